@@ -1,0 +1,49 @@
+#pragma once
+// Data files by DOS-style names ("C:\PUZZLES\RUBNAMEN.QZ"), resolved in the host directory that
+// each drive letter stands for, read and written whole as text lines, and replaced atomically.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The conditions a file operation can end with, as the disk error dialog names them.
+enum class IoCondition {
+  none = 0,
+  fileNotFound,
+  pathNotFound,
+  tooManyOpenFiles,
+  accessDenied,
+  invalidDrive,
+  diskReadError,
+  diskWriteError,
+  invalidNumericFormat,
+  writeProtected,
+  driveNotReady,
+  generalFailure,
+};
+
+// The host directory of a drive letter: MAZELOGRAF_DRIVE_<letter>, and for C: by default
+// $XDG_DATA_HOME/mazelograf or ~/.local/share/mazelograf. Empty when the drive is not mapped.
+std::filesystem::path driveDirectory(char letter);
+// Creates the directory of drive C: when it is missing.
+void prepareDefaultDrive();
+
+// Resolves a DOS-style name to a host path: drive letter, "\" or "/" separators, "." and ".."
+// never above the drive's directory, names matched without regard to case.
+IoCondition resolveDosName(std::string_view dosName, std::filesystem::path& hostPath);
+
+// Reads the lines of a text file: CR LF or LF line ends, a last line without one, and Ctrl-Z as
+// the end of the text.
+IoCondition readTextLines(std::string_view dosName, std::vector<std::string>& lines);
+// Replaces (or creates) the file with the lines, each followed by CR LF. The new content goes to a
+// temporary file that takes the old one's place only once it is complete and flushed.
+IoCondition writeTextLines(std::string_view dosName, const std::vector<std::string>& lines);
+IoCondition deleteFile(std::string_view dosName);
+IoCondition renameFile(std::string_view fromDosName, std::string_view toDosName);
+IoCondition copyFile(std::string_view fromDosName, std::string_view toDosName);
+bool fileExists(std::string_view dosName);
+
+}  // namespace platform

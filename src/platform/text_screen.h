@@ -1,0 +1,65 @@
+#pragma once
+// The 80 x 25 screen memory and the text-mode services that work on it: an active region, a
+// cursor relative to it, writing with wrap and scroll, inserting a line, and the current colours.
+// None of this knows about a terminal; the backend shows the memory when keys are read.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr int screenColumnCount = 80;
+inline constexpr int screenRowCount = 25;
+inline constexpr int screenByteCount = screenColumnCount * screenRowCount * 2;
+
+// Character byte (code page 437) then attribute byte for each cell, row by row.
+using ScreenImage = std::array<std::uint8_t, screenByteCount>;
+
+struct ScreenRegion {
+  int left = 1;
+  int top = 1;
+  int right = screenColumnCount;
+  int bottom = screenRowCount;
+};
+
+ScreenImage& screenMemory();
+
+// Sets the active region (screen columns and rows from 1); a region that does not fit the screen
+// or has its corners reversed is ignored. Puts the cursor in the region's top-left corner.
+void setRegion(int left, int top, int right, int bottom);
+ScreenRegion activeRegion();
+// Fills the region with blanks in the current colours; cursor to its top-left corner.
+void clearRegion();
+// Cursor position relative to the region, from 1; a position outside the region is ignored.
+void gotoXY(int column, int row);
+int cursorColumn();
+int cursorRow();
+// Absolute cursor position on the screen, from 1.
+int cursorScreenColumn();
+int cursorScreenRow();
+// Writes at the cursor in the current colours, wrapping and scrolling as a PC console does;
+// 7 rings the bell, 8 steps back, 10 is a line feed, 13 a carriage return.
+void writeText(std::string_view text);
+void writeChar(char c);
+// Writes the text and a line end (13, 10).
+void writeLine(std::string_view text = {});
+// Moves the region's rows down by one from the top, blanking the top row.
+void insertLine();
+// Foreground: low four bits and the blink bit (128); background: low three bits.
+void setForeground(int colour);
+void setBackground(int colour);
+std::uint8_t textAttribute();
+void setTextAttribute(std::uint8_t attribute);
+
+std::uint8_t charAt(int screenColumn, int screenRow);
+std::uint8_t attributeAt(int screenColumn, int screenRow);
+
+// Counts writes into screen memory, so that the keyboard knows whether anything was drawn
+// since the last empty poll.
+std::uint64_t screenWriteCount();
+
+// Back to a blank 7-on-0 screen, the whole screen as region and the cursor at 1, 1.
+void resetTextScreen();
+
+}  // namespace platform

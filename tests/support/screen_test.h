@@ -1,0 +1,31 @@
+#pragma once
+// The fixture of every test that draws or reads keys: a fake backend, a blank screen, no window
+// open, standard settings, an empty key log, and drive C: mapped to a fresh temporary directory.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/fake_backend.h"
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs the operation until it returns or the run ends (script used up, or the program ended).
+  // Returns true when the operation returned by itself.
+  bool run(const std::function<void()>& operation);
+  // The RunEnded of the last run that did not return by itself.
+  platform::RunEnded lastEnd;
+
+  // Host path of a file in the directory of drive C:.
+  std::filesystem::path dataFile(const std::string& name) const;
+  std::string readDataFile(const std::string& name) const;
+  void writeDataFile(const std::string& name, const std::string& content) const;
+
+  platform::FakeBackend fake;
+  std::filesystem::path dataDirectory;
+};
