@@ -1,0 +1,9 @@
+#pragma once
+// The configuration menu of main-menu choice "4": six numbered choices that lead to the puzzle
+// layout, printer, file options, colour, defaults and beep dialogs.
+
+// Opens the menu, dispatches choices until "0", Esc or Enter, and closes it again.
+void runConfigurationMenu();
+// Opens the menu window with its six lines and leaves it on top of the window stack; the dialogs
+// that rebuild the whole screen call it too.
+void openConfigurationMenu();
