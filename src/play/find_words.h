@@ -1,0 +1,46 @@
+#pragma once
+// Finding the hidden words of the screen puzzle: a cursor over the grid, a word marked by its
+// first and last letter, the list of hidden words on F1, the stop question on Esc and the
+// solution at the end.
+
+#include <cstdint>
+#include <string>
+
+// Offsets laid on a cell value: the cursor or the start mark, and a found word's letters.
+inline constexpr std::int16_t cursorMark = 96;
+inline constexpr std::int16_t foundMark = 64;
+
+// State of one game.
+struct ScreenGame {
+  std::int16_t x = 1;  // cursor column, 1 to screenColumns
+  std::int16_t y = 1;  // cursor row, 1 to screenRows
+  std::int16_t wordsLeft = 0;
+  std::int16_t stage = 0;  // 0 no start marked, 1 start marked
+  std::int16_t startCell = 0;
+  std::int16_t endCell = 0;
+};
+extern ScreenGame screenGame;
+
+// Draws the cell of column x and row y of the grid window in the colours its value calls for.
+void drawCell(int x, int y);
+// Draws every cell in reading order.
+void drawAllCells();
+
+// Runs the game on the puzzle just shown; returns after the end display, with the grid window and
+// the full-screen window closed.
+void findWords();
+// The Esc dialog: Y or y ends the game.
+void askStop();
+// The F1 window with every hidden word, the found ones highlighted.
+void showWordList();
+
+// "STILL   2 WORDS TO FIND." for the given count.
+std::string wordListTitle(int wordsLeft);
+
+// How the word list is laid out for the longest word length L and the hidden-word count.
+struct WordListLayout {
+  int perRow = 1;      // words per list line
+  int listRows = 0;    // list lines
+  int leftColumn = 1;  // text-area column where every line starts
+};
+WordListLayout wordListLayoutFor(int maxWordLength, int hiddenWordCount, int screenWidth);
