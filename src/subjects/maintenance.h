@@ -1,0 +1,36 @@
+#pragma once
+// Adding, deleting and changing subjects, with the shared description-and-name dialog and the
+// name search that keeps subject names unique and the catalogue in name order.
+
+#include <cstdint>
+
+#include <string_view>
+
+#include "platform/fixed_string.h"
+
+using SubjectNameText = FixedString<8>;
+using SubjectDescriptionText = FixedString<30>;
+
+inline constexpr std::int16_t noSubject = 0;
+inline constexpr std::int16_t maxSubjects = 200;
+
+// The results of enterSubjectName (with editEscaped), emptied by its callers before it runs.
+extern SubjectDescriptionText newSubjectDescription;
+extern SubjectNameText newSubjectName;
+// The subject the name search of enterSubjectName passes over: noSubject while adding, the
+// subject being changed while changing.
+extern std::int16_t setAsideSubject;
+
+struct NameSearch {
+  // A taken name: the subject that holds it; a free name: where a subject of that name belongs.
+  std::int16_t position = 1;
+  bool taken = false;
+};
+
+NameSearch findSubjectName(std::string_view name, std::int16_t setAside);
+// Asks for a description, proposes a free name from it and lets the user accept or edit it.
+void enterSubjectName();
+
+void addSubject();
+void deleteSubject();
+void changeSubject();
