@@ -1,0 +1,32 @@
+#pragma once
+// The printout of the finished puzzle: the heading, the framed grid with its number, the hidden
+// words in columns, the sentence on the remaining letters and the solution block, laid out for
+// the paper width and counted against the paper length, in code page 437 bytes.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/fixed_string.h"
+
+// The state of one printout, set up at the start of printPuzzle.
+struct Printout {
+  std::string bytes;  // the stream composed so far; the printer gets it whole at the end
+  FixedString<6> puzzleNumberText;
+  FixedString<80> dashLine;
+  std::int16_t linesOnPage = 0;
+};
+extern Printout printout;
+
+// Why the last printout could not be delivered (empty after one that was).
+extern std::string printerFailure;
+
+// Composes the printout of the puzzle in the grid (rows x columns) with the printer puzzle
+// number and sends it to the printer. False when the printer could not take it.
+bool printPuzzle(std::int16_t rows, std::int16_t columns);
+
+// One line centred on the paper width.
+void printCentred(std::string_view text);
+// Counts n lines just sent; past the paper length it starts a new sheet with the
+// "(Continued)" heading.
+void countLines(std::int16_t n);
