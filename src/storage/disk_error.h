@@ -1,0 +1,16 @@
+#pragma once
+// The retry-or-skip dialog for a data file that cannot be opened, created or understood, and the
+// warning shown when a skipped save has lost data.
+
+#include "platform/files.h"
+
+// The condition of the last attempt on a data file; none on success.
+extern platform::IoCondition ioError;
+// True after the user gave up a file operation with ESC in the disk error dialog.
+extern bool fileSkipped;
+
+// Names the problem of ioError and waits: ENTER leaves ioError as it is (the caller tries again),
+// ESC sets ioError to none and fileSkipped to true.
+void showDiskError();
+// Tells the user that data could not be saved and waits for any key.
+void showDataLossWarning();

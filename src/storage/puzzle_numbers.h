@@ -1,0 +1,16 @@
+#pragma once
+// The running numbers of printed and of screen puzzles, kept in the file PUZZELNR.QZ.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+extern std::int16_t printerPuzzleNumber;
+extern std::int16_t screenPuzzleNumber;
+
+void loadPuzzleNumbers();
+void savePuzzleNumbers();
+
+// Reads both numbers from the lines of a puzzle-number file; false when they are not there.
+bool readPuzzleNumberLines(const std::vector<std::string>& lines, std::int16_t& printerNumber,
+                           std::int16_t& screenNumber);

@@ -1,0 +1,20 @@
+#pragma once
+// The settings file SETUP.QZ: the working settings in 25 lines.
+
+#include <string>
+#include <vector>
+
+#include "shell/settings.h"
+
+// Reads the settings file of subjectDrive + subjectPath without any dialog; ioError is none when
+// it was read. A missing or damaged file changes nothing; a value out of its range takes its
+// standard value. Drive and path are replaced by those of the file.
+void loadSetup();
+// Replaces the settings file with the working settings.
+void saveSetup();
+
+// Reads the lines of a settings file into `target` and `colours`; false when they do not form a
+// settings file.
+bool readSetupLines(const std::vector<std::string>& lines, Settings& target,
+                    std::array<std::int16_t, colourTableSize + 1>& colours);
+std::vector<std::string> setupLines();

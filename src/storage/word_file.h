@@ -1,0 +1,41 @@
+#pragma once
+// The words of one subject in memory, and the subject word files (name + ".RBK") that hold each
+// word with its used flag.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/fixed_string.h"
+#include "storage/catalogue.h"
+
+struct WordEntry {
+  FixedString<19> text;
+  // Set for a word that has been hidden in a puzzle.
+  bool used = false;
+};
+
+using WordTable = std::array<WordEntry, maxWordCount + 1>;  // slots 1 to 500
+extern WordTable WordList;
+// The catalogue index of the subject whose words are in WordList; 0 until the first load.
+extern std::int16_t loadedSubject;
+extern std::int16_t loadedWordCount;
+// The length of the longest word of the loaded subject, at least 1.
+extern std::int16_t longestWord;
+// maxWordLength, or longestWord when that is smaller.
+extern std::int16_t effectiveMaxWordLength;
+// Turns the stored numbers 0 and 1 into flags.
+extern std::array<bool, 2> flagValues;
+
+// Empties every slot of WordList: no text, not used.
+void clearWordList();
+// Reads subject i's word file into WordList, unless subject i is already loaded.
+void loadWordFile(std::int16_t subject);
+// Replaces subject i's word file with the first wordCount slots of WordList.
+void saveWordFile(std::int16_t subject);
+
+// Reads `wordCount` words from the lines of a word file into slots 1 to wordCount of `words`;
+// false when the lines do not hold that many words.
+bool readWordLines(const std::vector<std::string>& lines, int wordCount, WordTable& words);
+std::vector<std::string> wordLines(int wordCount);
