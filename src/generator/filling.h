@@ -1,0 +1,10 @@
+#pragma once
+// Filling the cells that placement left free: with whole words of a subject whose letters, read
+// row by row, spell them out; otherwise with random letters a to y.
+
+// One attempt on the word list now loaded: words whose lengths add up to freeCellCount into
+// messageWords, or messageWordCount 0 when none fit (the words taken keep their used mark).
+void chooseMessageWords();
+// Tries the puzzle's own subject, then every other subject, then random letters; leaves every
+// cell filled and the puzzle's own subject loaded again (unless its reload was skipped).
+void fillFreeCells();

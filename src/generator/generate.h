@@ -1,0 +1,21 @@
+#pragma once
+// The one way both puzzle kinds make a puzzle, and the window that says one cannot be made.
+//
+// A caller sets the size with setPuzzleSize, lets the user pick a subject, opens the waiting
+// window, calls generatePuzzle and then looks at fileSkipped first: when set, the puzzle is
+// discarded; otherwise false from generatePuzzle means showImpossible.
+
+#include <cstdint>
+
+// cellCount - T, T being cellCount / 100 * percentage truncated, with both operations rounded to
+// a 40-bit significand, halfway cases away from zero (so T can fall one short of the exact value).
+std::int16_t emptyCellTargetFor(int cellCount, int percentage);
+// Sets cellCount to rows x columns and emptyCellTarget from the emptyCellPercentage setting.
+void setPuzzleSize(std::int16_t rows, std::int16_t columns);
+
+// Makes a puzzle of rows x columns from the loaded subject, writing progress into the open
+// window. False only when the subject has too few letters; the puzzle and the word list are then
+// untouched.
+bool generatePuzzle(std::int16_t rows, std::int16_t columns);
+// The window that tells the user that the subject has too few letters; waits for a key.
+void showImpossible();

@@ -1,0 +1,84 @@
+#pragma once
+// The one puzzle being made and shown: the letter grid in reading order, the hidden words, the
+// message words of the remaining letters; and the first steps of every generation, which choose
+// the candidate words in random order with a rotation over the subject's words.
+
+#include <array>
+#include <cstdint>
+
+#include "platform/fixed_string.h"
+#include "storage/catalogue.h"
+
+inline constexpr int maxCellCount = 2000;  // the largest grid is 36 x 55 = 1980 cells
+inline constexpr int maxHiddenWords = maxWordCount;
+inline constexpr int maxMessageWords = 50;
+
+// Cell values: 0 free (only during generation), 65 to 90 and 32 a hidden-word letter as stored
+// in the word list, that code plus 32 a filler letter (64 a blank of a message word); the screen
+// puzzle lays its marks on top.
+inline constexpr std::int16_t freeCell = 0;
+inline constexpr std::int16_t fillerOffset = 32;
+
+struct HiddenWord {
+  FixedString<19> text;
+  std::int16_t firstCell = 0;
+  std::int16_t lastCell = 0;
+  // Index difference from one letter to the next; 0 once the player has found the word.
+  std::int16_t step = 0;
+};
+
+struct PuzzleRecord {
+  std::int16_t rows = 0;
+  std::int16_t columns = 0;
+  std::int16_t cellCount = 0;
+  // Column x of row y is cell (y - 1) * columns + x.
+  std::array<std::int16_t, maxCellCount + 1> cells{};  // indexed from 1
+  // Cells left free once every candidate has been tried.
+  std::int16_t freeCellCount = 0;
+  // Cells the user wants left over for the remaining letters; set before generation.
+  std::int16_t emptyCellTarget = 0;
+  std::array<HiddenWord, maxHiddenWords + 1> hiddenWords{};  // slots 1 to hiddenWordCount
+  std::int16_t hiddenWordCount = 0;
+  // The words whose letters fill the free cells, in fill order; none for random letters.
+  std::array<FixedString<19>, maxMessageWords + 1> messageWords{};  // slots 1 to 50
+  std::int16_t messageWordCount = 0;
+  FixedString<30> puzzleSubjectDescription;
+  // " " when the remaining letters are random.
+  FixedString<30> messageSubjectDescription;
+};
+extern PuzzleRecord PuzzleGrid;
+
+// The index of column x, row y of the grid.
+inline int cellIndex(int column, int row) { return (row - 1) * PuzzleGrid.columns + column; }
+// The letter a cell value shows: filler letters and marks are brought back to upper case.
+inline char shownLetter(std::int16_t value) {
+  while (value > 90) value -= 32;
+  return static_cast<char>(value);
+}
+
+// The generator's working list: one slot per word a subject can hold.
+struct CandidateWord {
+  FixedString<19> text;
+  bool placed = false;         // hidden by placement
+  std::int16_t wordIndex = 0;  // its slot in WordList
+};
+extern std::array<CandidateWord, maxWordCount + 1> candidates;  // slots 1 to candidateCount
+extern std::int16_t candidateCount;
+
+// Whether `letters` of candidate words are enough for the grid: 1.9 letters a cell, less the
+// empty-cell target.
+bool lettersSuffice(int letters);
+
+// The operations of a generation, in the order the driver calls them.
+// False when the subject's eligible words cannot fill the grid; clears every used flag when only
+// the used words would make up the letters.
+bool checkEnoughLetters();
+// Takes fresh eligible words from random places of WordList until the letters suffice, marking
+// each as used.
+void chooseCandidates();
+// Longer words first; of equal length the greater text first; equal texts keep their order.
+void sortCandidates();
+// Frees the candidates that found no place and saves the loaded subject's word file.
+void releaseUnplacedWords();
+// Hidden words in ascending character-code order; equal texts keep their order.
+void sortHiddenWords();
