@@ -32,4 +32,7 @@ void setCursorShape(int startLine, int endLine);
 // Ends the program: the terminal is given back, the message (if any) stands on the normal screen.
 [[noreturn]] void endProgram(int exitCode, std::string_view message = {});
 
+// Forgets a pending scan code and the idle state: a fresh keyboard, as at start-up.
+void resetKeyboard();
+
 }  // namespace platform

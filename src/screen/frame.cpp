@@ -1,0 +1,108 @@
+#include <string>
+
+#include "platform/console.h"
+#include "screen/windows.h"
+
+using namespace platform;
+
+namespace {
+
+struct LinePieces {
+  const char* topLeft;
+  const char* topRight;
+  const char* bottomLeft;
+  const char* bottomRight;
+  char horizontal;
+  char vertical;
+  const char* leftTee;
+  const char* rightTee;
+};
+
+constexpr LinePieces singleLine = {"\xDA", "\xBF", "\xC0", "\xD9", '\xC4', '\xB3', "\xC3", "\xB4"};
+constexpr LinePieces doubleLine = {"\xC9", "\xBB", "\xC8", "\xBC", '\xCD', '\xBA', "\xCC", "\xB9"};
+
+bool isNone(std::string_view text) { return text == " "; }
+
+// Pads with a space in front, then one behind, in turn, until the text is `width` long.
+std::string centred(std::string_view text, int width) {
+  std::string out(text);
+  bool front = true;
+  while (static_cast<int>(out.size()) < width) {
+    if (front) {
+      out.insert(out.begin(), ' ');
+    } else {
+      out.push_back(' ');
+    }
+    front = !front;
+  }
+  return out;
+}
+
+void writeAt(int column, int row, std::string_view text) {
+  gotoXY(column, row);
+  writeText(text);
+}
+
+void writeHorizontalRun(int column, int row, int count, char piece) {
+  if (count > 0) writeAt(column, row, std::string(count, piece));
+}
+
+void drawBorder(int width, int height, const LinePieces& p, int titleSeparatorRow,
+                int footerSeparatorRow) {
+  writeAt(1, 1, p.topLeft);
+  writeHorizontalRun(2, 1, width - 2, p.horizontal);
+  writeAt(width, 1, p.topRight);
+  for (int row = 2; row < height; ++row) {
+    const bool separator = row == titleSeparatorRow || row == footerSeparatorRow;
+    writeAt(1, row, separator ? std::string_view(p.leftTee) : std::string_view(&p.vertical, 1));
+    writeAt(width, row, separator ? std::string_view(p.rightTee) : std::string_view(&p.vertical, 1));
+  }
+  writeAt(1, height, p.bottomLeft);
+  writeHorizontalRun(2, height, width - 2, p.horizontal);
+  writeAt(width, height, p.bottomRight);
+}
+
+void drawHeadingLine(int interiorRow, std::string_view text, int width, char horizontal,
+                     int separatorRow, int separatorLength) {
+  useColours(settings.headingColours);
+  writeAt(2, interiorRow, centred(text, width));
+  useColours(settings.frameColours);
+  writeHorizontalRun(1, separatorRow, separatorLength, horizontal);
+}
+
+}  // namespace
+
+void drawFrame(int left, int top, int right, int bottom, int style, std::string_view title,
+               std::string_view footer) {
+  if (isMonochromeScreen()) settings.frameColours = {7, 0};
+  useColours(settings.frameColours);
+  if (bottom - top > 2 && right - left > 2) {
+    setRegion(left, top, right, bottom);
+    clearRegion();
+  }
+  const bool hasTitle = !isNone(title);
+  const bool hasFooter = !isNone(footer);
+  const int textTop = hasTitle ? top + 3 : top + 1;
+  const int textBottom = hasFooter ? bottom - 3 : bottom - 1;
+  if (style == 0) return;
+
+  const LinePieces& pieces = style == 1 ? singleLine : doubleLine;
+  const int height = bottom - top + 1;
+  drawBorder(right - left, height, pieces, hasTitle ? 3 : 0, hasFooter ? height - 2 : 0);
+
+  if ((bottom - 1) - (top + 1) >= 2 && (right - 1) - (left + 1) >= 2) {
+    setRegion(left + 1, top + 1, right - 1, bottom - 1);
+  }
+  const int headingWidth = right - left - 4;
+  const int separatorLength = right - left - 2;
+  if (hasTitle) drawHeadingLine(1, title, headingWidth, pieces.horizontal, 2, separatorLength);
+  if (hasFooter) {
+    drawHeadingLine(bottom - top - 1, footer, headingWidth, pieces.horizontal, bottom - top - 2,
+                    separatorLength);
+  }
+  if (textBottom - textTop >= 2 && (right - 2) - (left + 2) >= 2) {
+    setRegion(left + 2, textTop, right - 3, textBottom);
+    useColours(settings.textColours);
+    clearRegion();
+  }
+}

@@ -1,0 +1,83 @@
+#include "screen/windows.h"
+
+#include "platform/console.h"
+
+using namespace platform;
+
+WindowStack windowStack;
+std::int16_t windowLeft = 0, windowTop = 0, windowRight = 0, windowBottom = 0, windowStyle = 0;
+WindowText windowTitle = " ", windowFooter = " ";
+
+void useColours(const ColourPair& pair) {
+  setForeground(pair.foreground);
+  setBackground(pair.background);
+}
+
+namespace {
+
+constexpr int screenRightEdge = 80;
+constexpr int screenBottomEdge = 25;
+
+void setUpWindowSystem() {
+  windowStack.currentRegion = {1, 1, screenRightEdge, screenBottomEdge};
+  windowStack.windowDepth = 0;
+  windowStack.ready = true;
+}
+
+[[noreturn]] void stopNestedTooDeep() {
+  constexpr std::string_view message = " Windows nested too deep ";
+  writeChar('\a');
+  writeLine(message);
+  endProgram(0, message);
+}
+
+}  // namespace
+
+void openWindow(int left, int top, int right, int bottom, int style, std::string_view title,
+                std::string_view footer) {
+  const WindowText ownTitle = title;
+  const WindowText ownFooter = footer;
+  if (!windowStack.ready) setUpWindowSystem();
+  if (++windowStack.windowDepth > maxWindowDepth) stopNestedTooDeep();
+
+  auto saved = std::make_unique<TextWindow>();
+  saved->screen = screenMemory();
+  saved->region = windowStack.currentRegion;
+  saved->cursorColumn = static_cast<std::int16_t>(cursorColumn());
+  saved->cursorRow = static_cast<std::int16_t>(cursorRow());
+  windowStack.windows[windowStack.windowDepth] = std::move(saved);
+
+  if (right > screenRightEdge) {
+    left -= right - screenRightEdge;
+    right = screenRightEdge;
+  }
+  if (bottom > screenBottomEdge) {
+    top -= bottom - screenBottomEdge;
+    bottom = screenBottomEdge;
+  }
+  drawFrame(left, top, right, bottom, style, ownTitle, ownFooter);
+  windowStack.currentRegion = {left + 1, top + 1, right - 1, bottom - 1};
+}
+
+void openRequestedWindow() {
+  openWindow(windowLeft, windowTop, windowRight, windowBottom, windowStyle, windowTitle, windowFooter);
+}
+
+void closeWindow() {
+  std::unique_ptr<TextWindow> saved = std::move(windowStack.windows[windowStack.windowDepth]);
+  screenMemory() = saved->screen;
+  const ScreenRegion& r = saved->region;
+  setRegion(r.left, r.top, r.right, r.bottom);
+  gotoXY(saved->cursorColumn, saved->cursorRow);
+  // The window below takes up where it was: its interior is again the region the next window
+  // saves, so every dialog it opens gives it back the same region.
+  windowStack.currentRegion = r;
+  const std::uint8_t attribute = attributeAt(cursorScreenColumn(), cursorScreenRow());
+  setForeground(attribute & 0x0F);
+  setBackground(attribute / 16);
+  --windowStack.windowDepth;
+}
+
+void closeAllWindows() {
+  while (windowStack.windowDepth > 0) closeWindow();
+}

@@ -1,0 +1,82 @@
+#include "support/screen_test.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/console.h"
+#include "platform/random.h"
+#include "platform/text_screen.h"
+#include "screen/keys.h"
+#include "screen/windows.h"
+#include "shell/settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void resetWindows() {
+  for (auto& w : windowStack.windows) w.reset();
+  windowStack.windowDepth = 0;
+  windowStack.ready = false;
+  windowStack.currentRegion = {};
+  windowLeft = windowTop = windowRight = windowBottom = windowStyle = 0;
+  windowTitle = " ";
+  windowFooter = " ";
+}
+
+fs::path makeTemporaryDirectory() {
+  std::string pattern = (fs::temp_directory_path() / "mazelograf-test-XXXXXX").string();
+  return fs::path(mkdtemp(pattern.data()));
+}
+
+}  // namespace
+
+void ScreenTest::SetUp() {
+  platform::installBackend(fake);
+  platform::resetKeyboard();
+  platform::resetTextScreen();
+  platform::seedRandom(1);
+  resetWindows();
+  buildFrameStyleTable();
+  setStandardSettings();
+  resetToStandard();
+  settings.subjectDrive = "C:";
+  settings.subjectPath = "\\";
+  settings.formFeedCode = standardSettings.formFeedCode;
+  keyLog.clear();
+  lastKey = ' ';
+  dataDirectory = makeTemporaryDirectory();
+  setenv("MAZELOGRAF_DRIVE_C", dataDirectory.c_str(), 1);
+}
+
+void ScreenTest::TearDown() {
+  std::error_code ignored;
+  fs::remove_all(dataDirectory, ignored);
+  unsetenv("MAZELOGRAF_DRIVE_C");
+}
+
+bool ScreenTest::run(const std::function<void()>& operation) {
+  try {
+    operation();
+    return true;
+  } catch (const platform::RunEnded& end) {
+    lastEnd = end;
+    return false;
+  }
+}
+
+fs::path ScreenTest::dataFile(const std::string& name) const { return dataDirectory / name; }
+
+std::string ScreenTest::readDataFile(const std::string& name) const {
+  std::ifstream in(dataFile(name), std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+void ScreenTest::writeDataFile(const std::string& name, const std::string& content) const {
+  std::ofstream(dataFile(name), std::ios::binary) << content;
+}
