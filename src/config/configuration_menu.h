@@ -7,3 +7,9 @@ void runConfigurationMenu();
 // Opens the menu window with its six lines and leaves it on top of the window stack; the dialogs
 // that rebuild the whole screen call it too.
 void openConfigurationMenu();
+
+// Window levels the configuration menu lies on: the title window, the main menu and itself.
+inline constexpr int configurationLevels = 3;
+// Draws the screen again on an empty window stack, in the colours now in force: the title
+// window, the main menu and the configuration menu.
+void reopenConfigurationLevels();

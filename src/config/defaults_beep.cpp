@@ -1,0 +1,41 @@
+#include "config/defaults_beep.h"
+
+#include "config/configuration_menu.h"
+#include "config/dialog_support.h"
+#include "screen/keys.h"
+#include "screen/windows.h"
+#include "shell/settings.h"
+
+void confirmResetToStandard() {
+  openDialog(10, 13, 55, 21, 1, " SET ALL VALUES TO MAZELOGRAF DEFAULTS ", " Enter Y or N.");
+  writeAt(5, 2, "All values to defaults (Y/N) ? ");
+  if (!answeredYes()) {
+    closeWindow();
+    return;
+  }
+  resetToStandard();
+  // Drawn again in the standard colours: this dialog lies on the configuration menu's levels.
+  closeWindows(configurationLevels + 1);
+  reopenConfigurationLevels();
+}
+
+void chooseBeep() {
+  openDialog(10, 4, 39, 13, 1, " ALERT BEEP ON OR OFF ? ", " Enter 1 or 2.");
+  writeAt(6, 2, "1. Turn beep on.");
+  writeAt(6, 3, "2. Turn beep off.");
+  writeAt(4, settings.beepOn ? 2 : 3, "*");
+  for (;;) {
+    const char pressed = waitKey();
+    if (pressed == '1' || pressed == key::f1) {
+      settings.beepOn = true;
+      break;
+    }
+    if (pressed == '2') {
+      settings.beepOn = false;
+      break;
+    }
+    if (pressed == key::escape || pressed == key::enter) break;
+    beep(settings.beepOn);
+  }
+  closeWindow();
+}
