@@ -1,0 +1,198 @@
+#include "print/page_layout.h"
+
+#include <string>
+
+#include "generator/puzzle.h"
+#include "platform/backend.h"
+#include "shell/settings.h"
+#include "storage/puzzle_numbers.h"
+#include "storage/word_file.h"
+
+Printout printout;
+std::string printerFailure;
+
+namespace {
+
+using LineBuffer = FixedString<80>;
+
+void send(std::string_view text) { printout.bytes.append(text); }
+void endLine() { send("\r\n"); }
+
+void sendLine(std::string_view text = {}) {
+  send(text);
+  endLine();
+}
+
+void sendBlanks(int n) {
+  if (n > 0) printout.bytes.append(static_cast<std::size_t>(n), ' ');
+}
+
+void sendFormFeed() {
+  printout.bytes.push_back(static_cast<char>(settings.formFeedCode & 0xFF));
+  endLine();
+}
+
+void sendDashLine() {
+  send(" ");
+  sendLine(printout.dashLine);
+}
+
+// Decimal, right-aligned in a field of at least `width` characters.
+std::string rightAligned(int value, std::size_t width) {
+  std::string digits = std::to_string(value);
+  if (digits.size() < width) digits.insert(0, width - digits.size(), ' ');
+  return digits;
+}
+
+void startPrintout() {
+  printout.bytes.clear();
+  printout.puzzleNumberText = std::to_string(printerPuzzleNumber);
+  printout.dashLine.clear();
+  for (int i = 0; i < settings.paperWidth - 2 && !printout.dashLine.full(); ++i) printout.dashLine += '-';
+  printout.linesOnPage = 0;
+}
+
+std::string headingText() {
+  std::string text = rightAligned(PuzzleGrid.hiddenWordCount, 3) + "   ";
+  for (char c : PuzzleGrid.puzzleSubjectDescription) {
+    text += c;
+    text += ' ';
+  }
+  if (PuzzleGrid.messageWordCount != 0) text += "  + " + rightAligned(PuzzleGrid.messageWordCount, 3);
+  return text;
+}
+
+void printHeading() {
+  sendLine();
+  sendDashLine();
+  printCentred(headingText());
+  sendDashLine();
+  sendLine();
+  printout.linesOnPage = 5;
+}
+
+void sendFrameEdge(int margin, FramePieceIndex left, FramePieceIndex right, int innerWidth) {
+  sendBlanks(margin);
+  send(settings.framePieces[left]);
+  for (int i = 0; i < innerWidth; ++i) send(settings.framePieces[horizontalPiece]);
+  sendLine(settings.framePieces[right]);
+}
+
+void printGrid(std::int16_t rows, std::int16_t columns) {
+  const int margin = (settings.paperWidth - 2 * columns) / 2;
+  const int innerWidth = 2 * columns + 1;
+  sendFrameEdge(margin, topLeftPiece, topRightPiece, innerWidth);
+  for (int r = 1; r <= rows; ++r) {
+    sendBlanks(margin);
+    send(settings.framePieces[verticalPiece]);
+    send(" ");
+    for (int c = 1; c <= columns; ++c) {
+      printout.bytes.push_back(shownLetter(PuzzleGrid.cells[(r - 1) * columns + c]));
+      send(" ");
+    }
+    sendLine(settings.framePieces[verticalPiece]);
+  }
+  sendFrameEdge(margin, bottomLeftPiece, bottomRightPiece, innerWidth);
+  sendBlanks(margin);
+  send("  Nr: ");
+  sendLine(printout.puzzleNumberText);
+  printout.linesOnPage += rows + 2;
+  countLines(1);
+}
+
+// The hidden words run down K columns of L + 1 characters each.
+void printWordList() {
+  const int width = effectiveMaxWordLength + 1;
+  const int wordColumns = settings.paperWidth / (effectiveMaxWordLength + 2);
+  const int hidden = PuzzleGrid.hiddenWordCount;
+  const int listRows = hidden / wordColumns + (hidden % wordColumns != 0 ? 1 : 0);
+  const int margin = (settings.paperWidth - width * wordColumns) / 2 + 2;
+  for (int j = 1; j <= listRows; ++j) {
+    sendBlanks(margin);
+    for (int m = 0; m < wordColumns; ++m) {
+      const int index = listRows * m + j;
+      std::string cell = index <= hidden ? PuzzleGrid.hiddenWords[index].text.str() : std::string();
+      cell.resize(static_cast<std::size_t>(width), ' ');
+      send(cell);
+    }
+    endLine();
+    countLines(1);
+  }
+}
+
+std::string messageSentence() {
+  const int count = PuzzleGrid.messageWordCount;
+  std::string sentence = std::to_string(count);
+  if (PuzzleGrid.messageSubjectDescription == PuzzleGrid.puzzleSubjectDescription) sentence += " other";
+  sentence += " word";
+  if (count > 1) sentence += "s";
+  return sentence + " from the subject " + PuzzleGrid.messageSubjectDescription;
+}
+
+void printRemainingLetters() {
+  sendLine();
+  if (PuzzleGrid.messageWordCount == 0) {
+    printCentred("The remaining letters are at random.");
+    sendLine();
+    countLines(3);
+    return;
+  }
+  printCentred("The remaining letters form ");
+  countLines(2);
+  printCentred(messageSentence());
+  sendLine();
+  countLines(2);
+}
+
+// Sent whole: on the current sheet when it fits there, otherwise on a new one.
+void printSolution() {
+  const int count = PuzzleGrid.messageWordCount;
+  if (printout.linesOnPage + 6 + count > settings.paperLength) countLines(static_cast<std::int16_t>(count + 7));
+  sendDashLine();
+  printCentred(" S  O  L  U  T  I  O  N ");
+  sendDashLine();
+  sendLine();
+  printCentred("The solution of MAZELOGRAF nr " + printout.puzzleNumberText + " is: ");
+  sendLine();
+  for (int i = 1; i <= count; ++i) printCentred(PuzzleGrid.messageWords[i]);
+}
+
+}  // namespace
+
+void printCentred(std::string_view text) {
+  LineBuffer line = text;
+  const std::size_t width = settings.paperWidth > 0 ? static_cast<std::size_t>(settings.paperWidth) : 0;
+  do {
+    if (line.size() < width) line += ' ';
+    if (line.size() < width) line.assign(" " + line);
+  } while (line.size() + 1 < width && !line.full());
+  sendLine(line);
+}
+
+void countLines(std::int16_t n) {
+  printout.linesOnPage += n;
+  if (printout.linesOnPage <= settings.paperLength) return;
+  sendFormFeed();
+  sendLine();
+  printCentred("MAZELOGRAF Nr.: " + printout.puzzleNumberText + " (Continued)");
+  sendLine();
+  printout.linesOnPage = 4;
+}
+
+bool printPuzzle(std::int16_t rows, std::int16_t columns) {
+  startPrintout();
+  printHeading();
+  printGrid(rows, columns);
+  sendLine();
+  sendLine();
+  countLines(2);
+  printCentred(" Following words are hidden in the MAZELOGRAF.");
+  sendLine();
+  countLines(2);
+  printWordList();
+  printRemainingLetters();
+  if (PuzzleGrid.messageWordCount != 0) printSolution();
+  sendFormFeed();
+  printerFailure.clear();
+  return platform::backend().print(printout.bytes, printerFailure);
+}

@@ -1,0 +1,78 @@
+#include "print/printer_puzzle.h"
+
+#include <string>
+
+#include "generator/generate.h"
+#include "platform/text_screen.h"
+#include "print/page_layout.h"
+#include "screen/keys.h"
+#include "screen/windows.h"
+#include "shell/settings.h"
+#include "storage/disk_error.h"
+#include "storage/puzzle_numbers.h"
+#include "subjects/picker.h"
+
+namespace {
+
+// Blinks in the wait window, over the generator's progress line, until the printout has gone.
+void showPrintingNotice() {
+  platform::gotoXY(2, 2);
+  platform::setForeground(settings.markedColours.foreground);
+  platform::writeText("        PRINTING MAZELOGRAF.              ");
+  platform::setForeground(settings.textColours.foreground);
+}
+
+// The reason as the screen can show it: plain characters only, cut to the window's width.
+std::string screenText(std::string_view text, std::size_t width) {
+  std::string shown;
+  for (char c : text) {
+    if (shown.size() == width) break;
+    const auto code = static_cast<unsigned char>(c);
+    shown += code >= 32 && code < 127 ? c : '?';
+  }
+  return shown;
+}
+
+// The printout did not reach the printer: say so and why, and wait for a key.
+void showPrinterFailure() {
+  openWindow(10, 9, 71, 17, 1, " PRINTER ERROR ", " Hit any key. ");
+  platform::gotoXY(3, 2);
+  platform::writeText("The MAZELOGRAF could not be printed:");
+  platform::gotoXY(3, 3);
+  platform::writeText(screenText(printerFailure, 56));
+  platform::gotoXY(3, 5);
+  platform::writeText("Check the printer and try again.");
+  platform::gotoXY(3, 6);
+  platform::writeText("The number of the printer puzzle stays the same.");
+  waitKey();
+  closeWindow();
+}
+
+void printAndCount() {
+  showPrintingNotice();
+  if (!printPuzzle(settings.printerRows, settings.printerColumns)) {
+    showPrinterFailure();
+    return;
+  }
+  ++printerPuzzleNumber;
+  savePuzzleNumbers();
+  if (fileSkipped) showDataLossWarning();
+}
+
+}  // namespace
+
+void runPrinterPuzzle() {
+  setPuzzleSize(settings.printerRows, settings.printerColumns);
+  pickSubject(chosenSubject);
+  if (chosenSubject <= 0) return;
+  openWindow(5, 13, 50, 21, 2, "MAZELOGRAF PRINTER PUZZLE", "Just a moment please.");
+  const bool madeIt = generatePuzzle(settings.printerRows, settings.printerColumns);
+  if (!fileSkipped) {
+    if (madeIt) {
+      printAndCount();
+    } else {
+      showImpossible();
+    }
+  }
+  closeWindow();
+}
