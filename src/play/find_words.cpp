@@ -1,0 +1,155 @@
+// The game on the screen puzzle: the cursor keys, marking a word by its first and last letter,
+// the stop question and the solution shown at the end.
+
+#include "play/find_words.h"
+
+#include "generator/puzzle.h"
+#include "play/play_window.h"
+#include "platform/text_screen.h"
+#include "screen/keys.h"
+#include "screen/windows.h"
+#include "shell/settings.h"
+
+ScreenGame screenGame;
+
+namespace {
+
+int columnOf(int index) { return (index - 1) % PuzzleGrid.columns + 1; }
+int rowOf(int index) { return (index - 1) / PuzzleGrid.columns + 1; }
+
+void addToCell(int index, int amount) {
+  PuzzleGrid.cells[index] = static_cast<std::int16_t>(PuzzleGrid.cells[index] + amount);
+  drawCell(columnOf(index), rowOf(index));
+}
+
+// Keeps one coordinate inside 1 to limit, with a beep for each correction.
+std::int16_t heldInside(int value, int limit) {
+  if (value >= 1 && value <= limit) return static_cast<std::int16_t>(value);
+  beep(settings.beepOn);
+  return static_cast<std::int16_t>(value < 1 ? 1 : limit);
+}
+
+void moveCursor(int dx, int dy) {
+  screenGame.x = heldInside(screenGame.x + dx, PuzzleGrid.columns);
+  screenGame.y = heldInside(screenGame.y + dy, PuzzleGrid.rows);
+}
+
+void jumpTo(int x, int y) {
+  screenGame.x = static_cast<std::int16_t>(x);
+  screenGame.y = static_cast<std::int16_t>(y);
+}
+
+// Colours the letters of every unfound word running from startCell to endCell; true when one did.
+bool colourMatchingWords() {
+  bool matched = false;
+  for (int slot = 1; slot <= PuzzleGrid.hiddenWordCount; ++slot) {
+    HiddenWord& word = PuzzleGrid.hiddenWords[slot];
+    if (word.step == 0 || word.firstCell != screenGame.startCell ||
+        word.lastCell != screenGame.endCell)
+      continue;
+    int index = word.firstCell;
+    for (std::size_t letter = 0; letter < word.text.size(); ++letter, index += word.step) {
+      // Letters already found through a crossing word keep their value.
+      if (PuzzleGrid.cells[index] < 91) addToCell(index, foundMark);
+    }
+    --screenGame.wordsLeft;
+    word.step = 0;
+    matched = true;
+  }
+  return matched;
+}
+
+// Enter on the cursor cell (px, py), which carries the cursor mark. Returns true when the cursor
+// mark has been taken off already.
+bool markCell(int px, int py) {
+  ++screenGame.stage;
+  if (screenGame.stage == 1) {
+    screenGame.startCell = static_cast<std::int16_t>(cellIndex(px, py));
+    PuzzleGrid.cells[screenGame.startCell] =
+        static_cast<std::int16_t>(PuzzleGrid.cells[screenGame.startCell] + cursorMark);
+    return false;
+  }
+  addToCell(screenGame.startCell, -cursorMark);
+  screenGame.endCell = static_cast<std::int16_t>(cellIndex(px, py));
+  addToCell(screenGame.endCell, -cursorMark);
+  if (!colourMatchingWords()) screenGame.endCell = screenGame.startCell;
+  screenGame.stage = 0;
+  jumpTo(columnOf(screenGame.endCell), rowOf(screenGame.endCell));
+  return true;
+}
+
+// Acts on one key; returns true when the cursor mark has been taken off already.
+bool actOnKey(unsigned char code, int px, int py) {
+  switch (code) {
+    case key::enter: return markCell(px, py);
+    case key::escape: askStop(); break;
+    case key::f1: showWordList(); break;
+    case key::home: moveCursor(-1, -1); break;
+    case key::up: moveCursor(0, -1); break;
+    case key::pageUp: moveCursor(1, -1); break;
+    case key::left: moveCursor(-1, 0); break;
+    case key::right: moveCursor(1, 0); break;
+    case key::end: moveCursor(-1, 1); break;
+    case key::down: moveCursor(0, 1); break;
+    case key::pageDown: moveCursor(1, 1); break;
+    case key::ctrlEnd: jumpTo(1, PuzzleGrid.rows); break;
+    case key::ctrlPageDown: jumpTo(PuzzleGrid.columns, PuzzleGrid.rows); break;
+    case key::ctrlHome: jumpTo(1, 1); break;
+    case static_cast<unsigned char>(key::ctrlPageUp): jumpTo(PuzzleGrid.columns, 1); break;
+    default: beep(settings.beepOn); break;
+  }
+  return false;
+}
+
+void playOneKey() {
+  useColours(settings.textColours);
+  const int px = screenGame.x;
+  const int py = screenGame.y;
+  addToCell(cellIndex(px, py), cursorMark);
+  const bool cursorTakenOff = actOnKey(static_cast<unsigned char>(waitKey()), px, py);
+  if (!cursorTakenOff) addToCell(cellIndex(px, py), -cursorMark);
+}
+
+// The solution: the message letters alone when the free cells spell words, else the hidden words.
+void showSolution() {
+  // A start mark left by a stop must not hide or colour its letter in the solution.
+  if (screenGame.stage == 1) {
+    PuzzleGrid.cells[screenGame.startCell] =
+        static_cast<std::int16_t>(PuzzleGrid.cells[screenGame.startCell] - cursorMark);
+  }
+  const bool showMessage = PuzzleGrid.messageWordCount != 0;
+  for (int index = 1; index <= PuzzleGrid.cellCount; ++index) {
+    std::int16_t& cell = PuzzleGrid.cells[index];
+    const bool filler = cell >= 97 && cell <= 122;
+    if (showMessage) {
+      cell = filler ? static_cast<std::int16_t>(cell + cursorMark) : std::int16_t{32};
+    } else if (filler) {
+      cell = 32;
+    }
+  }
+  drawAllCells();
+}
+
+}  // namespace
+
+void findWords() {
+  screenGame = ScreenGame{};
+  screenGame.wordsLeft = PuzzleGrid.hiddenWordCount;
+  do {
+    playOneKey();
+  } while (screenGame.wordsLeft > 0);
+  showSolution();
+  waitKey();
+  closeWindow();
+  closeWindow();
+}
+
+void askStop() {
+  openPlayWindow(15, 11, 65, 19, 1, " STOP FINDING MORE HIDDEN WORDS. ",
+                 " Do you want to stop with this MAZELOGRAF ? ");
+  platform::gotoXY(18, 2);
+  platform::writeText("Enter 'Y' to quit.");
+  const char answer = waitKey();
+  if (answer == 'Y' || answer == 'y') screenGame.wordsLeft = 0;
+  closeWindow();
+}

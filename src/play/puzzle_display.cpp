@@ -1,0 +1,78 @@
+// The full-screen window of the screen puzzle, its grid box and the drawing of one cell.
+
+#include <cstdio>
+#include <string>
+
+#include "generator/puzzle.h"
+#include "play/find_words.h"
+#include "play/play_window.h"
+#include "play/screen_puzzle.h"
+#include "platform/text_screen.h"
+#include "screen/windows.h"
+#include "shell/settings.h"
+#include "storage/puzzle_numbers.h"
+
+namespace {
+
+std::string rightAligned(int number, int width) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%*d", width, number);
+  return text;
+}
+
+// The colour pair a cell value calls for; the found letter under a mark mixes two pairs.
+ColourPair cellColours(int value) {
+  if (value <= 122) return settings.textColours;
+  if (value <= 154) return settings.headingColours;
+  if (value <= 218) return settings.markedColours;
+  return {settings.markedColours.foreground, settings.headingColours.background};
+}
+
+char cellCharacter(std::int16_t value) {
+  const char letter = shownLetter(value);
+  // Every value that comes down to 64 stems from a blank (of a message word, or marked).
+  return letter == '@' ? ' ' : letter;
+}
+
+}  // namespace
+
+GridBox gridBoxFor(int rows, int columns, int screenWidth) {
+  GridBox box;
+  box.left = (screenWidth - 2 * columns) / 2 - 1;
+  box.top = (17 - rows) / 2 + 4;
+  box.right = box.left + 2 * columns + 3;
+  box.bottom = box.top + rows + 1;
+  return box;
+}
+
+std::string puzzleTitle() {
+  return rightAligned(PuzzleGrid.hiddenWordCount, 3) + " WORDS HIDDEN IN MAZELOGRAF NUMBER " +
+         std::to_string(screenPuzzleNumber);
+}
+
+std::string puzzleFooter() {
+  if (PuzzleGrid.messageWordCount == 0) return "The remaining letters are at random.";
+  return "The remaining letters form " + rightAligned(PuzzleGrid.messageWordCount, 2) + " " +
+         std::string(PuzzleGrid.messageSubjectDescription.view());
+}
+
+void showPuzzle() {
+  openPlayWindow(1, 1, settings.screenWidth, 25, 2, puzzleTitle(), puzzleFooter());
+  const GridBox box = gridBoxFor(PuzzleGrid.rows, PuzzleGrid.columns, settings.screenWidth);
+  openPlayWindow(box.left, box.top, box.right, box.bottom, 1, " ", " ");
+  platform::setRegion(box.left + 1, box.top + 1, box.right - 1, box.bottom - 1);
+  drawAllCells();
+}
+
+void drawCell(int x, int y) {
+  platform::gotoXY(2 * x + 1, y);
+  const std::int16_t value = PuzzleGrid.cells[cellIndex(x, y)];
+  useColours(cellColours(value));
+  platform::writeChar(cellCharacter(value));
+}
+
+void drawAllCells() {
+  for (int y = 1; y <= PuzzleGrid.rows; ++y) {
+    for (int x = 1; x <= PuzzleGrid.columns; ++x) drawCell(x, y);
+  }
+}

@@ -1,0 +1,120 @@
+// The F1 window of the screen puzzle: every hidden word in columns, the found ones highlighted,
+// scrolled with the cursor keys when the list is taller than the screen.
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "generator/puzzle.h"
+#include "play/find_words.h"
+#include "play/play_window.h"
+#include "platform/text_screen.h"
+#include "screen/keys.h"
+#include "screen/windows.h"
+#include "shell/settings.h"
+#include "storage/word_file.h"
+
+namespace {
+
+// List lines that fit on the screen at once.
+constexpr int maxVisibleLines = 19;
+
+struct ListView {
+  WordListLayout layout;
+  int visible = 0;
+  int firstShown = 1;
+  int lastShown = 0;
+};
+
+void writeListLine(const ListView& view, int listLine, int textRow) {
+  const int width = effectiveMaxWordLength;
+  platform::gotoXY(view.layout.leftColumn, textRow);
+  for (int c = 0; c < view.layout.perRow; ++c) {
+    const int slot = view.layout.listRows * c + listLine;
+    std::string text;
+    bool found = false;
+    if (slot <= PuzzleGrid.hiddenWordCount) {
+      const HiddenWord& word = PuzzleGrid.hiddenWords[slot];
+      text = word.text.view();
+      found = word.step == 0 && !word.text.empty();
+    }
+    text.resize(static_cast<std::size_t>(width), ' ');
+    useColours(found ? settings.headingColours : settings.textColours);
+    platform::writeText(text);
+    useColours(settings.textColours);
+    platform::writeChar(' ');
+  }
+}
+
+void scrollDown(ListView& view) {
+  if (view.lastShown >= view.layout.listRows) return;
+  ++view.firstShown;
+  ++view.lastShown;
+  platform::gotoXY(1, view.visible);
+  platform::writeChar('\n');
+  writeListLine(view, view.lastShown, view.visible);
+}
+
+void scrollUp(ListView& view) {
+  if (view.firstShown <= 1) return;
+  --view.firstShown;
+  --view.lastShown;
+  platform::insertLine();
+  writeListLine(view, view.firstShown, 1);
+}
+
+void openListWindow(ListView& view) {
+  const int listRows = view.layout.listRows;
+  const std::string footer = listRows > maxVisibleLines
+                                 ? "Use Crsr-Up and Crsr-Dn to scroll the windoww."
+                                 : "Hit ENTER to return.";
+  int top = 1;
+  int bottom = 25;
+  view.visible = maxVisibleLines;
+  if (listRows < maxVisibleLines) {
+    view.visible = std::max(listRows, 3);
+    top = 1 + (maxVisibleLines - view.visible) / 2;
+    bottom = top + 5 + view.visible;
+  }
+  openPlayWindow(1, top, settings.screenWidth, bottom, 2, wordListTitle(screenGame.wordsLeft),
+                 footer);
+}
+
+}  // namespace
+
+std::string wordListTitle(int wordsLeft) {
+  char count[8];
+  std::snprintf(count, sizeof count, "%3d", wordsLeft);
+  return std::string("STILL ") + count + " WORD" + (wordsLeft > 1 ? "S" : "") + " TO FIND.";
+}
+
+WordListLayout wordListLayoutFor(int maxWordLength, int hiddenWordCount, int screenWidth) {
+  WordListLayout layout;
+  layout.perRow = (screenWidth - 4) / (maxWordLength + 2);
+  layout.listRows = hiddenWordCount / layout.perRow + (hiddenWordCount % layout.perRow ? 1 : 0);
+  layout.leftColumn = (screenWidth - 4 - (maxWordLength + 1) * layout.perRow) / 2 + 1;
+  return layout;
+}
+
+void showWordList() {
+  useColours(settings.textColours);
+  ListView view;
+  view.layout = wordListLayoutFor(effectiveMaxWordLength, PuzzleGrid.hiddenWordCount,
+                                  settings.screenWidth);
+  openListWindow(view);
+  view.lastShown = std::min(view.layout.listRows, view.visible);
+  for (int line = 1; line <= view.lastShown; ++line) writeListLine(view, line, line);
+  for (;;) {
+    const char code = waitKey();
+    if (code == key::enter || code == key::escape || code == key::f1) break;
+    if (code == key::down) {
+      scrollDown(view);
+    } else if (code == key::up) {
+      scrollUp(view);
+    } else {
+      beep(settings.beepOn);
+    }
+  }
+  useColours(settings.textColours);
+  closeWindow();
+}
