@@ -16,6 +16,7 @@ class FixedString {
   constexpr FixedString() = default;
   constexpr FixedString(std::string_view text) { assign(text); }  // NOLINT: implicit by design
   constexpr FixedString(const char* text) : FixedString(std::string_view(text)) {}
+  FixedString(const std::string& text) : FixedString(std::string_view(text)) {}  // NOLINT
   template <std::size_t Other>
   constexpr FixedString(const FixedString<Other>& other) : FixedString(other.view()) {}
 
@@ -24,6 +25,11 @@ class FixedString {
     return *this;
   }
   constexpr FixedString& operator=(const char* text) { return *this = std::string_view(text); }
+  constexpr FixedString& operator=(const std::string& text) { return *this = std::string_view(text); }
+  template <std::size_t Other>
+  constexpr FixedString& operator=(const FixedString<Other>& other) {
+    return *this = other.view();
+  }
 
   constexpr void assign(std::string_view text) {
     length_ = std::min(text.size(), Capacity);

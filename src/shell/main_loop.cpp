@@ -1,0 +1,71 @@
+#include "shell/main_loop.h"
+
+#include "config/configuration_menu.h"
+#include "platform/text_screen.h"
+#include "play/screen_puzzle.h"
+#include "print/printer_puzzle.h"
+#include "screen/keys.h"
+#include "screen/windows.h"
+#include "shell/settings.h"
+#include "subjects/edit_menu.h"
+
+bool quitRequested = false;
+
+namespace {
+
+bool isMenuDigit(char c) { return c >= '1' && c <= '5'; }
+
+void dispatch(char choice) {
+  switch (choice) {
+    case '1':
+      playScreenPuzzle();
+      break;
+    case '2':
+      runPrinterPuzzle();
+      break;
+    case '3':
+      runEditMenu();
+      break;
+    case '4':
+      runConfigurationMenu();
+      break;
+    case '5':
+      confirmQuit();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void readMainMenuChoice() {
+  lastKey = ' ';
+  do {
+    if (pollKey(lastKey) && !isMenuDigit(lastKey)) beep(settings.beepOn);
+  } while (!isMenuDigit(lastKey));
+}
+
+void confirmQuit() {
+  windowLeft = 16;
+  windowTop = 12;
+  windowRight = 65;
+  windowBottom = 20;
+  windowStyle = 1;
+  windowTitle = " Quit MAZELOGRAF ";
+  windowFooter = " Do you want to Quit ? ";
+  openRequestedWindow();
+  platform::gotoXY(12, 2);
+  platform::writeText("Enter 'Y' to quit.");
+  while (!pollKey(lastKey)) {
+  }
+  if (lastKey == 'Y' || lastKey == 'y') quitRequested = true;
+  closeWindow();
+}
+
+void runMainLoop() {
+  while (!quitRequested) {
+    readMainMenuChoice();
+    dispatch(lastKey);
+  }
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The program from start to end: the start values of the global state, the start-up sequence,
+// the main loop and the closing sequence.
+
+#include "platform/fixed_string.h"
+
+// The drive and path the user chose, kept while the settings file of that directory is read.
+extern FixedString<5> savedDrive;
+extern FixedString<65> savedPath;
+
+void initialiseState();
+// Runs start-up, the main loop and the closing sequence; the program ends with exit code 0.
+int runProgram();
