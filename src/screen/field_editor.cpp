@@ -1,0 +1,171 @@
+#include "screen/field_editor.h"
+
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/text_screen.h"
+#include "screen/keys.h"
+#include "screen/windows.h"
+#include "shell/settings.h"
+
+ControlString editMask;
+EditText editValue;
+bool editUpcase = false;
+std::int16_t editNumber = 0;
+bool editEscaped = false;
+
+namespace {
+
+constexpr std::string_view badControlString = "Programmeursfout met controlestring voor invoer";
+
+bool isSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
+bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+[[noreturn]] void stopForBadControlString() {
+  beep(settings.beepOn);
+  platform::clearRegion();
+  platform::writeLine(badControlString);
+  platform::endProgram(0, badControlString);
+}
+
+// Whether the mask character's class takes the key; a character outside the classes is a fault
+// of the program itself, not of the user.
+bool maskAccepts(char maskCharacter, char c) {
+  const bool letter = isSmallLetter(c) || isCapital(c);
+  switch (maskCharacter) {
+    case '@': return c >= ' ' && c <= 'z';
+    case '%': return isDigit(c);
+    case 'a': return c == ' ' || isSmallLetter(c);
+    case 'A': return c == ' ' || isCapital(c);
+    case '$': return c == ' ' || letter;
+    case '&': return c == ' ' || letter || isDigit(c);
+    default: stopForBadControlString();
+  }
+}
+
+// The decimal value of the text, leading spaces allowed; 0 when it is not a whole 16-bit number.
+std::int16_t numberOf(std::string_view text) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) return 0;
+  bool negative = false;
+  if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+  if (i == text.size()) return 0;
+  long value = 0;
+  for (; i < text.size(); ++i) {
+    if (!isDigit(text[i])) return 0;
+    value = value * 10 + (text[i] - '0');
+    if (value > 32768) return 0;
+  }
+  if (negative) value = -value;
+  if (value > 32767) return 0;
+  return static_cast<std::int16_t>(value);
+}
+
+class FieldEdit {
+ public:
+  FieldEdit(int column, int row, const ControlString& mask, EditText copy, bool upcase)
+      : column_(column), row_(row), mask_(mask), length_(mask.size()),
+        blank_(mask.size(), '.'), copy_(copy), upcase_(upcase) {}
+
+  void drawStart() {
+    writeAt(blank_);
+    writeAt(copy_);
+    if (copy_.size() < length_) platform::writeText("_");
+  }
+
+  // Handles keys until ENTER or ESC; true for ENTER.
+  bool editUntilDone() {
+    for (;;) {
+      lastKey = nextKey();
+      const unsigned char code = static_cast<unsigned char>(lastKey);
+      if (code >= ' ' && code <= 'z') {
+        typeCharacter();
+      } else if (lastKey == key::backspace || lastKey == key::del) {
+        deleteLast();
+      } else if (lastKey == key::enter) {
+        return true;
+      } else if (lastKey == key::ctrlX) {
+        writeAt(blank_);
+        copy_.clear();
+      } else if (lastKey == key::escape) {
+        return false;
+      } else {
+        beep(settings.beepOn);
+      }
+    }
+  }
+
+  void drawEnd() {
+    writeAt(blank_);
+    writeAt(copy_);
+  }
+
+  const EditText& copy() const { return copy_; }
+
+ private:
+  void writeAt(std::string_view text) {
+    platform::gotoXY(column_, row_);
+    platform::writeText(text);
+  }
+
+  static char nextKey() {
+    while (keyLog.empty()) pollKey(lastKey);
+    const char c = keyLog.front();
+    keyLog.erase_front();
+    return c;
+  }
+
+  void typeCharacter() {
+    if (upcase_ && isSmallLetter(lastKey)) lastKey = static_cast<char>(lastKey - 32);
+    // Past the field's end the full-field class "&" applies, so a full field never reaches the
+    // fault of a bad mask character.
+    const char maskCharacter = copy_.size() < length_ ? mask_[copy_.size()] : '&';
+    if (!maskAccepts(maskCharacter, lastKey) || copy_.size() >= length_) {
+      beep(settings.beepOn);
+      return;
+    }
+    copy_.push_back(lastKey);
+    writeAt(copy_);
+    if (copy_.size() < length_) platform::writeText("_");
+  }
+
+  void deleteLast() {
+    if (copy_.empty()) {
+      beep(settings.beepOn);
+      return;
+    }
+    copy_.pop_back();
+    writeAt(copy_);
+    platform::writeText("_");
+    if (copy_.size() + 1 < length_) platform::writeText(".");
+  }
+
+  int column_;
+  int row_;
+  const ControlString& mask_;
+  std::size_t length_;
+  std::string blank_;
+  EditText copy_;
+  bool upcase_;
+};
+
+}  // namespace
+
+void editField(int column, int row, const ControlString& mask, EditText& text, bool upcase,
+               std::int16_t& number) {
+  editEscaped = false;
+  useColours(settings.headingColours);
+  text.truncate(mask.size());
+  FieldEdit edit(column, row, mask, text, upcase);
+  edit.drawStart();
+  const bool accepted = edit.editUntilDone();
+  editEscaped = !accepted;
+  edit.drawEnd();
+  if (accepted) {
+    text = edit.copy();
+    number = numberOf(text);
+  }
+  useColours(settings.textColours);
+}

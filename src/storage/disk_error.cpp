@@ -1,0 +1,79 @@
+#include "storage/disk_error.h"
+
+#include <string>
+
+#include "platform/text_screen.h"
+#include "screen/keys.h"
+#include "screen/windows.h"
+#include "shell/settings.h"
+
+using platform::IoCondition;
+
+IoCondition ioError = IoCondition::none;
+bool fileSkipped = false;
+
+namespace {
+
+std::string diskErrorMessage(IoCondition condition) {
+  const std::string drive = settings.subjectDrive.str();
+  switch (condition) {
+    case IoCondition::fileNotFound:
+    case IoCondition::pathNotFound:
+    case IoCondition::invalidDrive:
+      return "File does not exist in directory.";
+    case IoCondition::tooManyOpenFiles:
+      return "Too many file open.";
+    case IoCondition::accessDenied:
+      return "Too many entry's in directory.";
+    case IoCondition::diskWriteError:
+      return "Disk in drive " + drive + " full.";
+    case IoCondition::invalidNumericFormat:
+      return "Wrong file-format.";
+    case IoCondition::diskReadError:
+      return "General Error.";
+    default:
+      return "File does not exist in " + drive + " anymore !";
+  }
+}
+
+// Waits for ENTER (try again) or ESC (give up); other keys beep.
+void awaitRetryOrSkip() {
+  for (;;) {
+    if (!pollKey(lastKey)) continue;
+    if (lastKey == key::escape) {
+      ioError = IoCondition::none;
+      fileSkipped = true;
+      return;
+    }
+    if (lastKey == key::enter) return;
+    beep(settings.beepOn);
+  }
+}
+
+}  // namespace
+
+void showDiskError() {
+  fileSkipped = false;
+  openWindow(7, 8, settings.screenWidth - 7, 20, 2, " ERROR WHILE READING FROM / WRITING TO DISK.",
+             "ENTER to repeat, ESC to skip.");
+  platform::gotoXY(4, 3);
+  platform::writeLine("Error on drive " + settings.subjectDrive + " while reading or writing.");
+  platform::gotoXY(4, 5);
+  platform::writeLine(diskErrorMessage(ioError));
+  awaitRetryOrSkip();
+  closeWindow();
+}
+
+void showDataLossWarning() {
+  openWindow(18, 7, 78, 18, 1, "PROBABLE LOSS OF DATA !!!", " Hit any key. ");
+  platform::gotoXY(3, 3);
+  platform::writeLine("Impossible to save data to disk !!!");
+  platform::gotoXY(3, 5);
+  platform::writeLine("Probable you lost some important data.");
+  // Row 7 lies below the six-row text area, so the cursor stays at the start of row 6 and the
+  // last line end scrolls the text up by one row.
+  platform::gotoXY(3, 7);
+  platform::writeLine("Programm will continue.");
+  waitKey();
+  closeWindow();
+}

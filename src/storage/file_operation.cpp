@@ -1,0 +1,93 @@
+#include "storage/file_operation.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "shell/settings.h"
+#include "storage/disk_error.h"
+
+using platform::IoCondition;
+
+namespace {
+
+// Files that were read but not understood and have not been replaced since. Before the first
+// replacement such a file is copied to a .BAK beside it, so that a damaged file is never lost to
+// a save of whatever the program could make of it.
+std::vector<std::filesystem::path> damagedFiles;
+
+std::filesystem::path hostPathOf(std::string_view fileName) {
+  std::filesystem::path host;
+  if (platform::resolveDosName(fileName, host) != IoCondition::none) return {};
+  return std::filesystem::absolute(host).lexically_normal();
+}
+
+bool isDamaged(const std::filesystem::path& host) {
+  return std::find(damagedFiles.begin(), damagedFiles.end(), host) != damagedFiles.end();
+}
+
+void forgetDamaged(const std::filesystem::path& host) { std::erase(damagedFiles, host); }
+
+void rememberDamaged(std::string_view fileName) {
+  const std::filesystem::path host = hostPathOf(fileName);
+  if (!host.empty() && !isDamaged(host)) damagedFiles.push_back(host);
+}
+
+// The name with its extension replaced by ".BAK".
+std::string backupNameOf(std::string_view fileName) {
+  const std::size_t nameStart = fileName.find_last_of("\\/:");
+  const std::size_t dot = fileName.rfind('.');
+  const bool hasExtension =
+      dot != std::string_view::npos && (nameStart == std::string_view::npos || dot > nameStart);
+  return std::string(fileName.substr(0, hasExtension ? dot : fileName.size())) + ".BAK";
+}
+
+// Keeps a damaged file as its .BAK before it is replaced; a file that has gone meanwhile needs
+// no copy.
+IoCondition keepDamagedCopy(std::string_view fileName) {
+  const std::filesystem::path host = hostPathOf(fileName);
+  if (host.empty() || !isDamaged(host)) return IoCondition::none;
+  const IoCondition copied = platform::copyFile(fileName, backupNameOf(fileName));
+  if (copied != IoCondition::none && copied != IoCondition::fileNotFound) return copied;
+  forgetDamaged(host);
+  return IoCondition::none;
+}
+
+// After a failed attempt: the dialog; true when the user asked to try again.
+bool retryAfterDiskError() {
+  showDiskError();
+  return ioError != IoCondition::none;
+}
+
+}  // namespace
+
+DataFileName dataFileName(std::string_view baseAndExtension) {
+  return (settings.subjectDrive + settings.subjectPath).append(baseAndExtension);
+}
+
+IoCondition readDataFile(std::string_view fileName, const LineReader& reader) {
+  std::vector<std::string> lines;
+  const IoCondition opened = platform::readTextLines(fileName, lines);
+  if (opened != IoCondition::none) return opened;
+  if (!reader(lines)) {
+    rememberDamaged(fileName);
+    return IoCondition::invalidNumericFormat;
+  }
+  forgetDamaged(hostPathOf(fileName));
+  return IoCondition::none;
+}
+
+void loadDataFile(std::string_view baseAndExtension, const LineReader& reader) {
+  fileSkipped = false;
+  do {
+    ioError = readDataFile(dataFileName(baseAndExtension), reader);
+  } while (ioError != IoCondition::none && retryAfterDiskError());
+}
+
+void saveDataFile(std::string_view baseAndExtension, const std::vector<std::string>& lines) {
+  fileSkipped = false;
+  do {
+    const DataFileName fileName = dataFileName(baseAndExtension);
+    ioError = keepDamagedCopy(fileName);
+    if (ioError == IoCondition::none) ioError = platform::writeTextLines(fileName, lines);
+  } while (ioError != IoCondition::none && retryAfterDiskError());
+}

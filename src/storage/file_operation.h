@@ -1,0 +1,30 @@
+#pragma once
+// The one way every data file is read or replaced: the name from subjectDrive and subjectPath,
+// and on failure the disk error dialog, which repeats the attempt or gives it up.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/fixed_string.h"
+
+using DataFileName = FixedString<79>;
+
+// subjectDrive + subjectPath + the base name with its extension, cut to 79 characters.
+DataFileName dataFileName(std::string_view baseAndExtension);
+
+// Takes the lines of a file into memory; returns false, having changed nothing, when they cannot
+// be understood.
+using LineReader = std::function<bool(const std::vector<std::string>&)>;
+
+// One attempt to read the named file: the condition of opening it, or invalidNumericFormat when
+// the reader rejects its lines (the file is then kept as a copy before it is first replaced).
+platform::IoCondition readDataFile(std::string_view fileName, const LineReader& reader);
+
+// Reads the data file until the reader took it or the user skipped it; sets fileSkipped and leaves
+// ioError none.
+void loadDataFile(std::string_view baseAndExtension, const LineReader& reader);
+// Replaces the data file with the lines until that succeeded or the user skipped it.
+void saveDataFile(std::string_view baseAndExtension, const std::vector<std::string>& lines);

@@ -1,0 +1,36 @@
+#include "storage/text_format.h"
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+bool readNumberLine(std::string_view line, std::int16_t& value) {
+  std::size_t i = 0;
+  while (i < line.size() && isBlank(line[i])) ++i;
+  bool negative = false;
+  if (i < line.size() && (line[i] == '-' || line[i] == '+')) negative = line[i++] == '-';
+  const std::size_t firstDigit = i;
+  long magnitude = 0;
+  for (; i < line.size() && isDigit(line[i]); ++i) {
+    magnitude = magnitude * 10 + (line[i] - '0');
+    if (magnitude > 32768) return false;
+  }
+  if (i == firstDigit) return false;
+  if (i < line.size() && !isBlank(line[i])) return false;
+  const long number = negative ? -magnitude : magnitude;
+  if (number > 32767) return false;
+  value = static_cast<std::int16_t>(number);
+  return true;
+}
+
+std::string numberLine(int value) { return std::to_string(value); }
+
+bool leavesDirectory(std::string_view name) {
+  return name.find_first_of("\\/:") != std::string_view::npos ||
+         name.find("..") != std::string_view::npos;
+}
+
+bool isPlainFileName(std::string_view name) { return !name.empty() && !leavesDirectory(name); }

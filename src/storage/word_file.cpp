@@ -1,0 +1,83 @@
+#include "storage/word_file.h"
+
+#include <algorithm>
+
+#include "shell/settings.h"
+#include "storage/disk_error.h"
+#include "storage/file_operation.h"
+#include "storage/text_format.h"
+
+WordTable WordList;
+std::int16_t loadedSubject = 0;
+std::int16_t loadedWordCount = 0;
+std::int16_t longestWord = 1;
+std::int16_t effectiveMaxWordLength = 1;
+std::array<bool, 2> flagValues = {false, true};
+
+namespace {
+
+std::string wordFileName(std::int16_t subject) {
+  return SubjectCatalogue[subject].name + ".RBK";
+}
+
+// A stored flag other than 0 or 1 counts as used, so that such a word is not drawn again first.
+bool flagOf(std::int16_t stored) { return stored == 0 || stored == 1 ? flagValues[stored] : true; }
+
+void workOutLongestWord(int wordCount) {
+  std::size_t longest = 1;
+  for (int j = 1; j <= wordCount; ++j) longest = std::max(longest, WordList[j].text.size());
+  longestWord = static_cast<std::int16_t>(longest);
+  effectiveMaxWordLength = std::min(settings.maxWordLength, longestWord);
+}
+
+}  // namespace
+
+void clearWordList() {
+  for (int j = 1; j <= maxWordCount; ++j) WordList[j] = WordEntry{};
+}
+
+bool readWordLines(const std::vector<std::string>& lines, int wordCount, WordTable& words) {
+  if (wordCount < 0 || wordCount > maxWordCount) return false;
+  if (lines.size() < 2 * static_cast<std::size_t>(wordCount)) return false;
+  for (int j = 1; j <= wordCount; ++j) {
+    std::int16_t stored = 0;
+    if (!readNumberLine(lines[2 * j - 1], stored)) return false;
+    words[j].text = lines[2 * j - 2];
+    words[j].used = flagOf(stored);
+  }
+  return true;
+}
+
+std::vector<std::string> wordLines(int wordCount) {
+  std::vector<std::string> lines;
+  for (int j = 1; j <= wordCount; ++j) {
+    lines.push_back(WordList[j].text.str());
+    lines.push_back(numberLine(WordList[j].used ? 1 : 0));
+  }
+  return lines;
+}
+
+void loadWordFile(std::int16_t subject) {
+  fileSkipped = false;
+  if (subject == loadedSubject) return;
+  const int wordCount = SubjectCatalogue[subject].wordCount;
+  loadDataFile(wordFileName(subject), [wordCount](const std::vector<std::string>& lines) {
+    WordTable words = WordList;
+    if (!readWordLines(lines, wordCount, words)) return false;
+    // Slots past the subject's words lose their text; their used flags stay as they were.
+    for (int j = wordCount + 1; j <= maxWordCount; ++j) words[j].text.clear();
+    WordList = words;
+    return true;
+  });
+  if (fileSkipped) return;
+  workOutLongestWord(wordCount);
+  loadedSubject = subject;
+  loadedWordCount = static_cast<std::int16_t>(wordCount);
+}
+
+void saveWordFile(std::int16_t subject) {
+  const int wordCount = std::clamp<int>(SubjectCatalogue[subject].wordCount, 0, maxWordCount);
+  saveDataFile(wordFileName(subject), wordLines(wordCount));
+  if (fileSkipped) return;
+  workOutLongestWord(wordCount);
+}
