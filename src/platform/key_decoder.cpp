@@ -1,0 +1,85 @@
+#include "platform/key_decoder.h"
+
+#include <array>
+#include <cstdint>
+
+#include "platform/console.h"
+#include "platform/cp437.h"
+
+namespace platform {
+
+namespace {
+
+constexpr char32_t carriageReturn = 13;
+constexpr char32_t lineFeed = 10;
+constexpr char32_t backspace = 8;
+constexpr char32_t deleteCharacter = 127;
+
+struct NamedKey {
+  std::string_view name;
+  KeyPress key;
+};
+
+constexpr KeyPress extendedKey(std::uint8_t scanCode) { return {scanCode, true}; }
+
+// The keypad names (KEY_A1 and so on) are what some terminals send for the keypad's own
+// Home, PgUp, End and PgDn keys.
+constexpr std::array<NamedKey, 32> namedKeys{{
+    {"KEY_BACKSPACE", {8, false}},
+    {"KEY_ENTER", {13, false}},
+    {"KEY_UP", extendedKey(scan::up)},
+    {"KEY_DOWN", extendedKey(scan::down)},
+    {"KEY_LEFT", extendedKey(scan::left)},
+    {"KEY_RIGHT", extendedKey(scan::right)},
+    {"KEY_HOME", extendedKey(scan::home)},
+    {"KEY_END", extendedKey(scan::end)},
+    {"KEY_PPAGE", extendedKey(scan::pageUp)},
+    {"KEY_NPAGE", extendedKey(scan::pageDown)},
+    {"KEY_IC", extendedKey(scan::insert)},
+    {"KEY_DC", extendedKey(scan::del)},
+    {"KEY_A1", extendedKey(scan::home)},
+    {"KEY_A3", extendedKey(scan::pageUp)},
+    {"KEY_C1", extendedKey(scan::end)},
+    {"KEY_C3", extendedKey(scan::pageDown)},
+    {"KEY_F(1)", extendedKey(59)},
+    {"KEY_F(2)", extendedKey(60)},
+    {"KEY_F(3)", extendedKey(61)},
+    {"KEY_F(4)", extendedKey(62)},
+    {"KEY_F(5)", extendedKey(63)},
+    {"KEY_F(6)", extendedKey(64)},
+    {"KEY_F(7)", extendedKey(65)},
+    {"KEY_F(8)", extendedKey(66)},
+    {"KEY_F(9)", extendedKey(67)},
+    {"KEY_F(10)", extendedKey(68)},
+    {"kHOM5", extendedKey(scan::ctrlHome)},
+    {"kEND5", extendedKey(scan::ctrlEnd)},
+    {"kPRV5", extendedKey(scan::ctrlPageUp)},
+    {"kNXT5", extendedKey(scan::ctrlPageDown)},
+    {"kLFT5", extendedKey(scan::ctrlLeft)},
+    {"kRIT5", extendedKey(scan::ctrlRight)},
+}};
+
+}  // namespace
+
+std::optional<KeyPress> decodeTypedCharacter(char32_t character) {
+  // Terminals send either line end for Enter, and either backspace code for Backspace.
+  if (character == carriageReturn || character == lineFeed) return KeyPress{13, false};
+  if (character == backspace || character == deleteCharacter) return KeyPress{8, false};
+  // Code 0 would read as the first half of a function key.
+  if (character == 0) return std::nullopt;
+  if (character < 128) return KeyPress{static_cast<std::uint8_t>(character), false};
+  // A picture character such as an arrow has a control code in code page 437; typed, it would
+  // act as a control key, so it is dropped like a character the code page lacks.
+  const int code = unicodeToCp437(character);
+  if (code < 128) return std::nullopt;
+  return KeyPress{static_cast<std::uint8_t>(code), false};
+}
+
+std::optional<KeyPress> decodeFunctionKey(std::string_view keyName) {
+  for (const NamedKey& named : namedKeys) {
+    if (named.name == keyName) return named.key;
+  }
+  return std::nullopt;
+}
+
+}  // namespace platform
