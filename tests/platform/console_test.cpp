@@ -1,0 +1,44 @@
+#include "platform/console.h"
+
+#include <gtest/gtest.h>
+
+#include "support/screen_test.h"
+
+using namespace platform;
+
+class ConsoleTest : public ScreenTest {};
+
+TEST_F(ConsoleTest, ExtendedKeyArrivesAsZeroThenScanCode) {
+  fake.pushExtended(scan::up);
+  fake.pushKeys("a");
+  EXPECT_EQ(directConsoleInput(), 0);
+  EXPECT_EQ(directConsoleInput(), 72);
+  EXPECT_EQ(directConsoleInput(), 'a');
+  EXPECT_EQ(directConsoleInput(), 0) << "no key waiting";
+}
+
+TEST_F(ConsoleTest, BlockingReadGivesZeroThenScanCodeAndEndsRunWhenScriptIsEmpty) {
+  fake.pushExtended(scan::ctrlPageUp);
+  EXPECT_EQ(readKeyBlocking(), 0);
+  EXPECT_EQ(readKeyBlocking(), 132);
+  EXPECT_FALSE(run([] { readKeyBlocking(); }));
+  EXPECT_TRUE(lastEnd.scriptExhausted);
+}
+
+TEST_F(ConsoleTest, ScreenIsPresentedBeforeAKeyIsReadOnlyWhenItChanged) {
+  fake.pushKeys("ab");
+  directConsoleInput();
+  const int presents = fake.presentCount;
+  directConsoleInput();
+  EXPECT_EQ(fake.presentCount, presents);
+  writeText("x");
+  directConsoleInput();
+  EXPECT_EQ(fake.presentCount, presents + 1);
+}
+
+TEST_F(ConsoleTest, EndProgramEndsTheRunWithCodeAndMessage) {
+  EXPECT_FALSE(run([] { endProgram(0, "bye"); }));
+  EXPECT_FALSE(lastEnd.scriptExhausted);
+  EXPECT_EQ(lastEnd.exitCode, 0);
+  EXPECT_EQ(lastEnd.message, "bye");
+}
