@@ -1,0 +1,76 @@
+#include "generator/puzzle.h"
+
+#include "generator/random_draws.h"
+#include "generator/slot_sort.h"
+#include "storage/word_file.h"
+
+PuzzleRecord PuzzleGrid;
+std::array<CandidateWord, maxWordCount + 1> candidates;
+std::int16_t candidateCount = 0;
+
+namespace {
+
+int lengthOf(const WordEntry& entry) { return static_cast<int>(entry.text.size()); }
+
+bool eligible(const WordEntry& entry) { return lengthOf(entry) <= effectiveMaxWordLength; }
+
+// After loadedWordCount comes 1.
+int nextWordIndex(int i) { return i >= loadedWordCount ? 1 : i + 1; }
+
+}  // namespace
+
+bool lettersSuffice(int letters) {
+  return 10 * (letters + PuzzleGrid.emptyCellTarget) >= 19 * PuzzleGrid.cellCount;
+}
+
+bool checkEnoughLetters() {
+  int total = 0;
+  int fresh = 0;
+  for (int i = 1; i <= loadedWordCount; ++i) {
+    if (!eligible(WordList[i])) continue;
+    total += lengthOf(WordList[i]);
+    if (!WordList[i].used) fresh += lengthOf(WordList[i]);
+  }
+  if (!lettersSuffice(total)) return false;
+  if (!lettersSuffice(fresh)) {
+    for (int i = 1; i <= loadedWordCount; ++i) WordList[i].used = false;
+  }
+  return true;
+}
+
+void chooseCandidates() {
+  candidateCount = 0;
+  int chosen = 0;
+  int i = drawIndex(loadedWordCount);
+  while (!lettersSuffice(chosen)) {
+    WordEntry& entry = WordList[i];
+    if (!entry.used && eligible(entry)) {
+      ++candidateCount;
+      candidates[candidateCount] = {entry.text, false, static_cast<std::int16_t>(i)};
+      entry.used = true;
+      chosen += lengthOf(entry);
+      i = drawIndex(loadedWordCount);
+    } else {
+      i = nextWordIndex(i);
+    }
+  }
+}
+
+void sortCandidates() {
+  sortSlots(candidates, candidateCount, [](const CandidateWord& a, const CandidateWord& b) {
+    if (a.text.size() != b.text.size()) return a.text.size() > b.text.size();
+    return a.text > b.text;
+  });
+}
+
+void releaseUnplacedWords() {
+  for (int j = 1; j <= candidateCount; ++j) {
+    if (!candidates[j].placed) WordList[candidates[j].wordIndex].used = false;
+  }
+  saveWordFile(loadedSubject);
+}
+
+void sortHiddenWords() {
+  sortSlots(PuzzleGrid.hiddenWords, PuzzleGrid.hiddenWordCount,
+            [](const HiddenWord& a, const HiddenWord& b) { return a.text < b.text; });
+}

@@ -1,0 +1,3 @@
+#include "generator/random_draws.h"
+
+DrawSource drawSource = platform::randomBelow;
