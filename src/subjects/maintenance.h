@@ -12,7 +12,6 @@ using SubjectNameText = FixedString<8>;
 using SubjectDescriptionText = FixedString<30>;
 
 inline constexpr std::int16_t noSubject = 0;
-inline constexpr std::int16_t maxSubjects = 200;
 
 // The results of enterSubjectName (with editEscaped), emptied by its callers before it runs.
 extern SubjectDescriptionText newSubjectDescription;

@@ -7,9 +7,6 @@
 
 enum class WordEditMode { addWords, deleteWords };
 
-inline constexpr int maxWordsPerSubject = 500;
-inline constexpr int storedWordLength = 19;
-
 // With subject 0 the editor asks for the subject itself through pickSubject; any other index
 // must already be the chosenSubject and the loadedSubject, with its words in the WordList.
 void editWords(WordEditMode startMode, std::int16_t subject);

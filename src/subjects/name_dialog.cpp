@@ -1,0 +1,85 @@
+#include <string>
+
+#include "screen/field_editor.h"
+#include "screen/windows.h"
+#include "storage/catalogue.h"
+#include "subjects/maintenance.h"
+#include "subjects/subject_screen.h"
+
+SubjectDescriptionText newSubjectDescription;
+SubjectNameText newSubjectName;
+std::int16_t setAsideSubject = noSubject;
+
+namespace {
+
+constexpr std::string_view descriptionMask = "@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@";
+constexpr std::string_view nameMask = "$&&&&&&&";
+constexpr std::string_view notInFileNames = " \\/:.*?";
+constexpr int lastNumberedName = 99;
+
+SubjectNameText nameFromDescription(std::string_view description) {
+  std::string name;
+  for (char c : description) {
+    if (notInFileNames.find(c) == std::string_view::npos) name += c;
+  }
+  return SubjectNameText(name);
+}
+
+std::string numberedName(std::string_view proposal, int number) {
+  std::string name(proposal.substr(0, 6));
+  name.resize(6, '$');
+  if (number < 10) name += '0';
+  return name + std::to_string(number);
+}
+
+// A proposal held by a subject of another description makes way for the first free numbered one.
+SubjectNameText proposeName() {
+  SubjectNameText proposal = nameFromDescription(newSubjectDescription);
+  const NameSearch search = findSubjectName(proposal, setAsideSubject);
+  if (!search.taken || SubjectCatalogue[search.position].description == newSubjectDescription) {
+    return proposal;
+  }
+  const SubjectNameText base = proposal;
+  for (int k = 1; k <= lastNumberedName; ++k) {
+    proposal = numberedName(base, k);
+    if (!findSubjectName(proposal, setAsideSubject).taken) break;
+  }
+  return proposal;
+}
+
+}  // namespace
+
+NameSearch findSubjectName(std::string_view name, std::int16_t setAside) {
+  const SubjectNameText wanted = name;
+  NameSearch search;
+  for (int i = 1; i <= subjectCount; ++i) {
+    const SubjectNameText& held = SubjectCatalogue[i].name;
+    if (held < wanted && !search.taken) search.position = static_cast<std::int16_t>(i + 1);
+    if (held == wanted && i != setAside) {
+      search.taken = true;
+      search.position = static_cast<std::int16_t>(i);
+    }
+  }
+  return search;
+}
+
+void enterSubjectName() {
+  openSubjectWindow(4, 5, 70, 13, 1, "ENTER SUBJECT NAME", " ");
+  writeAtCell(2, 2, "Description subject  : ");
+  writeAtCell(2, 4, "Filename subject     : ");
+  editMask = descriptionMask;
+  editValue.clear();
+  editUpcase = true;
+  editField(26, 2, editMask, editValue, editUpcase, editNumber);
+  if (editEscaped) {
+    closeWindow();
+    return;
+  }
+  newSubjectDescription = editValue;
+  editMask = nameMask;
+  editValue = proposeName();
+  editUpcase = true;
+  editField(26, 4, editMask, editValue, editUpcase, editNumber);
+  newSubjectName = editValue;
+  closeWindow();
+}

@@ -1,0 +1,70 @@
+#include "subjects/overview.h"
+
+#include <string>
+
+#include "platform/text_screen.h"
+#include "screen/keys.h"
+#include "screen/windows.h"
+#include "shell/settings.h"
+#include "storage/catalogue.h"
+#include "storage/word_file.h"
+#include "subjects/subject_screen.h"
+
+namespace {
+
+constexpr int subjectsPerPage = 39;
+constexpr int rowsPerColumn = 13;
+constexpr int columnWidth = 25;
+constexpr std::string_view placeholder = "--- --------------------";
+
+std::string rightAligned(int number, std::size_t width) {
+  std::string text = std::to_string(number);
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+void drawOverviewEntry(int place, int subject) {
+  platform::gotoXY(columnWidth * (place / rowsPerColumn) + 1, place % rowsPerColumn + 1);
+  if (subject > subjectCount) {
+    platform::writeText(placeholder);
+    return;
+  }
+  platform::writeText(rightAligned(SubjectCatalogue[subject].wordCount, 3));
+  if (subject == loadedSubject) {
+    useMarkedForeground();
+    platform::writeText("*");
+    useTextForeground();
+  } else {
+    platform::writeText(" ");
+  }
+  platform::writeText(fittedText(SubjectCatalogue[subject].description, 20));
+}
+
+void drawOverviewPage(int page) {
+  useTextForeground();
+  for (int place = 0; place < subjectsPerPage; ++place) {
+    drawOverviewEntry(place, subjectsPerPage * (page - 1) + place + 1);
+  }
+  writeAtCell(35, 14, "Page : " + std::to_string(page));
+}
+
+}  // namespace
+
+void showSubjectOverview() {
+  if (subjectCount <= 0) return;
+  openSubjectWindow(1, 5, 80, 20, 1, " ", " ");
+  int page = loadedSubject == 0 ? 1 : (loadedSubject + subjectsPerPage - 1) / subjectsPerPage;
+  drawOverviewPage(page);
+  for (;;) {
+    const char key = readKeyDirect();
+    if (key == key::enter || key == key::escape || key == '0') break;
+    if (key == '+' && subjectsPerPage * page < subjectCount) {
+      drawOverviewPage(++page);
+    } else if (key == '-' && page > 1) {
+      drawOverviewPage(--page);
+    } else {
+      beep(settings.beepOn);
+    }
+  }
+  closeWindow();
+}

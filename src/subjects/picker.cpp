@@ -1,0 +1,121 @@
+#include "subjects/picker.h"
+
+#include <string>
+
+#include "platform/text_screen.h"
+#include "screen/keys.h"
+#include "screen/windows.h"
+#include "shell/settings.h"
+#include "storage/catalogue.h"
+#include "storage/disk_error.h"
+#include "storage/word_file.h"
+#include "subjects/subject_screen.h"
+
+std::int16_t chosenSubject = 0;
+
+namespace {
+
+constexpr int subjectsPerPage = 26;
+constexpr int rowsPerColumn = 13;
+constexpr int descriptionWidth = 26;
+
+// The picker writes at screen positions; its region starts one column and one row in.
+void writeAtScreen(int column, int row, std::string_view text) {
+  writeAtCell(column - 1, row - 1, text);
+}
+
+void drawPickerFrame() {
+  openSubjectWindow(2, 2, 80, 24, 2, " SELECT A SUBJECT ",
+                    " Make a selection by entering a letter (A-Z)       Pagenr : ");
+  drawFrame(3, 5, 7, 21, 1, "-", " ");
+  drawFrame(8, 5, 39, 21, 1, "Subject description", " ");
+  drawFrame(41, 5, 45, 21, 1, "-", " ");
+  drawFrame(46, 5, 77, 21, 1, "Subject description", " ");
+  platform::setRegion(2, 2, 79, 24);
+  useTextForeground();
+  for (int r = 1; r <= rowsPerColumn; ++r) {
+    writeAtScreen(5, r + 7, std::string(1, static_cast<char>(64 + r)));
+    writeAtScreen(43, r + 7, std::string(1, static_cast<char>(77 + r)));
+  }
+}
+
+void drawPickerEntry(int column, int row, int position, int markedSubject) {
+  platform::gotoXY(column - 1, row - 1);
+  if (position == markedSubject) {
+    useMarkedForeground();
+    platform::writeText("*");
+  } else {
+    platform::writeText(" ");
+  }
+  useTextForeground();
+  const bool exists = position <= subjectCount;
+  platform::writeText(
+      fittedText(exists ? SubjectCatalogue[position].description.view() : "", descriptionWidth));
+}
+
+void drawPickerPage(int page, int markedSubject) {
+  for (int r = 1; r <= rowsPerColumn; ++r) {
+    const int p = subjectsPerPage * (page - 1) + r;
+    drawPickerEntry(10, r + 7, p, markedSubject);
+    drawPickerEntry(48, r + 7, p + rowsPerColumn, markedSubject);
+  }
+  writeAtScreen(72, 23, std::to_string(page));
+}
+
+bool loadedSubjectIsOnPage(int page) {
+  return loadedSubject != 0 && subjectsPerPage * (page - 1) < loadedSubject &&
+         loadedSubject <= subjectsPerPage * page;
+}
+
+char readPickerKey() {
+  platform::gotoXY(50, 22);
+  char key = waitKey();
+  if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 32);
+  return key;
+}
+
+// Reads keys until the user chooses a subject (the result) or leaves (-1).
+std::int16_t choosePosition(int markedSubject) {
+  int page = markedSubject == 0 ? 1 : (markedSubject + subjectsPerPage - 1) / subjectsPerPage;
+  for (;;) {
+    drawPickerPage(page, markedSubject);
+    const char key = readPickerKey();
+    if (key == key::escape || key == '0') return -1;
+    if (key == key::enter) {
+      if (loadedSubjectIsOnPage(page)) return loadedSubject;
+    } else if (key == '+') {
+      if (subjectsPerPage * page < subjectCount) ++page; else beep(settings.beepOn);
+    } else if (key == '-') {
+      if (page > 1) --page; else beep(settings.beepOn);
+    } else if (key >= 'A' && key <= 'Z') {
+      const int position = subjectsPerPage * (page - 1) + (key - 'A' + 1);
+      if (position <= subjectCount && !SubjectCatalogue[position].name.empty()) {
+        return static_cast<std::int16_t>(position);
+      }
+      beep(settings.beepOn);
+    } else {
+      beep(settings.beepOn);
+    }
+  }
+}
+
+}  // namespace
+
+void pickSubject(std::int16_t& result) {
+  if (subjectCount < 1) {
+    result = 0;
+    return;
+  }
+  drawPickerFrame();
+  result = choosePosition(loadedSubject);
+  if (result > 0) {
+    const bool alreadyLoaded = result == loadedSubject;
+    loadWordFile(result);
+    if (!alreadyLoaded && fileSkipped) {
+      result = -1;
+      loadedSubject = 0;
+      loadedWordCount = 0;
+    }
+  }
+  closeWindow();
+}

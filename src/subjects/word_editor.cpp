@@ -1,0 +1,153 @@
+#include "subjects/word_editor.h"
+
+#include <string>
+
+#include "platform/text_screen.h"
+#include "screen/field_editor.h"
+#include "screen/keys.h"
+#include "screen/windows.h"
+#include "shell/settings.h"
+#include "storage/catalogue.h"
+#include "storage/disk_error.h"
+#include "storage/word_file.h"
+#include "subjects/picker.h"
+#include "subjects/subject_screen.h"
+#include "subjects/word_list_edit.h"
+
+namespace {
+
+constexpr std::string_view wordMask = "@AAAAAAAAAAAAAAAAAAAA";
+
+struct WordEditorState {
+  std::int16_t subject = 0;
+  WordEditMode mode = WordEditMode::addWords;
+  std::int16_t listPosition = 0;
+  bool changed = false;
+  bool ended = false;
+  bool stopDrawing = false;
+};
+WordEditorState editor;
+
+std::string_view modeText() { return editor.mode == WordEditMode::addWords ? "Add   " : "Delete"; }
+
+void writeStatus() {
+  writeAtCell(24, 6, std::to_string(SubjectCatalogue[editor.subject].wordCount) + "  ");
+  writeAtCell(46, 6, modeText());
+}
+
+void drawEditorScreen() {
+  openSubjectWindow(2, 2, settings.screenWidth - 1, 24, 2, " ADD OR DELETE WORDS ", " ");
+  platform::setRegion(1, 1, 80, 25);
+  drawFrame(3, 7, settings.screenWidth - 2, 23, 1, " ",
+            "Enter a word :                                            ");
+  platform::setRegion(1, 1, 80, 25);
+  const Subject& subject = SubjectCatalogue[editor.subject];
+  writeAtCell(5, 5, " Description     : " + subject.description);
+  writeAtCell(5, 6, " Number of words : " + std::to_string(subject.wordCount) + "  ");
+  writeAtCell(37, 6, std::string(" Mode  : ").append(modeText()));
+  editor.listPosition = 0;
+  drawWordList(editor.subject, editor.listPosition);
+}
+
+void showMaximumWords() {
+  openSubjectWindow(15, 9, settings.screenWidth - 15, 21, 2, " MAXIMUM NUMBER OF WORDS REACHED ",
+                    " Hit any key to return.");
+  useMarkedForeground();
+  writeAtCell(2, 2, " You reached the maximum number of words in");
+  writeAtCell(2, 4, " a subject. You can not add more words.");
+  useTextForeground();
+  waitKey();
+  closeWindow();
+  editor.ended = true;
+  editor.stopDrawing = true;
+}
+
+// Takes a leading sign off the entry and switches the mode by it.
+void takeSign(EditText& entry) {
+  if (entry.empty()) return;
+  if (entry[0] == '-') editor.mode = WordEditMode::deleteWords;
+  else if (entry[0] == '+') editor.mode = WordEditMode::addWords;
+  else return;
+  entry.erase_front();
+}
+
+void replaceIjByY(EditText& entry) {
+  std::string text = entry.str();
+  for (auto at = text.find("IJ"); at != std::string::npos; at = text.find("IJ")) {
+    text.replace(at, 2, "Y");
+  }
+  entry = text;
+}
+
+void applyWord(const WordText& word) {
+  if (editor.mode == WordEditMode::addWords) {
+    if (SubjectCatalogue[editor.subject].wordCount >= maxWordCount) {
+      showMaximumWords();
+      return;
+    }
+    const WordChange change = insertWord(editor.subject, word);
+    editor.listPosition = change.listPosition;
+    editor.changed = editor.changed || change.changed;
+  } else if (deleteWord(editor.subject, word)) {
+    editor.changed = true;
+  }
+}
+
+void handleEntry(EditText entry) {
+  takeSign(entry);
+  pollTypeAhead();
+  if (!entry.empty() && entry[0] >= 'A' && entry[0] <= 'Z') {
+    replaceIjByY(entry);
+    if (entry.size() == 1) {
+      editor.listPosition = jumpPosition(editor.subject, entry[0]);
+      entry.clear();
+    }
+  } else {
+    beep(settings.beepOn);
+    entry.clear();
+  }
+  if (!entry.empty()) applyWord(WordText(entry));
+  if (editor.stopDrawing) return;
+  drawWordList(editor.subject, editor.listPosition);
+  writeStatus();
+}
+
+void readEntries() {
+  while (!editor.ended) {
+    editMask = wordMask;
+    editValue.clear();
+    editUpcase = true;
+    editField(28, 22, editMask, editValue, editUpcase, editNumber);
+    if (editEscaped) continue;
+    if (editValue.empty()) break;
+    handleEntry(editValue);
+  }
+}
+
+void saveChanges() {
+  useMarkedForeground();
+  platform::writeText(" Just a moment, please ");
+  useTextForeground();
+  saveWordFile(editor.subject);
+  if (fileSkipped) showDataLossWarning();
+  saveCatalogue();
+  if (fileSkipped) showDataLossWarning();
+}
+
+}  // namespace
+
+void editWords(WordEditMode startMode, std::int16_t subject) {
+  if (subject == 0) {
+    pickSubject(chosenSubject);
+    if (chosenSubject <= 0) return;
+    subject = chosenSubject;
+  }
+  editor = WordEditorState{};
+  editor.subject = subject;
+  editor.mode = startMode;
+  keyLog.clear();
+  drawEditorScreen();
+  readEntries();
+  if (editor.changed) saveChanges();
+  closeWindow();
+}

@@ -1,0 +1,96 @@
+#include "subjects/word_list_edit.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/text_screen.h"
+#include "screen/keys.h"
+#include "storage/catalogue.h"
+#include "storage/word_file.h"
+#include "subjects/subject_screen.h"
+
+namespace {
+
+constexpr int shownRows = 13;
+constexpr int firstListRow = 8;
+constexpr std::string_view verticalLine = "\xB3";
+
+std::int16_t& wordCountOf(std::int16_t subject) { return SubjectCatalogue[subject].wordCount; }
+
+void drawCell(int index, std::int16_t subject, std::int16_t listPosition, std::size_t width) {
+  pollTypeAhead();
+  if (index == listPosition) {
+    useMarkedForeground();
+    platform::writeText("* ");
+    useTextForeground();
+  } else {
+    platform::writeText("  ");
+  }
+  const bool holdsWord = index <= wordCountOf(subject);
+  platform::writeText(fittedText(holdsWord ? WordList[index].text.view() : "", width));
+}
+
+}  // namespace
+
+void pollTypeAhead() {
+  char key = 0;
+  pollKey(key);
+}
+
+WordChange insertWord(std::int16_t subject, const WordText& word) {
+  std::int16_t& count = wordCountOf(subject);
+  int lastWalked = 0;
+  int equal = 0;
+  for (int i = 1; i <= count && !(word < WordList[i].text); ++i) {
+    pollTypeAhead();
+    lastWalked = i;
+    if (WordList[i].text == word) equal = i;
+  }
+  if (equal != 0) return {static_cast<std::int16_t>(equal), false};
+  const int place = lastWalked + 1;
+  for (int i = count; i >= place; --i) WordList[i + 1] = WordList[i];
+  WordList[place] = WordEntry{word, false};
+  ++count;
+  return {static_cast<std::int16_t>(place), true};
+}
+
+bool deleteWord(std::int16_t subject, const WordText& word) {
+  std::int16_t& count = wordCountOf(subject);
+  int found = 0;
+  for (int i = 1; i <= count; ++i) {
+    pollTypeAhead();
+    if (found == 0 && WordList[i].text == word) found = i;
+  }
+  if (found == 0) return false;
+  for (int i = found; i < count; ++i) WordList[i] = WordList[i + 1];
+  WordList[count] = WordEntry{};
+  --count;
+  return true;
+}
+
+std::int16_t jumpPosition(std::int16_t subject, char letter) {
+  const int count = wordCountOf(subject);
+  int lastBefore = 0;
+  for (int i = 1; i <= count; ++i) {
+    const auto first = static_cast<unsigned char>(WordList[i].text.empty() ? 0 : WordList[i].text[0]);
+    if (first < static_cast<unsigned char>(letter)) lastBefore = i;
+  }
+  return static_cast<std::int16_t>(std::min(lastBefore + 1, count));
+}
+
+void drawWordList(std::int16_t subject, std::int16_t listPosition) {
+  const int firstShown = std::max(1, listPosition - shownRows);
+  useTextForeground();
+  for (int r = 0; r < shownRows; ++r) {
+    pollTypeAhead();
+    platform::gotoXY(5, firstListRow + r);
+    const int index = firstShown + r;
+    platform::writeText(std::string(" ").append(verticalLine));
+    drawCell(index, subject, listPosition, 19);
+    platform::writeText(std::string(" ").append(verticalLine));
+    drawCell(index + shownRows, subject, listPosition, 20);
+    platform::writeText(std::string(" ").append(verticalLine));
+    drawCell(index + 2 * shownRows, subject, listPosition, 20);
+    platform::writeText(verticalLine);
+  }
+}
