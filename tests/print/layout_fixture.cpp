@@ -1,0 +1,68 @@
+#include "layout_fixture.h"
+
+#include <array>
+
+#include "generator/puzzle.h"
+#include "print/page_layout.h"
+#include "shell/settings.h"
+#include "storage/puzzle_numbers.h"
+#include "storage/word_file.h"
+
+namespace {
+
+// Hidden-word letters in capitals, filler letters in lower case.
+constexpr std::array<const char*, 12> workedRows = {
+    "APPLEraisinB", "CHERRYpruneA", "sloeLEMONqwN", "KIWIzxcvbnmA", "GRAPEasdfghN", "MANGOpoiuytA",
+    "PLUMlkjhgfds", "PEARmnbvcxzq", "FIGwertyuiop", "LIMEasdfghjk", "DATEzxcvbnml", "OLIVEqwertyu"};
+
+}  // namespace
+
+void LayoutTest::SetUp() {
+  ScreenTest::SetUp();
+  settings.paperWidth = 80;
+  settings.paperLength = 66;
+  printerPuzzleNumber = 7;
+  effectiveMaxWordLength = 10;
+  PuzzleGrid = {};
+  PuzzleGrid.rows = 12;
+  PuzzleGrid.columns = 12;
+  PuzzleGrid.cellCount = 144;
+  for (int r = 0; r < 12; ++r) {
+    for (int c = 0; c < 12; ++c) PuzzleGrid.cells[r * 12 + c + 1] = workedRows[r][c];
+  }
+  setHiddenWords({"APPLE", "APRICOT", "BANANA", "BLACKBERRY", "CHERRY", "COCONUT", "CURRANT",
+                  "DATE", "FIG", "GRAPE", "GUAVA", "KIWI", "LEMON", "LIME", "LYCHEE", "MANGO",
+                  "MELON", "NECTARINE", "OLIVE", "ORANGE", "PAPAYA", "PEACH", "PEAR", "PLUM",
+                  "QUINCE"});
+  setMessageWords({"RAISIN", "PRUNE", "SLOE"});
+  PuzzleGrid.puzzleSubjectDescription = "FRUIT";
+  PuzzleGrid.messageSubjectDescription = "FRUIT";
+}
+
+void LayoutTest::setHiddenWords(const std::vector<std::string>& words) {
+  PuzzleGrid.hiddenWords = {};
+  for (std::size_t i = 0; i < words.size(); ++i) PuzzleGrid.hiddenWords[i + 1].text = words[i];
+  PuzzleGrid.hiddenWordCount = static_cast<std::int16_t>(words.size());
+}
+
+void LayoutTest::setMessageWords(const std::vector<std::string>& words) {
+  PuzzleGrid.messageWords = {};
+  for (std::size_t i = 0; i < words.size(); ++i) PuzzleGrid.messageWords[i + 1] = words[i];
+  PuzzleGrid.messageWordCount = static_cast<std::int16_t>(words.size());
+}
+
+std::vector<std::string> LayoutTest::printLines() {
+  fake.printed.clear();
+  EXPECT_TRUE(printPuzzle(PuzzleGrid.rows, PuzzleGrid.columns));
+  return splitLines(fake.printed);
+}
+
+std::vector<std::string> splitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  lines.push_back(bytes.substr(start));
+  return lines;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A finished 12 x 12 puzzle of the subject FRUIT with 25 hidden words and 3 message words,
+// printed on 80 x 66 paper as printer puzzle 7; tests change what they look at.
+
+#include <string>
+#include <vector>
+
+#include "support/screen_test.h"
+
+class LayoutTest : public ScreenTest {
+ protected:
+  void SetUp() override;
+
+  void setHiddenWords(const std::vector<std::string>& words);
+  void setMessageWords(const std::vector<std::string>& words);
+  // Prints the puzzle in PuzzleGrid and returns the printout split at its line ends.
+  std::vector<std::string> printLines();
+
+  static std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+  // A text centred as on the paper: `left` blanks before it and `right` after.
+  static std::string centred(const std::string& text, int left, int right) {
+    return blanks(left) + text + blanks(right);
+  }
+};
+
+// The printout's lines, without their carriage return and line feed; the bytes after the last
+// line end come as a final element.
+std::vector<std::string> splitLines(const std::string& bytes);
