@@ -1,0 +1,202 @@
+#include "screen/field_editor.h"
+
+#include <string>
+
+#include "platform/console.h"
+#include "platform/text_screen.h"
+#include "screen/keys.h"
+#include "shell/settings.h"
+#include "support/screen_test.h"
+
+namespace {
+
+class FieldEditorTest : public ScreenTest {
+ protected:
+  // Edits `start` in a field of `mask` at column 5, row 3 with the scripted keys.
+  bool edit(std::string_view mask, std::string_view start, bool upcase = false) {
+    maskValue = mask;
+    text = start;
+    return run([&] { editField(5, 3, maskValue, text, upcase, number); });
+  }
+  std::string field(int length) const { return fake.textAt(5, 3, length); }
+
+  ControlString maskValue;
+  EditText text;
+  std::int16_t number = -1;
+};
+
+struct MaskCase {
+  char mask;
+  char key;
+  bool accepted;
+};
+
+TEST_F(FieldEditorTest, EachMaskClassTakesItsKeysAndBeepsAtOthers) {
+  const MaskCase cases[] = {
+      {'@', ' ', true},  {'@', '!', true},  {'@', 'z', true},  {'@', '{', false},
+      {'@', '~', false}, {'%', '0', true},  {'%', '9', true},  {'%', 'a', false},
+      {'%', ' ', false}, {'%', '/', false}, {'a', ' ', true},  {'a', 'q', true},
+      {'a', 'Q', false}, {'a', '1', false}, {'A', ' ', true},  {'A', 'Q', true},
+      {'A', 'q', false}, {'A', '1', false}, {'$', ' ', true},  {'$', 'q', true},
+      {'$', 'Q', true},  {'$', '1', false}, {'$', '-', false}, {'&', ' ', true},
+      {'&', 'q', true},  {'&', 'Q', true},  {'&', '7', true},  {'&', '-', false},
+  };
+  for (const MaskCase& c : cases) {
+    SCOPED_TRACE(std::string("mask '") + c.mask + "' key '" + c.key + "'");
+    fake.bellCount = 0;
+    fake.pushKey(static_cast<std::uint8_t>(c.key));
+    fake.pushKey(13);
+    ASSERT_TRUE(edit(std::string(1, c.mask), ""));
+    EXPECT_EQ(text.str(), c.accepted ? std::string(1, c.key) : "");
+    EXPECT_EQ(fake.bellCount, c.accepted ? 0 : 1);
+  }
+}
+
+TEST_F(FieldEditorTest, UpcaseComesBeforeTheMaskTest) {
+  fake.pushKeys("c\r");
+  ASSERT_TRUE(edit("A", "", true));
+  EXPECT_EQ(text, "C");
+
+  fake.pushKeys("c\r");
+  ASSERT_TRUE(edit("a", "", true));
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(fake.bellCount, 1);
+
+  fake.pushKeys("c\r");
+  ASSERT_TRUE(edit("$", "", true));
+  EXPECT_EQ(text, "C");
+  EXPECT_EQ(fake.textAt(5, 3, 1), "C");
+}
+
+TEST_F(FieldEditorTest, TypedAheadKeysComeFirstEachAgainstItsOwnPosition) {
+  keyLog = "x1";  // "x" is rejected by the digit position, "1" then takes it
+  fake.pushKeys("BC\r");
+  ASSERT_TRUE(edit("%A", ""));
+  EXPECT_EQ(text, "1B");
+  EXPECT_EQ(fake.bellCount, 2);  // "x" and the "C" that found the field full
+  EXPECT_TRUE(keyLog.empty());
+}
+
+TEST_F(FieldEditorTest, EscLeavesTextAndNumberAlthoughTheFieldShowsTheTyping) {
+  fake.pushKeys("xy");
+  fake.pushKey(27);
+  ASSERT_TRUE(edit("@@@@@@", "OLD"));
+  EXPECT_TRUE(editEscaped);
+  EXPECT_EQ(text, "OLD");
+  EXPECT_EQ(number, -1);
+  EXPECT_EQ(field(6), "OLDxy.");
+}
+
+TEST_F(FieldEditorTest, EnterGivesTheNumberOfTheText) {
+  const struct {
+    const char* start;
+    const char* typed;
+    std::int16_t number;
+  } cases[] = {
+      {" 12", "", 12}, {"", "12", 12}, {"", "", 0},    {"007", "", 7},
+      {"1 2", "", 0},  {"abc", "", 0}, {"-5", "", -5}, {"   ", "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("start \"") + c.start + "\" typed \"" + c.typed + "\"");
+    fake.pushKeys(c.typed);
+    fake.pushKey(13);
+    ASSERT_TRUE(edit("@@@", c.start));
+    EXPECT_FALSE(editEscaped);
+    EXPECT_EQ(number, c.number);
+  }
+}
+
+TEST_F(FieldEditorTest, CtrlXEmptiesTheFieldAndEnterAcceptsTheEmptyText) {
+  fake.pushKey(24);
+  fake.pushKey(13);
+  ASSERT_TRUE(edit("%%%", "45"));
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(number, 0);
+  EXPECT_EQ(field(3), "...");
+}
+
+TEST_F(FieldEditorTest, ATextLongerThanTheFieldIsCutEvenWhenTheEditIsAbandoned) {
+  fake.pushKey(27);
+  ASSERT_TRUE(edit("@@@@", "ABCDEFG"));
+  EXPECT_EQ(text, "ABCD");
+  EXPECT_EQ(fake.textAt(5, 3, 7), "ABCD   ");
+}
+
+TEST_F(FieldEditorTest, AFullFieldBeepsAtAPrintableKeyAndChangesNothing) {
+  fake.pushKeys("Z\r");
+  ASSERT_TRUE(edit("@@", "AB"));
+  EXPECT_EQ(text, "AB");
+  EXPECT_EQ(fake.bellCount, 1);
+}
+
+TEST_F(FieldEditorTest, BackspaceAndDelDeleteFromTheEndAndBeepOnAnEmptyField) {
+  fake.pushKey(8);
+  fake.pushKey(127);
+  fake.pushKey(8);
+  fake.pushKey(13);
+  ASSERT_TRUE(edit("@@@@", "AB"));
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(fake.bellCount, 1);
+}
+
+TEST_F(FieldEditorTest, TheFieldShowsDotsTheTextAndTheMarkerInTheHeadingColours) {
+  settings.headingColours = {14, 1};
+  settings.textColours = {2, 0};
+  EXPECT_FALSE(edit("@@@@@", "AB"));
+  EXPECT_EQ(field(6), "AB_.. ");
+  EXPECT_EQ(fake.attributeAt(5, 3), 0x1E);
+  EXPECT_EQ(fake.attributeAt(9, 3), 0x1E);
+
+  fake.pushKey(8);
+  EXPECT_FALSE(edit("@@@@@", "AB"));
+  EXPECT_EQ(field(5), "A_...");
+
+  fake.pushKeys("CDE");
+  EXPECT_FALSE(edit("@@@@@", "AB"));
+  EXPECT_EQ(field(6), "ABCDE ");  // a full field has no marker
+
+  fake.pushKey(8);
+  EXPECT_FALSE(edit("@@@@@", "ABCDE"));
+  EXPECT_EQ(field(5), "ABCD_");
+
+  fake.pushKey(13);
+  ASSERT_TRUE(edit("@@@@@", "ABC"));
+  EXPECT_EQ(field(5), "ABC..");  // the marker goes when the edit ends
+  EXPECT_EQ(platform::textAttribute(), 0x02);
+}
+
+TEST_F(FieldEditorTest, CursorKeysArriveAsTheirLetters) {
+  fake.pushExtended(platform::scan::up);
+  fake.pushKey(13);
+  ASSERT_TRUE(edit("@", ""));
+  EXPECT_EQ(text, "H");
+
+  fake.pushExtended(platform::scan::up);
+  fake.pushKey(13);
+  ASSERT_TRUE(edit("%", ""));
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(fake.bellCount, 1);
+}
+
+TEST_F(FieldEditorTest, OtherControlKeysBeep) {
+  fake.pushKey(9);
+  fake.pushKey(1);
+  fake.pushKey(200);
+  fake.pushKey(13);
+  ASSERT_TRUE(edit("@@@", ""));
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(fake.bellCount, 3);
+}
+
+TEST_F(FieldEditorTest, AMaskCharacterOutsideTheClassesEndsTheProgram) {
+  fake.pushKeys("ab");
+  EXPECT_FALSE(edit("@X", ""));
+  EXPECT_FALSE(lastEnd.scriptExhausted);
+  EXPECT_EQ(lastEnd.exitCode, 0);
+  EXPECT_EQ(lastEnd.message, "Programmeursfout met controlestring voor invoer");
+  EXPECT_EQ(fake.bellCount, 1);
+  EXPECT_NE(fake.screenText().find("Programmeursfout met controlestring voor invoer"),
+            std::string::npos);
+}
+
+}  // namespace
