@@ -1,0 +1,152 @@
+#include "storage/catalogue.h"
+
+#include "screen/windows.h"
+#include "shell/settings.h"
+#include "storage_test.h"
+
+using platform::IoCondition;
+
+namespace {
+
+using CatalogueTest = StorageTest;
+
+constexpr const char* twoSubjects =
+    "2\r\nBIRDS\r\nBirds of Europe\r\n12\r\nTREES\r\nTrees and shrubs\r\n0\r\n";
+
+TEST_F(CatalogueTest, ASavedAndReloadedCatalogueIsTheSameByteForByte) {
+  writeDataFile("RUBNAMEN.QZ", twoSubjects);
+  ASSERT_TRUE(run(loadCatalogue));
+  EXPECT_FALSE(fileSkipped);
+  ASSERT_EQ(subjectCount, 2);
+  EXPECT_EQ(SubjectCatalogue[1].name, "BIRDS");
+  EXPECT_EQ(SubjectCatalogue[1].description, "Birds of Europe");
+  EXPECT_EQ(SubjectCatalogue[1].wordCount, 12);
+  EXPECT_EQ(SubjectCatalogue[2].name, "TREES");
+  EXPECT_EQ(SubjectCatalogue[2].wordCount, 0);
+  EXPECT_EQ(SubjectCatalogue[0].wordCount, 2);
+  EXPECT_EQ(SubjectCatalogue[0].name, "Leeg");
+
+  std::filesystem::remove(dataFile("RUBNAMEN.QZ"));
+  ASSERT_TRUE(run(saveCatalogue));
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), twoSubjects);
+}
+
+TEST_F(CatalogueTest, AnEmptyCatalogueIsTheSingleLineZero) {
+  ASSERT_TRUE(run(saveCatalogue));
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "0\r\n");
+
+  addSubject("OLD", "Old", 3);
+  ASSERT_TRUE(run(loadCatalogue));
+  EXPECT_EQ(subjectCount, 0);
+  EXPECT_EQ(SubjectCatalogue[0].wordCount, 0);
+  // Entries above the count are not cleared by a load.
+  EXPECT_EQ(SubjectCatalogue[1].name, "OLD");
+}
+
+TEST_F(CatalogueTest, SavingSetsTheEmptySubjectsWordCount) {
+  addSubject("A", "a", 1);
+  addSubject("B", "b", 2);
+  SubjectCatalogue[0].wordCount = 99;
+  ASSERT_TRUE(run(saveCatalogue));
+  EXPECT_EQ(SubjectCatalogue[0].wordCount, 2);
+}
+
+TEST_F(CatalogueTest, LongLinesAreCutAndNumbersMayCarryBlanksAndTrailingText) {
+  writeDataFile("RUBNAMEN.QZ",
+                " 1 subjects\nLONGNAMEOFSUBJECT\nA description that is longer than thirty "
+                "characters\n  7\t(words)\n");
+  ASSERT_TRUE(run(loadCatalogue));
+  ASSERT_EQ(subjectCount, 1);
+  EXPECT_EQ(SubjectCatalogue[1].name, "LONGNAME");
+  EXPECT_EQ(SubjectCatalogue[1].description, "A description that is longer t");
+  EXPECT_EQ(SubjectCatalogue[1].wordCount, 7);
+}
+
+TEST_F(CatalogueTest, TheFileNameComesFromDrivePathAndCatalogueName) {
+  std::filesystem::create_directory(dataDirectory / "PUZ");
+  writeDataFile("PUZ/OTHER.QZ", "1\r\nX\r\nY\r\n3\r\n");
+  settings.subjectPath = "\\puz\\";
+  settings.catalogueName = "OTHER";
+  ASSERT_TRUE(run(loadCatalogue));
+  EXPECT_EQ(subjectCount, 1);
+  ASSERT_TRUE(run(saveCatalogue));
+  EXPECT_EQ(readDataFile("PUZ/OTHER.QZ"), "1\r\nX\r\nY\r\n3\r\n");
+}
+
+TEST_F(CatalogueTest, AMissingFileOffersRetryAsLongAsItIsMissingAndSkipKeepsTheCatalogue) {
+  addSubject("KEEP", "Kept", 4);
+  fake.pushKey(13);
+  fake.pushKey(13);
+  EXPECT_FALSE(run(loadCatalogue));  // the third dialog waits
+  EXPECT_TRUE(screenShows("File does not exist in directory."));
+
+  closeAllWindows();
+  fake.pushKey(13);
+  fake.pushKey(27);
+  ASSERT_TRUE(run(loadCatalogue));
+  EXPECT_TRUE(fileSkipped);
+  EXPECT_EQ(ioError, IoCondition::none);
+  EXPECT_EQ(subjectCount, 1);
+  EXPECT_EQ(SubjectCatalogue[1].name, "KEEP");
+}
+
+TEST_F(CatalogueTest, ASaveThatCannotCreateItsFileIsSkippedWithTheDialog) {
+  settings.subjectPath = "\\NOWHERE\\";
+  fake.pushKey(27);
+  ASSERT_TRUE(run(saveCatalogue));
+  EXPECT_TRUE(fileSkipped);
+  EXPECT_EQ(ioError, IoCondition::none);
+}
+
+// A file that cannot be read as a catalogue changes nothing in memory and is reported as
+// "Wrong file-format.": ENTER reads it again, ESC skips it.
+TEST_F(CatalogueTest, AnUnreadableCatalogueChangesNothing) {
+  const char* cases[] = {
+      "",
+      "\r\n",
+      "two\r\n",
+      "1x\r\nA\r\nB\r\n1\r\n",
+      "2\r\nA\r\nB\r\n1\r\nC\r\n",
+      "1\r\nA\r\nB\r\n",
+      "1\r\nA\r\nB\r\nmany\r\n",
+      "-1\r\n",
+      "201\r\n",
+      "99999\r\n",
+      "1\r\nA\r\nB\r\n501\r\n",
+      "1\r\nA\r\nB\r\n-3\r\n",
+      "1\r\n..\\OUT\r\nB\r\n1\r\n",
+      "1\r\nSUB\\X\r\nB\r\n1\r\n",
+      "1\r\nSUB/X\r\nB\r\n1\r\n",
+      "1\r\nD:X\r\nB\r\n1\r\n",
+  };
+  for (const char* content : cases) {
+    SCOPED_TRACE(std::string("content \"") + content + "\"");
+    subjectCount = 0;
+    addSubject("KEEP", "Kept", 4);
+    writeDataFile("RUBNAMEN.QZ", content);
+    fake.pushKey(13);
+    EXPECT_FALSE(run(loadCatalogue));  // ENTER reads again and the dialog returns
+    EXPECT_TRUE(screenShows("Wrong file-format."));
+    closeAllWindows();
+    fake.pushKey(27);
+    ASSERT_TRUE(run(loadCatalogue));
+    EXPECT_TRUE(fileSkipped);
+    EXPECT_EQ(ioError, IoCondition::none);
+    EXPECT_EQ(subjectCount, 1);
+    EXPECT_EQ(SubjectCatalogue[1].name, "KEEP");
+    EXPECT_EQ(SubjectCatalogue[1].wordCount, 4);
+    EXPECT_EQ(SubjectCatalogue[0].wordCount, 1);
+  }
+}
+
+TEST_F(CatalogueTest, TheLargestCountsStillLoad) {
+  std::string content = "200\r\n";
+  for (int i = 1; i <= 200; ++i) content += "S" + std::to_string(i) + "\r\nd\r\n500\r\n";
+  writeDataFile("RUBNAMEN.QZ", content);
+  ASSERT_TRUE(run(loadCatalogue));
+  EXPECT_EQ(subjectCount, 200);
+  EXPECT_EQ(SubjectCatalogue[200].name, "S200");
+  EXPECT_EQ(SubjectCatalogue[200].wordCount, 500);
+}
+
+}  // namespace
