@@ -35,14 +35,14 @@ std::string screenText(std::string_view text, std::size_t width) {
 
 // The printout did not reach the printer: say so and why, and wait for a key.
 void showPrinterFailure() {
-  openWindow(10, 9, 71, 17, 1, " PRINTER ERROR ", " Hit any key. ");
-  platform::gotoXY(3, 2);
+  openWindow(10, 2, 71, 12, 1, " PRINTER ERROR ", " Hit any key. ");
+  platform::gotoXY(2, 1);
   platform::writeText("The MAZELOGRAF could not be printed:");
-  platform::gotoXY(3, 3);
-  platform::writeText(screenText(printerFailure, 56));
-  platform::gotoXY(3, 5);
+  platform::gotoXY(2, 2);
+  platform::writeText(screenText(printerFailure, 55));
+  platform::gotoXY(2, 4);
   platform::writeText("Check the printer and try again.");
-  platform::gotoXY(3, 6);
+  platform::gotoXY(2, 5);
   platform::writeText("The number of the printer puzzle stays the same.");
   waitKey();
   closeWindow();

@@ -1,0 +1,131 @@
+#include "print/printer_puzzle.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "generator/puzzle.h"
+#include "layout_fixture.h"
+#include "screen/windows.h"
+#include "storage/catalogue.h"
+#include "storage/puzzle_numbers.h"
+#include "storage/word_file.h"
+#include "support/screen_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string printingNotice = "        PRINTING MAZELOGRAF.              ";
+
+// The sample subjects: A ANIMALS ... D COLOURS (too few letters), E FRUIT.
+class PrinterPuzzleTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    const fs::path examples = fs::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
+    for (const auto& entry : fs::directory_iterator(examples)) {
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), dataFile(entry.path().filename().string()));
+    }
+    clearWordList();
+    loadedSubject = 0;
+    loadedWordCount = 0;
+    loadCatalogue();
+    printerPuzzleNumber = 1;
+    screenPuzzleNumber = 5;
+  }
+
+  // The numbers as the puzzle-number file holds them.
+  std::vector<std::int16_t> savedNumbers() {
+    printerPuzzleNumber = screenPuzzleNumber = -1;
+    loadPuzzleNumbers();
+    return {printerPuzzleNumber, screenPuzzleNumber};
+  }
+};
+
+TEST_F(PrinterPuzzleTest, EmptyCatalogueReturnsAtOnce) {
+  subjectCount = 0;
+  const std::string before = fake.screenText();
+  EXPECT_TRUE(run(runPrinterPuzzle));
+  EXPECT_EQ(fake.screenText(), before);
+  EXPECT_EQ(fake.bellCount, 0);
+  EXPECT_TRUE(fake.printed.empty());
+  EXPECT_EQ(printerPuzzleNumber, 1);
+}
+
+TEST_F(PrinterPuzzleTest, LeavingThePickerPrintsNothing) {
+  fake.pushKey(27);
+  EXPECT_TRUE(run(runPrinterPuzzle));
+  EXPECT_TRUE(fake.printed.empty());
+  EXPECT_EQ(printerPuzzleNumber, 1);
+  EXPECT_FALSE(fs::exists(dataFile("PUZZELNR.QZ")));
+}
+
+TEST_F(PrinterPuzzleTest, PrintsWithTheCurrentNumberAndThenAdvancesIt) {
+  fake.pushKeys("E");
+  ASSERT_TRUE(run(runPrinterPuzzle));
+  const std::vector<std::string> first = splitLines(fake.printed);
+  const int rows = settings.printerRows;
+  ASSERT_GT(first.size(), static_cast<std::size_t>(rows + 8));
+  EXPECT_NE(first[2].find("   F R U I T "), std::string::npos);
+  EXPECT_EQ(first[rows + 7], std::string(28, ' ') + "  Nr: 1");
+  EXPECT_EQ(fake.printed.substr(fake.printed.size() - 3), "\x0C\r\n");
+  EXPECT_EQ(PuzzleGrid.rows, settings.printerRows);
+  EXPECT_EQ(PuzzleGrid.columns, settings.printerColumns);
+  EXPECT_EQ(printerPuzzleNumber, 2);
+  EXPECT_EQ(windowStack.windowDepth, 0);
+
+  fake.printed.clear();
+  fake.pushKeys("E");
+  ASSERT_TRUE(run(runPrinterPuzzle));
+  EXPECT_EQ(splitLines(fake.printed)[rows + 7], std::string(28, ' ') + "  Nr: 2");
+  EXPECT_EQ(savedNumbers(), (std::vector<std::int16_t>{3, 5}));
+}
+
+TEST_F(PrinterPuzzleTest, ImpossibleSubjectIsReportedAndNothingIsPrinted) {
+  fake.pushKeys("D");
+  EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the impossible window
+  EXPECT_NE(fake.screenText().find("IMPOSSIBLE TO MAKE A MAZELOGRAF."), std::string::npos);
+
+  fake.pushKeys("Dx");
+  EXPECT_TRUE(run(runPrinterPuzzle));
+  EXPECT_TRUE(fake.printed.empty());
+  EXPECT_EQ(printerPuzzleNumber, 1);
+  EXPECT_FALSE(fs::exists(dataFile("PUZZELNR.QZ")));
+}
+
+TEST_F(PrinterPuzzleTest, UndeliveredPrintoutIsReportedOverTheBlinkingNotice) {
+  fake.printerFails = true;
+  fake.pushKeys("E");
+  EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
+  // The notice runs over the progress line, from column 2 of the text area's second row.
+  EXPECT_EQ(fake.textAt(8, 17, 40), printingNotice.substr(0, 40));
+  EXPECT_TRUE(fake.attributeAt(16, 17) & 128);
+  EXPECT_EQ(fake.textAt(6, 17, 30).find("Number of words"), std::string::npos);
+  const std::string screen = fake.screenText();
+  EXPECT_NE(screen.find(" PRINTER ERROR "), std::string::npos);
+  EXPECT_NE(screen.find("The MAZELOGRAF could not be printed:"), std::string::npos);
+  EXPECT_NE(screen.find("printer not ready"), std::string::npos);
+  EXPECT_NE(screen.find("The number of the printer puzzle stays the same."), std::string::npos);
+}
+
+TEST_F(PrinterPuzzleTest, UndeliveredPrintoutLeavesTheNumber) {
+  fake.printerFails = true;
+  fake.pushKeys("Ex");
+  EXPECT_TRUE(run(runPrinterPuzzle));
+  EXPECT_EQ(printerPuzzleNumber, 1);
+  EXPECT_FALSE(fs::exists(dataFile("PUZZELNR.QZ")));
+  EXPECT_EQ(windowStack.windowDepth, 0);
+}
+
+TEST_F(PrinterPuzzleTest, SkippedNumberSaveKeepsThePrintoutAndWarns) {
+  fs::create_directory(dataFile("PUZZELNR.QZ"));  // cannot be replaced by a file
+  fake.pushKeys("E");
+  fake.pushKey(27);                     // skip the disk error
+  EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the data-loss warning
+  EXPECT_NE(fake.screenText().find("PROBABLE LOSS OF DATA !!!"), std::string::npos);
+  EXPECT_FALSE(fake.printed.empty());
+  EXPECT_EQ(printerPuzzleNumber, 2);
+}
+
+}  // namespace
