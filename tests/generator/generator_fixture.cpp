@@ -1,0 +1,111 @@
+#include "generator_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "generator/generate.h"
+#include "generator/random_draws.h"
+#include "platform/random.h"
+#include "screen/windows.h"
+#include "storage/catalogue.h"
+#include "storage/disk_error.h"
+#include "storage/word_file.h"
+
+std::deque<int> ScriptedDraws::values;
+std::vector<int> ScriptedDraws::ranges;
+
+int ScriptedDraws::draw(int n) {
+  ranges.push_back(n);
+  if (values.empty()) {
+    ADD_FAILURE() << "a draw from 0 to " << n - 1 << " beyond the script";
+    return 0;
+  }
+  const int value = values.front();
+  values.pop_front();
+  EXPECT_TRUE(value >= 0 && value < n) << "scripted " << value << " for a draw below " << n;
+  return value;
+}
+
+void GeneratorTest::SetUp() {
+  ScreenTest::SetUp();
+  drawSource = platform::randomBelow;
+  ScriptedDraws::values.clear();
+  ScriptedDraws::ranges.clear();
+  SubjectCatalogue = SubjectTable{};
+  subjectCount = 0;
+  clearWordList();
+  loadedSubject = 0;
+  loadedWordCount = 0;
+  PuzzleGrid = PuzzleRecord{};
+  candidates = {};
+  candidateCount = 0;
+}
+
+void GeneratorTest::TearDown() {
+  drawSource = platform::randomBelow;
+  ScreenTest::TearDown();
+}
+
+int GeneratorTest::addSubject(const std::string& name, const std::vector<std::string>& words,
+                              const std::set<int>& usedWords) {
+  const int subject = ++subjectCount;
+  SubjectCatalogue[subject].name = name;
+  SubjectCatalogue[subject].description = "Words of " + name;
+  SubjectCatalogue[subject].wordCount = static_cast<std::int16_t>(words.size());
+  std::string content;
+  for (std::size_t j = 0; j < words.size(); ++j) {
+    content += words[j] + "\r\n" + (usedWords.count(static_cast<int>(j) + 1) ? "1" : "0") + "\r\n";
+  }
+  writeDataFile(name + ".RBK", content);
+  return subject;
+}
+
+void GeneratorTest::load(int subject) {
+  loadWordFile(static_cast<std::int16_t>(subject));
+  ASSERT_FALSE(fileSkipped);
+  ASSERT_EQ(loadedSubject, subject);
+}
+
+std::set<int> GeneratorTest::usedInFile(int subject) const {
+  std::ifstream in(dataFile(SubjectCatalogue[subject].name.str() + ".RBK"), std::ios::binary);
+  std::set<int> used;
+  std::string word, flag;
+  for (int j = 1; std::getline(in, word) && std::getline(in, flag); ++j) {
+    if (flag.rfind('1', 0) == 0) used.insert(j);
+  }
+  return used;
+}
+
+std::set<int> GeneratorTest::usedInMemory() {
+  std::set<int> used;
+  for (int j = 1; j <= loadedWordCount; ++j) {
+    if (WordList[j].used) used.insert(j);
+  }
+  return used;
+}
+
+void GeneratorTest::scriptDraws(std::initializer_list<int> values) {
+  ScriptedDraws::values.assign(values);
+  ScriptedDraws::ranges.clear();
+  drawSource = ScriptedDraws::draw;
+}
+
+void GeneratorTest::useGrid(int rows, int columns) {
+  PuzzleGrid.rows = static_cast<std::int16_t>(rows);
+  PuzzleGrid.columns = static_cast<std::int16_t>(columns);
+  setPuzzleSize(PuzzleGrid.rows, PuzzleGrid.columns);
+}
+
+void GeneratorTest::openWaitingWindow() {
+  openWindow(19, 12, 69, 20, 2, "MAZELOGRAF SCREEN PUZZLE.", "Just a moment please.");
+}
+
+std::vector<std::string> fiveHundredWords() {
+  const auto path = std::filesystem::path(__FILE__).parent_path() / "../../bench/words500.txt";
+  std::ifstream in(path);
+  std::vector<std::string> words;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty()) words.push_back(line);
+  }
+  return words;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Subjects with their word files on drive C:, a fresh puzzle, and a scripted source for the
+// generator's random draws.
+
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "generator/puzzle.h"
+#include "storage/disk_error.h"
+#include "support/screen_test.h"
+
+// Draws taken from a script (ranges recorded), for tests that fix every random choice.
+struct ScriptedDraws {
+  static std::deque<int> values;
+  static std::vector<int> ranges;
+  static int draw(int n);
+};
+
+class GeneratorTest : public ScreenTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Adds a subject to the catalogue and writes its word file; returns its index.
+  int addSubject(const std::string& name, const std::vector<std::string>& words,
+                 const std::set<int>& usedWords = {});
+  void load(int subject);
+  // The used flags of the subject's word file on disk, as the set of word indices.
+  std::set<int> usedInFile(int subject) const;
+  // The used flags of WordList, slots 1 to loadedWordCount.
+  static std::set<int> usedInMemory();
+
+  // The draws of the generator come from the script from here on.
+  void scriptDraws(std::initializer_list<int> values);
+  // An empty grid of rows x columns with the target for the settings.
+  void useGrid(int rows, int columns);
+  void openWaitingWindow();
+};
+
+// The words of bench/words500.txt.
+std::vector<std::string> fiveHundredWords();

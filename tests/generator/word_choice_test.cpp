@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "generator/puzzle.h"
+#include "generator_fixture.h"
+#include "storage/word_file.h"
+
+namespace {
+
+class WordChoiceTest : public GeneratorTest {
+ protected:
+  // Puts the words straight into WordList; a word in `used` carries the flag.
+  void useWords(const std::vector<std::string>& words, const std::set<int>& used = {}) {
+    for (std::size_t j = 0; j < words.size(); ++j) {
+      WordList[j + 1].text = words[j];
+      WordList[j + 1].used = used.count(static_cast<int>(j) + 1) > 0;
+    }
+    loadedWordCount = static_cast<std::int16_t>(words.size());
+  }
+
+  std::vector<std::string> candidateTexts() const {
+    std::vector<std::string> texts;
+    for (int j = 1; j <= candidateCount; ++j) texts.push_back(candidates[j].text.str());
+    return texts;
+  }
+};
+
+TEST_F(WordChoiceTest, LettersSufficeAtNineteenTenthsOfTheCellsLessTheTarget) {
+  useGrid(10, 10);
+  EXPECT_FALSE(lettersSuffice(189));
+  EXPECT_TRUE(lettersSuffice(190));
+  PuzzleGrid.emptyCellTarget = 10;
+  EXPECT_FALSE(lettersSuffice(179));
+  EXPECT_TRUE(lettersSuffice(180));
+}
+
+// 10 x 10 needs 190 letters; the words of ten letters count only up to the length limit.
+TEST_F(WordChoiceTest, CheckEnoughLettersClearsFlagsOnlyWhenTheUsedWordsAreNeeded) {
+  struct Case {
+    const char* name;
+    int eligibleWords, usedWords, limit;
+    bool possible, cleared;
+  };
+  for (const Case& c : {Case{"fresh words enough", 25, 5, 10, true, false},
+                        Case{"only with the used ones", 19, 1, 10, true, true},
+                        Case{"not even with them", 18, 0, 10, false, false},
+                        Case{"all longer than the limit", 25, 5, 9, false, false}}) {
+    SCOPED_TRACE(c.name);
+    useGrid(10, 10);
+    std::vector<std::string> words(c.eligibleWords, "ABCDEFGHIJ");
+    std::set<int> used;
+    for (int j = 1; j <= c.usedWords; ++j) used.insert(j);
+    words.push_back("ABCDEFGHIJKLMNOPQ");  // never eligible, but its flag rotates with the rest
+    used.insert(static_cast<int>(words.size()));
+    useWords(words, used);
+    effectiveMaxWordLength = static_cast<std::int16_t>(c.limit);
+    EXPECT_EQ(checkEnoughLetters(), c.possible);
+    EXPECT_EQ(usedInMemory(), c.cleared ? std::set<int>{} : used);
+  }
+}
+
+TEST_F(WordChoiceTest, ChooseCandidatesTakesFreshEligibleWordsFromRandomPlaces) {
+  useGrid(2, 5);  // 19 letters needed
+  useWords({"ALPHA", "BRAVO", "CHARLIEROMEO", "DELTA", "ECHO", "FOXTROT"}, {1});
+  effectiveMaxWordLength = 7;
+  // Word 1 is used: on to 2. Then 6, then 3 is too long: on to 4. Then 5, and 21 letters suffice;
+  // every word taken is followed by a draw, the last one too.
+  scriptDraws({0, 5, 2, 4, 0});
+  chooseCandidates();
+  EXPECT_EQ(candidateTexts(), (std::vector<std::string>{"BRAVO", "FOXTROT", "DELTA", "ECHO"}));
+  EXPECT_EQ(candidates[2].wordIndex, 6);
+  EXPECT_FALSE(candidates[2].placed);
+  EXPECT_EQ(ScriptedDraws::ranges, (std::vector<int>{6, 6, 6, 6, 6}));
+  EXPECT_EQ(usedInMemory(), (std::set<int>{1, 2, 4, 5, 6}));
+}
+
+TEST_F(WordChoiceTest, ChooseCandidatesWrapsAfterTheLastWord) {
+  useGrid(1, 5);  // 10 letters needed
+  useWords({"ALPHA", "BRAVO", "CHARLIE"}, {3});
+  effectiveMaxWordLength = 19;
+  scriptDraws({2, 2, 0});
+  chooseCandidates();
+  EXPECT_EQ(candidateTexts(), (std::vector<std::string>{"ALPHA", "BRAVO"}));
+}
+
+TEST_F(WordChoiceTest, SortCandidatesPutsLongerThenGreaterWordsFirstAndKeepsTwins) {
+  const std::vector<std::string> texts = {"ABC", "ZEBRA", "APPLE", "LONGEST", "ZEBRA", "ABD"};
+  candidateCount = 0;
+  for (const auto& text : texts) {
+    ++candidateCount;
+    candidates[candidateCount] = {text, false, candidateCount};
+  }
+  sortCandidates();
+  EXPECT_EQ(candidateTexts(),
+            (std::vector<std::string>{"LONGEST", "ZEBRA", "ZEBRA", "APPLE", "ABD", "ABC"}));
+  EXPECT_EQ(candidates[2].wordIndex, 2);
+  EXPECT_EQ(candidates[3].wordIndex, 5);
+}
+
+TEST_F(WordChoiceTest, SortHiddenWordsAscendingAndStable) {
+  const std::vector<std::string> texts = {"PEAR", "APPLE", "ZEBRA", "APPLE", "APPLES", "A B"};
+  for (std::size_t j = 0; j < texts.size(); ++j) {
+    PuzzleGrid.hiddenWords[j + 1] = {texts[j], static_cast<std::int16_t>(j + 1), 0, 1};
+  }
+  PuzzleGrid.hiddenWordCount = static_cast<std::int16_t>(texts.size());
+  sortHiddenWords();
+  std::vector<std::string> sorted;
+  std::vector<int> firstCells;
+  for (int j = 1; j <= PuzzleGrid.hiddenWordCount; ++j) {
+    sorted.push_back(PuzzleGrid.hiddenWords[j].text.str());
+    firstCells.push_back(PuzzleGrid.hiddenWords[j].firstCell);
+  }
+  EXPECT_EQ(sorted, (std::vector<std::string>{"A B", "APPLE", "APPLE", "APPLES", "PEAR", "ZEBRA"}));
+  EXPECT_EQ(firstCells, (std::vector<int>{6, 2, 4, 5, 1, 3}));
+  EXPECT_TRUE(PuzzleGrid.hiddenWords[7].text.empty());
+}
+
+TEST_F(WordChoiceTest, ReleaseFreesTheUnplacedCandidatesAndSavesThem) {
+  const int subject = addSubject("BIRDS", {"CROW", "DUCK", "OWL", "SWAN"}, {1});
+  load(subject);
+  candidates[1] = {"DUCK", true, 2};
+  candidates[2] = {"SWAN", false, 4};
+  candidateCount = 2;
+  WordList[2].used = WordList[4].used = true;
+  releaseUnplacedWords();
+  EXPECT_FALSE(fileSkipped);
+  EXPECT_EQ(usedInMemory(), (std::set<int>{1, 2}));
+  EXPECT_EQ(usedInFile(subject), (std::set<int>{1, 2}));
+}
+
+}  // namespace
