@@ -8,6 +8,7 @@
 #include "shell/settings.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
+#include "storage/file_operation.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
 #include "subjects/subject_screen.h"
@@ -15,9 +16,7 @@
 
 namespace {
 
-FixedString<79> wordFileName(const SubjectNameText& name) {
-  return settings.subjectDrive + settings.subjectPath + name + ".RBK";
-}
+DataFileName wordFileName(const SubjectNameText& name) { return dataFileName(name + ".RBK"); }
 
 // Deletes the word file until it is gone or the user skips the disk error; true when it is gone.
 bool deleteWordFile(const SubjectNameText& name) {

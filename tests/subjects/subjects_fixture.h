@@ -1,0 +1,32 @@
+#pragma once
+// A ScreenTest with an empty catalogue, no subject loaded and helpers that build subjects in
+// memory and on drive C:.
+
+#include <string>
+#include <vector>
+
+#include "support/screen_test.h"
+
+class SubjectsTest : public ScreenTest {
+ protected:
+  void SetUp() override;
+  // A fresh start for the next case of a table: new data directory, empty catalogue, no bells.
+  void restart();
+
+  // Appends a subject to the catalogue in memory (callers keep name order) and, unless told
+  // otherwise, writes its word file with the words, all unused.
+  void addToCatalogue(const std::string& name, const std::string& description,
+                      const std::vector<std::string>& words = {}, bool writeWordFile = true);
+  // Subjects "S001" to "Snnn" described "SUBJECT 001" and so on, without words or word files.
+  void addNumberedSubjects(int count);
+  void writeWordFile(const std::string& name, const std::vector<std::string>& words);
+
+  // Words 1 to wordCount of the subject as they stand in the WordList.
+  std::vector<std::string> listedWords(int subject) const;
+  // The content of a word file holding the words, all unused.
+  static std::string wordFileContent(const std::vector<std::string>& words);
+  // The names of the subjects in the catalogue file, in file order; empty when there is no file.
+  std::vector<std::string> catalogueFileNames() const;
+  // True when the cell shows the marked colour, which blinks.
+  bool isMarked(int column, int row) const;
+};
