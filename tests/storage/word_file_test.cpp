@@ -1,0 +1,169 @@
+#include "storage/word_file.h"
+
+#include "screen/windows.h"
+#include "shell/settings.h"
+#include "storage_test.h"
+
+using platform::IoCondition;
+
+namespace {
+
+class WordFileTest : public StorageTest {
+ protected:
+  void SetUp() override {
+    StorageTest::SetUp();
+    addSubject("BIRDS", "Birds", 3);
+    addSubject("TREES", "Trees", 0);
+  }
+};
+
+constexpr const char* threeBirds = "EAGLE\r\n0\r\nSPARROW\r\n1\r\nOWL\r\n0\r\n";
+
+TEST_F(WordFileTest, ASavedAndReloadedWordFileIsTheSameByteForByte) {
+  writeDataFile("BIRDS.RBK", threeBirds);
+  ASSERT_TRUE(run([] { loadWordFile(1); }));
+  EXPECT_FALSE(fileSkipped);
+  EXPECT_EQ(loadedSubject, 1);
+  EXPECT_EQ(loadedWordCount, 3);
+  EXPECT_EQ(WordList[1].text, "EAGLE");
+  EXPECT_FALSE(WordList[1].used);
+  EXPECT_EQ(WordList[2].text, "SPARROW");
+  EXPECT_TRUE(WordList[2].used);
+  EXPECT_EQ(longestWord, 7);
+  EXPECT_EQ(effectiveMaxWordLength, 7);
+
+  std::filesystem::remove(dataFile("BIRDS.RBK"));
+  ASSERT_TRUE(run([] { saveWordFile(1); }));
+  EXPECT_EQ(readDataFile("BIRDS.RBK"), threeBirds);
+}
+
+TEST_F(WordFileTest, TheLoadedSubjectIsNotReadAgain) {
+  writeDataFile("BIRDS.RBK", threeBirds);
+  ASSERT_TRUE(run([] { loadWordFile(1); }));
+  writeDataFile("BIRDS.RBK", "CHANGED\r\n1\r\nX\r\n1\r\nY\r\n1\r\n");
+  fileSkipped = true;
+  ioError = IoCondition::accessDenied;
+  longestWord = 5;
+  ASSERT_TRUE(run([] { loadWordFile(1); }));
+  EXPECT_FALSE(fileSkipped);
+  EXPECT_EQ(ioError, IoCondition::accessDenied);
+  EXPECT_EQ(longestWord, 5);
+  EXPECT_EQ(WordList[1].text, "EAGLE");
+}
+
+TEST_F(WordFileTest, AnEmptySubjectLoadsAsAnEmptyList) {
+  writeDataFile("BIRDS.RBK", threeBirds);
+  ASSERT_TRUE(run([] { loadWordFile(1); }));
+  writeDataFile("TREES.RBK", "");
+  ASSERT_TRUE(run([] { loadWordFile(2); }));
+  EXPECT_EQ(loadedSubject, 2);
+  EXPECT_EQ(loadedWordCount, 0);
+  EXPECT_EQ(longestWord, 1);
+  EXPECT_EQ(effectiveMaxWordLength, 1);
+  // Slots past the words lose their text but keep their flags.
+  EXPECT_EQ(WordList[1].text, "");
+  EXPECT_EQ(WordList[2].text, "");
+  EXPECT_TRUE(WordList[2].used);
+}
+
+TEST_F(WordFileTest, TheEffectiveMaximumIsTheSmallerOfSettingAndLongestWord) {
+  settings.maxWordLength = 12;
+  SubjectCatalogue[1].wordCount = 1;
+  writeDataFile("BIRDS.RBK", "LAMMERGEIERBIRD\r\n0\r\n");  // 15 letters
+  ASSERT_TRUE(run([] { loadWordFile(1); }));
+  EXPECT_EQ(longestWord, 15);
+  EXPECT_EQ(effectiveMaxWordLength, 12);
+
+  SubjectCatalogue[2].wordCount = 1;
+  writeDataFile("TREES.RBK", "BUTTERNUT\r\n0\r\n");  // 9 letters
+  ASSERT_TRUE(run([] { loadWordFile(2); }));
+  EXPECT_EQ(longestWord, 9);
+  EXPECT_EQ(effectiveMaxWordLength, 9);
+}
+
+TEST_F(WordFileTest, OnlyWordCountWordsAreReadAndLongWordsAreCut) {
+  SubjectCatalogue[1].wordCount = 2;
+  writeDataFile("BIRDS.RBK", "ABCDEFGHIJKLMNOPQRSTUVW\r\n0\r\nB\r\n0\r\nIGNORED\r\n1\r\n");
+  ASSERT_TRUE(run([] { loadWordFile(1); }));
+  EXPECT_EQ(WordList[1].text, "ABCDEFGHIJKLMNOPQRS");
+  EXPECT_EQ(WordList[3].text, "");
+  EXPECT_EQ(longestWord, 19);
+}
+
+TEST_F(WordFileTest, AStoredFlagOtherThanZeroOrOneCountsAsUsed) {
+  SubjectCatalogue[1].wordCount = 4;
+  writeDataFile("BIRDS.RBK", "A\r\n2\r\nB\r\n-1\r\nC\r\n 1 \r\nD\r\n0\r\n");
+  ASSERT_TRUE(run([] { loadWordFile(1); }));
+  EXPECT_TRUE(WordList[1].used);
+  EXPECT_TRUE(WordList[2].used);
+  EXPECT_TRUE(WordList[3].used);
+  EXPECT_FALSE(WordList[4].used);
+  ASSERT_TRUE(run([] { saveWordFile(1); }));
+  EXPECT_EQ(readDataFile("BIRDS.RBK"), "A\r\n1\r\nB\r\n1\r\nC\r\n1\r\nD\r\n0\r\n");
+}
+
+TEST_F(WordFileTest, SavingWorksOutTheLongestWordButKeepsTheLoadedSubject) {
+  settings.maxWordLength = 19;
+  loadedSubject = 0;
+  WordList[1] = {"HERON", true};
+  WordList[2] = {"KINGFISHER", false};
+  WordList[3] = {"TIT", false};
+  ASSERT_TRUE(run([] { saveWordFile(1); }));
+  EXPECT_EQ(readDataFile("BIRDS.RBK"), "HERON\r\n1\r\nKINGFISHER\r\n0\r\nTIT\r\n0\r\n");
+  EXPECT_EQ(longestWord, 10);
+  EXPECT_EQ(effectiveMaxWordLength, 10);
+  EXPECT_EQ(loadedSubject, 0);
+}
+
+// A word file that cannot be read for its words leaves the list and the loaded subject alone.
+TEST_F(WordFileTest, AnUnreadableWordFileChangesNothing) {
+  const char* cases[] = {
+      "",
+      "EAGLE\r\n0\r\nSPARROW\r\n1\r\nOWL\r\n",
+      "EAGLE\r\nused\r\nSPARROW\r\n1\r\nOWL\r\n0\r\n",
+      "EAGLE\r\n\r\nSPARROW\r\n1\r\nOWL\r\n0\r\n",
+      "EAGLE\r\n0\r\nSPARROW\r\n1x\r\nOWL\r\n0\r\n",
+  };
+  for (const char* content : cases) {
+    SCOPED_TRACE(std::string("content \"") + content + "\"");
+    WordList[1] = {"KEPT", true};
+    loadedSubject = 2;
+    loadedWordCount = 0;
+    longestWord = 4;
+    writeDataFile("BIRDS.RBK", content);
+    fake.pushKey(13);
+    EXPECT_FALSE(run([] { loadWordFile(1); }));
+    EXPECT_TRUE(screenShows("Wrong file-format."));
+    closeAllWindows();
+    fake.pushKey(27);
+    ASSERT_TRUE(run([] { loadWordFile(1); }));
+    EXPECT_TRUE(fileSkipped);
+    EXPECT_EQ(ioError, IoCondition::none);
+    EXPECT_EQ(WordList[1].text, "KEPT");
+    EXPECT_EQ(loadedSubject, 2);
+    EXPECT_EQ(longestWord, 4);
+  }
+}
+
+TEST_F(WordFileTest, AMissingWordFileSkippedLeavesThePreviousList) {
+  writeDataFile("BIRDS.RBK", threeBirds);
+  ASSERT_TRUE(run([] { loadWordFile(1); }));
+  fake.pushKey(27);
+  ASSERT_TRUE(run([] { loadWordFile(2); }));
+  EXPECT_TRUE(fileSkipped);
+  EXPECT_EQ(loadedSubject, 1);
+  EXPECT_EQ(loadedWordCount, 3);
+  EXPECT_EQ(WordList[1].text, "EAGLE");
+}
+
+TEST_F(WordFileTest, ClearWordListEmptiesEverySlot) {
+  WordList[1] = {"A", true};
+  WordList[500] = {"B", true};
+  clearWordList();
+  EXPECT_EQ(WordList[1].text, "");
+  EXPECT_FALSE(WordList[1].used);
+  EXPECT_EQ(WordList[500].text, "");
+  EXPECT_FALSE(WordList[500].used);
+}
+
+}  // namespace
