@@ -1,0 +1,168 @@
+// The full-screen window of the screen puzzle, the grid box for every size and the colours of
+// each cell state.
+
+#include <string>
+
+#include "play/screen_puzzle.h"
+#include "play_fixture.h"
+#include "platform/text_screen.h"
+#include "screen/windows.h"
+#include "storage/puzzle_numbers.h"
+
+namespace {
+
+struct BoxCase {
+  int rows, columns;
+  GridBox expected;
+};
+
+class PuzzleDisplayTest : public PlayTest {
+ protected:
+  // Every cell a letter of its own: column x of row y holds 'A' + (x + 3y) mod 26.
+  void fillWithLetters() {
+    for (int y = 1; y <= PuzzleGrid.rows; ++y)
+      for (int x = 1; x <= PuzzleGrid.columns; ++x)
+        PuzzleGrid.cells[cellIndex(x, y)] = static_cast<std::int16_t>('A' + (x + 3 * y) % 26);
+  }
+};
+
+TEST_F(PuzzleDisplayTest, GridBoxIsCentredForEverySize) {
+  const BoxCase cases[] = {
+      {10, 10, {29, 7, 52, 18}},
+      {16, 36, {3, 4, 78, 21}},
+      {6, 5, {34, 9, 47, 16}},
+  };
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rows) + " rows, " + std::to_string(c.columns) + " columns");
+    const GridBox box = gridBoxFor(c.rows, c.columns, 80);
+    EXPECT_EQ(box.left, c.expected.left);
+    EXPECT_EQ(box.top, c.expected.top);
+    EXPECT_EQ(box.right, c.expected.right);
+    EXPECT_EQ(box.bottom, c.expected.bottom);
+  }
+}
+
+TEST_F(PuzzleDisplayTest, LettersStandOnEveryOtherColumnInsideTheFrame) {
+  const BoxCase cases[] = {
+      {10, 10, {29, 7, 52, 18}},
+      {16, 36, {3, 4, 78, 21}},
+      {6, 5, {34, 9, 47, 16}},
+  };
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rows) + " rows, " + std::to_string(c.columns) + " columns");
+    platform::resetTextScreen();
+    closeAllWindows();
+    useGrid(c.rows, c.columns);
+    fillWithLetters();
+    showPuzzle();
+    const GridBox& box = c.expected;
+    EXPECT_EQ(fake.textAt(box.left, box.top, 1), "┌");
+    EXPECT_EQ(fake.textAt(box.right - 1, box.top, 1), "┐");
+    EXPECT_EQ(fake.textAt(box.left, box.bottom, 1), "└");
+    EXPECT_EQ(fake.textAt(box.right - 1, box.bottom, 1), "┘");
+    for (int y = 1; y <= c.rows; ++y) {
+      std::string expected = "│  ";
+      for (int x = 1; x <= c.columns; ++x) {
+        expected += static_cast<char>('A' + (x + 3 * y) % 26);
+        expected += x < c.columns ? " " : "│";
+      }
+      EXPECT_EQ(fake.textAt(box.left, box.top + y, 2 * c.columns + 3), expected) << "row " << y;
+    }
+  }
+}
+
+TEST_F(PuzzleDisplayTest, FullScreenWindowOfASmallPuzzle) {
+  fillWithLetters();
+  hide("ABC", 1, 1, 1, 0);
+  PuzzleGrid.messageWordCount = 3;
+  PuzzleGrid.messageSubjectDescription = "Fruit";
+  screenPuzzleNumber = 12;
+  showPuzzle();
+  const std::string expected =
+      "╔═════════════════════════════════════════════════════════════════════════════╗ \n"
+      "║                     1 WORDS HIDDEN IN MAZELOGRAF NUMBER 12                  ║ \n"
+      "╠═════════════════════════════════════════════════════════════════════════════╣ \n"
+      "║                                                                             ║ \n"
+      "║                                                                             ║ \n"
+      "║                                                                             ║ \n"
+      "║                                                                             ║ \n"
+      "║                                                                             ║ \n"
+      "║                                ┌───────────┐                                ║ \n"
+      "║                                │  A B C H I│                                ║ \n"
+      "║                                │  H I J K L│                                ║ \n"
+      "║                                │  K L M N O│                                ║ \n"
+      "║                                │  N O P Q R│                                ║ \n"
+      "║                                │  Q R S T U│                                ║ \n"
+      "║                                │  T U V W X│                                ║ \n"
+      "║                                └───────────┘                                ║ \n"
+      "║                                                                             ║ \n"
+      "║                                                                             ║ \n"
+      "║                                                                             ║ \n"
+      "║                                                                             ║ \n"
+      "║                                                                             ║ \n"
+      "║                                                                             ║ \n"
+      "╠═════════════════════════════════════════════════════════════════════════════╣ \n"
+      "║                     The remaining letters form  3 Fruit                     ║ \n"
+      "╚═════════════════════════════════════════════════════════════════════════════╝ ";
+  EXPECT_EQ(fake.screenText(), expected);
+}
+
+TEST_F(PuzzleDisplayTest, TitleCountsTheWordsAndFollowsWithTheNumber) {
+  struct Case {
+    int words, number;
+    std::string title;
+  };
+  const Case cases[] = {
+      {7, 12, "  7 WORDS HIDDEN IN MAZELOGRAF NUMBER 12"},
+      {7, 5, "  7 WORDS HIDDEN IN MAZELOGRAF NUMBER 5"},
+      {123, 1000, "123 WORDS HIDDEN IN MAZELOGRAF NUMBER 1000"},
+  };
+  for (const Case& c : cases) {
+    PuzzleGrid.hiddenWordCount = static_cast<std::int16_t>(c.words);
+    screenPuzzleNumber = static_cast<std::int16_t>(c.number);
+    EXPECT_EQ(puzzleTitle(), c.title);
+  }
+}
+
+TEST_F(PuzzleDisplayTest, FooterSaysWhatTheRemainingLettersAre) {
+  EXPECT_EQ(puzzleFooter(), "The remaining letters are at random.");
+  PuzzleGrid.messageWordCount = 3;
+  PuzzleGrid.messageSubjectDescription = "Animals of the farm";
+  EXPECT_EQ(puzzleFooter(), "The remaining letters form  3 Animals of the farm");
+  PuzzleGrid.messageWordCount = 12;
+  EXPECT_EQ(puzzleFooter(), "The remaining letters form 12 Animals of the farm");
+}
+
+TEST_F(PuzzleDisplayTest, EveryCellStateHasItsColours) {
+  useDistinctColours();
+  const ColourPair foundUnderMark{settings.markedColours.foreground,
+                                  settings.headingColours.background};
+  struct Case {
+    std::int16_t value;
+    char shown;
+    ColourPair colours;
+  };
+  const Case cases[] = {
+      {32, ' ', settings.textColours},     {65, 'A', settings.textColours},
+      {90, 'Z', settings.textColours},     {97, 'A', settings.textColours},
+      {122, 'Z', settings.textColours},    {129, 'A', settings.headingColours},
+      {154, 'Z', settings.headingColours}, {161, 'A', settings.markedColours},
+      {186, 'Z', settings.markedColours},  {193, 'A', settings.markedColours},
+      {218, 'Z', settings.markedColours},  {225, 'A', foundUnderMark},
+      {250, 'Z', foundUnderMark},          {64, ' ', settings.textColours},
+      {160, ' ', settings.markedColours},
+  };
+  showPuzzle();
+  const GridBox box = gridBoxFor(6, 5, 80);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("cell value " + std::to_string(c.value));
+    PuzzleGrid.cells[cellIndex(2, 3)] = c.value;
+    drawCell(2, 3);
+    const int column = box.left + 2 * 2 + 1;
+    const int row = box.top + 3;
+    EXPECT_EQ(fake.textAt(column, row, 1), std::string(1, c.shown));
+    EXPECT_EQ(fake.attributeAt(column, row), attribute(c.colours));
+  }
+}
+
+}  // namespace
