@@ -1,0 +1,167 @@
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/console.h"
+#include "screen/windows.h"
+#include "shell/main_loop.h"
+#include "shell/settings.h"
+#include "storage/puzzle_numbers.h"
+#include "storage/setup_file.h"
+#include "support/screen_test.h"
+
+namespace {
+
+// The title window with the main menu, as start-up leaves them on a standard screen.
+const char* const mainMenuScreen = R"(╔═════════════════════════════════════════════════════════════════════════════╗ 
+║                  M A Z E L O G R A F              1.0 Eng.                  ║ 
+╠═════════════════════════════════════════════════════════════════════════════╣ 
+║                                                                             ║ 
+║                                                                             ║ 
+║        ╔════════════════════════════════════════════════╗                   ║ 
+║        ║           MAINMENU MAZELOGRAF 1.0 Eng.         ║                   ║ 
+║        ╠════════════════════════════════════════════════╣                   ║ 
+║        ║                                                ║                   ║ 
+║        ║          1. MAZELOGRAF screen puzzle.          ║                   ║ 
+║        ║          2. MAZELOGRAF printer puzzle.         ║                   ║ 
+║        ║          3. Edit menu.                         ║                   ║ 
+║        ║          4. Adjusting configuration.           ║                   ║ 
+║        ║          5. Quit MAZELOGRAF.                   ║                   ║ 
+║        ║                                                ║                   ║ 
+║        ╠════════════════════════════════════════════════╣                   ║ 
+║        ║              Select a number (1-5)             ║                   ║ 
+║        ╚════════════════════════════════════════════════╝                   ║ 
+║                                                                             ║ 
+║                                                                             ║ 
+║                                                                             ║ 
+║                                                                             ║ 
+║                                                                             ║ 
+║                                                                             ║ 
+╚═════════════════════════════════════════════════════════════════════════════╝ )";
+
+class StartupTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    unsetenv("MAZELOGRAF_SEED");
+  }
+
+  // Start-up on an empty data directory: both fields of the drive-and-path dialog confirmed,
+  // then the missing catalogue and puzzle-number files skipped.
+  void scriptFirstRun() { fake.pushKeys("\r\r\x1b\x1b"); }
+
+  bool runProgramToEnd() {
+    return run([] { runProgram(); });
+  }
+};
+
+TEST_F(StartupTest, FirstRunShowsTitleWindowAndMainMenu) {
+  scriptFirstRun();
+  EXPECT_FALSE(runProgramToEnd());
+  EXPECT_TRUE(lastEnd.scriptExhausted);
+  EXPECT_EQ(fake.screenText(), mainMenuScreen);
+  EXPECT_EQ(windowStack.windowDepth, 2);
+  EXPECT_EQ(fake.cursorStartLine, 0x20) << "the cursor stays hidden while the program runs";
+  EXPECT_EQ(printerPuzzleNumber, 1);
+  EXPECT_EQ(screenPuzzleNumber, 1);
+}
+
+TEST_F(StartupTest, WrongMainMenuKeysBeepOnlyWhenBeepIsOn) {
+  scriptFirstRun();
+  fake.pushKeys("a0 6;\r");
+  fake.pushExtended(platform::scan::f1);
+  runProgramToEnd();
+  EXPECT_EQ(fake.bellCount, 7);
+  EXPECT_EQ(windowStack.windowDepth, 2) << "no key but a digit 1 to 5 leaves the menu";
+}
+
+TEST_F(StartupTest, QuitDialogStaysOnAnyKeyButYes) {
+  scriptFirstRun();
+  fake.pushKeys("5n5\r5\x1b" "5");
+  EXPECT_FALSE(runProgramToEnd());
+  EXPECT_TRUE(lastEnd.scriptExhausted) << "no key but Y or y quits";
+  EXPECT_FALSE(quitRequested);
+  EXPECT_EQ(fake.textAt(29, 16, 18), "Enter 'Y' to quit.");
+  EXPECT_NE(fake.rowText(13).find(" Quit MAZELOGRAF "), std::string::npos);
+  EXPECT_EQ(fake.bellCount, 0) << "the quit dialog does not beep";
+}
+
+TEST_F(StartupTest, QuittingEndsWithExitCodeZeroAndTheCursorShapeOfTheAdapter) {
+  for (bool monochrome : {false, true}) {
+    SCOPED_TRACE(monochrome);
+    fake.isMonochrome = monochrome;
+    scriptFirstRun();
+    fake.pushKeys(monochrome ? "5y" : "5Y");
+    EXPECT_FALSE(runProgramToEnd());
+    EXPECT_FALSE(lastEnd.scriptExhausted);
+    EXPECT_EQ(lastEnd.exitCode, 0);
+    EXPECT_EQ(fake.cursorStartLine, monochrome ? 11 : 6);
+    EXPECT_EQ(fake.cursorEndLine, monochrome ? 12 : 7);
+    EXPECT_EQ(windowStack.windowDepth, 0);
+    EXPECT_EQ(platform::cursorScreenColumn(), 1);
+    EXPECT_EQ(platform::cursorScreenRow(), 24);
+  }
+}
+
+// Runs start-up with a settings file in the current directory and one in the data directory
+// C:\DATA\, each made from the working settings that `prepare` leaves.
+class StartupSettingsTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    previousDirectory = std::filesystem::current_path();
+    std::filesystem::create_directory(dataDirectory / "cwd");
+    std::filesystem::create_directory(dataDirectory / "DATA");
+    std::filesystem::current_path(dataDirectory / "cwd");
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previousDirectory);
+    StartupTest::TearDown();
+  }
+  void writeSetup(const std::filesystem::path& file, const std::function<void()>& prepare) {
+    const Settings kept = settings;
+    prepare();
+    std::string content;
+    for (const std::string& line : setupLines()) content += line + "\r\n";
+    settings = kept;
+    std::ofstream(file, std::ios::binary) << content;
+  }
+  std::filesystem::path previousDirectory;
+};
+
+TEST_F(StartupSettingsTest, EmptyDriveInCurrentDirectoryFileOffersStandardDriveAndPath) {
+  writeSetup("SETUP.QZ", [] {
+    settings.subjectDrive = "";
+    settings.subjectPath = "\\ELSEWHERE\\";
+    settings.paperWidth = 50;
+  });
+  fake.pushKeys("\r");
+  runProgramToEnd();
+  EXPECT_EQ(fake.textAt(37, 12, 1), "C");
+  EXPECT_EQ(fake.textAt(37, 14, 2), "\\.");
+  EXPECT_EQ(settings.paperWidth, 50);
+}
+
+TEST_F(StartupSettingsTest, DataDirectoryFileWinsForAllButDriveAndPath) {
+  writeSetup("SETUP.QZ", [] {
+    settings.subjectPath = "\\DATA\\";
+    settings.paperWidth = 50;
+    settings.beepOn = false;
+  });
+  writeSetup(dataDirectory / "DATA" / "SETUP.QZ", [] {
+    settings.subjectDrive = "D:";
+    settings.subjectPath = "\\NOWHERE\\";
+    settings.paperWidth = 60;
+  });
+  scriptFirstRun();
+  runProgramToEnd();
+  EXPECT_EQ(settings.subjectDrive, "C:");
+  EXPECT_EQ(settings.subjectPath, "\\DATA\\");
+  EXPECT_EQ(settings.paperWidth, 60);
+  EXPECT_TRUE(settings.beepOn);
+}
+
+}  // namespace
