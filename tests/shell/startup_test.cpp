@@ -141,7 +141,7 @@ TEST_F(StartupSettingsTest, EmptyDriveInCurrentDirectoryFileOffersStandardDriveA
   fake.pushKeys("\r");
   runProgramToEnd();
   EXPECT_EQ(fake.textAt(37, 12, 1), "C");
-  EXPECT_EQ(fake.textAt(37, 14, 2), "\\.");
+  EXPECT_EQ(fake.textAt(37, 14, 2), "\\_");
   EXPECT_EQ(settings.paperWidth, 50);
 }
 
