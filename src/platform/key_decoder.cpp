@@ -68,8 +68,8 @@ std::optional<KeyPress> decodeTypedCharacter(char32_t character) {
   // Code 0 would read as the first half of a function key.
   if (character == 0) return std::nullopt;
   if (character < 128) return KeyPress{static_cast<std::uint8_t>(character), false};
-  // A picture character such as an arrow has a control code in code page 437; typed, it would
-  // act as a control key, so it is dropped like a character the code page lacks.
+  // Beyond ASCII only the upper half of the code page holds typed characters; a picture
+  // character of the lower half would act as a control key.
   const int code = unicodeToCp437(character);
   if (code < 128) return std::nullopt;
   return KeyPress{static_cast<std::uint8_t>(code), false};

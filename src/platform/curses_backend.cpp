@@ -1,0 +1,193 @@
+#define NCURSES_WIDECHAR 1
+#include "platform/curses_backend.h"
+
+#include <curses.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+
+#include "platform/cp437.h"
+#include "platform/key_decoder.h"
+#include "platform/terminal_session.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* enlargeNotice = "Please enlarge the terminal to 80 x 25.";
+
+bool noColourWanted() {
+  const char* value = std::getenv("NO_COLOR");
+  return value && *value;
+}
+
+attr_t cursesAttributes(const CellStyle& style) {
+  return (style.bold ? A_BOLD : A_NORMAL) | (style.blink ? A_BLINK : A_NORMAL) |
+         (style.reverse ? A_REVERSE : A_NORMAL);
+}
+
+// Outside a UTF-8 locale a character is shown only when the locale has it.
+bool localeCanShow(wchar_t character) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  return std::wcrtomb(bytes, character, &state) != static_cast<std::size_t>(-1);
+}
+
+std::string messageForTerminal(std::string_view message, bool utf8) {
+  if (!utf8) return std::string(message);
+  std::string text;
+  for (const char c : message) {
+    const auto code = static_cast<std::uint8_t>(c);
+    text += code < 128 ? std::string(1, c) : cp437ToUtf8(code);
+  }
+  return text;
+}
+
+}  // namespace
+
+CursesBackend::~CursesBackend() { closeTerminalSession(); }
+
+bool CursesBackend::start(std::string& failure) {
+  if (!openTerminalSession(failure)) return false;
+  utf8_ = localeIsUtf8();
+  setUpColours();
+  printer_ = printerChannelFromEnvironment();
+  return true;
+}
+
+void CursesBackend::setUpColours() {
+  if (noColourWanted() || !has_colors() || start_color() != OK) return;
+  depth_ = colourDepthFor(true, COLORS, COLOR_PAIRS, false);
+  if (depth_ == ColourDepth::monochrome) return;
+  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  for (int background = 0; background < 8; ++background) {
+    for (int foreground = 0; foreground < foregroundCount(depth_); ++foreground) {
+      const short pair = colourPairOf(foreground, background, depth_);
+      if (pair != 0) init_pair(pair, cursesColour(foreground, depth_), cursesColour(background, depth_));
+    }
+  }
+}
+
+bool CursesBackend::terminalLargeEnough() const {
+  return COLS >= screenColumnCount && LINES >= screenRowCount;
+}
+
+void CursesBackend::showEnlargeNotice() {
+  erase();
+  mvaddnstr(0, 0, enlargeNotice, COLS);
+  refresh();
+  shownValid_ = false;
+}
+
+void CursesBackend::drawCell(int column, int row) {
+  const int offset = (row * screenColumnCount + column) * 2;
+  const std::uint8_t character = wanted_[offset];
+  const CellStyle style = cellStyle(wanted_[offset + 1], depth_);
+  const attr_t attributes = cursesAttributes(style);
+  const auto glyph = static_cast<wchar_t>(cp437ToUnicode(character));
+  if (!utf8_ && !localeCanShow(glyph)) {
+    const char alternate = alternateCharacterFor(character);
+    const chtype shown = alternate ? NCURSES_ACS(alternate) : static_cast<chtype>('?');
+    mvaddch(row, column, shown | attributes | COLOR_PAIR(style.pair));
+    return;
+  }
+  const wchar_t text[2] = {glyph, L'\0'};
+  cchar_t cell;
+  setcchar(&cell, text, attributes, style.pair, nullptr);
+  mvadd_wch(row, column, &cell);
+}
+
+void CursesBackend::drawChangedCells() {
+  bool changed = false;
+  for (int row = 0; row < screenRowCount; ++row) {
+    for (int column = 0; column < screenColumnCount; ++column) {
+      const int offset = (row * screenColumnCount + column) * 2;
+      if (shownValid_ && shown_[offset] == wanted_[offset] &&
+          shown_[offset + 1] == wanted_[offset + 1]) {
+        continue;
+      }
+      drawCell(column, row);
+      changed = true;
+    }
+  }
+  shown_ = wanted_;
+  shownValid_ = true;
+  if (changed) refresh();
+}
+
+void CursesBackend::present(const ScreenImage& screen) {
+  wanted_ = screen;
+  if (terminalLargeEnough()) {
+    drawChangedCells();
+  } else {
+    showEnlargeNotice();
+  }
+}
+
+void CursesBackend::redrawAfterResize() {
+  erase();
+  clearok(curscr, TRUE);
+  shownValid_ = false;
+  present(wanted_);
+}
+
+std::optional<KeyPress> CursesBackend::decodeInput(int kind, unsigned input) const {
+  if (kind == KEY_CODE_YES) {
+    const char* name = keyname(static_cast<int>(input));
+    return name ? decodeFunctionKey(name) : std::nullopt;
+  }
+  return decodeTypedCharacter(static_cast<char32_t>(input));
+}
+
+// Keys typed while the terminal is too small are dropped: the user cannot see what they do.
+std::optional<KeyPress> CursesBackend::readKey(int timeoutMs) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    int wait = -1;
+    if (timeoutMs >= 0) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      wait = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+    }
+    timeout(wait);
+    wint_t input = 0;
+    const int kind = get_wch(&input);
+    if (kind == KEY_CODE_YES && input == KEY_RESIZE) {
+      redrawAfterResize();
+    } else if (kind != ERR && terminalLargeEnough()) {
+      if (const std::optional<KeyPress> key = decodeInput(kind, input)) return key;
+    }
+    if (timeoutMs >= 0 && Clock::now() >= deadline) return std::nullopt;
+  }
+}
+
+void CursesBackend::bell() { beep(); }
+
+// The cursor stays hidden while the program runs, whatever shape it asks for; giving the
+// terminal back shows the terminal's own cursor again.
+void CursesBackend::setCursorShape(int, int) {}
+
+bool CursesBackend::print(std::string_view bytes, std::string& failure) {
+  return deliverPrintout(printer_, bytes, failure);
+}
+
+std::uint64_t CursesBackend::clockSeed() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+void CursesBackend::endProgram(int exitCode, std::string_view message) {
+  closeTerminalSession();
+  if (!message.empty()) {
+    std::fputs(messageForTerminal(message, utf8_).c_str(), stdout);
+    std::fputc('\n', stdout);
+  }
+  std::fflush(stdout);
+  std::exit(exitCode);
+}
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+// Taking the terminal over with curses, and giving it back as it was at every way out: the
+// normal end, exit() from anywhere, and SIGTERM, SIGHUP or SIGQUIT.
+
+#include <string>
+
+namespace platform {
+
+// Raw keyboard (Ctrl-C is a key), no echo, the alternate screen, hidden cursor, function keys
+// decoded and Esc recognised after 25 ms. False, with the reason, when the terminal is unusable.
+bool openTerminalSession(std::string& failure);
+// Gives the terminal back; does nothing when it is not held.
+void closeTerminalSession();
+// True when the locale's character set is UTF-8.
+bool localeIsUtf8();
+
+}  // namespace platform
