@@ -1,0 +1,31 @@
+#pragma once
+// The fixture of the configuration tests: the screen fixture, plus a way to read a dialog's text
+// area by its own positions.
+
+#include <cstdint>
+#include <string>
+
+#include "screen/windows.h"
+#include "support/screen_test.h"
+
+// The screen cell of position (1, 1) in a window's text area.
+struct AreaOrigin {
+  int column;
+  int row;
+};
+
+class ConfigTest : public ScreenTest {
+ protected:
+  std::string areaText(AreaOrigin origin, int column, int row, int length) const {
+    return fake.textAt(origin.column + column - 1, origin.row + row - 1, length);
+  }
+  std::uint8_t areaAttribute(AreaOrigin origin, int column, int row) const {
+    return fake.attributeAt(origin.column + column - 1, origin.row + row - 1);
+  }
+  static int windowDepth() { return windowStack.windowDepth; }
+};
+
+// A text attribute: background in the high nibble, foreground (with blink 128) in the low bits.
+constexpr std::uint8_t attribute(int foreground, int background) {
+  return static_cast<std::uint8_t>(background * 16 + foreground);
+}
