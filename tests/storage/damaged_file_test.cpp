@@ -1,0 +1,84 @@
+// A file that was read but not understood is kept as a .BAK beside it before the program first
+// replaces it, so that the next save never destroys what the user may still repair.
+
+#include "screen/windows.h"
+#include "shell/settings.h"
+#include "storage/setup_file.h"
+#include "storage_test.h"
+
+namespace {
+
+using DamagedFileTest = StorageTest;
+
+constexpr const char* damagedCatalogue = "2\r\nBIRDS\r\nBirds\r\n12\r\nTRE";
+
+TEST_F(DamagedFileTest, ADamagedCatalogueIsKeptBeforeTheFirstSave) {
+  writeDataFile("RUBNAMEN.QZ", damagedCatalogue);
+  fake.pushKey(27);
+  ASSERT_TRUE(run(loadCatalogue));
+  addSubject("NEW", "New subject", 0);
+  ASSERT_TRUE(run(saveCatalogue));
+  EXPECT_EQ(readDataFile("RUBNAMEN.BAK"), damagedCatalogue);
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "1\r\nNEW\r\nNew subject\r\n0\r\n");
+
+  // Only the first replacement keeps a copy: the next save leaves the .BAK alone.
+  addSubject("MORE", "More", 0);
+  ASSERT_TRUE(run(saveCatalogue));
+  EXPECT_EQ(readDataFile("RUBNAMEN.BAK"), damagedCatalogue);
+}
+
+TEST_F(DamagedFileTest, AFileThatWasReadWellIsReplacedWithoutACopy) {
+  writeDataFile("RUBNAMEN.QZ", "0\r\n");
+  ASSERT_TRUE(run(loadCatalogue));
+  ASSERT_TRUE(run(saveCatalogue));
+  EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.BAK")));
+}
+
+TEST_F(DamagedFileTest, AFileRepairedBeforeItIsReadAgainNeedsNoCopy) {
+  writeDataFile("RUBNAMEN.QZ", damagedCatalogue);
+  fake.pushKey(27);
+  ASSERT_TRUE(run(loadCatalogue));
+  writeDataFile("RUBNAMEN.QZ", "0\r\n");
+  ASSERT_TRUE(run(loadCatalogue));
+  ASSERT_TRUE(run(saveCatalogue));
+  EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.BAK")));
+}
+
+TEST_F(DamagedFileTest, DamagedWordAndNumberFilesAreKeptToo) {
+  addSubject("BIRDS", "Birds", 2);
+  writeDataFile("BIRDS.RBK", "EAGLE\r\n0\r\nOWL\r\n");
+  writeDataFile("PUZZELNR.QZ", "x\r\n");
+  fake.pushKey(27);
+  fake.pushKey(27);
+  ASSERT_TRUE(run([] {
+    loadWordFile(1);
+    loadPuzzleNumbers();
+  }));
+  ASSERT_TRUE(run([] {
+    saveWordFile(1);
+    savePuzzleNumbers();
+  }));
+  EXPECT_EQ(readDataFile("BIRDS.BAK"), "EAGLE\r\n0\r\nOWL\r\n");
+  EXPECT_EQ(readDataFile("PUZZELNR.BAK"), "x\r\n");
+}
+
+TEST_F(DamagedFileTest, ADamagedSettingsFileIsKeptBeforeItIsWritten) {
+  writeDataFile("SETUP.QZ", "10\r\n10\r\n");
+  ASSERT_TRUE(run(loadSetup));
+  ASSERT_TRUE(run(saveSetup));
+  EXPECT_EQ(readDataFile("SETUP.BAK"), "10\r\n10\r\n");
+  EXPECT_EQ(readDataFile("SETUP.QZ").substr(0, 8), "10\r\n10\r\n");
+}
+
+TEST_F(DamagedFileTest, WhenTheCopyCannotBeMadeTheFileIsNotReplaced) {
+  writeDataFile("RUBNAMEN.QZ", damagedCatalogue);
+  fake.pushKey(27);
+  ASSERT_TRUE(run(loadCatalogue));
+  std::filesystem::create_directory(dataFile("RUBNAMEN.BAK"));  // a directory takes its place
+  fake.pushKey(27);
+  ASSERT_TRUE(run(saveCatalogue));
+  EXPECT_TRUE(fileSkipped);
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), damagedCatalogue);
+}
+
+}  // namespace
