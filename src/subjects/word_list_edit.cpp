@@ -32,9 +32,10 @@ void drawCell(int index, std::int16_t subject, std::int16_t listPosition, std::s
 
 }  // namespace
 
+// A full log would drop the key, so the key is left waiting at the keyboard instead.
 void pollTypeAhead() {
   char key = 0;
-  pollKey(key);
+  if (!keyLog.full()) pollKey(key);
 }
 
 WordChange insertWord(std::int16_t subject, const WordText& word) {

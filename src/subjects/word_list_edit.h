@@ -9,7 +9,7 @@
 
 using WordText = FixedString<19>;
 
-// Polls the keyboard once; a key found is recorded in keyLog.
+// Polls the keyboard once while keyLog has room; a key found is recorded there.
 void pollTypeAhead();
 
 struct WordChange {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/fake_backend.h"
+
 #include "shell/settings.h"
 #include "storage/catalogue.h"
 #include "storage/word_file.h"
@@ -18,6 +20,24 @@ void SubjectsTest::SetUp() {
   loadedSubject = 0;
   loadedWordCount = 0;
   chosenSubject = 0;
+}
+
+void Typist::type(std::string_view keys) {
+  for (char c : keys) keys_.push_back(static_cast<std::uint8_t>(c));
+}
+
+std::optional<platform::KeyPress> Typist::readKey(int timeoutMs) {
+  if (keys_.empty()) return fake_.readKey(timeoutMs);
+  if (timeoutMs >= 0 && ++emptyPolls_ < patience) return std::nullopt;
+  emptyPolls_ = 0;
+  const platform::KeyPress key{keys_.front(), false};
+  keys_.pop_front();
+  return key;
+}
+
+void SubjectsTest::typeSlowly(std::string_view keys) {
+  platform::installBackend(typist);
+  typist.type(keys);
 }
 
 void SubjectsTest::restart() {

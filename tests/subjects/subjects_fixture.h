@@ -2,14 +2,44 @@
 // A ScreenTest with an empty catalogue, no subject loaded and helpers that build subjects in
 // memory and on drive C:.
 
+#include <deque>
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "support/screen_test.h"
+
+// Hands its keys to the program one at a time, and only once the program has polled in vain for
+// longer than any of its drawing takes: the program is then waiting, as for a person typing.
+// Everything else, and the keys once these are used up, goes to the fake backend.
+class Typist : public platform::Backend {
+ public:
+  explicit Typist(platform::FakeBackend& fake) : fake_(fake) {}
+  void type(std::string_view keys);
+
+  std::optional<platform::KeyPress> readKey(int timeoutMs) override;
+  void present(const platform::ScreenImage& screen) override { fake_.present(screen); }
+  void bell() override { fake_.bell(); }
+  bool monochrome() const override { return fake_.monochrome(); }
+  void setCursorShape(int startLine, int endLine) override { fake_.setCursorShape(startLine, endLine); }
+  bool print(std::string_view bytes, std::string& failure) override { return fake_.print(bytes, failure); }
+  std::uint64_t clockSeed() override { return fake_.clockSeed(); }
+  [[noreturn]] void endProgram(int exitCode, std::string_view message) override {
+    fake_.endProgram(exitCode, message);
+  }
+
+ private:
+  static constexpr int patience = 1000;
+  platform::FakeBackend& fake_;
+  std::deque<std::uint8_t> keys_;
+  int emptyPolls_ = 0;
+};
 
 class SubjectsTest : public ScreenTest {
  protected:
   void SetUp() override;
+  // Types the keys as a person would: each one only when the program waits for it.
+  void typeSlowly(std::string_view keys);
   // A fresh start for the next case of a table: new data directory, empty catalogue, no bells.
   void restart();
 
@@ -27,6 +57,8 @@ class SubjectsTest : public ScreenTest {
   static std::string wordFileContent(const std::vector<std::string>& words);
   // The names of the subjects in the catalogue file, in file order; empty when there is no file.
   std::vector<std::string> catalogueFileNames() const;
+
+  Typist typist{fake};
   // True when the cell shows the marked colour, which blinks.
   bool isMarked(int column, int row) const;
 };
