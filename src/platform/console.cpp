@@ -16,16 +16,17 @@ struct KeyboardState {
   std::optional<std::uint8_t> pendingScanCode;
   bool lastPollEmpty = false;
   std::uint64_t writesAtLastPoll = 0;
-  std::uint64_t writesAtLastPresent = ~std::uint64_t{0};
+  // The memory as last presented: windows restore the screen by copying it back whole, which
+  // the write count does not see.
+  std::optional<ScreenImage> presented;
 };
 
 KeyboardState keyboard;
 
 void presentIfChanged() {
-  const std::uint64_t writes = screenWriteCount();
-  if (writes == keyboard.writesAtLastPresent) return;
+  if (keyboard.presented == screenMemory()) return;
   backend().present(screenMemory());
-  keyboard.writesAtLastPresent = writes;
+  keyboard.presented = screenMemory();
 }
 
 std::uint8_t deliver(const KeyPress& key) {
