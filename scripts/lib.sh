@@ -1,0 +1,145 @@
+# Helpers for the terminal tests: the real program under tmux at 80 x 25, on a fresh copy of the
+# sample subjects mapped as drive C:, with its own home and data directories. Tests wait until the
+# screen shows what they expect, never for a fixed time.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   tt_start [NAME=value ...]   start the program (extra environment for it)
+#   tt_reach_main_menu          answer the start-up dialogs until the main menu shows
+#   send KEY...                 tmux key names (Enter, Escape, Up, F1, C-c) or plain text
+#   send_text TEXT              TEXT typed literally
+#   wait_for TEXT [SECONDS]     until the screen shows TEXT (fails after SECONDS, default 10)
+#   wait_gone TEXT [SECONDS]    until the screen no longer shows TEXT
+#   screen                      the screen as text
+#   expect_exit CODE [SECONDS]  the program ended with exit code CODE
+#   expect_terminal_given_back  the alternate screen is left and the command line shows again
+#   fail MESSAGE                end the test as failed, with the screen
+#
+# The binary is the first argument of the test, or $MZL_BIN, or build/mazelograf.
+
+set -euo pipefail
+
+TT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+MZL_BIN="${1:-${MZL_BIN:-$TT_ROOT/build/mazelograf}}"
+case "$MZL_BIN" in /*) ;; *) MZL_BIN="$PWD/$MZL_BIN" ;; esac
+TT_DIR=""
+TT_SOCKET=""
+TT_TARGET="tt"
+TT_EXIT_MARK="mazelograf-exit="
+
+tt_cleanup() {
+  if [ -n "$TT_SOCKET" ]; then tmux -L "$TT_SOCKET" kill-server 2>/dev/null || true; fi
+  if [ -n "$TT_DIR" ]; then rm -rf "$TT_DIR"; fi
+}
+trap tt_cleanup EXIT
+
+screen() { tmux -L "$TT_SOCKET" capture-pane -p -t "$TT_TARGET"; }
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$TT_SOCKET" ]; then
+    echo "--- screen ---" >&2
+    screen >&2 || true
+    echo "--------------" >&2
+  fi
+  exit 1
+}
+
+send() { tmux -L "$TT_SOCKET" send-keys -t "$TT_TARGET" "$@"; }
+send_text() { tmux -L "$TT_SOCKET" send-keys -t "$TT_TARGET" -l "$1"; }
+
+# Milliseconds since the epoch, for deadlines.
+tt_now() { date +%s%3N; }
+
+tt_shows() { [[ "$(screen)" == *"$1"* ]]; }
+
+wait_for() {
+  local text="$1" deadline=$(( $(tt_now) + ${2:-10} * 1000 ))
+  until tt_shows "$text"; do
+    [ "$(tt_now)" -lt "$deadline" ] || fail "the screen did not show: $text"
+    sleep 0.05
+  done
+}
+
+wait_gone() {
+  local text="$1" deadline=$(( $(tt_now) + ${2:-10} * 1000 ))
+  while tt_shows "$text"; do
+    [ "$(tt_now)" -lt "$deadline" ] || fail "the screen still shows: $text"
+    sleep 0.05
+  done
+}
+
+# Waits until the screen differs from the one given; gives up quietly after SECONDS.
+tt_wait_change() {
+  local before="$1" deadline=$(( $(tt_now) + ${2:-3} * 1000 ))
+  while [ "$(screen)" = "$before" ] && [ "$(tt_now)" -lt "$deadline" ]; do sleep 0.05; done
+}
+
+tt_terminal_type() {
+  if infocmp tmux-256color >/dev/null 2>&1; then echo tmux-256color; else echo screen; fi
+}
+
+# Writes the script that the pane's shell runs: the environment, the program, its exit code.
+tt_write_runner() {
+  local runner="$TT_DIR/run.sh" assignment value
+  {
+    echo "cd '$TT_DIR/work' || exit 1"
+    echo "export HOME='$TT_DIR/home' XDG_DATA_HOME='$TT_DIR/xdg-data'"
+    echo "export XDG_CONFIG_HOME='$TT_DIR/xdg-config' MAZELOGRAF_DRIVE_C='$TT_DIR/drive-c'"
+    echo "export MAZELOGRAF_PRINTER='$TT_DIR/printout.txt' LANG=C.UTF-8 LC_ALL=C.UTF-8"
+    echo "unset NO_COLOR MAZELOGRAF_SEED MAZELOGRAF_PRINTER_CHARSET"
+    for assignment in "$@"; do
+      value="${assignment#*=}"
+      printf "export %s='%s'\n" "${assignment%%=*}" "${value//\'/\'\\\'\'}"
+    done
+    echo "'$MZL_BIN'"
+    echo "echo $TT_EXIT_MARK\$?"
+  } >"$runner"
+}
+
+tt_start() {
+  [ -x "$MZL_BIN" ] || { echo "FAIL: no program at $MZL_BIN" >&2; exit 1; }
+  TT_DIR="$(mktemp -d "${TMPDIR:-/tmp}/mzl-tt-XXXXXX")"
+  mkdir -p "$TT_DIR/drive-c" "$TT_DIR/home" "$TT_DIR/xdg-data" "$TT_DIR/xdg-config" "$TT_DIR/work"
+  if [ -d "$TT_ROOT/examples" ]; then cp -R "$TT_ROOT/examples/." "$TT_DIR/drive-c/"; fi
+  tt_write_runner "$@"
+  TT_SOCKET="mzl-tt-$$-$RANDOM"
+  tmux -L "$TT_SOCKET" -f /dev/null new-session -d -s "$TT_TARGET" -x 80 -y 25 \
+    "env -i PATH='$PATH' TERM='$(tt_terminal_type)' HOME='$TT_DIR/home' PS1='$ ' sh"
+  tmux -L "$TT_SOCKET" set-option -g status off >/dev/null
+  tmux -L "$TT_SOCKET" set-option -g default-terminal "$(tt_terminal_type)" >/dev/null
+  wait_for '$'
+  send_text "sh $TT_DIR/run.sh"
+  send Enter
+}
+
+# Start-up may ask for the drive and path first and may report missing data files; the test
+# takes the offered drive and path and skips what is missing.
+tt_reach_main_menu() {
+  local deadline=$(( $(tt_now) + ${1:-15} * 1000 )) before
+  until tt_shows "1. MAZELOGRAF screen puzzle."; do
+    [ "$(tt_now)" -lt "$deadline" ] || fail "the main menu did not show"
+    before="$(screen)"
+    if [[ "$before" == *" SET DRIVE AND PATH FOR SUBJECTS. "* ]]; then
+      send Enter
+      tt_wait_change "$before"
+    elif [[ "$before" == *"ENTER to repeat, ESC to skip."* ]]; then
+      send Escape
+      tt_wait_change "$before"
+    else
+      sleep 0.05
+    fi
+  done
+}
+
+expect_exit() {
+  local code="$1"
+  wait_for "$TT_EXIT_MARK" "${2:-10}"
+  grep -qx -- "$TT_EXIT_MARK$code" <<<"$(screen)" || fail "expected exit code $code"
+}
+
+expect_terminal_given_back() {
+  local alternate
+  alternate="$(tmux -L "$TT_SOCKET" display-message -p -t "$TT_TARGET" '#{alternate_on}')"
+  [ "$alternate" = "0" ] || fail "the terminal is still on the alternate screen"
+  tt_shows "sh $TT_DIR/run.sh" || fail "the command line is not shown again"
+}

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The spine: start-up to the title window and the main menu, quitting with "5" and "Y", exit
+# code 0, and the terminal given back.
+source "$(dirname "$0")/lib.sh"
+
+tt_start
+tt_reach_main_menu
+wait_for "M A Z E L O G R A F"
+wait_for "5. Quit MAZELOGRAF."
+send 5
+wait_for "Enter 'Y' to quit."
+send Y
+expect_exit 0
+expect_terminal_given_back
+echo "PASS: tt-spine"
