@@ -28,12 +28,6 @@ ColourPair cellColours(int value) {
   return {settings.markedColours.foreground, settings.headingColours.background};
 }
 
-char cellCharacter(std::int16_t value) {
-  const char letter = shownLetter(value);
-  // Every value that comes down to 64 stems from a blank (of a message word, or marked).
-  return letter == '@' ? ' ' : letter;
-}
-
 }  // namespace
 
 GridBox gridBoxFor(int rows, int columns, int screenWidth) {
@@ -68,7 +62,7 @@ void drawCell(int x, int y) {
   platform::gotoXY(2 * x + 1, y);
   const std::int16_t value = PuzzleGrid.cells[cellIndex(x, y)];
   useColours(cellColours(value));
-  platform::writeChar(cellCharacter(value));
+  platform::writeChar(shownLetter(value));
 }
 
 void drawAllCells() {

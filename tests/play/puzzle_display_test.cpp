@@ -149,8 +149,8 @@ TEST_F(PuzzleDisplayTest, EveryCellStateHasItsColours) {
       {154, 'Z', settings.headingColours}, {161, 'A', settings.markedColours},
       {186, 'Z', settings.markedColours},  {193, 'A', settings.markedColours},
       {218, 'Z', settings.markedColours},  {225, 'A', foundUnderMark},
-      {250, 'Z', foundUnderMark},          {64, ' ', settings.textColours},
-      {160, ' ', settings.markedColours},
+      {250, 'Z', foundUnderMark},          {64, '@', settings.textColours},
+      {160, '@', settings.markedColours},
   };
   showPuzzle();
   const GridBox box = gridBoxFor(6, 5, 80);
