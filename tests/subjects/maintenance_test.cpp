@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "screen/field_editor.h"
+#include "screen/windows.h"
+#include "storage/catalogue.h"
+#include "storage/word_file.h"
+#include "subjects/maintenance.h"
+#include "subjects/picker.h"
+#include "subjects_fixture.h"
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+class MaintenanceTest : public SubjectsTest {
+ protected:
+  // BODY, FRUIT and HOUSE, each with its word file.
+  void useThreeSubjects() {
+    addToCatalogue("BODY", "THE HUMAN BODY", {"ARM", "LEG"});
+    addToCatalogue("FRUIT", "FRUIT", {"APPLE", "PEAR"});
+    addToCatalogue("HOUSE", "THE HOUSE", {"DOOR", "ROOF", "WALL"});
+  }
+  bool act(const std::string& keys, void (*operation)()) {
+    typeSlowly(keys);
+    return run(operation);
+  }
+  Words catalogueNames() const {
+    Words names;
+    for (int i = 1; i <= subjectCount; ++i) names.push_back(SubjectCatalogue[i].name.str());
+    return names;
+  }
+  bool screenShows(const std::string& text) const {
+    return fake.screenText().find(text) != std::string::npos;
+  }
+  std::string proposedName() const { return fake.textAt(31, 11, 8); }
+};
+
+struct SearchCase {
+  std::string name;
+  std::int16_t setAside;
+  std::int16_t position;
+  bool taken;
+};
+
+TEST_F(MaintenanceTest, NameSearchFindsTheHolderOrThePlaceInOrder) {
+  useThreeSubjects();
+  const SearchCase cases[] = {
+      {"ANIMALS", noSubject, 1, false}, {"BODY", noSubject, 1, true},
+      {"BODYWORK", noSubject, 2, false}, {"BOD", noSubject, 1, false},
+      {"FRUIT", noSubject, 2, true},    {"FRUIT", 2, 2, false},
+      {"HOUSE", 2, 3, true},            {"ZOO", noSubject, 4, false},
+      {"HOUSEHOLDS", noSubject, 4, false}, {"HOUSE   X", noSubject, 4, false},
+  };
+  for (const SearchCase& c : cases) {
+    SCOPED_TRACE(c.name + " set aside " + std::to_string(c.setAside));
+    const NameSearch search = findSubjectName(c.name, c.setAside);
+    EXPECT_EQ(search.position, c.position);
+    EXPECT_EQ(search.taken, c.taken);
+  }
+}
+
+TEST_F(MaintenanceTest, ANewSubjectGoesWhereItsNameBelongsAndGetsItsWords) {
+  addToCatalogue("BODY", "THE HUMAN BODY", {"ARM"});
+  addToCatalogue("HOUSE", "THE HOUSE", {"DOOR"});
+  loadWordFile(2);
+  EXPECT_TRUE(act("fruit\r\rPEAR\rAPPLE\r\r", addSubject));
+  EXPECT_EQ(catalogueNames(), (Words{"BODY", "FRUIT", "HOUSE"}));
+  EXPECT_EQ(SubjectCatalogue[2].description, "FRUIT");
+  EXPECT_EQ(SubjectCatalogue[2].wordCount, 2);
+  EXPECT_EQ(loadedSubject, 2);
+  EXPECT_EQ(chosenSubject, 2);
+  EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent({"APPLE", "PEAR"}));
+  EXPECT_EQ(catalogueFileNames(), (Words{"BODY", "FRUIT", "HOUSE"}));
+  EXPECT_EQ(windowStack.windowDepth, 0);
+}
+
+TEST_F(MaintenanceTest, ANewSubjectLeftWithoutWordsIsNotSaved) {
+  useThreeSubjects();
+  EXPECT_TRUE(act("ANIMALS\r\r\r", addSubject));
+  EXPECT_EQ(catalogueNames(), (Words{"ANIMALS", "BODY", "FRUIT", "HOUSE"}));
+  EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ")));
+  EXPECT_FALSE(std::filesystem::exists(dataFile("ANIMALS.RBK")));
+}
+
+struct ProposalCase {
+  std::string description;
+  std::string proposal;
+};
+
+TEST_F(MaintenanceTest, TheNameIsProposedFromTheDescriptionAndNumberedWhenTaken) {
+  addToCatalogue("ANIMAL01", "ZOO");
+  addToCatalogue("ANIMALS", "FARM ANIMALS");
+  addToCatalogue("CAT", "CATS");
+  addToCatalogue("FRUIT", "FRUIT");
+  const ProposalCase cases[] = {
+      {"ANIMALS", "ANIMAL02"},   {"CAT", "CAT$$$01"},       {"FRUIT", "FRUIT_.."},
+      {"sea life", "SEALIFE_"},  {"MY HOUSE: A.B*C?D/E\\F", "MYHOUSEA"}, {"   ", "_......."},
+  };
+  for (const ProposalCase& c : cases) {
+    SCOPED_TRACE(c.description);
+    EXPECT_FALSE(act(c.description + "\r", addSubject));
+    EXPECT_EQ(proposedName(), c.proposal);
+    closeAllWindows();
+  }
+}
+
+TEST_F(MaintenanceTest, WithAllNinetyNineNumbersTakenTheProposalEndsAtNinetyNine) {
+  addToCatalogue("CAT", "CATS");
+  for (int k = 1; k <= 99; ++k) {
+    addToCatalogue(std::string("CAT$$$") + (k < 10 ? "0" : "") + std::to_string(k), "CATS");
+  }
+  EXPECT_FALSE(act("CAT\r", addSubject));
+  EXPECT_EQ(proposedName(), "CAT$$$99");
+}
+
+TEST_F(MaintenanceTest, AnExistingNameOpensThatSubjectInTheEditorEvenAtTwoHundred) {
+  addNumberedSubjects(200);
+  writeWordFile("S100", {"WORD"});
+  SubjectCatalogue[100].wordCount = 1;
+  EXPECT_FALSE(act("SUBJECT 100\r\x18S100\r", addSubject));
+  EXPECT_TRUE(screenShows("ADD OR DELETE WORDS"));
+  EXPECT_TRUE(screenShows(" Description     : SUBJECT 100"));
+  EXPECT_EQ(fake.textAt(7, 8, 6), "  WORD");
+  EXPECT_EQ(subjectCount, 200);
+  EXPECT_EQ(chosenSubject, 100);
+  EXPECT_EQ(loadedSubject, 100);
+}
+
+TEST_F(MaintenanceTest, ANewNameAtTwoHundredSubjectsShowsTheMaximumDialog) {
+  addNumberedSubjects(200);
+  EXPECT_FALSE(act("ZEBRAS\r\r", addSubject));
+  EXPECT_TRUE(screenShows("MAXIMUM NUMBER OF SUBJECTS REACHED"));
+  EXPECT_TRUE(screenShows(" You reached the maximum number of subjects. "));
+  EXPECT_TRUE(screenShows(" You can not add new subjects. "));
+
+  restart();
+  addNumberedSubjects(200);
+  EXPECT_TRUE(act("ZEBRAS\r\rx", addSubject));
+  EXPECT_EQ(subjectCount, 200);
+  EXPECT_EQ(windowStack.windowDepth, 0);
+}
+
+TEST_F(MaintenanceTest, EscOrAnEmptyAnswerCancelsAddingSilently) {
+  for (const std::string keys : {"\x1b", "ANIMALS\r\x1b", "   \r\r", "ANIMALS\r\x18\r"}) {
+    SCOPED_TRACE(keys);
+    restart();
+    useThreeSubjects();
+    const std::string before = fake.screenText();
+    EXPECT_TRUE(act(keys, addSubject));
+    EXPECT_EQ(subjectCount, 3);
+    EXPECT_EQ(fake.bellCount, 0);
+    EXPECT_EQ(fake.screenText(), before);
+  }
+}
+
+TEST_F(MaintenanceTest, DeletingRemovesTheSubjectAndItsWordFile) {
+  useThreeSubjects();
+  EXPECT_TRUE(act("Bx?y", deleteSubject));
+  EXPECT_EQ(fake.bellCount, 2);
+  EXPECT_EQ(catalogueNames(), (Words{"BODY", "HOUSE"}));
+  EXPECT_TRUE(SubjectCatalogue[3].name.empty());
+  EXPECT_EQ(loadedSubject, 0);
+  EXPECT_FALSE(std::filesystem::exists(dataFile("FRUIT.RBK")));
+  EXPECT_EQ(catalogueFileNames(), (Words{"BODY", "HOUSE"}));
+  EXPECT_EQ(windowStack.windowDepth, 0);
+}
+
+TEST_F(MaintenanceTest, AnsweringNoKeepsTheSubject) {
+  useThreeSubjects();
+  EXPECT_TRUE(act("Bn", deleteSubject));
+  EXPECT_EQ(subjectCount, 3);
+  EXPECT_TRUE(std::filesystem::exists(dataFile("FRUIT.RBK")));
+  EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ")));
+}
+
+TEST_F(MaintenanceTest, AMissingWordFileAsksAndSkippingKeepsTheSubject) {
+  useThreeSubjects();
+  loadWordFile(2);
+  std::filesystem::remove(dataFile("FRUIT.RBK"));
+  EXPECT_FALSE(act("BY", deleteSubject));
+  EXPECT_TRUE(screenShows("File does not exist in directory."));
+
+  restart();
+  useThreeSubjects();
+  loadWordFile(2);
+  std::filesystem::remove(dataFile("FRUIT.RBK"));
+  EXPECT_TRUE(act("BY\r\x1b", deleteSubject));
+  EXPECT_EQ(subjectCount, 3);
+  EXPECT_EQ(SubjectCatalogue[2].name, "FRUIT");
+  EXPECT_EQ(loadedSubject, 2);
+  EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ")));
+  EXPECT_EQ(windowStack.windowDepth, 0);
+}
+
+TEST_F(MaintenanceTest, ChangingMovesTheSubjectAndItsWordFileToTheNewName) {
+  useThreeSubjects();
+  EXPECT_TRUE(act("BYAPPLES AND PEARS\r\r", changeSubject));
+  EXPECT_EQ(catalogueNames(), (Words{"APPLESAN", "BODY", "HOUSE"}));
+  EXPECT_EQ(SubjectCatalogue[1].description, "APPLES AND PEARS");
+  EXPECT_EQ(SubjectCatalogue[1].wordCount, 2);
+  EXPECT_EQ(loadedSubject, 1);
+  EXPECT_EQ(chosenSubject, 1);
+  EXPECT_EQ(readDataFile("APPLESAN.RBK"), wordFileContent({"APPLE", "PEAR"}));
+  EXPECT_FALSE(std::filesystem::exists(dataFile("FRUIT.RBK")));
+  EXPECT_EQ(catalogueFileNames(), (Words{"APPLESAN", "BODY", "HOUSE"}));
+  EXPECT_EQ(windowStack.windowDepth, 0);
+}
+
+TEST_F(MaintenanceTest, ChangingOnlyTheDescriptionKeepsTheWordFile) {
+  useThreeSubjects();
+  EXPECT_TRUE(act("BySWEET FRUIT\r\x18" "FRUIT\r", changeSubject));
+  EXPECT_EQ(catalogueNames(), (Words{"BODY", "FRUIT", "HOUSE"}));
+  EXPECT_EQ(SubjectCatalogue[2].description, "SWEET FRUIT");
+  EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent({"APPLE", "PEAR"}));
+}
+
+TEST_F(MaintenanceTest, ChangingToANameHeldByAnotherSubjectChangesNothing) {
+  for (const std::string keys : {"BYX\r\x18HOUSE\r", "BN", "BY\x1b", "BYSWEET\r\x1b"}) {
+    SCOPED_TRACE(keys);
+    restart();
+    useThreeSubjects();
+    EXPECT_TRUE(act(keys, changeSubject));
+    EXPECT_EQ(catalogueNames(), (Words{"BODY", "FRUIT", "HOUSE"}));
+    EXPECT_EQ(SubjectCatalogue[2].description, "FRUIT");
+    EXPECT_EQ(fake.bellCount, 0);
+    EXPECT_TRUE(std::filesystem::exists(dataFile("FRUIT.RBK")));
+    EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ")));
+  }
+}
+
+TEST_F(MaintenanceTest, ASkippedSaveUnderTheNewNameKeepsTheOldWordFile) {
+  useThreeSubjects();
+  std::filesystem::create_directory(dataFile("APPLESAN.RBK"));
+  EXPECT_FALSE(act("BYAPPLES AND PEARS\r\r", changeSubject));
+  EXPECT_TRUE(screenShows("ERROR WHILE READING FROM / WRITING TO DISK."));
+
+  restart();
+  useThreeSubjects();
+  std::filesystem::create_directory(dataFile("APPLESAN.RBK"));
+  EXPECT_TRUE(act("BYAPPLES AND PEARS\r\r\x1b", changeSubject));
+  EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent({"APPLE", "PEAR"}));
+}
+
+}  // namespace
