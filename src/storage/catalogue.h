@@ -34,4 +34,5 @@ void saveCatalogue();
 // half-changed, when the lines do not form a catalogue.
 bool readCatalogueLines(const std::vector<std::string>& lines, std::int16_t& count,
                         SubjectTable& table);
+// The lines of the catalogue file for SubjectCatalogue.
 std::vector<std::string> catalogueLines();

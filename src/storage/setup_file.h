@@ -14,7 +14,8 @@ void loadSetup();
 void saveSetup();
 
 // Reads the lines of a settings file into `target` and `colours`; false when they do not form a
-// settings file.
+// settings file (both possibly half-changed then).
 bool readSetupLines(const std::vector<std::string>& lines, Settings& target,
                     std::array<std::int16_t, colourTableSize + 1>& colours);
+// The 25 lines of the settings file for the working settings and colourTable.
 std::vector<std::string> setupLines();

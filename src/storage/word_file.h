@@ -36,6 +36,7 @@ void loadWordFile(std::int16_t subject);
 void saveWordFile(std::int16_t subject);
 
 // Reads `wordCount` words from the lines of a word file into slots 1 to wordCount of `words`;
-// false when the lines do not hold that many words.
+// false, with `words` possibly half-changed, when the lines do not hold that many words.
 bool readWordLines(const std::vector<std::string>& lines, int wordCount, WordTable& words);
+// The lines of a word file for the first wordCount slots of WordList.
 std::vector<std::string> wordLines(int wordCount);
