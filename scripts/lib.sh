@@ -12,9 +12,11 @@
 #   screen                      the screen as text
 #   expect_exit CODE [SECONDS]  the program ended with exit code CODE
 #   expect_terminal_given_back  the alternate screen is left and the command line shows again
+#   program_pid                 the process id of the running program
 #   fail MESSAGE                end the test as failed, with the screen
 #
-# The binary is the first argument of the test, or $MZL_BIN, or build/mazelograf.
+# The binary is the first argument of the test, or $MZL_BIN, or build/mazelograf. TT_TERM sets
+# the terminal type inside tmux (default tmux-256color where known, else screen).
 
 set -euo pipefail
 
@@ -75,6 +77,7 @@ tt_wait_change() {
 }
 
 tt_terminal_type() {
+  if [ -n "${TT_TERM:-}" ]; then echo "$TT_TERM"; return; fi
   if infocmp tmux-256color >/dev/null 2>&1; then echo tmux-256color; else echo screen; fi
 }
 
@@ -129,6 +132,14 @@ tt_reach_main_menu() {
       sleep 0.05
     fi
   done
+}
+
+# The pane runs a shell, which runs run.sh, which runs the program.
+program_pid() {
+  local shell runner
+  shell="$(tmux -L "$TT_SOCKET" display-message -p -t "$TT_TARGET" '#{pane_pid}')"
+  runner="$(pgrep -P "$shell" | head -n 1)" || fail "run.sh is not running"
+  pgrep -P "$runner" | head -n 1 || fail "the program is not running"
 }
 
 expect_exit() {
