@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/console.h"
+#include "screen/keys.h"
 #include "screen/windows.h"
 #include "shell/main_loop.h"
 #include "shell/settings.h"
@@ -76,6 +77,14 @@ TEST_F(StartupTest, WrongMainMenuKeysBeepOnlyWhenBeepIsOn) {
   runProgramToEnd();
   EXPECT_EQ(fake.bellCount, 7);
   EXPECT_EQ(windowStack.windowDepth, 2) << "no key but a digit 1 to 5 leaves the menu";
+}
+
+TEST_F(StartupTest, WrongMainMenuKeysAreSilentWithBeepOff) {
+  settings.beepOn = false;
+  fake.pushKeys("a0;\r3");
+  EXPECT_TRUE(run(readMainMenuChoice));
+  EXPECT_EQ(lastKey, '3');
+  EXPECT_EQ(fake.bellCount, 0);
 }
 
 TEST_F(StartupTest, QuitDialogStaysOnAnyKeyButYes) {
