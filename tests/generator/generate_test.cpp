@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "generator/generate.h"
+#include "generator/puzzle.h"
+#include "generator_fixture.h"
+#include "platform/random.h"
+#include "platform/text_screen.h"
+#include "screen/windows.h"
+#include "shell/settings.h"
+#include "storage/word_file.h"
+
+namespace {
+
+class GenerateTest : public GeneratorTest {
+ protected:
+  bool generate(int rows, int columns) {
+    setPuzzleSize(static_cast<std::int16_t>(rows), static_cast<std::int16_t>(columns));
+    return generatePuzzle(static_cast<std::int16_t>(rows), static_cast<std::int16_t>(columns));
+  }
+};
+
+TEST_F(GenerateTest, TooFewLettersIsImpossibleAndChangesNothing) {
+  std::vector<std::string> words;
+  for (char c = 'A'; c < 'A' + 20; ++c) words.push_back(std::string(4, c));
+  load(addSubject("SHORT", words, {1, 2}));
+  PuzzleGrid.rows = 3;
+  PuzzleGrid.cells[1] = 'Q';
+  PuzzleGrid.hiddenWordCount = 1;
+  EXPECT_FALSE(generate(10, 10));
+  EXPECT_EQ(PuzzleGrid.rows, 3);
+  EXPECT_EQ(PuzzleGrid.cells[1], 'Q');
+  EXPECT_EQ(PuzzleGrid.hiddenWordCount, 1);
+  EXPECT_EQ(usedInMemory(), (std::set<int>{1, 2}));
+  EXPECT_EQ(usedInFile(1), (std::set<int>{1, 2}));
+}
+
+TEST_F(GenerateTest, ImpossibleWindowExplainsAndWaitsForAKey) {
+  const std::string before = fake.screenText();
+  ASSERT_FALSE(run([] { showImpossible(); }));  // waits: no key in the script
+  const std::vector<std::string> lines = {
+      "  There are too little characters in the selected ",
+      "  subject to fill the frame. So, it is impossible ",
+      "  to create a MAZELOGRAF.                         ",
+      "                                                  ",
+      "   Change the MAZELOGRAF configuration or select  ",
+      "   a subject with more characters.                ",
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(fake.textAt(6, 11 + static_cast<int>(i), 53), lines[i] + "   ") << "line " << i + 1;
+  }
+  EXPECT_EQ(fake.textAt(6, 10, 53), std::string(53, ' '));
+  EXPECT_EQ(fake.textAt(6, 17, 53), std::string(53, ' '));
+  EXPECT_NE(fake.rowText(8).find("IMPOSSIBLE TO MAKE A MAZELOGRAF."), std::string::npos);
+  EXPECT_NE(fake.rowText(19).find("Hit a key to return to MENU."), std::string::npos);
+  closeWindow();
+
+  fake.pushKey('x');
+  ASSERT_TRUE(run([] { showImpossible(); }));
+  EXPECT_EQ(fake.keysLeft(), 0u);
+  EXPECT_EQ(fake.screenText(), before);
+}
+
+TEST_F(GenerateTest, ASkippedSaveIsLeftInFileSkippedForTheCallerToDiscard) {
+  load(addSubject("FRUIT", {"APPLE", "BANANA", "CHERRY", "DAMSON", "ELDERBERRY", "FIG", "GRAPE",
+                            "KIWI", "LEMON", "MANGO", "NECTARINE", "ORANGE", "PEACH"}));
+  std::filesystem::remove(dataFile("FRUIT.RBK"));
+  std::filesystem::create_directory(dataFile("FRUIT.RBK"));  // cannot be replaced
+  settings.fillMode = 0;
+  openWaitingWindow();
+  fake.pushKey(27);
+  bool made = false;
+  ASSERT_TRUE(run([&] { made = generate(6, 5); }));
+  EXPECT_TRUE(made);
+  EXPECT_TRUE(fileSkipped);
+  EXPECT_EQ(fake.keysLeft(), 0u);
+}
+
+}  // namespace
