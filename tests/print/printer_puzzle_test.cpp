@@ -24,7 +24,9 @@ class PrinterPuzzleTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     const fs::path examples = fs::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
+    // The subjects only: each test starts without a puzzle-number file.
     for (const auto& entry : fs::directory_iterator(examples)) {
+      if (entry.path().filename() == "PUZZELNR.QZ") continue;
       if (entry.is_regular_file()) fs::copy_file(entry.path(), dataFile(entry.path().filename().string()));
     }
     clearWordList();
