@@ -28,7 +28,9 @@ TEST_F(GameTest, CursorKeysMoveOneCellInEightDirections) {
     EXPECT_EQ(screenGame.x, c.x);
     EXPECT_EQ(screenGame.y, c.y);
     EXPECT_GT(cell(c.x, c.y), 155) << "the cursor mark is on its cell";
-    if (c.x != 3 || c.y != 3) EXPECT_LT(cell(3, 3), 123) << "and left the cell it came from";
+    if (c.x != 3 || c.y != 3) {
+      EXPECT_LT(cell(3, 3), 123) << "and left the cell it came from";
+    }
     EXPECT_EQ(fake.bellCount, 0);
   }
 }
