@@ -59,8 +59,9 @@ bool colourMatchingWords() {
   return matched;
 }
 
-// Enter on the cursor cell (px, py), which carries the cursor mark. Returns true when the cursor
-// mark has been taken off already.
+// Enter on the cursor cell (px, py), which carries the cursor mark. The second Enter takes that
+// mark off before it colours a word, so that the last letter is coloured too; it returns true
+// then, and the mark must not be taken off a second time.
 bool markCell(int px, int py) {
   ++screenGame.stage;
   if (screenGame.stage == 1) {
