@@ -35,18 +35,31 @@ void runEditMenu() {
     while (!pollKey(lastKey)) {
     }
     switch (lastKey) {
-      case '1': addSubject(); break;
-      case '2': deleteSubject(); break;
-      case '3': editWordsOfChosenSubject(WordEditMode::addWords); break;
-      case '4': editWordsOfChosenSubject(WordEditMode::deleteWords); break;
-      case '5': showSubjectOverview(); break;
-      case '6': changeSubject(); break;
+      case '1':
+        addSubject();
+        break;
+      case '2':
+        deleteSubject();
+        break;
+      case '3':
+        editWordsOfChosenSubject(WordEditMode::addWords);
+        break;
+      case '4':
+        editWordsOfChosenSubject(WordEditMode::deleteWords);
+        break;
+      case '5':
+        showSubjectOverview();
+        break;
+      case '6':
+        changeSubject();
+        break;
       case '0':
       case key::escape:
       case key::enter:
         closeWindow();
         return;
-      default: beep(settings.beepOn);
+      default:
+        beep(settings.beepOn);
     }
   }
 }

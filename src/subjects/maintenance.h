@@ -3,7 +3,6 @@
 // name search that keeps subject names unique and the catalogue in name order.
 
 #include <cstdint>
-
 #include <string_view>
 
 #include "platform/fixed_string.h"

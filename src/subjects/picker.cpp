@@ -84,9 +84,15 @@ std::int16_t choosePosition(int markedSubject) {
     if (key == key::enter) {
       if (loadedSubjectIsOnPage(page)) return loadedSubject;
     } else if (key == '+') {
-      if (subjectsPerPage * page < subjectCount) ++page; else beep(settings.beepOn);
+      if (subjectsPerPage * page < subjectCount)
+        ++page;
+      else
+        beep(settings.beepOn);
     } else if (key == '-') {
-      if (page > 1) --page; else beep(settings.beepOn);
+      if (page > 1)
+        --page;
+      else
+        beep(settings.beepOn);
     } else if (key >= 'A' && key <= 'Z') {
       const int position = subjectsPerPage * (page - 1) + (key - 'A' + 1);
       if (position <= subjectCount && !SubjectCatalogue[position].name.empty()) {
@@ -109,9 +115,8 @@ void pickSubject(std::int16_t& result) {
   drawPickerFrame();
   result = choosePosition(loadedSubject);
   if (result > 0) {
-    const bool alreadyLoaded = result == loadedSubject;
     loadWordFile(result);
-    if (!alreadyLoaded && fileSkipped) {
+    if (fileSkipped) {
       result = -1;
       loadedSubject = 0;
       loadedWordCount = 0;

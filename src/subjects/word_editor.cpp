@@ -65,9 +65,12 @@ void showMaximumWords() {
 // Takes a leading sign off the entry and switches the mode by it.
 void takeSign(EditText& entry) {
   if (entry.empty()) return;
-  if (entry[0] == '-') editor.mode = WordEditMode::deleteWords;
-  else if (entry[0] == '+') editor.mode = WordEditMode::addWords;
-  else return;
+  if (entry[0] == '-')
+    editor.mode = WordEditMode::deleteWords;
+  else if (entry[0] == '+')
+    editor.mode = WordEditMode::addWords;
+  else
+    return;
   entry.erase_front();
 }
 

@@ -73,7 +73,8 @@ std::int16_t jumpPosition(std::int16_t subject, char letter) {
   const int count = wordCountOf(subject);
   int lastBefore = 0;
   for (int i = 1; i <= count; ++i) {
-    const auto first = static_cast<unsigned char>(WordList[i].text.empty() ? 0 : WordList[i].text[0]);
+    const auto first =
+        static_cast<unsigned char>(WordList[i].text.empty() ? 0 : WordList[i].text[0]);
     if (first < static_cast<unsigned char>(letter)) lastBefore = i;
   }
   return static_cast<std::int16_t>(std::min(lastBefore + 1, count));

@@ -1,8 +1,9 @@
+#include "subjects/edit_menu.h"
+
 #include <gtest/gtest.h>
 
 #include "screen/windows.h"
 #include "storage/catalogue.h"
-#include "subjects/edit_menu.h"
 #include "subjects_fixture.h"
 
 namespace {
@@ -62,7 +63,9 @@ TEST_F(EditMenuTest, AfterAnOperationTheMenuIsBackAsItWas) {
   EXPECT_FALSE(useMenu(""));
   const std::string menu = fake.screenText();
   closeAllWindows();
-  EXPECT_FALSE(useMenu("5\x1b" "3A\r4\x1b"));
+  EXPECT_FALSE(
+      useMenu("5\x1b"
+              "3A\r4\x1b"));
   EXPECT_EQ(fake.screenText(), menu);
   EXPECT_EQ(windowStack.windowDepth, 1);
 }

@@ -1,10 +1,11 @@
+#include "subjects/maintenance.h"
+
 #include <gtest/gtest.h>
 
 #include "screen/field_editor.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
 #include "storage/word_file.h"
-#include "subjects/maintenance.h"
 #include "subjects/picker.h"
 #include "subjects_fixture.h"
 
@@ -45,11 +46,16 @@ struct SearchCase {
 TEST_F(MaintenanceTest, NameSearchFindsTheHolderOrThePlaceInOrder) {
   useThreeSubjects();
   const SearchCase cases[] = {
-      {"ANIMALS", noSubject, 1, false}, {"BODY", noSubject, 1, true},
-      {"BODYWORK", noSubject, 2, false}, {"BOD", noSubject, 1, false},
-      {"FRUIT", noSubject, 2, true},    {"FRUIT", 2, 2, false},
-      {"HOUSE", 2, 3, true},            {"ZOO", noSubject, 4, false},
-      {"HOUSEHOLDS", noSubject, 4, false}, {"HOUSE   X", noSubject, 4, false},
+      {"ANIMALS", noSubject, 1, false},
+      {"BODY", noSubject, 1, true},
+      {"BODYWORK", noSubject, 2, false},
+      {"BOD", noSubject, 1, false},
+      {"FRUIT", noSubject, 2, true},
+      {"FRUIT", 2, 2, false},
+      {"HOUSE", 2, 3, true},
+      {"ZOO", noSubject, 4, false},
+      {"HOUSEHOLDS", noSubject, 4, false},
+      {"HOUSE   X", noSubject, 4, false},
   };
   for (const SearchCase& c : cases) {
     SCOPED_TRACE(c.name + " set aside " + std::to_string(c.setAside));
@@ -93,8 +99,12 @@ TEST_F(MaintenanceTest, TheNameIsProposedFromTheDescriptionAndNumberedWhenTaken)
   addToCatalogue("CAT", "CATS");
   addToCatalogue("FRUIT", "FRUIT");
   const ProposalCase cases[] = {
-      {"ANIMALS", "ANIMAL02"},   {"CAT", "CAT$$$01"},       {"FRUIT", "FRUIT_.."},
-      {"sea life", "SEALIFE_"},  {"MY HOUSE: A.B*C?D/E\\F", "MYHOUSEA"}, {"   ", "_......."},
+      {"ANIMALS", "ANIMAL02"},
+      {"CAT", "CAT$$$01"},
+      {"FRUIT", "FRUIT_.."},
+      {"sea life", "SEALIFE_"},
+      {"MY HOUSE: A.B*C?D/E\\F", "MYHOUSEA"},
+      {"   ", "_......."},
   };
   for (const ProposalCase& c : cases) {
     SCOPED_TRACE(c.description);
@@ -208,7 +218,10 @@ TEST_F(MaintenanceTest, ChangingMovesTheSubjectAndItsWordFileToTheNewName) {
 
 TEST_F(MaintenanceTest, ChangingOnlyTheDescriptionKeepsTheWordFile) {
   useThreeSubjects();
-  EXPECT_TRUE(act("BySWEET FRUIT\r\x18" "FRUIT\r", changeSubject));
+  EXPECT_TRUE(
+      act("BySWEET FRUIT\r\x18"
+          "FRUIT\r",
+          changeSubject));
   EXPECT_EQ(catalogueNames(), (Words{"BODY", "FRUIT", "HOUSE"}));
   EXPECT_EQ(SubjectCatalogue[2].description, "SWEET FRUIT");
   EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent({"APPLE", "PEAR"}));

@@ -1,10 +1,11 @@
+#include "subjects/overview.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/console.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
 #include "storage/word_file.h"
-#include "subjects/overview.h"
 #include "subjects_fixture.h"
 
 namespace {
@@ -52,9 +53,8 @@ struct PageCase {
 
 TEST_F(OverviewTest, PagesThirtyNineToAPage) {
   const PageCase cases[] = {
-      {39, "+", "1", 1},      {40, "+", "2", 0},       {40, "+-", "1", 0},
-      {40, "-", "1", 1},      {200, "+++++", "6", 0}, {200, "++++++", "6", 1},
-      {200, "x1", "1", 2},
+      {39, "+", "1", 1},      {40, "+", "2", 0},       {40, "+-", "1", 0},  {40, "-", "1", 1},
+      {200, "+++++", "6", 0}, {200, "++++++", "6", 1}, {200, "x1", "1", 2},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.subjects) + " subjects, keys " + c.keys);

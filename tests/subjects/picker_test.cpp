@@ -1,10 +1,11 @@
+#include "subjects/picker.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/console.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
 #include "storage/word_file.h"
-#include "subjects/picker.h"
 #include "subjects_fixture.h"
 
 namespace {
@@ -87,9 +88,9 @@ struct PagingCase {
 
 TEST_F(PickerTest, PagesWithPlusAndMinusAndBeepsAtTheEnds) {
   const PagingCase cases[] = {
-      {26, "+", "1", 1},        {27, "+", "2", 0},        {27, "+B", "2", 1},
-      {27, "+Z", "2", 1},       {27, "+-", "1", 0},       {27, "-", "1", 1},
-      {200, "+++++++", "8", 0}, {200, "++++++++", "8", 1}, {200, "+++++++S", "8", 1},
+      {26, "+", "1", 1},         {27, "+", "2", 0},         {27, "+B", "2", 1},
+      {27, "+Z", "2", 1},        {27, "+-", "1", 0},        {27, "-", "1", 1},
+      {200, "+++++++", "8", 0},  {200, "++++++++", "8", 1}, {200, "+++++++S", "8", 1},
       {200, "+++++++z", "8", 1}, {200, "+++++++-", "7", 0}, {200, "#1?", "1", 3},
   };
   for (const PagingCase& c : cases) {
@@ -125,7 +126,7 @@ struct ChoiceCase {
 
 TEST_F(PickerTest, ALetterChoosesThePositionItNamesOnThePage) {
   const ChoiceCase cases[] = {
-      {26, "A", 1}, {26, "z", 26}, {26, "n", 14}, {27, "+A", 27},
+      {26, "A", 1},           {26, "z", 26},          {26, "n", 14},     {27, "+A", 27},
       {200, "+++++++A", 183}, {200, "+++++++R", 200}, {200, "++-C", 29},
   };
   for (const ChoiceCase& c : cases) {

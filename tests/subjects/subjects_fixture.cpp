@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "platform/fake_backend.h"
-
 #include "shell/settings.h"
 #include "storage/catalogue.h"
 #include "storage/word_file.h"
@@ -67,7 +66,8 @@ void SubjectsTest::writeWordFile(const std::string& name, const std::vector<std:
 
 std::vector<std::string> SubjectsTest::listedWords(int subject) const {
   std::vector<std::string> words;
-  for (int j = 1; j <= SubjectCatalogue[subject].wordCount; ++j) words.push_back(WordList[j].text.str());
+  for (int j = 1; j <= SubjectCatalogue[subject].wordCount; ++j)
+    words.push_back(WordList[j].text.str());
   return words;
 }
 

@@ -2,6 +2,7 @@
 // A ScreenTest with an empty catalogue, no subject loaded and helpers that build subjects in
 // memory and on drive C:.
 
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <vector>
@@ -21,11 +22,16 @@ class Typist : public platform::Backend {
   void present(const platform::ScreenImage& screen) override { fake_.present(screen); }
   void bell() override { fake_.bell(); }
   bool monochrome() const override { return fake_.monochrome(); }
-  void setCursorShape(int startLine, int endLine) override { fake_.setCursorShape(startLine, endLine); }
-  bool print(std::string_view bytes, std::string& failure) override { return fake_.print(bytes, failure); }
+  void setCursorShape(int startLine, int endLine) override {
+    fake_.setCursorShape(startLine, endLine);
+  }
+  bool print(std::string_view bytes, std::string& failure) override {
+    return fake_.print(bytes, failure);
+  }
   std::uint64_t clockSeed() override { return fake_.clockSeed(); }
   [[noreturn]] void endProgram(int exitCode, std::string_view message) override {
     fake_.endProgram(exitCode, message);
+    std::abort();  // the fake always throws; this only tells the compiler so
   }
 
  private:

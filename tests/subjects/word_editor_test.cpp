@@ -1,3 +1,5 @@
+#include "subjects/word_editor.h"
+
 #include <gtest/gtest.h>
 
 #include "screen/keys.h"
@@ -5,7 +7,6 @@
 #include "storage/catalogue.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
-#include "subjects/word_editor.h"
 #include "subjects_fixture.h"
 
 namespace {
@@ -59,7 +60,8 @@ class WordEditorTest : public SubjectsTest {
 
 TEST_F(WordEditorTest, DrawsTheSubjectAndItsWords) {
   EXPECT_FALSE(edit("BANANA\r"));
-  EXPECT_EQ(fake.rowText(3), " ║                            ADD OR DELETE WORDS                            ║  ");
+  EXPECT_EQ(fake.rowText(3),
+            " ║                            ADD OR DELETE WORDS                            ║  ");
   EXPECT_EQ(fake.textAt(5, 5, 40), " Description     : FRUIT AND BERRIES    ");
   EXPECT_EQ(fake.textAt(5, 6, 49), " Number of words : 4             Mode  : Add     ");
   // The inner box clears the outer frame's right edge on the rows it covers.
@@ -74,7 +76,8 @@ TEST_F(WordEditorTest, DrawsTheSubjectAndItsWords) {
 
 TEST_F(WordEditorTest, KeepsTheListSortedAndFreeOfRepeatsAndSavesIt) {
   EXPECT_TRUE(edit("PLUM\rBANANA\rapple\rPEA\rICEBERG\rICE CREAM\rPLUM\r\r"));
-  const Words expected = {"APPLE", "BANANA", "ICE CREAM", "ICEBERG", "MANGO", "PEA", "PEAR", "PLUM"};
+  const Words expected = {"APPLE", "BANANA", "ICE CREAM", "ICEBERG",
+                          "MANGO", "PEA",    "PEAR",      "PLUM"};
   EXPECT_EQ(listedWords(1), expected);
   EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent(expected));
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "1\r\nFRUIT\r\nFRUIT AND BERRIES\r\n8\r\n");
@@ -191,7 +194,8 @@ TEST_F(WordEditorTest, NothingIsSavedWithoutAChange) {
 TEST_F(WordEditorTest, TheFiveHundredthWordEndsTheEditorWithTheMaximumDialog) {
   useSubject(numberedWords(499));
   EXPECT_FALSE(edit("ZEBRA\rZULU\r"));
-  EXPECT_NE(fake.screenText().find(" You reached the maximum number of words in"), std::string::npos);
+  EXPECT_NE(fake.screenText().find(" You reached the maximum number of words in"),
+            std::string::npos);
   EXPECT_NE(fake.screenText().find(" a subject. You can not add more words."), std::string::npos);
 
   restart();
@@ -214,8 +218,8 @@ TEST_F(WordEditorTest, KeysTypedWhileTheListIsDrawnAreTheNextEntries) {
   // All of these keys are waiting before the editor has drawn its first list.
   fake.pushKeys("PLUM\rFIG\rKIWI\rLIME\rDATE\rCHERRY\rBANANA\rGRAPE\r");
   EXPECT_FALSE(run([] { editWords(WordEditMode::addWords, 1); }));
-  EXPECT_EQ(listedWords(1), (Words{"APPLE", "BANANA", "CHERRY", "DATE", "FIG", "GRAPE", "KIWI", "LIME", "MANGO",
-                                  "PEAR", "PLUM"}));
+  EXPECT_EQ(listedWords(1), (Words{"APPLE", "BANANA", "CHERRY", "DATE", "FIG", "GRAPE", "KIWI",
+                                   "LIME", "MANGO", "PEAR", "PLUM"}));
 }
 
 TEST_F(WordEditorTest, WithSubjectZeroTheEditorAsksForTheSubject) {
