@@ -2,6 +2,8 @@
 #include "platform/curses_backend.h"
 
 #include <curses.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +21,13 @@ namespace platform {
 namespace {
 
 constexpr const char* enlargeNotice = "Please enlarge the terminal to 80 x 25.";
+
+// Returns when standard input has something to read, a signal (such as a resize) arrived, or
+// the time is up.
+void waitForInput(int timeoutMs) {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  ::poll(&input, 1, timeoutMs);
+}
 
 bool noColourWanted() {
   const char* value = std::getenv("NO_COLOR");
@@ -144,24 +153,27 @@ std::optional<KeyPress> CursesBackend::decodeInput(int kind, unsigned input) con
 }
 
 // Keys typed while the terminal is too small are dropped: the user cannot see what they do.
+// The waiting is a poll of standard input, since curses waits for a timeout in a busy loop
+// over its last millisecond; curses then reads what arrived without waiting.
 std::optional<KeyPress> CursesBackend::readKey(int timeoutMs) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  timeout(0);
   for (;;) {
-    int wait = -1;
-    if (timeoutMs >= 0) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-      wait = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
-    }
-    timeout(wait);
     wint_t input = 0;
     const int kind = get_wch(&input);
     if (kind == KEY_CODE_YES && input == KEY_RESIZE) {
       redrawAfterResize();
-    } else if (kind != ERR && terminalLargeEnough()) {
-      if (const std::optional<KeyPress> key = decodeInput(kind, input)) return key;
+      continue;
     }
-    if (timeoutMs >= 0 && Clock::now() >= deadline) return std::nullopt;
+    if (kind != ERR) {
+      const std::optional<KeyPress> key = decodeInput(kind, input);
+      if (key && terminalLargeEnough()) return key;
+      continue;
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (timeoutMs >= 0 && left.count() <= 0) return std::nullopt;
+    waitForInput(timeoutMs < 0 ? -1 : static_cast<int>(left.count()));
   }
 }
 
