@@ -12,52 +12,11 @@
 #include "shell/settings.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/setup_file.h"
-#include "support/screen_test.h"
+#include "program_test.h"
 
 namespace {
 
-// The title window with the main menu, as start-up leaves them on a standard screen.
-const char* const mainMenuScreen = R"(╔═════════════════════════════════════════════════════════════════════════════╗ 
-║                  M A Z E L O G R A F              1.0 Eng.                  ║ 
-╠═════════════════════════════════════════════════════════════════════════════╣ 
-║                                                                             ║ 
-║                                                                             ║ 
-║        ╔════════════════════════════════════════════════╗                   ║ 
-║        ║           MAINMENU MAZELOGRAF 1.0 Eng.         ║                   ║ 
-║        ╠════════════════════════════════════════════════╣                   ║ 
-║        ║                                                ║                   ║ 
-║        ║          1. MAZELOGRAF screen puzzle.          ║                   ║ 
-║        ║          2. MAZELOGRAF printer puzzle.         ║                   ║ 
-║        ║          3. Edit menu.                         ║                   ║ 
-║        ║          4. Adjusting configuration.           ║                   ║ 
-║        ║          5. Quit MAZELOGRAF.                   ║                   ║ 
-║        ║                                                ║                   ║ 
-║        ╠════════════════════════════════════════════════╣                   ║ 
-║        ║              Select a number (1-5)             ║                   ║ 
-║        ╚════════════════════════════════════════════════╝                   ║ 
-║                                                                             ║ 
-║                                                                             ║ 
-║                                                                             ║ 
-║                                                                             ║ 
-║                                                                             ║ 
-║                                                                             ║ 
-╚═════════════════════════════════════════════════════════════════════════════╝ )";
-
-class StartupTest : public ScreenTest {
- protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    unsetenv("MAZELOGRAF_SEED");
-  }
-
-  // Start-up on an empty data directory: both fields of the drive-and-path dialog confirmed,
-  // then the missing catalogue and puzzle-number files skipped.
-  void scriptFirstRun() { fake.pushKeys("\r\r\x1b\x1b"); }
-
-  bool runProgramToEnd() {
-    return run([] { runProgram(); });
-  }
-};
+class StartupTest : public ProgramTest {};
 
 TEST_F(StartupTest, FirstRunShowsTitleWindowAndMainMenu) {
   scriptFirstRun();

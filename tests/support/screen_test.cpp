@@ -35,6 +35,7 @@ fs::path makeTemporaryDirectory() {
 }  // namespace
 
 void ScreenTest::SetUp() {
+  fake = platform::FakeBackend{};
   platform::installBackend(fake);
   platform::resetKeyboard();
   platform::resetTextScreen();
