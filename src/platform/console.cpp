@@ -1,5 +1,6 @@
 #include "platform/console.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 
@@ -8,14 +9,18 @@
 namespace platform {
 namespace {
 
-// How long a poll may sleep when it follows an empty poll with nothing drawn in between: long
-// enough that a menu waiting for a key costs no processor time, short enough to go unnoticed.
+using Clock = std::chrono::steady_clock;
+
+// A program that has polled in vain for this long, with nothing drawn in between, is waiting for
+// a key; from then on each poll may sleep a little, so that waiting costs no processor time. Polls
+// in quick succession between drawing steps (the type-ahead polls of a list walk) never sleep.
+constexpr auto idleAfter = std::chrono::milliseconds(5);
 constexpr int idlePollMilliseconds = 10;
 
 struct KeyboardState {
   std::optional<std::uint8_t> pendingScanCode;
-  bool lastPollEmpty = false;
-  std::uint64_t writesAtLastPoll = 0;
+  // When the current run of empty polls without screen output began.
+  std::optional<Clock::time_point> idleSince;
   // The memory as last presented: windows restore the screen by copying it back whole, which
   // the write count does not see.
   std::optional<ScreenImage> presented;
@@ -23,10 +28,12 @@ struct KeyboardState {
 
 KeyboardState keyboard;
 
-void presentIfChanged() {
-  if (keyboard.presented == screenMemory()) return;
+// True when the screen had changed since it was last presented.
+bool presentIfChanged() {
+  if (keyboard.presented == screenMemory()) return false;
   backend().present(screenMemory());
   keyboard.presented = screenMemory();
+  return true;
 }
 
 std::uint8_t deliver(const KeyPress& key) {
@@ -43,19 +50,22 @@ std::uint8_t directConsoleInput() {
     keyboard.pendingScanCode.reset();
     return code;
   }
-  const bool idle = keyboard.lastPollEmpty && screenWriteCount() == keyboard.writesAtLastPoll;
-  presentIfChanged();
+  if (presentIfChanged()) keyboard.idleSince.reset();
+  const bool idle = keyboard.idleSince && Clock::now() - *keyboard.idleSince >= idleAfter;
   const std::optional<KeyPress> key = backend().readKey(idle ? idlePollMilliseconds : 0);
-  keyboard.lastPollEmpty = !key;
-  keyboard.writesAtLastPoll = screenWriteCount();
-  return key ? deliver(*key) : 0;
+  if (key) {
+    keyboard.idleSince.reset();
+    return deliver(*key);
+  }
+  if (!keyboard.idleSince) keyboard.idleSince = Clock::now();
+  return 0;
 }
 
 std::uint8_t readKeyBlocking() {
   if (keyboard.pendingScanCode) return directConsoleInput();
   presentIfChanged();
   const std::optional<KeyPress> key = backend().readKey(-1);
-  keyboard.lastPollEmpty = false;
+  keyboard.idleSince.reset();
   return key ? deliver(*key) : 0;
 }
 

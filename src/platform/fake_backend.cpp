@@ -38,6 +38,7 @@ std::uint8_t FakeBackend::attributeAt(int column, int row) const {
 void FakeBackend::present(const ScreenImage&) { ++presentCount; }
 
 std::optional<KeyPress> FakeBackend::readKey(int timeoutMs) {
+  lastReadTimeoutMs = timeoutMs;
   if (!script_.empty()) {
     const KeyPress key = script_.front();
     script_.pop_front();

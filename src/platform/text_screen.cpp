@@ -13,7 +13,6 @@ struct TextScreenState {
   int column = 1;  // absolute
   int row = 1;
   std::uint8_t attribute = 0x07;
-  std::uint64_t writes = 0;
 };
 
 TextScreenState& state() {
@@ -35,7 +34,6 @@ void putCell(int column, int row, std::uint8_t c, std::uint8_t attribute) {
   const int at = offsetOf(column, row);
   s.memory[at] = c;
   s.memory[at + 1] = attribute;
-  ++s.writes;
 }
 
 void blankRow(int row) {
@@ -48,7 +46,6 @@ void copyRow(int fromRow, int toRow) {
   const int width = (s.region.right - s.region.left + 1) * 2;
   std::copy_n(s.memory.begin() + offsetOf(s.region.left, fromRow), width,
               s.memory.begin() + offsetOf(s.region.left, toRow));
-  ++s.writes;
 }
 
 void scrollUp() {
@@ -163,8 +160,6 @@ std::uint8_t charAt(int screenColumn, int screenRow) {
 std::uint8_t attributeAt(int screenColumn, int screenRow) {
   return state().memory[offsetOf(screenColumn, screenRow) + 1];
 }
-
-std::uint64_t screenWriteCount() { return state().writes; }
 
 void resetTextScreen() {
   auto& s = state();

@@ -55,10 +55,6 @@ void setTextAttribute(std::uint8_t attribute);
 std::uint8_t charAt(int screenColumn, int screenRow);
 std::uint8_t attributeAt(int screenColumn, int screenRow);
 
-// Counts writes into screen memory, so that the keyboard knows whether anything was drawn
-// since the last empty poll.
-std::uint64_t screenWriteCount();
-
 // Back to a blank 7-on-0 screen, the whole screen as region and the cursor at 1, 1.
 void resetTextScreen();
 

@@ -36,6 +36,26 @@ TEST_F(ConsoleTest, ScreenIsPresentedBeforeAKeyIsReadOnlyWhenItChanged) {
   EXPECT_EQ(fake.presentCount, presents + 1);
 }
 
+TEST_F(ConsoleTest, PollsBetweenDrawingStepsNeverWait) {
+  for (int i = 0; i < 1000; ++i) {
+    gotoXY(1, 1);
+    writeText(i % 2 ? "x" : "y");
+    directConsoleInput();
+    ASSERT_EQ(fake.lastReadTimeoutMs, 0) << "poll " << i;
+  }
+}
+
+TEST_F(ConsoleTest, AProgramPollingInVainWithoutDrawingComesToWaitBetweenPolls) {
+  fake.emptyPollLimit = 1 << 30;
+  int polls = 0;
+  while (fake.lastReadTimeoutMs == 0) {
+    directConsoleInput();
+    ++polls;
+  }
+  EXPECT_GT(polls, 1) << "the first empty poll never waits";
+  EXPECT_GT(fake.lastReadTimeoutMs, 0);
+}
+
 TEST_F(ConsoleTest, EndProgramEndsTheRunWithCodeAndMessage) {
   EXPECT_FALSE(run([] { endProgram(0, "bye"); }));
   EXPECT_FALSE(lastEnd.scriptExhausted);
