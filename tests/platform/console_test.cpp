@@ -37,6 +37,7 @@ TEST_F(ConsoleTest, ScreenIsPresentedBeforeAKeyIsReadOnlyWhenItChanged) {
 }
 
 TEST_F(ConsoleTest, PollsBetweenDrawingStepsNeverWait) {
+  fake.emptyPollLimit = 1 << 30;
   for (int i = 0; i < 1000; ++i) {
     gotoXY(1, 1);
     writeText(i % 2 ? "x" : "y");
