@@ -11,8 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <string>
+#include <vector>
 
 #include "platform/cp437.h"
+#include "platform/extra_keys.h"
 #include "platform/key_decoder.h"
 #include "platform/terminal_session.h"
 
@@ -20,6 +23,7 @@ namespace platform {
 
 namespace {
 
+constexpr std::uint8_t escapeCode = 27;
 constexpr const char* enlargeNotice = "Please enlarge the terminal to 80 x 25.";
 
 // Returns when standard input has something to read, a signal (such as a resize) arrived, or
@@ -146,7 +150,8 @@ void CursesBackend::redrawAfterResize() {
 
 std::optional<KeyPress> CursesBackend::decodeInput(int kind, unsigned input) const {
   if (kind == KEY_CODE_YES) {
-    const char* name = keyname(static_cast<int>(input));
+    const char* extraName = extraKeyName(static_cast<int>(input));
+    const char* name = extraName ? extraName : keyname(static_cast<int>(input));
     return name ? decodeFunctionKey(name) : std::nullopt;
   }
   return decodeTypedCharacter(static_cast<char32_t>(input));
@@ -168,6 +173,7 @@ std::optional<KeyPress> CursesBackend::readKey(int timeoutMs) {
     }
     if (kind != ERR) {
       const std::optional<KeyPress> key = decodeInput(kind, input);
+      if (key == KeyPress{escapeCode, false} && droppedUnknownSequence()) continue;
       if (key && terminalLargeEnough()) return key;
       continue;
     }
@@ -175,6 +181,36 @@ std::optional<KeyPress> CursesBackend::readKey(int timeoutMs) {
     if (timeoutMs >= 0 && left.count() <= 0) return std::nullopt;
     waitForInput(timeoutMs < 0 ? -1 : static_cast<int>(left.count()));
   }
+}
+
+// Reads, without waiting, what followed an Esc; an escape sequence unknown to curses is dropped
+// whole, anything else goes back to be read as keys.
+bool CursesBackend::droppedUnknownSequence() {
+  struct Input {
+    int kind;
+    wint_t value;
+  };
+  std::vector<Input> following;
+  std::u32string characters;
+  for (;;) {
+    Input next{ERR, 0};
+    next.kind = get_wch(&next.value);
+    if (next.kind == ERR) break;
+    following.push_back(next);
+    if (next.kind == KEY_CODE_YES) break;
+    characters.push_back(static_cast<char32_t>(next.value));
+    const EscapeSequence sequence = classifyAfterEscape(characters);
+    if (sequence == EscapeSequence::complete) return true;
+    if (sequence == EscapeSequence::none) break;
+  }
+  for (auto input = following.rbegin(); input != following.rend(); ++input) {
+    if (input->kind == KEY_CODE_YES) {
+      ungetch(static_cast<int>(input->value));
+    } else {
+      unget_wch(static_cast<wchar_t>(input->value));
+    }
+  }
+  return false;
 }
 
 void CursesBackend::bell() { beep(); }

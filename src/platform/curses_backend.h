@@ -41,6 +41,7 @@ class CursesBackend final : public Backend {
   void drawCell(int column, int row);
   void redrawAfterResize();
   std::optional<KeyPress> decodeInput(int kind, unsigned input) const;
+  bool droppedUnknownSequence();
 
   ScreenImage wanted_{};  // the screen memory as last presented
   ScreenImage shown_{};   // what the terminal shows of it

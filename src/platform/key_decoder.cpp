@@ -82,4 +82,21 @@ std::optional<KeyPress> decodeFunctionKey(std::string_view keyName) {
   return std::nullopt;
 }
 
+EscapeSequence classifyAfterEscape(std::u32string_view following) {
+  if (following.empty()) return EscapeSequence::incomplete;
+  const auto isFinal = [](char32_t c) { return c >= 0x40 && c <= 0x7E; };
+  if (following.front() == U'O') {
+    if (following.size() == 1) return EscapeSequence::incomplete;
+    return following.size() == 2 && isFinal(following[1]) ? EscapeSequence::complete
+                                                           : EscapeSequence::none;
+  }
+  if (following.front() != U'[') return EscapeSequence::none;
+  for (std::size_t i = 1; i < following.size(); ++i) {
+    const char32_t c = following[i];
+    if (isFinal(c)) return i + 1 == following.size() ? EscapeSequence::complete : EscapeSequence::none;
+    if (c < 0x20 || c > 0x3F) return EscapeSequence::none;  // neither parameter nor intermediate
+  }
+  return EscapeSequence::incomplete;
+}
+
 }  // namespace platform

@@ -15,4 +15,11 @@ std::optional<KeyPress> decodeTypedCharacter(char32_t character);
 // PC equivalent.
 std::optional<KeyPress> decodeFunctionKey(std::string_view keyName);
 
+// What the characters that came at once after an Esc make, when the terminal's key table did
+// not take them: the rest of an escape sequence ("[", parameters and a final character, or "O"
+// and one character), not yet all of one, or no sequence at all. A sequence the table does not
+// know is dropped whole, so that its characters do not act as keys.
+enum class EscapeSequence { incomplete, complete, none };
+EscapeSequence classifyAfterEscape(std::u32string_view following);
+
 }  // namespace platform

@@ -1,6 +1,8 @@
 #define NCURSES_WIDECHAR 1
 #include "platform/terminal_session.h"
 
+#include "platform/extra_keys.h"
+
 #include <curses.h>
 #include <langinfo.h>
 #include <unistd.h>
@@ -59,6 +61,7 @@ bool openTerminalSession(std::string& failure) {
   ::noecho();
   ::nonl();
   ::keypad(stdscr, TRUE);
+  defineMissingKeys();
   ::intrflush(stdscr, FALSE);
   ::set_escdelay(escapeDelayMilliseconds);
   ::curs_set(0);

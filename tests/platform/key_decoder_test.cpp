@@ -88,3 +88,37 @@ TEST(KeyDecoder, FunctionKeysBecomeScanCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SequenceCase {
+  std::u32string following;
+  platform::EscapeSequence expected;
+};
+
+TEST(KeyDecoder, UnknownEscapeSequencesAreRecognisedWhole) {
+  using platform::EscapeSequence;
+  const SequenceCase cases[] = {
+      {U"[1;5D", EscapeSequence::complete},    // Ctrl-Left where the terminal table lacks it
+      {U"[23;2~", EscapeSequence::complete},   // Shift-F11
+      {U"[Z", EscapeSequence::complete},       // Shift-Tab
+      {U"OP", EscapeSequence::complete},
+      {U"[1;5", EscapeSequence::incomplete},
+      {U"[", EscapeSequence::incomplete},
+      {U"O", EscapeSequence::incomplete},
+      {U"", EscapeSequence::incomplete},
+      {U"a", EscapeSequence::none},            // Esc, then a typed key
+      {U"5", EscapeSequence::none},
+      {U"\x1b", EscapeSequence::none},
+      {U"[1\x0d", EscapeSequence::none},
+      {U"O\x0d", EscapeSequence::none},
+  };
+  for (const SequenceCase& c : cases) {
+    std::string shown;
+    for (const char32_t ch : c.following) shown += static_cast<char>(ch);
+    SCOPED_TRACE("Esc followed by \"" + shown + "\"");
+    EXPECT_EQ(platform::classifyAfterEscape(c.following), c.expected);
+  }
+}
+
+}  // namespace

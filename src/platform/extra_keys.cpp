@@ -1,0 +1,45 @@
+#define NCURSES_WIDECHAR 1
+#include "platform/extra_keys.h"
+
+#include <curses.h>
+
+#include <cstddef>
+#include <iterator>
+
+namespace platform {
+
+namespace {
+
+struct ExtraKey {
+  const char* sequence;
+  const char* name;
+};
+
+constexpr ExtraKey extraKeys[] = {
+    {"\033[1;5H", "kHOM5"},    {"\033[1;5F", "kEND5"},   {"\033[5;5~", "kPRV5"},
+    {"\033[6;5~", "kNXT5"},    {"\033[1;5D", "kLFT5"},   {"\033[1;5C", "kRIT5"},
+    {"\033[1~", "KEY_HOME"},   {"\033[4~", "KEY_END"},   {"\033[7~", "KEY_HOME"},
+    {"\033[8~", "KEY_END"},    {"\033[H", "KEY_HOME"},   {"\033[F", "KEY_END"},
+    {"\033OH", "KEY_HOME"},    {"\033OF", "KEY_END"},
+};
+
+// Far above the codes curses gives to the keys of terminal descriptions.
+constexpr int firstExtraKeyCode = 0x7000;
+
+}  // namespace
+
+void defineMissingKeys() {
+  for (std::size_t i = 0; i < std::size(extraKeys); ++i) {
+    if (key_defined(extraKeys[i].sequence) == 0) {
+      define_key(extraKeys[i].sequence, firstExtraKeyCode + static_cast<int>(i));
+    }
+  }
+}
+
+const char* extraKeyName(int keyCode) {
+  const int index = keyCode - firstExtraKeyCode;
+  if (index < 0 || index >= static_cast<int>(std::size(extraKeys))) return nullptr;
+  return extraKeys[index].name;
+}
+
+}  // namespace platform
