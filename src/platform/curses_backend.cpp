@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/cp437_text.h"
 #include "platform/extra_keys.h"
 #include "platform/key_decoder.h"
 #include "platform/terminal_session.h"
@@ -48,16 +49,6 @@ bool localeCanShow(wchar_t character) {
   char bytes[MB_LEN_MAX];
   std::mbstate_t state{};
   return std::wcrtomb(bytes, character, &state) != static_cast<std::size_t>(-1);
-}
-
-std::string messageForTerminal(std::string_view message, bool utf8) {
-  if (!utf8) return std::string(message);
-  std::string text;
-  for (const char c : message) {
-    const auto code = static_cast<std::uint8_t>(c);
-    text += code < 128 ? std::string(1, c) : cp437ToUtf8(code);
-  }
-  return text;
 }
 
 }  // namespace
@@ -231,7 +222,8 @@ std::uint64_t CursesBackend::clockSeed() {
 void CursesBackend::endProgram(int exitCode, std::string_view message) {
   closeTerminalSession();
   if (!message.empty()) {
-    std::fputs(messageForTerminal(message, utf8_).c_str(), stdout);
+    const std::string text = utf8_ ? cp437TextToUtf8(message) : std::string(message);
+    std::fputs(text.c_str(), stdout);
     std::fputc('\n', stdout);
   }
   std::fflush(stdout);

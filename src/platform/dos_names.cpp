@@ -6,8 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/dos_names.h"
+#include "platform/cp437_text.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
@@ -50,7 +49,7 @@ std::vector<std::string> pathNames(std::string_view path) {
       if (!names.empty()) names.pop_back();
       continue;
     }
-    names.push_back(hostName(name));
+    names.push_back(cp437TextToUtf8(name));  // host names are UTF-8
   }
   return names;
 }
@@ -70,15 +69,6 @@ std::string existingEntry(const fs::path& directory, const std::string& name) {
 }
 
 }  // namespace
-
-std::string hostName(std::string_view dosName) {
-  std::string name;
-  for (const char c : dosName) {
-    const auto code = static_cast<std::uint8_t>(c);
-    name += code < 128 ? std::string(1, c) : cp437ToUtf8(code);
-  }
-  return name;
-}
 
 fs::path driveDirectory(char letter) {
   if (!isAsciiLetter(letter)) return {};

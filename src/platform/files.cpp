@@ -10,7 +10,7 @@
 #include <cerrno>
 
 #include "platform/atomic_file.h"
-#include "platform/dos_names.h"
+#include "platform/cp437_text.h"
 #include "platform/file_errors.h"
 
 namespace fs = std::filesystem;
@@ -39,7 +39,7 @@ std::vector<std::string> splitLines(std::string_view text) {
 // The last name of a DOS-style path, as written, in host form.
 std::string lastNameAsWritten(std::string_view dosName) {
   const std::size_t start = dosName.find_last_of("\\/:");
-  return hostName(start == std::string_view::npos ? dosName : dosName.substr(start + 1));
+  return cp437TextToUtf8(start == std::string_view::npos ? dosName : dosName.substr(start + 1));
 }
 
 IoCondition resolveBoth(std::string_view fromDosName, std::string_view toDosName, fs::path& from,

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <strings.h>
 
-#include "platform/cp437.h"
+#include "platform/cp437_text.h"
 
 namespace platform {
 
@@ -120,18 +120,7 @@ PrinterChannel printerChannelFromEnvironment() {
 }
 
 std::string printerBytes(std::string_view bytes, bool sendsCp437) {
-  if (sendsCp437) return std::string(bytes);
-  std::string converted;
-  converted.reserve(bytes.size());
-  for (const char byte : bytes) {
-    const auto code = static_cast<std::uint8_t>(byte);
-    if (code < 128) {
-      converted += byte;
-    } else {
-      converted += cp437ToUtf8(code);
-    }
-  }
-  return converted;
+  return sendsCp437 ? std::string(bytes) : cp437TextToUtf8(bytes);
 }
 
 bool deliverPrintout(const PrinterChannel& channel, std::string_view bytes, std::string& failure) {
