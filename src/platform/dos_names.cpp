@@ -60,8 +60,9 @@ std::string existingEntry(const fs::path& directory, const std::string& name) {
   std::error_code error;
   if (fs::exists(fs::symlink_status(directory / name, error))) return name;
   std::vector<std::string> matches;
-  for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
-    std::string entryName = entry.path().filename().string();
+  for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::string entryName = entry->path().filename().string();
     if (sameIgnoringCase(entryName, name)) matches.push_back(std::move(entryName));
   }
   if (matches.empty()) return name;
