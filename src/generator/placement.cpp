@@ -2,16 +2,26 @@
 
 #include <charconv>
 
-#include "generator/free_cells.h"
+#include "generator/cell_bits.h"
 #include "generator/puzzle.h"
 #include "generator/random_draws.h"
 #include "platform/text_screen.h"
 
 namespace {
 
-FreeCellSet freeCells;
-// The column of every cell of the grid being filled.
-std::array<std::int16_t, maxCellCount + 1> columnOf;
+// The grid as sets of cells, kept in step with PuzzleGrid.cells: the free cells, and for every
+// character code the cells that hold it.
+CellBits freeCells;
+CellBits gridCells;
+std::array<CellBits, 256> letterCells;
+std::array<bool, 256> letterInGrid{};
+
+// For each word length, the cells from which a word stays inside its row going right or left.
+struct RowStarts {
+  std::array<CellBits, 20> sets;
+  std::array<bool, 20> ready{};
+};
+RowStarts rightwardStarts, leftwardStarts;
 
 // One word being placed: its letters as cell values and where its scan began.
 struct WordScan {
@@ -36,58 +46,66 @@ int drawStartDirection() {
   return direction;
 }
 
-// The first and last cells from which the word stays inside the grid in this direction.
-struct StartRange {
-  int firstCell, lastCell, firstColumn, lastColumn;
-};
-
-StartRange startRange(const WordScan& word, int direction) {
-  const int reach = (word.length - 1) * directionStep(direction);
-  StartRange range{1, PuzzleGrid.cellCount, 1, PuzzleGrid.columns};
-  if (reach > 0) range.lastCell -= reach;
-  if (reach < 0) range.firstCell -= reach;
-  const int drift = columnDrift(direction);
-  if (drift > 0) range.lastColumn -= word.length - 1;
-  if (drift < 0) range.firstColumn += word.length - 1;
-  return range;
+const CellBits& rowStarts(int length, int drift) {
+  if (drift == 0) return gridCells;
+  RowStarts& starts = drift > 0 ? rightwardStarts : leftwardStarts;
+  CellBits& set = starts.sets[length];
+  if (!starts.ready[length]) {
+    set.clear();
+    const int columns = PuzzleGrid.columns;
+    const int firstColumn = drift > 0 ? 1 : length;
+    const int lastColumn = drift > 0 ? columns - length + 1 : columns;
+    for (int rowStart = 0; rowStart < PuzzleGrid.cellCount && firstColumn <= lastColumn; rowStart += columns) {
+      set.add(rowStart + firstColumn, rowStart + lastColumn);
+    }
+    starts.ready[length] = true;
+  }
+  return set;
 }
 
-bool lettersAgree(const WordScan& word, int cell, int step, int fromLetter) {
-  for (int k = fromLetter; k < word.length; ++k) {
+// Whether the word fits with its first letter on `cell`, whatever that cell holds.
+bool fitsAt(const WordScan& word, int cell, int direction) {
+  const int step = directionStep(direction);
+  const int last = cell + (word.length - 1) * step;
+  if (last < 1 || last > PuzzleGrid.cellCount) return false;
+  const int column = (cell - 1) % PuzzleGrid.columns + 1;
+  const int lastColumn = column + columnDrift(direction) * (word.length - 1);
+  if (lastColumn < 1 || lastColumn > PuzzleGrid.columns) return false;
+  for (int k = 0; k < word.length; ++k) {
     const std::int16_t value = PuzzleGrid.cells[cell + k * step];
     if (value != freeCell && value != word.letters[k]) return false;
   }
   return true;
 }
 
-bool fitsAt(const WordScan& word, int cell, const StartRange& range, int step, int fromLetter) {
-  if (cell < range.firstCell || cell > range.lastCell) return false;
-  const int column = columnOf[cell];
-  if (column < range.firstColumn || column > range.lastColumn) return false;
-  return lettersAgree(word, cell, step, fromLetter);
+// Narrows [first, last] to the words of the set that are not zero.
+bool trim(const std::uint64_t* set, int& first, int& last) {
+  while (first <= last && set[first] == 0) ++first;
+  while (last >= first && set[last] == 0) --last;
+  return first <= last;
 }
 
-// The first free cell from `from` to `to` where the word fits, or 0. A free cell always agrees
-// with the first letter.
-int firstFreeFit(const WordScan& word, int from, int to, const StartRange& range, int step) {
-  if (from < range.firstCell) from = range.firstCell;
-  if (to > range.lastCell) to = range.lastCell;
-  for (int cell = freeCells.firstBetween(from, to); cell != 0;
-       cell = freeCells.firstBetween(cell + 1, to)) {
-    if (fitsAt(word, cell, range, step, 1)) return cell;
+// Every free cell from which the word fits in this direction, tested all at once: a start cell
+// stays when the cell of each further letter is free or holds that letter.
+void fittingFreeStarts(const WordScan& word, int direction, CellBits& starts) {
+  const CellBits& inRow = rowStarts(word.length, columnDrift(direction));
+  std::uint64_t* set = starts.from(0);
+  int first = 0, last = PuzzleGrid.cellCount / 64;
+  for (int i = first; i <= last; ++i) set[i] = freeCells[i] & inRow[i];
+  const int step = directionStep(direction);
+  for (int k = 1; k < word.length && trim(set, first, last); ++k) {
+    keepWhereEitherHolds(set, first, last, freeCells, letterCells[static_cast<std::size_t>(word.letters[k])], k * step);
   }
-  return 0;
 }
 
 // One pass in one direction, in the order of the scan: the start cell itself (except in the first
-// direction), then every free cell after it, wrapping round to the one before it.
+// direction), then every free cell after it, wrapping round to the one before it. 0 when none.
 int scanDirection(const WordScan& word, int direction, bool firstDirection) {
-  const StartRange range = startRange(word, direction);
-  const int step = directionStep(direction);
-  if (!firstDirection && fitsAt(word, word.startCell, range, step, 0)) return word.startCell;
-  if (const int cell = firstFreeFit(word, word.startCell + 1, PuzzleGrid.cellCount, range, step))
-    return cell;
-  return firstFreeFit(word, 1, word.startCell - 1, range, step);
+  if (!firstDirection && fitsAt(word, word.startCell, direction)) return word.startCell;
+  static CellBits starts;
+  fittingFreeStarts(word, direction, starts);
+  if (const int cell = starts.firstBetween(word.startCell + 1, PuzzleGrid.cellCount)) return cell;
+  return starts.firstBetween(1, word.startCell - 1);
 }
 
 void writeWord(std::string_view text, const WordScan& word, int cell, int step) {
@@ -95,7 +113,10 @@ void writeWord(std::string_view text, const WordScan& word, int cell, int step) 
     const int index = cell + k * step;
     if (PuzzleGrid.cells[index] == freeCell) {
       --PuzzleGrid.freeCellCount;
-      freeCells.take(index);
+      freeCells.remove(index);
+      const auto code = static_cast<std::size_t>(word.letters[k]);
+      letterCells[code].add(index);
+      letterInGrid[code] = true;
     }
     PuzzleGrid.cells[index] = word.letters[k];
   }
@@ -125,11 +146,16 @@ void emptyGrid() {
   for (HiddenWord& slot : PuzzleGrid.hiddenWords) slot = HiddenWord{};
   PuzzleGrid.hiddenWordCount = 0;
   PuzzleGrid.freeCellCount = PuzzleGrid.cellCount;
-  for (int cell = 1; cell <= PuzzleGrid.cellCount; ++cell) {
-    PuzzleGrid.cells[cell] = freeCell;
-    columnOf[cell] = static_cast<std::int16_t>((cell - 1) % PuzzleGrid.columns + 1);
+  for (int cell = 1; cell <= PuzzleGrid.cellCount; ++cell) PuzzleGrid.cells[cell] = freeCell;
+  gridCells.clear();
+  gridCells.add(1, PuzzleGrid.cellCount);
+  freeCells = gridCells;
+  for (std::size_t code = 0; code < letterCells.size(); ++code) {
+    if (letterInGrid[code]) letterCells[code].clear();
+    letterInGrid[code] = false;
   }
-  freeCells.reset(PuzzleGrid.cellCount);
+  rightwardStarts.ready.fill(false);
+  leftwardStarts.ready.fill(false);
 }
 
 void placeCandidates() {
@@ -151,9 +177,8 @@ bool placeWord(std::string_view text) {
   const int startDirection = drawStartDirection();
   int direction = startDirection;
   do {
-    const int step = directionStep(direction);
     if (const int cell = scanDirection(word, direction, direction == startDirection)) {
-      writeWord(text, word, cell, step);
+      writeWord(text, word, cell, directionStep(direction));
       return true;
     }
     direction = direction % 8 + 1;

@@ -1,0 +1,141 @@
+// Puzzle generation on the 500 words of words500.txt: the whole driver with its word-file writes,
+// the same grid work without any file, and the search for message words across 200 subjects.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "generator/filling.h"
+#include "generator/generate.h"
+#include "generator/placement.h"
+#include "generator/puzzle.h"
+#include "platform/backend.h"
+#include "platform/fake_backend.h"
+#include "platform/random.h"
+#include "screen/windows.h"
+#include "shell/settings.h"
+#include "storage/catalogue.h"
+#include "storage/word_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> benchWords() {
+  std::ifstream in(std::string(BENCH_DATA_DIR) + "/words500.txt");
+  std::vector<std::string> words;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty()) words.push_back(line);
+  }
+  return words;
+}
+
+// Drive C: in a fresh temporary directory, standard settings and the waiting window open.
+class BenchData {
+ public:
+  BenchData() {
+    platform::installBackend(fake_);
+    setStandardSettings();
+    resetToStandard();
+    settings.subjectDrive = "C:";
+    settings.subjectPath = "\\";
+    std::string pattern = (fs::temp_directory_path() / "mazelograf-bench-XXXXXX").string();
+    directory_ = mkdtemp(pattern.data());
+    setenv("MAZELOGRAF_DRIVE_C", directory_.c_str(), 1);
+    SubjectCatalogue = SubjectTable{};
+    subjectCount = 0;
+    loadedSubject = 0;
+    clearWordList();
+    openWindow(19, 12, 69, 20, 2, "MAZELOGRAF SCREEN PUZZLE.", "Just a moment please.");
+    platform::seedRandom(7);
+  }
+  ~BenchData() {
+    closeWindow();
+    std::error_code ignored;
+    fs::remove_all(directory_, ignored);
+    unsetenv("MAZELOGRAF_DRIVE_C");
+  }
+
+  int addSubject(const std::string& name, const std::vector<std::string>& words) {
+    const int subject = ++subjectCount;
+    SubjectCatalogue[subject] = {name, "Words of " + name, static_cast<std::int16_t>(words.size())};
+    std::ofstream out(directory_ / (name + ".RBK"), std::ios::binary);
+    for (const auto& word : words) out << word << "\r\n0\r\n";
+    return subject;
+  }
+
+ private:
+  platform::FakeBackend fake_;
+  fs::path directory_;
+};
+
+void wholeGeneration(benchmark::State& state, std::int16_t rows, std::int16_t columns) {
+  BenchData data;
+  loadWordFile(static_cast<std::int16_t>(data.addSubject("WORDS", benchWords())));
+  for (auto _ : state) {
+    setPuzzleSize(rows, columns);
+    benchmark::DoNotOptimize(generatePuzzle(rows, columns));
+  }
+  state.counters["hidden"] = PuzzleGrid.hiddenWordCount;
+}
+
+// Choice, placement and the message words from the own list; the used flags of the words left
+// out are released in memory only.
+void gridWork(benchmark::State& state, std::int16_t rows, std::int16_t columns) {
+  BenchData data;
+  loadWordFile(static_cast<std::int16_t>(data.addSubject("WORDS", benchWords())));
+  long hidden = 0, free = 0, runs = 0;
+  for (auto _ : state) {
+    setPuzzleSize(rows, columns);
+    PuzzleGrid.rows = rows;
+    PuzzleGrid.columns = columns;
+    checkEnoughLetters();
+    chooseCandidates();
+    sortCandidates();
+    placeCandidates();
+    for (int j = 1; j <= candidateCount; ++j) {
+      if (!candidates[j].placed) WordList[candidates[j].wordIndex].used = false;
+    }
+    PuzzleGrid.messageWordCount = 0;
+    chooseMessageWords();
+    sortHiddenWords();
+    hidden += PuzzleGrid.hiddenWordCount;
+    free += PuzzleGrid.freeCellCount;
+    ++runs;
+  }
+  state.counters["hidden"] = static_cast<double>(hidden) / static_cast<double>(runs);
+  state.counters["freeCells"] = static_cast<double>(free) / static_cast<double>(runs);
+}
+
+// 200 subjects of two-letter words can never fill seven cells: every word file is read, cleared
+// and written before the grid gets random letters.
+void fallbackAcrossSubjects(benchmark::State& state) {
+  BenchData data;
+  const std::vector<std::string> words = {"AB", "CD", "EF", "GH", "IJ", "KL", "MN", "OP"};
+  for (int s = 1; s <= 200; ++s) data.addSubject("S" + std::to_string(s), words);
+  loadWordFile(1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    PuzzleGrid.rows = 5;
+    PuzzleGrid.columns = 6;
+    setPuzzleSize(5, 6);
+    emptyGrid();
+    for (int cell = 8; cell <= 30; ++cell) PuzzleGrid.cells[cell] = 'X';
+    PuzzleGrid.freeCellCount = 7;
+    candidateCount = 0;
+    state.ResumeTiming();
+    fillFreeCells();
+  }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(wholeGeneration, generate/10x10, 10, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(wholeGeneration, generate/55x36, 55, 36)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(gridWork, grid/10x10, 10, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(gridWork, grid/55x36, 55, 36)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fallbackAcrossSubjects)->Name("fill/fallback200subjects")->Unit(benchmark::kMillisecond);
