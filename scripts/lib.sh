@@ -13,6 +13,7 @@
 #   expect_exit CODE [SECONDS]  the program ended with exit code CODE
 #   expect_terminal_given_back  the alternate screen is left and the command line shows again
 #   program_pid                 the process id of the running program
+#   tt_cleanup                  end this run (done at exit anyway), before a tt_start again
 #   fail MESSAGE                end the test as failed, with the screen
 #
 # The binary is the first argument of the test, or $MZL_BIN, or build/mazelograf. TT_TERM sets
@@ -28,9 +29,12 @@ TT_SOCKET=""
 TT_TARGET="tt"
 TT_EXIT_MARK="mazelograf-exit="
 
+# Ends the tmux server and removes the run's files; a test may start the program again after.
 tt_cleanup() {
   if [ -n "$TT_SOCKET" ]; then tmux -L "$TT_SOCKET" kill-server 2>/dev/null || true; fi
   if [ -n "$TT_DIR" ]; then rm -rf "$TT_DIR"; fi
+  TT_SOCKET=""
+  TT_DIR=""
 }
 trap tt_cleanup EXIT
 
@@ -109,7 +113,6 @@ tt_start() {
   tmux -L "$TT_SOCKET" -f /dev/null new-session -d -s "$TT_TARGET" -x 80 -y 25 \
     "env -i PATH='$PATH' TERM='$(tt_terminal_type)' HOME='$TT_DIR/home' PS1='$ ' sh"
   tmux -L "$TT_SOCKET" set-option -g status off >/dev/null
-  tmux -L "$TT_SOCKET" set-option -g default-terminal "$(tt_terminal_type)" >/dev/null
   wait_for '$'
   send_text "sh $TT_DIR/run.sh"
   send Enter
