@@ -4,6 +4,7 @@
 #
 #   source "$(dirname "$0")/lib.sh"
 #   tt_start [NAME=value ...]   start the program (extra environment for it)
+#   tt_run_again                after the program ended, start it again on the same files
 #   tt_reach_main_menu          answer the start-up dialogs until the main menu shows
 #   send KEY...                 tmux key names (Enter, Escape, Up, F1, C-c) or plain text
 #   send_text TEXT              TEXT typed literally
@@ -17,7 +18,9 @@
 #   fail MESSAGE                end the test as failed, with the screen
 #
 # The binary is the first argument of the test, or $MZL_BIN, or build/mazelograf. TT_TERM sets
-# the terminal type inside tmux (default tmux-256color where known, else screen).
+# the terminal type inside tmux (default tmux-256color where known, else screen). TT_COLUMNS and
+# TT_ROWS set the terminal size at the start (default 80 x 25). TT_LAUNCHER, when set, is a
+# command that the program is started through (it gets the program as its arguments).
 
 set -euo pipefail
 
@@ -51,7 +54,7 @@ fail() {
 }
 
 send() { tmux -L "$TT_SOCKET" send-keys -t "$TT_TARGET" "$@"; }
-send_text() { tmux -L "$TT_SOCKET" send-keys -t "$TT_TARGET" -l "$1"; }
+send_text() { tmux -L "$TT_SOCKET" send-keys -t "$TT_TARGET" -l -- "$1"; }
 
 # Milliseconds since the epoch, for deadlines.
 tt_now() { date +%s%3N; }
@@ -98,7 +101,7 @@ tt_write_runner() {
       value="${assignment#*=}"
       printf "export %s='%s'\n" "${assignment%%=*}" "${value//\'/\'\\\'\'}"
     done
-    echo "'$MZL_BIN'"
+    echo "${TT_LAUNCHER:-} '$MZL_BIN'"
     echo "echo $TT_EXIT_MARK\$?"
   } >"$runner"
 }
@@ -110,12 +113,20 @@ tt_start() {
   if [ -d "$TT_ROOT/examples" ]; then cp -R "$TT_ROOT/examples/." "$TT_DIR/drive-c/"; fi
   tt_write_runner "$@"
   TT_SOCKET="mzl-tt-$$-$RANDOM"
-  tmux -L "$TT_SOCKET" -f /dev/null new-session -d -s "$TT_TARGET" -x 80 -y 25 \
+  tmux -L "$TT_SOCKET" -f /dev/null new-session -d -s "$TT_TARGET" \
+    -x "${TT_COLUMNS:-80}" -y "${TT_ROWS:-25}" \
     "env -i PATH='$PATH' TERM='$(tt_terminal_type)' HOME='$TT_DIR/home' PS1='$ ' sh"
   tmux -L "$TT_SOCKET" set-option -g status off >/dev/null
   wait_for '$'
   send_text "sh $TT_DIR/run.sh"
   send Enter
+}
+
+tt_run_again() {
+  tmux -L "$TT_SOCKET" clear-history -t "$TT_TARGET"
+  send_text "clear; sh $TT_DIR/run.sh"
+  send Enter
+  wait_gone "$TT_EXIT_MARK"
 }
 
 # Start-up may ask for the drive and path first and may report missing data files; the test

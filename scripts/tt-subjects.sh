@@ -5,8 +5,6 @@ source "$(dirname "$0")/lib.sh"
 
 drive="" # set after the start
 
-# Like send_text, for a text that begins with "-".
-send_text_dash() { tmux -L "$TT_SOCKET" send-keys -t "$TT_TARGET" -l -- "$1"; }
 
 quit_program() {
   send 0
@@ -32,7 +30,7 @@ wait_for "ADD OR DELETE WORDS"
 wait_for "MUSICAL INSTRUMENTS"
 send_text $'VIOLIN\rPIANO\rDRUM\rFLUTE\rHARP\r'
 wait_for "Number of words : 5"
-send_text_dash $'-DRUM\r'
+send_text $'-DRUM\r'
 wait_for "Mode  : Delete"
 wait_for "Number of words : 4"
 tt_shows "DRUM" && fail "DRUM is still listed"
