@@ -5,7 +5,6 @@ source "$(dirname "$0")/lib.sh"
 
 drive="" # set after the start
 
-
 quit_program() {
   send 0
   wait_gone "MAZELOGRAF Edit Menu"
