@@ -28,10 +28,12 @@ constexpr std::uint8_t escapeCode = 27;
 constexpr const char* enlargeNotice = "Please enlarge the terminal to 80 x 25.";
 
 // Returns when standard input has something to read, a signal (such as a resize) arrived, or
-// the time is up.
+// the time is up. A terminal that is gone would otherwise be polled in a busy loop for ever.
 void waitForInput(int timeoutMs) {
   pollfd input{STDIN_FILENO, POLLIN, 0};
-  ::poll(&input, 1, timeoutMs);
+  if (::poll(&input, 1, timeoutMs) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+    endLostTerminalSession();
+  }
 }
 
 bool noColourWanted() {

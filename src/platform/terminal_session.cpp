@@ -20,7 +20,7 @@ constexpr int escapeDelayMilliseconds = 25;
 
 volatile std::sig_atomic_t terminalHeld = 0;
 
-void giveBackAndExit(int signalNumber) {
+[[noreturn]] void giveBackAndExit(int signalNumber) {
   closeTerminalSession();
   ::_exit(128 + signalNumber);
 }
@@ -67,6 +67,8 @@ bool openTerminalSession(std::string& failure) {
   ::curs_set(0);
   return true;
 }
+
+void endLostTerminalSession() { giveBackAndExit(SIGHUP); }
 
 void closeTerminalSession() {
   if (!terminalHeld) return;

@@ -11,6 +11,8 @@ namespace platform {
 bool openTerminalSession(std::string& failure);
 // Gives the terminal back; does nothing when it is not held.
 void closeTerminalSession();
+// The terminal went away without a hang-up signal: ends the program as that signal would.
+[[noreturn]] void endLostTerminalSession();
 // True when the locale's character set is UTF-8.
 bool localeIsUtf8();
 
