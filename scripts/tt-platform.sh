@@ -45,4 +45,20 @@ for ending in TERM:143 HUP:129 QUIT:131; do
   expect_terminal_given_back
   tt_cleanup
 done
+# A terminal that goes away without sending the hang-up signal (the program in a session of its
+# own) must not leave the program polling it for ever.
+TT_LAUNCHER=setsid tt_start
+tt_reach_main_menu
+pid="$(program_pid)"
+tmux -L "$TT_SOCKET" kill-server
+deadline=$(( $(tt_now) + 5000 ))
+while kill -0 "$pid" 2>/dev/null; do
+  if [ "$(tt_now)" -ge "$deadline" ]; then
+    kill -9 "$pid"
+    TT_SOCKET="" fail "the program went on without its terminal"
+  fi
+  sleep 0.05
+done
+tt_cleanup
+
 echo "PASS: tt-platform"
