@@ -83,7 +83,7 @@ void openListWindow(ListView& view) {
 }  // namespace
 
 std::string wordListTitle(int wordsLeft) {
-  char count[8];
+  char count[16];
   std::snprintf(count, sizeof count, "%3d", wordsLeft);
   return std::string("STILL ") + count + " WORD" + (wordsLeft > 1 ? "S" : "") + " TO FIND.";
 }

@@ -14,7 +14,7 @@ class WordListTest : public PlayTest {
   // `count` hidden words "W001", "W002", ... (already in ascending order).
   void hideNumberedWords(int count) {
     for (int i = 1; i <= count; ++i) {
-      char text[8];
+      char text[16];
       std::snprintf(text, sizeof text, "W%03d", i);
       HiddenWord& word = PuzzleGrid.hiddenWords[i];
       word.text = text;
