@@ -14,6 +14,7 @@
 #   expect_exit CODE [SECONDS]  the program ended with exit code CODE
 #   expect_terminal_given_back  the alternate screen is left and the command line shows again
 #   program_pid                 the process id of the running program
+#   alternate_screen_on         1 while the program holds the alternate screen, else 0
 #   tt_cleanup                  end this run (done at exit anyway), before a tt_start again
 #   fail MESSAGE                end the test as failed, with the screen
 #
@@ -162,9 +163,10 @@ expect_exit() {
   grep -qx -- "$TT_EXIT_MARK$code" <<<"$(screen)" || fail "expected exit code $code"
 }
 
+# 1 while the pane shows the alternate screen, else 0.
+alternate_screen_on() { tmux -L "$TT_SOCKET" display-message -p -t "$TT_TARGET" '#{alternate_on}'; }
+
 expect_terminal_given_back() {
-  local alternate
-  alternate="$(tmux -L "$TT_SOCKET" display-message -p -t "$TT_TARGET" '#{alternate_on}')"
-  [ "$alternate" = "0" ] || fail "the terminal is still on the alternate screen"
+  [ "$(alternate_screen_on)" = "0" ] || fail "the terminal is still on the alternate screen"
   tt_shows "sh $TT_DIR/run.sh" || fail "the command line is not shown again"
 }
