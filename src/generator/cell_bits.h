@@ -13,7 +13,7 @@
 class CellBits {
  public:
   static constexpr int wordCount = maxCellCount / 64 + 1;
-  // 18 steps of at most 37 cells either way.
+  // 18 steps of at most 37 cells either way, for grids up to 36 columns wide.
   static constexpr int padding = 12;
 
   std::uint64_t& operator[](int word) { return words_[static_cast<std::size_t>(word + padding)]; }
@@ -55,18 +55,35 @@ class CellBits {
 };
 
 // Narrows `into` (words `first` to `last`) to the cells whose cell `distance` further on lies in
-// `a` or in `b`.
-inline void keepWhereEitherHolds(std::uint64_t* into, int first, int last, const CellBits& a,
-                                 const CellBits& b, int distance) {
+// `a` or in `b`; returns how many of those words still hold a cell.
+inline int keepWhereEitherHolds(std::uint64_t* into, int first, int last, const CellBits& a,
+                                const CellBits& b, int distance) {
   const int words = distance >= 0 ? distance / 64 : -((63 - distance) / 64);
   const int bits = distance - 64 * words;
+  int count = 0;
+  if (first + words < -CellBits::padding || last + words + 1 >= CellBits::wordCount + CellBits::padding) {
+    // Only a grid far wider than any setting allows reaches beyond the padding.
+    const auto either = [&](int i) {
+      return i >= 0 && i < CellBits::wordCount ? a[i] | b[i] : std::uint64_t{0};
+    };
+    for (int i = first; i <= last; ++i) {
+      const std::uint64_t high = bits == 0 ? 0 : either(i + words + 1) << (64 - bits);
+      count += (into[i] &= (either(i + words) >> bits) | high) != 0;
+    }
+    return count;
+  }
   const std::uint64_t* lowA = a.from(words);
   const std::uint64_t* lowB = b.from(words);
   if (bits == 0) {
-    for (int i = first; i <= last; ++i) into[i] &= lowA[i] | lowB[i];
-    return;
+    for (int i = first; i <= last; ++i) count += (into[i] &= lowA[i] | lowB[i]) != 0;
+    return count;
   }
+  std::uint64_t low = lowA[first] | lowB[first];
   for (int i = first; i <= last; ++i) {
-    into[i] &= ((lowA[i] | lowB[i]) >> bits) | ((lowA[i + 1] | lowB[i + 1]) << (64 - bits));
+    const std::uint64_t high = lowA[i + 1] | lowB[i + 1];
+    into[i] &= (low >> bits) | (high << (64 - bits));
+    count += into[i] != 0;
+    low = high;
   }
+  return count;
 }

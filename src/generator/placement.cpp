@@ -63,19 +63,28 @@ const CellBits& rowStarts(int length, int drift) {
   return set;
 }
 
-// Whether the word fits with its first letter on `cell`, whatever that cell holds.
-bool fitsAt(const WordScan& word, int cell, int direction) {
-  const int step = directionStep(direction);
-  const int last = cell + (word.length - 1) * step;
-  if (last < 1 || last > PuzzleGrid.cellCount) return false;
-  const int column = (cell - 1) % PuzzleGrid.columns + 1;
-  const int lastColumn = column + columnDrift(direction) * (word.length - 1);
-  if (lastColumn < 1 || lastColumn > PuzzleGrid.columns) return false;
-  for (int k = 0; k < word.length; ++k) {
+// Whether letters `from` to `to` - 1 agree with their cells: each cell free or holding that
+// letter.
+bool lettersAgree(const WordScan& word, int cell, int step, int from, int to) {
+  for (int k = from; k < to; ++k) {
     const std::int16_t value = PuzzleGrid.cells[cell + k * step];
     if (value != freeCell && value != word.letters[k]) return false;
   }
   return true;
+}
+
+bool lastLetterInGrid(const WordScan& word, int cell, int step) {
+  const int last = cell + (word.length - 1) * step;
+  return last >= 1 && last <= PuzzleGrid.cellCount;
+}
+
+// Whether the word fits with its first letter on `cell`, whatever that cell holds.
+bool fitsAt(const WordScan& word, int cell, int direction, int step) {
+  if (!lastLetterInGrid(word, cell, step)) return false;
+  const int column = (cell - 1) % PuzzleGrid.columns + 1;
+  const int lastColumn = column + columnDrift(direction) * (word.length - 1);
+  if (lastColumn < 1 || lastColumn > PuzzleGrid.columns) return false;
+  return lettersAgree(word, cell, step, 0, word.length);
 }
 
 // Narrows [first, last] to the words of the set that are not zero.
@@ -85,27 +94,47 @@ bool trim(const std::uint64_t* set, int& first, int& last) {
   return first <= last;
 }
 
-// Every free cell from which the word fits in this direction, tested all at once: a start cell
-// stays when the cell of each further letter is free or holds that letter.
-void fittingFreeStarts(const WordScan& word, int direction, CellBits& starts) {
+// When the start cells left lie in so few words of the set, testing them one by one costs less
+// than another pass.
+constexpr int fewStarts = 8;
+
+// Narrows `starts` to the free cells from which the word stays in its row and whose further
+// letters land on free cells or equal letters: every cell at once, letter by letter from the last
+// (the far cells rule out most), until few cells are left. Returns how many letters from the
+// front are still to be tested one cell at a time.
+int narrowFreeStarts(const WordScan& word, int direction, int step, CellBits& starts) {
   const CellBits& inRow = rowStarts(word.length, columnDrift(direction));
   std::uint64_t* set = starts.from(0);
   int first = 0, last = PuzzleGrid.cellCount / 64;
   for (int i = first; i <= last; ++i) set[i] = freeCells[i] & inRow[i];
-  const int step = directionStep(direction);
-  for (int k = 1; k < word.length && trim(set, first, last); ++k) {
-    keepWhereEitherHolds(set, first, last, freeCells, letterCells[static_cast<std::size_t>(word.letters[k])], k * step);
+  int untested = word.length;
+  for (int wordsLeft = fewStarts + 1; untested > 1 && wordsLeft > fewStarts && trim(set, first, last);) {
+    --untested;
+    const CellBits& letter = letterCells[static_cast<std::size_t>(word.letters[untested])];
+    wordsLeft = keepWhereEitherHolds(set, first, last, freeCells, letter, untested * step);
   }
+  return untested;
+}
+
+// The first start cell from `from` to `to` whose last letter lies in the grid and whose untested
+// letters agree too, or 0.
+int firstFit(const WordScan& word, int step, const CellBits& starts, int untested, int from, int to) {
+  for (int cell = starts.firstBetween(from, to); cell != 0; cell = starts.firstBetween(cell + 1, to)) {
+    if (lastLetterInGrid(word, cell, step) && lettersAgree(word, cell, step, 1, untested)) return cell;
+  }
+  return 0;
 }
 
 // One pass in one direction, in the order of the scan: the start cell itself (except in the first
 // direction), then every free cell after it, wrapping round to the one before it. 0 when none.
 int scanDirection(const WordScan& word, int direction, bool firstDirection) {
-  if (!firstDirection && fitsAt(word, word.startCell, direction)) return word.startCell;
+  const int step = directionStep(direction);
+  if (!firstDirection && fitsAt(word, word.startCell, direction, step)) return word.startCell;
   static CellBits starts;
-  fittingFreeStarts(word, direction, starts);
-  if (const int cell = starts.firstBetween(word.startCell + 1, PuzzleGrid.cellCount)) return cell;
-  return starts.firstBetween(1, word.startCell - 1);
+  const int untested = narrowFreeStarts(word, direction, step, starts);
+  if (const int cell = firstFit(word, step, starts, untested, word.startCell + 1, PuzzleGrid.cellCount))
+    return cell;
+  return firstFit(word, step, starts, untested, 1, word.startCell - 1);
 }
 
 void writeWord(std::string_view text, const WordScan& word, int cell, int step) {
@@ -138,8 +167,16 @@ void writeCount(int count) {
 
 int directionStep(int direction) {
   const int columns = PuzzleGrid.columns;
-  const int steps[9] = {0, 1, columns + 1, columns, columns - 1, -1, -(columns + 1), -columns, 1 - columns};
-  return steps[direction];
+  switch (direction) {
+    case 1: return 1;
+    case 2: return columns + 1;
+    case 3: return columns;
+    case 4: return columns - 1;
+    case 5: return -1;
+    case 6: return -(columns + 1);
+    case 7: return -columns;
+    default: return 1 - columns;
+  }
 }
 
 void emptyGrid() {
