@@ -1,0 +1,101 @@
+// Damaged data files met through the whole program: each is reported or passed over, the program
+// goes on, and the damaged file is kept as a .BAK before the program first replaces it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "program_test.h"
+#include "screen/windows.h"
+
+namespace {
+
+constexpr const char* confirmDataDirectory = "\r\r";
+constexpr const char* quit = "5y";
+
+class DamagedDataTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    copySamples();
+  }
+
+  bool screenShows(const std::string& text) const {
+    return fake.screenText().find(text) != std::string::npos;
+  }
+
+  // The program from its start with the keys given, to its end by quitting.
+  void runToQuit(const std::string& keys) {
+    fake.pushKeys(keys);
+    ASSERT_FALSE(runProgramToEnd());
+    ASSERT_FALSE(lastEnd.scriptExhausted) << "the keys did not reach the end:\n" << fake.screenText();
+    ASSERT_EQ(lastEnd.exitCode, 0);
+  }
+
+  // Start-up stops at a disk error dialog that names a damaged file.
+  void expectWrongFormatDialogAtStartUp() {
+    fake.pushKeys(confirmDataDirectory);
+    EXPECT_FALSE(runProgramToEnd());
+    EXPECT_TRUE(screenShows(" ERROR WHILE READING FROM / WRITING TO DISK."));
+    EXPECT_TRUE(screenShows("Wrong file-format."));
+    EXPECT_FALSE(screenShows("1. MAZELOGRAF screen puzzle."));
+  }
+};
+
+TEST_F(DamagedDataTest, ACatalogueCutShortIsSkippedAndKeptBeforeItIsReplaced) {
+  const std::string damaged = readDataFile("RUBNAMEN.QZ").substr(0, 60);
+  writeDataFile("RUBNAMEN.QZ", damaged);
+  expectWrongFormatDialogAtStartUp();
+  // Skipped, the catalogue is empty; a subject added then replaces the file. (Keys typed after
+  // leaving the word list editor are its type-ahead, so the run ends at the edit menu.)
+  fake.pushKeys(std::string(confirmDataDirectory) + "\x1b" "31Birds\r\rEAGLE\rOWL\r\r");
+  EXPECT_FALSE(runProgramToEnd());
+  EXPECT_TRUE(screenShows("MAZELOGRAF Edit Menu"));
+  EXPECT_EQ(windowStack.windowDepth, 3);
+  EXPECT_EQ(readDataFile("RUBNAMEN.BAK"), damaged);
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "1\r\nBIRDS\r\nBIRDS\r\n2\r\n");
+  EXPECT_EQ(readDataFile("BIRDS.RBK"), "EAGLE\r\n0\r\nOWL\r\n0\r\n");
+}
+
+TEST_F(DamagedDataTest, APuzzleNumberFileOfTextIsSkippedAndKeptBeforeItIsReplaced) {
+  writeDataFile("PUZZELNR.QZ", "one\r\ntwo\r\n");
+  expectWrongFormatDialogAtStartUp();
+
+  // Skipped, both numbers start from 1; the first screen puzzle replaces the file.
+  runToQuit(std::string(confirmDataDirectory) + "\x1b" "1E\x1by\r" + quit);
+  EXPECT_EQ(readDataFile("PUZZELNR.BAK"), "one\r\ntwo\r\n");
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "1\r\n2\r\n");
+}
+
+TEST_F(DamagedDataTest, AWordFileWithoutItsFlagsIsSkippedAndOtherSubjectsStillPlay) {
+  const std::string damaged = "APPLE\r\nPEAR\r\nPLUM\r\n";
+  writeDataFile("FRUIT.RBK", damaged);
+  fake.pushKeys(std::string(confirmDataDirectory) + "1E");
+  EXPECT_FALSE(runProgramToEnd());
+  EXPECT_TRUE(screenShows("Wrong file-format."));
+
+  // Skipped, the picker leaves to the main menu; a puzzle of another subject is made.
+  fake.pushKeys(std::string(confirmDataDirectory) + "1E\x1b");
+  EXPECT_FALSE(runProgramToEnd());
+  EXPECT_EQ(fake.screenText(), mainMenuScreen);
+  EXPECT_EQ(windowStack.windowDepth, 2);
+
+  runToQuit(std::string(confirmDataDirectory) + "1E\x1b" "1A\x1by\r" + quit);
+  EXPECT_EQ(readDataFile("FRUIT.RBK"), damaged);
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "1\r\n2\r\n");
+}
+
+TEST_F(DamagedDataTest, ASettingsFileCutShortIsPassedOverSilentlyAndKeptBeforeItIsWritten) {
+  writeDataFile("SETUP.QZ", "14\r\n12\r\n");
+  fake.pushKeys(confirmDataDirectory);
+  EXPECT_FALSE(runProgramToEnd());
+  EXPECT_EQ(fake.screenText(), mainMenuScreen);
+  EXPECT_EQ(settings.screenRows, 10) << "none of the damaged file is taken";
+
+  // "Write configuration" then replaces it with the settings in force.
+  runToQuit(std::string(confirmDataDirectory) + "432y00" + quit);
+  EXPECT_EQ(readDataFile("SETUP.BAK"), "14\r\n12\r\n");
+  EXPECT_EQ(readDataFile("SETUP.QZ").substr(0, 8), "10\r\n10\r\n");
+}
+
+}  // namespace

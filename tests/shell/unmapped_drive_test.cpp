@@ -1,0 +1,71 @@
+// A drive letter that stands for no directory, typed in the drive-and-path dialog at start-up:
+// every file operation reports it, Esc skips each one, and the program goes on without data.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "program_test.h"
+#include "storage/catalogue.h"
+
+namespace {
+
+// The shown drive letter fills the field: Backspace first, then the new letter.
+constexpr const char* chooseDriveQ = "\bQ\r\r";
+constexpr const char* notReady = "File does not exist in Q: anymore !";
+
+class UnmappedDriveTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    unsetenv("MAZELOGRAF_DRIVE_Q");
+    copySamples();  // on drive C:, out of reach
+  }
+
+  std::size_t timesShown(const std::string& text) const {
+    const std::string screen = fake.screenText();
+    std::size_t count = 0;
+    for (std::size_t at = screen.find(text); at != std::string::npos; at = screen.find(text, at + 1)) {
+      ++count;
+    }
+    return count;
+  }
+};
+
+TEST_F(UnmappedDriveTest, TheCatalogueLoadSaysTheDriveIsGone) {
+  fake.pushKeys(chooseDriveQ);
+  EXPECT_FALSE(runProgramToEnd());
+  EXPECT_EQ(timesShown("Error on drive Q: while reading or writing."), 1u);
+  EXPECT_EQ(timesShown(notReady), 1u);
+  EXPECT_EQ(timesShown("1. MAZELOGRAF screen puzzle."), 0u) << "the main menu came too early";
+}
+
+TEST_F(UnmappedDriveTest, EscSkipsTheCatalogueAndTheNumbersAndTheMainMenuWorks) {
+  fake.pushKeys(std::string(chooseDriveQ) + "\x1b\x1b");
+  EXPECT_FALSE(runProgramToEnd());
+  EXPECT_EQ(fake.screenText(), mainMenuScreen);
+  EXPECT_EQ(subjectCount, 0);
+
+  // Without subjects the puzzle choices come straight back; quitting ends the program.
+  fake.pushKeys(std::string(chooseDriveQ) + "\x1b\x1b" "12" "5y");
+  EXPECT_FALSE(runProgramToEnd());
+  EXPECT_FALSE(lastEnd.scriptExhausted);
+  EXPECT_EQ(lastEnd.exitCode, 0);
+  EXPECT_EQ(fake.bellCount, 0);
+}
+
+TEST_F(UnmappedDriveTest, WritingTheConfigurationSaysTheDriveIsGoneAndEscGoesOn) {
+  const std::string writeConfiguration = std::string(chooseDriveQ) + "\x1b\x1b" "432y";
+  fake.pushKeys(writeConfiguration);
+  EXPECT_FALSE(runProgramToEnd());
+  EXPECT_EQ(timesShown(notReady), 1u);
+
+  fake.pushKeys(writeConfiguration + "\x1b" "00" "5y");
+  EXPECT_FALSE(runProgramToEnd());
+  EXPECT_FALSE(lastEnd.scriptExhausted);
+  EXPECT_EQ(lastEnd.exitCode, 0);
+  EXPECT_FALSE(std::filesystem::exists(dataFile("SETUP.QZ")));
+}
+
+}  // namespace
