@@ -168,5 +168,7 @@ alternate_screen_on() { tmux -L "$TT_SOCKET" display-message -p -t "$TT_TARGET" 
 
 expect_terminal_given_back() {
   [ "$(alternate_screen_on)" = "0" ] || fail "the terminal is still on the alternate screen"
-  tt_shows "sh $TT_DIR/run.sh" || fail "the command line is not shown again"
+  # Joined, as the command line may have wrapped on a narrow terminal.
+  [[ "$(tmux -L "$TT_SOCKET" capture-pane -J -p -t "$TT_TARGET")" == *"sh $TT_DIR/run.sh"* ]] ||
+    fail "the command line is not shown again"
 }
