@@ -123,11 +123,14 @@ tt_start() {
   send Enter
 }
 
+# The screen is cleared first, so that the command line shows alone when the run ends.
 tt_run_again() {
   tmux -L "$TT_SOCKET" clear-history -t "$TT_TARGET"
-  send_text "clear; sh $TT_DIR/run.sh"
+  send_text "clear"
   send Enter
   wait_gone "$TT_EXIT_MARK"
+  send_text "sh $TT_DIR/run.sh"
+  send Enter
 }
 
 # Start-up may ask for the drive and path first and may report missing data files; the test
