@@ -2,13 +2,14 @@
 
 #include "config/configuration_menu.h"
 #include "config/dialog_support.h"
+#include "platform/text_screen.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "shell/settings.h"
 
 void confirmResetToStandard() {
-  openDialog(10, 13, 55, 21, 1, " SET ALL VALUES TO MAZELOGRAF DEFAULTS ", " Enter Y or N.");
-  writeAt(5, 2, "All values to defaults (Y/N) ? ");
+  requestWindow(10, 13, 55, 21, 1, " SET ALL VALUES TO MAZELOGRAF DEFAULTS ", " Enter Y or N.");
+  platform::writeAt(5, 2, "All values to defaults (Y/N) ? ");
   if (!answeredYes()) {
     closeWindow();
     return;
@@ -20,10 +21,10 @@ void confirmResetToStandard() {
 }
 
 void chooseBeep() {
-  openDialog(10, 4, 39, 13, 1, " ALERT BEEP ON OR OFF ? ", " Enter 1 or 2.");
-  writeAt(6, 2, "1. Turn beep on.");
-  writeAt(6, 3, "2. Turn beep off.");
-  writeAt(4, settings.beepOn ? 2 : 3, "*");
+  requestWindow(10, 4, 39, 13, 1, " ALERT BEEP ON OR OFF ? ", " Enter 1 or 2.");
+  platform::writeAt(6, 2, "1. Turn beep on.");
+  platform::writeAt(6, 3, "2. Turn beep off.");
+  platform::writeAt(4, settings.beepOn ? 2 : 3, "*");
   for (;;) {
     const char pressed = waitKey();
     if (pressed == '1' || pressed == key::f1) {

@@ -7,23 +7,6 @@
 #include "screen/windows.h"
 #include "shell/settings.h"
 
-void openDialog(int left, int top, int right, int bottom, int style, std::string_view title,
-                std::string_view footer) {
-  windowLeft = static_cast<std::int16_t>(left);
-  windowTop = static_cast<std::int16_t>(top);
-  windowRight = static_cast<std::int16_t>(right);
-  windowBottom = static_cast<std::int16_t>(bottom);
-  windowStyle = static_cast<std::int16_t>(style);
-  windowTitle = title;
-  windowFooter = footer;
-  openRequestedWindow();
-}
-
-void writeAt(int column, int row, std::string_view text) {
-  platform::gotoXY(column, row);
-  platform::writeText(text);
-}
-
 void closeWindows(int count) {
   for (int i = 0; i < count; ++i) closeWindow();
 }

@@ -4,15 +4,16 @@
 
 #include "config/configuration_menu.h"
 #include "config/dialog_support.h"
+#include "platform/text_screen.h"
 #include "screen/windows.h"
 #include "shell/drive_path.h"
 #include "storage/setup_file.h"
 
 void openFileOptionsMenu() {
-  openDialog(15, 12, 55, 22, 1, " MAZELOGRAF FILE OPTIONS ", " Enter a number (1-3) ");
-  writeAt(5, 2, "1. Read configuration.");
-  writeAt(5, 3, "2. Write configuration.");
-  writeAt(5, 4, "3. Set drive + path.");
+  requestWindow(15, 12, 55, 22, 1, " MAZELOGRAF FILE OPTIONS ", " Enter a number (1-3) ");
+  platform::writeAt(5, 2, "1. Read configuration.");
+  platform::writeAt(5, 3, "2. Write configuration.");
+  platform::writeAt(5, 4, "3. Set drive + path.");
 }
 
 void runFileOptionsMenu() {
@@ -24,8 +25,8 @@ void runFileOptionsMenu() {
 }
 
 void confirmReadSetup() {
-  openDialog(5, 13, 55, 21, 1, " READ CONFIGURATION FROM DISK ", " Enter Y or N.");
-  writeAt(5, 2, "Read the configuration from disk (Y/N) ? ");
+  requestWindow(5, 13, 55, 21, 1, " READ CONFIGURATION FROM DISK ", " Enter Y or N.");
+  platform::writeAt(5, 2, "Read the configuration from disk (Y/N) ? ");
   if (!answeredYes()) {
     closeWindow();
     return;
@@ -39,8 +40,8 @@ void confirmReadSetup() {
 }
 
 void confirmWriteSetup() {
-  openDialog(13, 7, 55, 15, 1, " WRITE CONFIGURATION TO DISK ", " Enter Y or N.");
-  writeAt(4, 2, "Write configuration to disk (Y/N) ? ");
+  requestWindow(13, 7, 55, 15, 1, " WRITE CONFIGURATION TO DISK ", " Enter Y or N.");
+  platform::writeAt(4, 2, "Write configuration to disk (Y/N) ? ");
   if (answeredYes()) saveSetup();
   closeWindow();
 }

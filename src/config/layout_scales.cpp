@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/text_screen.h"
 #include "config/dialog_support.h"
 #include "config/layout_settings.h"
 #include "shell/settings.h"
@@ -17,9 +18,9 @@ void drawColumnScale(int current, int max, int min) {
   for (int value = min; value <= max; ++value) {
     const int column = x0 + value - min + 1;
     const std::string digits = twoDigits(value);
-    writeAt(column, 2, digits.substr(0, 1));
-    writeAt(column, 3, digits.substr(1, 1));
-    writeAt(column, 4, value == current ? "*" : ".");
+    platform::writeAt(column, 2, digits.substr(0, 1));
+    platform::writeAt(column, 3, digits.substr(1, 1));
+    platform::writeAt(column, 4, value == current ? "*" : ".");
   }
 }
 
@@ -40,6 +41,6 @@ void drawRowScale(int current, int max, int min) {
   for (int value = min; value <= max; ++value) {
     const ScalePlace place = rowScalePlace(value - min + 1);
     // ". " also wipes out a star left from before.
-    writeAt(place.column, place.row, twoDigits(value) + "-" + (value == current ? "*" : ". "));
+    platform::writeAt(place.column, place.row, twoDigits(value) + "-" + (value == current ? "*" : ". "));
   }
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "config/dialog_support.h"
+#include "platform/text_screen.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "shell/settings.h"
@@ -12,17 +13,17 @@
 void runLayoutMenu() {
   static constexpr std::array<MenuAction, 4> choices = {
       editScreenLayout, editPrinterLayout, editMaxWordLength, editEmptyPercentage};
-  openDialog(5, 5, 55, 16, 1, " MAZELOGRAF PUZZLE LAYOUT ", " Select a number (1-4)");
-  writeAt(5, 2, "1. Set screen puzzle layout.");
-  writeAt(5, 3, "2. Set printer puzzle layout.");
-  writeAt(5, 4, "3. Set maximum length of puzzle words.");
-  writeAt(5, 5, "4. Set percentage empty cells.");
+  requestWindow(5, 5, 55, 16, 1, " MAZELOGRAF PUZZLE LAYOUT ", " Select a number (1-4)");
+  platform::writeAt(5, 2, "1. Set screen puzzle layout.");
+  platform::writeAt(5, 3, "2. Set printer puzzle layout.");
+  platform::writeAt(5, 4, "3. Set maximum length of puzzle words.");
+  platform::writeAt(5, 5, "4. Set percentage empty cells.");
   runNumberedChoices(choices);
   closeWindow();
 }
 
 void editScreenLayout() {
-  openDialog(1, 1, settings.screenWidth, 25, 1, " CHANGE SCREEN PUZZLE LAYOUT ",
+  requestWindow(1, 1, settings.screenWidth, 25, 1, " CHANGE SCREEN PUZZLE LAYOUT ",
              " Use Crsr-up and Crsr-dn. ENTER = menu. ");
   const PuzzleSizeLimits& limits = puzzleSizeLimits;
   editPuzzleSize(settings.screenRows, settings.screenColumns, limits.screenMaxRows,
@@ -32,7 +33,7 @@ void editScreenLayout() {
 }
 
 void editPrinterLayout() {
-  openDialog(1, 1, settings.screenWidth, 25, 1, " CHANGE PRINTER PUZZLE LAYOUT ",
+  requestWindow(1, 1, settings.screenWidth, 25, 1, " CHANGE PRINTER PUZZLE LAYOUT ",
              " Use Crsr-up and Crsr-dn. ENTER = Menu. ");
   const PuzzleSizeLimits& limits = puzzleSizeLimits;
   editPuzzleSize(settings.printerRows, settings.printerColumns, limits.printerMaxRows,
@@ -42,7 +43,7 @@ void editPrinterLayout() {
 }
 
 static void openScaleWindow(std::string_view title) {
-  openDialog(1, 8, settings.screenWidth, 19, 1, title,
+  requestWindow(1, 8, settings.screenWidth, 19, 1, title,
              " Use Crsr-left and Crsr-right. ENTER = Menu. ");
 }
 

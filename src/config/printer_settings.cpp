@@ -14,11 +14,11 @@
 void runPrinterMenu() {
   static constexpr std::array<MenuAction, 4> choices = {
       editFormFeed, chooseFrameStyle, editPaperLength, editPaperWidth};
-  openDialog(25, 5, 75, 16, 1, " CHANGE PRINTER CONFIGURATION ", " Enter a number (1-4) ");
-  writeAt(5, 2, "1. ASCII-value formfeed.");
-  writeAt(5, 3, "2. Set framework style.");
-  writeAt(5, 4, "3. Set paper-length.");
-  writeAt(5, 5, "4. Set paper-width.");
+  requestWindow(25, 5, 75, 16, 1, " CHANGE PRINTER CONFIGURATION ", " Enter a number (1-4) ");
+  platform::writeAt(5, 2, "1. ASCII-value formfeed.");
+  platform::writeAt(5, 3, "2. Set framework style.");
+  platform::writeAt(5, 4, "3. Set paper-length.");
+  platform::writeAt(5, 5, "4. Set paper-width.");
   runNumberedChoices(choices);
   closeWindow();
 }
@@ -42,9 +42,9 @@ constexpr int narrowestPaper = 21, widestPaper = 80;
 // Asks for a three-digit number in the dialog's window; Esc, an empty field or 0 keep the
 // setting, a value outside the dialog's range beeps and keeps it too.
 void editPrinterNumber(const NumberDialog& dialog) {
-  openDialog(dialog.left, dialog.top, dialog.right, dialog.bottom, 1, dialog.title, dialog.footer);
+  requestWindow(dialog.left, dialog.top, dialog.right, dialog.bottom, 1, dialog.title, dialog.footer);
   keyLog.clear();
-  writeAt(dialog.promptColumn, 2, dialog.prompt);
+  platform::writeAt(dialog.promptColumn, 2, dialog.prompt);
   std::int16_t& setting = settings.*dialog.setting;
   char shown[8];
   std::snprintf(shown, sizeof shown, "%3d", setting);
@@ -87,13 +87,13 @@ static void useFrameStyle(int style) {
 }
 
 void chooseFrameStyle() {
-  openDialog(6, 8, 74, 19, 1, " SET FRAMEWORK STYLE ", " Enter a number (1-4). ");
+  requestWindow(6, 8, 74, 19, 1, " SET FRAMEWORK STYLE ", " Enter a number (1-4). ");
   platform::gotoXY(1, 2);
   platform::writeLine("      1.  IBM-character set (single lines).");
   platform::writeLine("      2.  IBM-character set (double lines).");
   platform::writeLine("      3.  Standard ASCII-characters (+,- en |)");
   platform::writeLine("      4.  NO frame.");
-  writeAt(3, settings.frameStyle + 1, "*");
+  platform::writeAt(3, settings.frameStyle + 1, "*");
   for (;;) {
     const char pressed = waitKey();
     if (pressed >= '1' && pressed <= '4') {

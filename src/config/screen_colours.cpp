@@ -5,6 +5,7 @@
 
 #include "config/configuration_menu.h"
 #include "config/dialog_support.h"
+#include "platform/text_screen.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "shell/settings.h"
@@ -35,9 +36,9 @@ void moveWorkingPairsIntoTable() {
 
 void writeMarker(int item, std::string_view marker) {
   if (isForegroundItem(item)) {
-    writeAt(5, item + 3, marker);
+    platform::writeAt(5, item + 3, marker);
   } else {
-    writeAt(43, item - 1, marker);
+    platform::writeAt(43, item - 1, marker);
   }
 }
 
@@ -67,13 +68,13 @@ int movedItem(int item, char pressed) {
 }  // namespace
 
 void drawColourChooser(int item) {
-  openDialog(15, 8, 65, 22, 1, " SELECTING SCREEN COLORS ", " Use Crsr-keys. ENTER = Menu.");
-  writeAt(3, 2, "Foreground." + std::string(21, ' ') + "Background.");
-  writeAt(5, 4, "                FRAME       ");
-  writeAt(5, 5, "        HEADING/FOOTER in kader.");
-  writeAt(5, 6, "            TEKST in frame.");
+  requestWindow(15, 8, 65, 22, 1, " SELECTING SCREEN COLORS ", " Use Crsr-keys. ENTER = Menu.");
+  platform::writeAt(3, 2, "Foreground." + std::string(21, ' ') + "Background.");
+  platform::writeAt(5, 4, "                FRAME       ");
+  platform::writeAt(5, 5, "        HEADING/FOOTER in kader.");
+  platform::writeAt(5, 6, "            TEKST in frame.");
   useColours(settings.markedColours);
-  writeAt(17, 7, " MARKED TEXT. ");
+  platform::writeAt(17, 7, " MARKED TEXT. ");
   useColours(settings.textColours);
   writeMarker(item, "*");
 }

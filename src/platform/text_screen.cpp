@@ -129,6 +129,11 @@ void writeText(std::string_view text) {
   for (char c : text) writeChar(c);
 }
 
+void writeAt(int column, int row, std::string_view text) {
+  gotoXY(column, row);
+  writeText(text);
+}
+
 void writeLine(std::string_view text) {
   writeText(text);
   writeText("\r\n");

@@ -42,6 +42,8 @@ int cursorScreenRow();
 // 7 rings the bell, 8 steps back, 10 is a line feed, 13 a carriage return.
 void writeText(std::string_view text);
 void writeChar(char c);
+// Moves the cursor to (column, row) of the region and writes the text there.
+void writeAt(int column, int row, std::string_view text);
 // Writes the text and a line end (13, 10).
 void writeLine(std::string_view text = {});
 // Moves the region's rows down by one from the top, blanking the top row.

@@ -4,7 +4,7 @@
 #include "play/find_words.h"
 
 #include "generator/puzzle.h"
-#include "play/play_window.h"
+#include "screen/windows.h"
 #include "platform/text_screen.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
@@ -146,7 +146,7 @@ void findWords() {
 }
 
 void askStop() {
-  openPlayWindow(15, 11, 65, 19, 1, " STOP FINDING MORE HIDDEN WORDS. ",
+  requestWindow(15, 11, 65, 19, 1, " STOP FINDING MORE HIDDEN WORDS. ",
                  " Do you want to stop with this MAZELOGRAF ? ");
   platform::gotoXY(18, 2);
   platform::writeText("Enter 'Y' to quit.");

@@ -5,7 +5,7 @@
 
 #include "generator/puzzle.h"
 #include "play/find_words.h"
-#include "play/play_window.h"
+#include "screen/windows.h"
 #include "play/screen_puzzle.h"
 #include "platform/text_screen.h"
 #include "screen/windows.h"
@@ -51,9 +51,9 @@ std::string puzzleFooter() {
 }
 
 void showPuzzle() {
-  openPlayWindow(1, 1, settings.screenWidth, 25, 2, puzzleTitle(), puzzleFooter());
+  requestWindow(1, 1, settings.screenWidth, 25, 2, puzzleTitle(), puzzleFooter());
   const GridBox box = gridBoxFor(PuzzleGrid.rows, PuzzleGrid.columns, settings.screenWidth);
-  openPlayWindow(box.left, box.top, box.right, box.bottom, 1, " ", " ");
+  requestWindow(box.left, box.top, box.right, box.bottom, 1, " ", " ");
   platform::setRegion(box.left + 1, box.top + 1, box.right - 1, box.bottom - 1);
   drawAllCells();
 }

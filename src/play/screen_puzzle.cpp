@@ -5,7 +5,7 @@
 
 #include "generator/generate.h"
 #include "play/find_words.h"
-#include "play/play_window.h"
+#include "screen/windows.h"
 #include "screen/windows.h"
 #include "shell/settings.h"
 #include "storage/disk_error.h"
@@ -40,7 +40,7 @@ void playScreenPuzzle() {
   setPuzzleSize(settings.screenRows, settings.screenColumns);
   pickSubject(chosenSubject);
   if (chosenSubject <= 0) return;
-  openPlayWindow(19, 12, settings.screenWidth - 11, 20, 2, "MAZELOGRAF SCREEN PUZZLE.",
+  requestWindow(19, 12, settings.screenWidth - 11, 20, 2, "MAZELOGRAF SCREEN PUZZLE.",
                  "Just a moment please.");
   const bool made = generatePuzzle(settings.screenRows, settings.screenColumns);
   if (fileSkipped) {

@@ -7,7 +7,7 @@
 
 #include "generator/puzzle.h"
 #include "play/find_words.h"
-#include "play/play_window.h"
+#include "screen/windows.h"
 #include "platform/text_screen.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
@@ -76,7 +76,7 @@ void openListWindow(ListView& view) {
     top = 1 + (maxVisibleLines - view.visible) / 2;
     bottom = top + 5 + view.visible;
   }
-  openPlayWindow(1, top, settings.screenWidth, bottom, 2, wordListTitle(screenGame.wordsLeft),
+  requestWindow(1, top, settings.screenWidth, bottom, 2, wordListTitle(screenGame.wordsLeft),
                  footer);
 }
 

@@ -38,11 +38,6 @@ std::string centred(std::string_view text, int width) {
   return out;
 }
 
-void writeAt(int column, int row, std::string_view text) {
-  gotoXY(column, row);
-  writeText(text);
-}
-
 void writeHorizontalRun(int column, int row, int count, char piece) {
   if (count > 0) writeAt(column, row, std::string(count, piece));
 }

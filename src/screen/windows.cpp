@@ -63,6 +63,18 @@ void openRequestedWindow() {
   openWindow(windowLeft, windowTop, windowRight, windowBottom, windowStyle, windowTitle, windowFooter);
 }
 
+void requestWindow(int left, int top, int right, int bottom, int style, std::string_view title,
+                   std::string_view footer) {
+  windowLeft = static_cast<std::int16_t>(left);
+  windowTop = static_cast<std::int16_t>(top);
+  windowRight = static_cast<std::int16_t>(right);
+  windowBottom = static_cast<std::int16_t>(bottom);
+  windowStyle = static_cast<std::int16_t>(style);
+  windowTitle = title;
+  windowFooter = footer;
+  openRequestedWindow();
+}
+
 void closeWindow() {
   std::unique_ptr<TextWindow> saved = std::move(windowStack.windows[windowStack.windowDepth]);
   screenMemory() = saved->screen;

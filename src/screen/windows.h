@@ -39,6 +39,9 @@ void openWindow(int left, int top, int right, int bottom, int style, std::string
                 std::string_view footer);
 // Opens the window described by the request fields.
 void openRequestedWindow();
+// Stores the window in the request fields and opens it, as every dialog does.
+void requestWindow(int left, int top, int right, int bottom, int style, std::string_view title,
+                   std::string_view footer);
 void closeWindow();
 void drawFrame(int left, int top, int right, int bottom, int style, std::string_view title,
                std::string_view footer);

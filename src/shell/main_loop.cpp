@@ -47,16 +47,8 @@ void readMainMenuChoice() {
 }
 
 void confirmQuit() {
-  windowLeft = 16;
-  windowTop = 12;
-  windowRight = 65;
-  windowBottom = 20;
-  windowStyle = 1;
-  windowTitle = " Quit MAZELOGRAF ";
-  windowFooter = " Do you want to Quit ? ";
-  openRequestedWindow();
-  platform::gotoXY(12, 2);
-  platform::writeText("Enter 'Y' to quit.");
+  requestWindow(16, 12, 65, 20, 1, " Quit MAZELOGRAF ", " Do you want to Quit ? ");
+  platform::writeAt(12, 2, "Enter 'Y' to quit.");
   while (!pollKey(lastKey)) {
   }
   if (lastKey == 'Y' || lastKey == 'y') quitRequested = true;

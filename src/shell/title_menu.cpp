@@ -8,35 +8,18 @@
 
 FixedString<10> versionText = "1.0 Eng.";
 
-namespace {
-
-void requestWindow(int left, int top, int right, int bottom, std::string_view title,
-                   std::string_view footer) {
-  windowLeft = static_cast<std::int16_t>(left);
-  windowTop = static_cast<std::int16_t>(top);
-  windowRight = static_cast<std::int16_t>(right);
-  windowBottom = static_cast<std::int16_t>(bottom);
-  windowStyle = 2;
-  windowTitle = title;
-  windowFooter = footer;
-  openRequestedWindow();
-}
-
-}  // namespace
-
 void openTitleWindow() {
   platform::setRegion(1, 1, settings.screenWidth, 25);
-  requestWindow(1, 1, settings.screenWidth, 25, "M A Z E L O G R A F" + std::string(14, ' ') + versionText, " ");
+  requestWindow(1, 1, settings.screenWidth, 25, 2, "M A Z E L O G R A F" + std::string(14, ' ') + versionText, " ");
 }
 
 void openMainMenu() {
-  requestWindow(10, 6, 60, 18, " MAINMENU MAZELOGRAF " + versionText, " Select a number (1-5) ");
+  requestWindow(10, 6, 60, 18, 2, " MAINMENU MAZELOGRAF " + versionText, " Select a number (1-5) ");
   constexpr std::string_view lines[] = {"1. MAZELOGRAF screen puzzle.", "2. MAZELOGRAF printer puzzle.",
                                         "3. Edit menu.", "4. Adjusting configuration.",
                                         "5. Quit MAZELOGRAF."};
   int row = 2;
   for (std::string_view line : lines) {
-    platform::gotoXY(10, row++);
-    platform::writeText(line);
+    platform::writeAt(10, row++, line);
   }
 }

@@ -1,5 +1,6 @@
 #include "subjects/edit_menu.h"
 
+#include "platform/text_screen.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "shell/settings.h"
@@ -12,13 +13,13 @@
 namespace {
 
 void drawEditMenu() {
-  openSubjectWindow(20, 7, 70, 20, 2, " MAZELOGRAF Edit Menu ", " Select a number. ");
-  writeAtCell(5, 2, "1. Add a new subject.");
-  writeAtCell(5, 3, "2. Delete a subject.");
-  writeAtCell(5, 4, "3. Add words to an existing subject.");
-  writeAtCell(5, 5, "4. Delete words from a subject.");
-  writeAtCell(5, 6, "5. View all subjects.");
-  writeAtCell(5, 7, "6. Change subject name or description.");
+  requestWindow(20, 7, 70, 20, 2, " MAZELOGRAF Edit Menu ", " Select a number. ");
+  platform::writeAt(5, 2, "1. Add a new subject.");
+  platform::writeAt(5, 3, "2. Delete a subject.");
+  platform::writeAt(5, 4, "3. Add words to an existing subject.");
+  platform::writeAt(5, 5, "4. Delete words from a subject.");
+  platform::writeAt(5, 6, "5. View all subjects.");
+  platform::writeAt(5, 7, "6. Change subject name or description.");
 }
 
 void editWordsOfChosenSubject(WordEditMode mode) {

@@ -53,9 +53,9 @@ bool answeredYes() {
 }
 
 bool askAboutChosenSubject(int right, std::string_view question) {
-  openSubjectWindow(8, 11, right, 17, 1, "SUBJECT : " + SubjectCatalogue[chosenSubject].description,
+  requestWindow(8, 11, right, 17, 1, "SUBJECT : " + SubjectCatalogue[chosenSubject].description,
                     " ");
-  writeAtCell(2, 2, question);
+  platform::writeAt(2, 2, question);
   return answeredYes();
 }
 
@@ -73,11 +73,11 @@ bool newNameGiven() {
 }
 
 void showMaximumSubjects() {
-  openSubjectWindow(22, 5, 72, 17, 1, "MAXIMUM NUMBER OF SUBJECTS REACHED",
+  requestWindow(22, 5, 72, 17, 1, "MAXIMUM NUMBER OF SUBJECTS REACHED",
                     " Hit any key to continue. ");
   useMarkedForeground();
-  writeAtCell(2, 2, " You reached the maximum number of subjects. ");
-  writeAtCell(2, 4, " You can not add new subjects. ");
+  platform::writeAt(2, 2, " You reached the maximum number of subjects. ");
+  platform::writeAt(2, 4, " You can not add new subjects. ");
   useTextForeground();
   waitKey();
   closeWindow();

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/text_screen.h"
 #include "screen/field_editor.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
@@ -64,9 +65,9 @@ NameSearch findSubjectName(std::string_view name, std::int16_t setAside) {
 }
 
 void enterSubjectName() {
-  openSubjectWindow(4, 5, 70, 13, 1, "ENTER SUBJECT NAME", " ");
-  writeAtCell(2, 2, "Description subject  : ");
-  writeAtCell(2, 4, "Filename subject     : ");
+  requestWindow(4, 5, 70, 13, 1, "ENTER SUBJECT NAME", " ");
+  platform::writeAt(2, 2, "Description subject  : ");
+  platform::writeAt(2, 4, "Filename subject     : ");
   editMask = descriptionMask;
   editValue.clear();
   editUpcase = true;

@@ -45,14 +45,14 @@ void drawOverviewPage(int page) {
   for (int place = 0; place < subjectsPerPage; ++place) {
     drawOverviewEntry(place, subjectsPerPage * (page - 1) + place + 1);
   }
-  writeAtCell(35, 14, "Page : " + std::to_string(page));
+  platform::writeAt(35, 14, "Page : " + std::to_string(page));
 }
 
 }  // namespace
 
 void showSubjectOverview() {
   if (subjectCount <= 0) return;
-  openSubjectWindow(1, 5, 80, 20, 1, " ", " ");
+  requestWindow(1, 5, 80, 20, 1, " ", " ");
   int page = loadedSubject == 0 ? 1 : (loadedSubject + subjectsPerPage - 1) / subjectsPerPage;
   drawOverviewPage(page);
   for (;;) {

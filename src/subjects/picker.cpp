@@ -21,11 +21,11 @@ constexpr int descriptionWidth = 26;
 
 // The picker writes at screen positions; its region starts one column and one row in.
 void writeAtScreen(int column, int row, std::string_view text) {
-  writeAtCell(column - 1, row - 1, text);
+  platform::writeAt(column - 1, row - 1, text);
 }
 
 void drawPickerFrame() {
-  openSubjectWindow(2, 2, 80, 24, 2, " SELECT A SUBJECT ",
+  requestWindow(2, 2, 80, 24, 2, " SELECT A SUBJECT ",
                     " Make a selection by entering a letter (A-Z)       Pagenr : ");
   drawFrame(3, 5, 7, 21, 1, "-", " ");
   drawFrame(8, 5, 39, 21, 1, "Subject description", " ");

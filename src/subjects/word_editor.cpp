@@ -31,30 +31,30 @@ WordEditorState editor;
 std::string_view modeText() { return editor.mode == WordEditMode::addWords ? "Add   " : "Delete"; }
 
 void writeStatus() {
-  writeAtCell(24, 6, std::to_string(SubjectCatalogue[editor.subject].wordCount) + "  ");
-  writeAtCell(46, 6, modeText());
+  platform::writeAt(24, 6, std::to_string(SubjectCatalogue[editor.subject].wordCount) + "  ");
+  platform::writeAt(46, 6, modeText());
 }
 
 void drawEditorScreen() {
-  openSubjectWindow(2, 2, settings.screenWidth - 1, 24, 2, " ADD OR DELETE WORDS ", " ");
+  requestWindow(2, 2, settings.screenWidth - 1, 24, 2, " ADD OR DELETE WORDS ", " ");
   platform::setRegion(1, 1, 80, 25);
   drawFrame(3, 7, settings.screenWidth - 2, 23, 1, " ",
             "Enter a word :                                            ");
   platform::setRegion(1, 1, 80, 25);
   const Subject& subject = SubjectCatalogue[editor.subject];
-  writeAtCell(5, 5, " Description     : " + subject.description);
-  writeAtCell(5, 6, " Number of words : " + std::to_string(subject.wordCount) + "  ");
-  writeAtCell(37, 6, std::string(" Mode  : ").append(modeText()));
+  platform::writeAt(5, 5, " Description     : " + subject.description);
+  platform::writeAt(5, 6, " Number of words : " + std::to_string(subject.wordCount) + "  ");
+  platform::writeAt(37, 6, std::string(" Mode  : ").append(modeText()));
   editor.listPosition = 0;
   drawWordList(editor.subject, editor.listPosition);
 }
 
 void showMaximumWords() {
-  openSubjectWindow(15, 9, settings.screenWidth - 15, 21, 2, " MAXIMUM NUMBER OF WORDS REACHED ",
+  requestWindow(15, 9, settings.screenWidth - 15, 21, 2, " MAXIMUM NUMBER OF WORDS REACHED ",
                     " Hit any key to return.");
   useMarkedForeground();
-  writeAtCell(2, 2, " You reached the maximum number of words in");
-  writeAtCell(2, 4, " a subject. You can not add more words.");
+  platform::writeAt(2, 2, " You reached the maximum number of words in");
+  platform::writeAt(2, 4, " a subject. You can not add more words.");
   useTextForeground();
   waitKey();
   closeWindow();
