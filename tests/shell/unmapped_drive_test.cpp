@@ -1,5 +1,5 @@
-// A drive letter that stands for no directory, typed in the drive-and-path dialog at start-up:
-// every file operation reports it, Esc skips each one, and the program goes on without data.
+// A drive that stands for no directory, typed in the drive-and-path dialog at start-up: every
+// file operation reports it, Esc skips each one, and the program goes on without data.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,28 @@ TEST_F(UnmappedDriveTest, TheCatalogueLoadSaysTheDriveIsGone) {
   EXPECT_EQ(timesShown("Error on drive Q: while reading or writing."), 1u);
   EXPECT_EQ(timesShown(notReady), 1u);
   EXPECT_EQ(timesShown("1. MAZELOGRAF screen puzzle."), 0u) << "the main menu came too early";
+}
+
+// An emptied drive field gives the drive ":", a blank one " :"; neither names a drive.
+TEST_F(UnmappedDriveTest, ADriveFieldWithoutALetterSaysTheFileIsMissing) {
+  const struct {
+    const char* keys;
+    const char* driveLine;
+  } cases[] = {
+      {"\b\r\r", "Error on drive : while reading or writing."},
+      {"\b \r\r", "Error on drive  : while reading or writing."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.driveLine);
+    fake.pushKeys(c.keys);
+    EXPECT_FALSE(runProgramToEnd());
+    EXPECT_EQ(timesShown(c.driveLine), 1u);
+    EXPECT_EQ(timesShown("File does not exist in directory."), 1u);
+    fake.pushKeys(std::string(c.keys) + "\x1b\x1b" "5y");
+    EXPECT_FALSE(runProgramToEnd());
+    EXPECT_EQ(lastEnd.exitCode, 0);
+    EXPECT_FALSE(lastEnd.scriptExhausted);
+  }
 }
 
 TEST_F(UnmappedDriveTest, EscSkipsTheCatalogueAndTheNumbersAndTheMainMenuWorks) {
