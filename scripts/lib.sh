@@ -35,7 +35,11 @@ TT_EXIT_MARK="mazelograf-exit="
 
 # Ends the tmux server and removes the run's files; a test may start the program again after.
 tt_cleanup() {
-  if [ -n "$TT_SOCKET" ]; then tmux -L "$TT_SOCKET" kill-server 2>/dev/null || true; fi
+  if [ -n "$TT_SOCKET" ]; then
+    tmux -L "$TT_SOCKET" kill-server 2>/dev/null || true
+    # The server leaves its socket behind, where tmux keeps the sockets named with -L.
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$TT_SOCKET"
+  fi
   if [ -n "$TT_DIR" ]; then rm -rf "$TT_DIR"; fi
   TT_SOCKET=""
   TT_DIR=""
