@@ -31,6 +31,7 @@ TEST_F(MainMenuChoicesTest, EachChoiceLeftAtOnceRestoresTheMainMenu) {
   };
   for (const auto& choice : choices) {
     SCOPED_TRACE(choice.name);
+    TearDown();  // each choice on a fresh data directory; the last is removed after the test
     SetUp();
     startOnSamples();
     fake.pushKeys(choice.keys);
@@ -40,7 +41,6 @@ TEST_F(MainMenuChoicesTest, EachChoiceLeftAtOnceRestoresTheMainMenu) {
     EXPECT_EQ(fake.screenText(), mainMenuScreen);
     EXPECT_EQ(windowStack.windowDepth, 2);
     EXPECT_EQ(fake.bellCount, 0);
-    TearDown();
   }
 }
 
