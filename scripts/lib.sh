@@ -10,6 +10,7 @@
 #   send_text TEXT              TEXT typed literally
 #   wait_for TEXT [SECONDS]     until the screen shows TEXT (fails after SECONDS, default 10)
 #   wait_gone TEXT [SECONDS]    until the screen no longer shows TEXT
+#   wait_settled [SECONDS]      until the screen stays the same for a moment
 #   screen                      the screen as text
 #   expect_exit CODE [SECONDS]  the program ended with exit code CODE
 #   expect_terminal_given_back  the alternate screen is left and the command line shows again
@@ -79,6 +80,19 @@ wait_gone() {
   while tt_shows "$text"; do
     [ "$(tt_now)" -lt "$deadline" ] || fail "the screen still shows: $text"
     sleep 0.05
+  done
+}
+
+# Waits until two looks at the screen, a moment apart, find it the same: the terminal has shown
+# all that the program sent.
+wait_settled() {
+  local before="" now deadline=$(( $(tt_now) + ${1:-10} * 1000 ))
+  now="$(screen)"
+  until [ "$now" = "$before" ]; do
+    [ "$(tt_now)" -lt "$deadline" ] || fail "the screen did not settle"
+    sleep 0.05
+    before="$now"
+    now="$(screen)"
   done
 }
 

@@ -162,6 +162,8 @@ expect_solution() {
 play_puzzle_to_end() {
   local footer
   wait_for " WORDS HIDDEN IN MAZELOGRAF NUMBER "
+  wait_for "└"
+  wait_settled
   hidden="$(screen | sed -n 2p | sed 's/^[^0-9]*\([0-9]*\) WORDS HIDDEN.*/\1/')"
   [ "$hidden" -gt 1 ] || fail "the puzzle hides $hidden words"
   footer="$(screen | sed -n 24p)"
@@ -170,6 +172,7 @@ play_puzzle_to_end() {
   read_grid grid.txt
   send F1
   wait_for "Hit ENTER to return."
+  wait_settled
   [[ "$(screen)" == *"STILL $(printf '%3d' "$hidden") WORDS TO FIND."* ]] || fail "the list title"
   read_word_list "$1"
   send Enter
