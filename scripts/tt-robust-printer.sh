@@ -18,8 +18,8 @@ for printer in '|false' "/nonexistent-mzl-directory/printout.txt"; do
   numbers_before="$(cat "$TT_DIR/drive-c/PUZZELNR.QZ")"
   print_fruit_puzzle
   wait_for " PRINTER ERROR " 15
-  tt_shows "The MAZELOGRAF could not be printed:" || fail "$printer: the error window says nothing"
-  tt_shows "The number of the printer puzzle stays the same." || fail "$printer: the number line"
+  wait_for "The MAZELOGRAF could not be printed:"
+  wait_for "The number of the printer puzzle stays the same."
   send Space
   wait_gone " PRINTER ERROR "
   wait_for "$menu"

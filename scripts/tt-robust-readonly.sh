@@ -50,7 +50,7 @@ skip_failed_saves_until() {
       send Escape
       tt_wait_change "$before"
     elif [[ "$before" == *"$data_loss"* ]]; then
-      [[ "$before" == *"Impossible to save data to disk !!!"* ]] || fail "the warning text"
+      wait_for "Impossible to save data to disk !!!"
       warnings=$((warnings + 1))
       send Space
       tt_wait_change "$before"
@@ -70,7 +70,7 @@ send_text $'KIWIFRUIT\r'
 wait_for "KIWIFRUIT"
 send Enter
 wait_for "$disk_error"
-tt_shows "Error on drive C: while reading or writing." || fail "the drive line of the dialog"
+wait_for "Error on drive C: while reading or writing."
 warnings=0
 skip_failed_saves_until "MAZELOGRAF Edit Menu"
 [ "$warnings" = 2 ] || fail "$warnings data-loss warnings, not one each for the word file and the catalogue"

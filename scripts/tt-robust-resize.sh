@@ -18,12 +18,14 @@ wait_for "M A Z E L O G R A F"
 
 send 3
 wait_for "MAZELOGRAF Edit Menu"
+wait_settled
 edit_menu="$(screen)"
 resize_to 60 20
 wait_for "$notice"
 resize_to 80 25
 wait_gone "$notice"
 wait_for "MAZELOGRAF Edit Menu"
+wait_settled
 [ "$(screen)" = "$edit_menu" ] || fail "the screen after enlarging is not the one left"
 
 send 0
