@@ -2,6 +2,7 @@
 
 #include "generator/random_draws.h"
 #include "generator/slot_sort.h"
+#include "storage/disk_error.h"
 #include "storage/word_file.h"
 
 PuzzleRecord PuzzleGrid;
@@ -68,6 +69,8 @@ void releaseUnplacedWords() {
     if (!candidates[j].placed) WordList[candidates[j].wordIndex].used = false;
   }
   saveWordFile(loadedSubject);
+  // The puzzle's words would come round again: say so, and leave fileSkipped for the caller.
+  if (fileSkipped) showDataLossWarning();
 }
 
 void sortHiddenWords() {

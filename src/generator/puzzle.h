@@ -78,7 +78,8 @@ bool checkEnoughLetters();
 void chooseCandidates();
 // Longer words first; of equal length the greater text first; equal texts keep their order.
 void sortCandidates();
-// Frees the candidates that found no place and saves the loaded subject's word file.
+// Frees the candidates that found no place and saves the loaded subject's word file; a skipped
+// save is followed by the data-loss warning and leaves fileSkipped set.
 void releaseUnplacedWords();
 // Hidden words in ascending character-code order; equal texts keep their order.
 void sortHiddenWords();

@@ -64,7 +64,7 @@ TEST_F(GenerateTest, ImpossibleWindowExplainsAndWaitsForAKey) {
   EXPECT_EQ(fake.screenText(), before);
 }
 
-TEST_F(GenerateTest, ASkippedSaveIsLeftInFileSkippedForTheCallerToDiscard) {
+TEST_F(GenerateTest, ASkippedSaveIsWarnedAboutAndLeftInFileSkippedForTheCallerToDiscard) {
   load(addSubject("FRUIT", {"APPLE", "BANANA", "CHERRY", "DAMSON", "ELDERBERRY", "FIG", "GRAPE",
                             "KIWI", "LEMON", "MANGO", "NECTARINE", "ORANGE", "PEACH"}));
   std::filesystem::remove(dataFile("FRUIT.RBK"));
@@ -72,6 +72,12 @@ TEST_F(GenerateTest, ASkippedSaveIsLeftInFileSkippedForTheCallerToDiscard) {
   settings.fillMode = 0;
   openWaitingWindow();
   fake.pushKey(27);
+  ASSERT_FALSE(run([&] { generate(6, 5); }));  // the warning waits for a key
+  EXPECT_NE(fake.screenText().find("PROBABLE LOSS OF DATA !!!"), std::string::npos);
+  closeWindow();
+
+  fake.pushKey(27);
+  fake.pushKey(' ');
   bool made = false;
   ASSERT_TRUE(run([&] { made = generate(6, 5); }));
   EXPECT_TRUE(made);
