@@ -10,8 +10,9 @@
 
 namespace {
 
-constexpr const char* confirmDataDirectory = "\r\r";
-constexpr const char* quit = "5y";
+const std::string esc = "\x1b";
+const std::string confirmDataDirectory = "\r\r";
+const std::string quit = "5y";
 
 class DamagedDataTest : public ProgramTest {
  protected:
@@ -28,7 +29,8 @@ class DamagedDataTest : public ProgramTest {
   void runToQuit(const std::string& keys) {
     fake.pushKeys(keys);
     ASSERT_FALSE(runProgramToEnd());
-    ASSERT_FALSE(lastEnd.scriptExhausted) << "the keys did not reach the end:\n" << fake.screenText();
+    ASSERT_FALSE(lastEnd.scriptExhausted) << "the keys did not reach the end:\n"
+                                          << fake.screenText();
     ASSERT_EQ(lastEnd.exitCode, 0);
   }
 
@@ -48,7 +50,7 @@ TEST_F(DamagedDataTest, ACatalogueCutShortIsSkippedAndKeptBeforeItIsReplaced) {
   expectWrongFormatDialogAtStartUp();
   // Skipped, the catalogue is empty; a subject added then replaces the file. (Keys typed after
   // leaving the word list editor are its type-ahead, so the run ends at the edit menu.)
-  fake.pushKeys(std::string(confirmDataDirectory) + "\x1b" "31Birds\r\rEAGLE\rOWL\r\r");
+  fake.pushKeys(confirmDataDirectory + esc + "31Birds\r\rEAGLE\rOWL\r\r");
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_TRUE(screenShows("MAZELOGRAF Edit Menu"));
   EXPECT_EQ(windowStack.windowDepth, 3);
@@ -62,7 +64,7 @@ TEST_F(DamagedDataTest, APuzzleNumberFileOfTextIsSkippedAndKeptBeforeItIsReplace
   expectWrongFormatDialogAtStartUp();
 
   // Skipped, both numbers start from 1; the first screen puzzle replaces the file.
-  runToQuit(std::string(confirmDataDirectory) + "\x1b" "1E\x1by\r" + quit);
+  runToQuit(confirmDataDirectory + esc + "1E" + esc + "y\r" + quit);
   EXPECT_EQ(readDataFile("PUZZELNR.BAK"), "one\r\ntwo\r\n");
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "1\r\n2\r\n");
 }
@@ -70,17 +72,17 @@ TEST_F(DamagedDataTest, APuzzleNumberFileOfTextIsSkippedAndKeptBeforeItIsReplace
 TEST_F(DamagedDataTest, AWordFileWithoutItsFlagsIsSkippedAndOtherSubjectsStillPlay) {
   const std::string damaged = "APPLE\r\nPEAR\r\nPLUM\r\n";
   writeDataFile("FRUIT.RBK", damaged);
-  fake.pushKeys(std::string(confirmDataDirectory) + "1E");
+  fake.pushKeys(confirmDataDirectory + "1E");
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_TRUE(screenShows("Wrong file-format."));
 
   // Skipped, the picker leaves to the main menu; a puzzle of another subject is made.
-  fake.pushKeys(std::string(confirmDataDirectory) + "1E\x1b");
+  fake.pushKeys(confirmDataDirectory + "1E" + esc);
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_EQ(fake.screenText(), mainMenuScreen);
   EXPECT_EQ(windowStack.windowDepth, 2);
 
-  runToQuit(std::string(confirmDataDirectory) + "1E\x1b" "1A\x1by\r" + quit);
+  runToQuit(confirmDataDirectory + "1E" + esc + "1A" + esc + "y\r" + quit);
   EXPECT_EQ(readDataFile("FRUIT.RBK"), damaged);
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "1\r\n2\r\n");
 }
@@ -93,7 +95,7 @@ TEST_F(DamagedDataTest, ASettingsFileCutShortIsPassedOverSilentlyAndKeptBeforeIt
   EXPECT_EQ(settings.screenRows, 10) << "none of the damaged file is taken";
 
   // "Write configuration" then replaces it with the settings in force.
-  runToQuit(std::string(confirmDataDirectory) + "432y00" + quit);
+  runToQuit(confirmDataDirectory + "432y00" + quit);
   EXPECT_EQ(readDataFile("SETUP.BAK"), "14\r\n12\r\n");
   EXPECT_EQ(readDataFile("SETUP.QZ").substr(0, 8), "10\r\n10\r\n");
 }

@@ -12,7 +12,8 @@
 namespace {
 
 // The shown drive letter fills the field: Backspace first, then the new letter.
-constexpr const char* chooseDriveQ = "\bQ\r\r";
+const std::string chooseDriveQ = "\bQ\r\r";
+const std::string esc = "\x1b";
 constexpr const char* notReady = "File does not exist in Q: anymore !";
 
 class UnmappedDriveTest : public ProgramTest {
@@ -26,7 +27,8 @@ class UnmappedDriveTest : public ProgramTest {
   std::size_t timesShown(const std::string& text) const {
     const std::string screen = fake.screenText();
     std::size_t count = 0;
-    for (std::size_t at = screen.find(text); at != std::string::npos; at = screen.find(text, at + 1)) {
+    for (std::size_t at = screen.find(text); at != std::string::npos;
+         at = screen.find(text, at + 1)) {
       ++count;
     }
     return count;
@@ -44,7 +46,7 @@ TEST_F(UnmappedDriveTest, TheCatalogueLoadSaysTheDriveIsGone) {
 // An emptied drive field gives the drive ":", a blank one " :"; neither names a drive.
 TEST_F(UnmappedDriveTest, ADriveFieldWithoutALetterSaysTheFileIsMissing) {
   const struct {
-    const char* keys;
+    std::string keys;
     const char* driveLine;
   } cases[] = {
       {"\b\r\r", "Error on drive : while reading or writing."},
@@ -56,7 +58,7 @@ TEST_F(UnmappedDriveTest, ADriveFieldWithoutALetterSaysTheFileIsMissing) {
     EXPECT_FALSE(runProgramToEnd());
     EXPECT_EQ(timesShown(c.driveLine), 1u);
     EXPECT_EQ(timesShown("File does not exist in directory."), 1u);
-    fake.pushKeys(std::string(c.keys) + "\x1b\x1b" "5y");
+    fake.pushKeys(c.keys + esc + esc + "5y");
     EXPECT_FALSE(runProgramToEnd());
     EXPECT_EQ(lastEnd.exitCode, 0);
     EXPECT_FALSE(lastEnd.scriptExhausted);
@@ -64,13 +66,13 @@ TEST_F(UnmappedDriveTest, ADriveFieldWithoutALetterSaysTheFileIsMissing) {
 }
 
 TEST_F(UnmappedDriveTest, EscSkipsTheCatalogueAndTheNumbersAndTheMainMenuWorks) {
-  fake.pushKeys(std::string(chooseDriveQ) + "\x1b\x1b");
+  fake.pushKeys(chooseDriveQ + esc + esc);
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_EQ(fake.screenText(), mainMenuScreen);
   EXPECT_EQ(subjectCount, 0);
 
   // Without subjects the puzzle choices come straight back; quitting ends the program.
-  fake.pushKeys(std::string(chooseDriveQ) + "\x1b\x1b" "12" "5y");
+  fake.pushKeys(chooseDriveQ + esc + esc + "125y");
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_FALSE(lastEnd.scriptExhausted);
   EXPECT_EQ(lastEnd.exitCode, 0);
@@ -78,12 +80,12 @@ TEST_F(UnmappedDriveTest, EscSkipsTheCatalogueAndTheNumbersAndTheMainMenuWorks) 
 }
 
 TEST_F(UnmappedDriveTest, WritingTheConfigurationSaysTheDriveIsGoneAndEscGoesOn) {
-  const std::string writeConfiguration = std::string(chooseDriveQ) + "\x1b\x1b" "432y";
+  const std::string writeConfiguration = chooseDriveQ + esc + esc + "432y";
   fake.pushKeys(writeConfiguration);
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_EQ(timesShown(notReady), 1u);
 
-  fake.pushKeys(writeConfiguration + "\x1b" "00" "5y");
+  fake.pushKeys(writeConfiguration + esc + "005y");
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_FALSE(lastEnd.scriptExhausted);
   EXPECT_EQ(lastEnd.exitCode, 0);
