@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,9 +22,37 @@
 #include "storage/catalogue.h"
 #include "storage/word_file.h"
 
+// Every allocation of the benchmark binary is counted, so that the cases can show how many a
+// generation makes.
+std::atomic<long> allocationCount{0};
+
+// Out of line, so that the compiler does not pair malloc and free across them in its checks.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  ++allocationCount;
+  void* memory = std::malloc(size == 0 ? 1 : size);
+  if (memory == nullptr) std::abort();
+  return memory;
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
 namespace {
 
 namespace fs = std::filesystem;
+
+// Allocations a run of the loop made, per iteration.
+class AllocationCounter {
+ public:
+  explicit AllocationCounter(benchmark::State& state) : state_(state), start_(allocationCount) {}
+  ~AllocationCounter() {
+    state_.counters["allocations"] = benchmark::Counter(
+        static_cast<double>(allocationCount - start_), benchmark::Counter::kAvgIterations);
+  }
+
+ private:
+  benchmark::State& state_;
+  long start_;
+};
 
 std::vector<std::string> benchWords() {
   std::ifstream in(std::string(BENCH_DATA_DIR) + "/words500.txt");
@@ -76,9 +105,12 @@ class BenchData {
 void wholeGeneration(benchmark::State& state, std::int16_t rows, std::int16_t columns) {
   BenchData data;
   loadWordFile(static_cast<std::int16_t>(data.addSubject("WORDS", benchWords())));
-  for (auto _ : state) {
-    setPuzzleSize(rows, columns);
-    benchmark::DoNotOptimize(generatePuzzle(rows, columns));
+  {
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+      setPuzzleSize(rows, columns);
+      benchmark::DoNotOptimize(generatePuzzle(rows, columns));
+    }
   }
   state.counters["hidden"] = PuzzleGrid.hiddenWordCount;
 }
@@ -89,6 +121,7 @@ void gridWork(benchmark::State& state, std::int16_t rows, std::int16_t columns) 
   BenchData data;
   loadWordFile(static_cast<std::int16_t>(data.addSubject("WORDS", benchWords())));
   long hidden = 0, free = 0, runs = 0;
+  AllocationCounter allocations(state);
   for (auto _ : state) {
     setPuzzleSize(rows, columns);
     PuzzleGrid.rows = rows;
