@@ -75,15 +75,12 @@ inline int keepWhereEitherHolds(std::uint64_t* into, int first, int last, const 
   const std::uint64_t* lowA = a.from(words);
   const std::uint64_t* lowB = b.from(words);
   if (bits == 0) {
-    for (int i = first; i <= last; ++i) count += (into[i] &= lowA[i] | lowB[i]) != 0;
-    return count;
+    for (int i = first; i <= last; ++i) into[i] &= lowA[i] | lowB[i];
+  } else {
+    for (int i = first; i <= last; ++i) {
+      into[i] &= ((lowA[i] | lowB[i]) >> bits) | ((lowA[i + 1] | lowB[i + 1]) << (64 - bits));
+    }
   }
-  std::uint64_t low = lowA[first] | lowB[first];
-  for (int i = first; i <= last; ++i) {
-    const std::uint64_t high = lowA[i + 1] | lowB[i + 1];
-    into[i] &= (low >> bits) | (high << (64 - bits));
-    count += into[i] != 0;
-    low = high;
-  }
+  for (int i = first; i <= last; ++i) count += into[i] != 0;
   return count;
 }
