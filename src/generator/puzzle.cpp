@@ -59,8 +59,8 @@ void chooseCandidates() {
 
 void sortCandidates() {
   sortSlots(candidates, candidateCount, [](const CandidateWord& a, const CandidateWord& b) {
-    if (a.text.size() != b.text.size()) return a.text.size() > b.text.size();
-    return a.text > b.text;
+    if (a.text.size() != b.text.size()) return b.text.size() <=> a.text.size();
+    return b.text <=> a.text;
   });
 }
 
@@ -75,5 +75,5 @@ void releaseUnplacedWords() {
 
 void sortHiddenWords() {
   sortSlots(PuzzleGrid.hiddenWords, PuzzleGrid.hiddenWordCount,
-            [](const HiddenWord& a, const HiddenWord& b) { return a.text < b.text; });
+            [](const HiddenWord& a, const HiddenWord& b) { return a.text <=> b.text; });
 }

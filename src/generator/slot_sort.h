@@ -6,16 +6,16 @@
 #include <array>
 #include <cstdint>
 
-template <typename Record, std::size_t Size, typename Before>
-void sortSlots(std::array<Record, Size>& table, int count, Before before) {
-  static std::array<std::int16_t, Size> order;
+// `order` compares two records three-way (negative, zero, positive or an ordering).
+template <typename Record, std::size_t Size, typename Order>
+void sortSlots(std::array<Record, Size>& table, int count, Order order) {
+  static std::array<std::int16_t, Size> slots;
   static std::array<Record, Size> sorted;
-  for (int slot = 1; slot <= count; ++slot) order[slot] = static_cast<std::int16_t>(slot);
-  std::sort(order.begin() + 1, order.begin() + count + 1, [&](std::int16_t a, std::int16_t b) {
-    if (before(table[a], table[b])) return true;
-    if (before(table[b], table[a])) return false;
-    return a < b;
+  for (int slot = 1; slot <= count; ++slot) slots[slot] = static_cast<std::int16_t>(slot);
+  std::sort(slots.begin() + 1, slots.begin() + count + 1, [&](std::int16_t a, std::int16_t b) {
+    const auto comparison = order(table[a], table[b]);
+    return comparison != 0 ? comparison < 0 : a < b;
   });
-  for (int slot = 1; slot <= count; ++slot) sorted[slot] = table[order[slot]];
+  for (int slot = 1; slot <= count; ++slot) sorted[slot] = table[slots[slot]];
   std::copy(sorted.begin() + 1, sorted.begin() + count + 1, table.begin() + 1);
 }
