@@ -1,5 +1,6 @@
 #include "generator/placement.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "generator/cell_bits.h"
