@@ -10,10 +10,12 @@ using platform::IoCondition;
 
 namespace {
 
-// Files that were read but not understood and have not been replaced since. Before the first
-// replacement such a file is copied to a .BAK beside it, so that a damaged file is never lost to
-// a save of whatever the program could make of it.
+// Files that were read but not understood and have not been replaced since, and files that this
+// run has read well or written. Before the first replacement of a damaged file, or of a file the
+// program never read (the word file of a subject left out of a skipped catalogue, say), the file
+// is copied to a .BAK beside it, so that no save destroys what the program did not understand.
 std::vector<std::filesystem::path> damagedFiles;
+std::vector<std::filesystem::path> knownFiles;
 
 std::filesystem::path hostPathOf(std::string_view fileName) {
   std::filesystem::path host;
@@ -26,6 +28,17 @@ bool isDamaged(const std::filesystem::path& host) {
 }
 
 void forgetDamaged(const std::filesystem::path& host) { std::erase(damagedFiles, host); }
+
+bool isKnown(const std::filesystem::path& host) {
+  return std::find(knownFiles.begin(), knownFiles.end(), host) != knownFiles.end();
+}
+
+// The program holds the file's content now: it was read well or written.
+void rememberKnown(std::string_view fileName) {
+  const std::filesystem::path host = hostPathOf(fileName);
+  forgetDamaged(host);
+  if (!host.empty() && !isKnown(host)) knownFiles.push_back(host);
+}
 
 void rememberDamaged(std::string_view fileName) {
   const std::filesystem::path host = hostPathOf(fileName);
@@ -41,14 +54,13 @@ std::string backupNameOf(std::string_view fileName) {
   return std::string(fileName.substr(0, hasExtension ? dot : fileName.size())) + ".BAK";
 }
 
-// Keeps a damaged file as its .BAK before it is replaced; a file that has gone meanwhile needs
-// no copy.
-IoCondition keepDamagedCopy(std::string_view fileName) {
+// Keeps a damaged or unread file as its .BAK before it is replaced; a file that is not there
+// needs no copy.
+IoCondition keepCopyBeforeReplacing(std::string_view fileName) {
   const std::filesystem::path host = hostPathOf(fileName);
-  if (host.empty() || !isDamaged(host)) return IoCondition::none;
+  if (host.empty() || (isKnown(host) && !isDamaged(host))) return IoCondition::none;
   const IoCondition copied = platform::copyFile(fileName, backupNameOf(fileName));
   if (copied != IoCondition::none && copied != IoCondition::fileNotFound) return copied;
-  forgetDamaged(host);
   return IoCondition::none;
 }
 
@@ -72,7 +84,7 @@ IoCondition readDataFile(std::string_view fileName, const LineReader& reader) {
     rememberDamaged(fileName);
     return IoCondition::invalidNumericFormat;
   }
-  forgetDamaged(hostPathOf(fileName));
+  rememberKnown(fileName);
   return IoCondition::none;
 }
 
@@ -87,7 +99,8 @@ void saveDataFile(std::string_view baseAndExtension, const std::vector<std::stri
   fileSkipped = false;
   do {
     const DataFileName fileName = dataFileName(baseAndExtension);
-    ioError = keepDamagedCopy(fileName);
+    ioError = keepCopyBeforeReplacing(fileName);
     if (ioError == IoCondition::none) ioError = platform::writeTextLines(fileName, lines);
+    if (ioError == IoCondition::none) rememberKnown(fileName);
   } while (ioError != IoCondition::none && retryAfterDiskError());
 }

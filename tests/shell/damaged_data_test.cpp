@@ -59,6 +59,18 @@ TEST_F(DamagedDataTest, ACatalogueCutShortIsSkippedAndKeptBeforeItIsReplaced) {
   EXPECT_EQ(readDataFile("BIRDS.RBK"), "EAGLE\r\n0\r\nOWL\r\n0\r\n");
 }
 
+// With the catalogue skipped, the word files of its subjects are still on disk; a subject added
+// again under one of their names must not silently destroy the words the file holds.
+TEST_F(DamagedDataTest, AWordFileLeftOutOfASkippedCatalogueIsKeptBeforeItIsReplaced) {
+  const std::string fruitWords = readDataFile("FRUIT.RBK");
+  writeDataFile("RUBNAMEN.QZ", readDataFile("RUBNAMEN.QZ").substr(0, 60));
+  fake.pushKeys(confirmDataDirectory + esc + "31Fruit\r\rKIWI\r\r");
+  EXPECT_FALSE(runProgramToEnd());
+  EXPECT_TRUE(screenShows("MAZELOGRAF Edit Menu"));
+  EXPECT_EQ(readDataFile("FRUIT.RBK"), "KIWI\r\n0\r\n");
+  EXPECT_EQ(readDataFile("FRUIT.BAK"), fruitWords);
+}
+
 TEST_F(DamagedDataTest, APuzzleNumberFileOfTextIsSkippedAndKeptBeforeItIsReplaced) {
   writeDataFile("PUZZELNR.QZ", "one\r\ntwo\r\n");
   expectWrongFormatDialogAtStartUp();

@@ -1,5 +1,5 @@
-// A file that was read but not understood is kept as a .BAK beside it before the program first
-// replaces it, so that the next save never destroys what the user may still repair.
+// A file that was read but not understood, or not read at all, is kept as a .BAK beside it before
+// the program first replaces it, so that no save destroys what the user may still want.
 
 #include "screen/windows.h"
 #include "shell/settings.h"
@@ -42,6 +42,21 @@ TEST_F(DamagedFileTest, AFileRepairedBeforeItIsReadAgainNeedsNoCopy) {
   ASSERT_TRUE(run(loadCatalogue));
   ASSERT_TRUE(run(saveCatalogue));
   EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.BAK")));
+}
+
+// A file this run never read, such as the word file of a subject missing from the catalogue, may
+// hold words the program knows nothing of: its first replacement keeps it, later ones do not.
+TEST_F(DamagedFileTest, AFileNeverReadIsKeptBeforeItsFirstReplacement) {
+  addSubject("BIRDS", "Birds", 1);
+  writeDataFile("BIRDS.RBK", "EAGLE\r\n0\r\nOWL\r\n0\r\n");
+  WordList[1] = {"WREN", false};
+  ASSERT_TRUE(run([] { saveWordFile(1); }));
+  EXPECT_EQ(readDataFile("BIRDS.BAK"), "EAGLE\r\n0\r\nOWL\r\n0\r\n");
+  EXPECT_EQ(readDataFile("BIRDS.RBK"), "WREN\r\n0\r\n");
+
+  WordList[1] = {"ROBIN", false};
+  ASSERT_TRUE(run([] { saveWordFile(1); }));
+  EXPECT_EQ(readDataFile("BIRDS.BAK"), "EAGLE\r\n0\r\nOWL\r\n0\r\n");
 }
 
 TEST_F(DamagedFileTest, DamagedWordAndNumberFilesAreKeptToo) {
