@@ -3,7 +3,8 @@
 # end, a printer puzzle into the printer file, a new subject with words through the edit menu, a
 # bigger printer puzzle written with "Write configuration" and read back, quit. Then a second
 # start on the same files finds all of it: the new subject in the picker and played as a screen
-# puzzle, both puzzle numbers grown, and the printer puzzle in the written size.
+# puzzle, both puzzle numbers grown, and the printer puzzle in the written size. Sound files need
+# no backups on the way.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/puzzle-lib.sh"
 export LC_ALL=C.UTF-8
@@ -164,4 +165,6 @@ tail -c +"$((first_size + 1))" "$printout" >"$TT_DIR/second.txt"
 [ "$(printout_shape "$TT_DIR/second.txt" 13)" = "Nr $((printer_number + 1)), 14 rows of 13" ] ||
   fail "the second printout: $(printout_shape "$TT_DIR/second.txt" 13)"
 quit_program
+backups="$(cd "$drive" && ls | grep -i '\.bak$' || true)"
+[ -z "$backups" ] || fail "the road of sound files left backups: $backups"
 echo "PASS: tt-road"
