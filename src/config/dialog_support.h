@@ -3,7 +3,6 @@
 // loop and the yes/no question.
 
 #include <span>
-#include <string_view>
 
 // Closes the top `count` windows.
 void closeWindows(int count);

@@ -1,8 +1,7 @@
 #include <string>
 
-#include "platform/text_screen.h"
-#include "config/dialog_support.h"
 #include "config/layout_settings.h"
+#include "platform/text_screen.h"
 #include "shell/settings.h"
 
 // The value right-aligned in two characters: a blank before values below 10.
@@ -41,6 +40,7 @@ void drawRowScale(int current, int max, int min) {
   for (int value = min; value <= max; ++value) {
     const ScalePlace place = rowScalePlace(value - min + 1);
     // ". " also wipes out a star left from before.
-    platform::writeAt(place.column, place.row, twoDigits(value) + "-" + (value == current ? "*" : ". "));
+    platform::writeAt(place.column, place.row,
+                      twoDigits(value) + "-" + (value == current ? "*" : ". "));
   }
 }

@@ -24,7 +24,7 @@ void runLayoutMenu() {
 
 void editScreenLayout() {
   requestWindow(1, 1, settings.screenWidth, 25, 1, " CHANGE SCREEN PUZZLE LAYOUT ",
-             " Use Crsr-up and Crsr-dn. ENTER = menu. ");
+                " Use Crsr-up and Crsr-dn. ENTER = menu. ");
   const PuzzleSizeLimits& limits = puzzleSizeLimits;
   editPuzzleSize(settings.screenRows, settings.screenColumns, limits.screenMaxRows,
                  limits.screenMaxColumns, limits.screenMinRows, limits.screenMinColumns,
@@ -34,7 +34,7 @@ void editScreenLayout() {
 
 void editPrinterLayout() {
   requestWindow(1, 1, settings.screenWidth, 25, 1, " CHANGE PRINTER PUZZLE LAYOUT ",
-             " Use Crsr-up and Crsr-dn. ENTER = Menu. ");
+                " Use Crsr-up and Crsr-dn. ENTER = Menu. ");
   const PuzzleSizeLimits& limits = puzzleSizeLimits;
   editPuzzleSize(settings.printerRows, settings.printerColumns, limits.printerMaxRows,
                  limits.printerMaxColumns, limits.printerMinRows, limits.printerMinColumns,
@@ -44,7 +44,7 @@ void editPrinterLayout() {
 
 static void openScaleWindow(std::string_view title) {
   requestWindow(1, 8, settings.screenWidth, 19, 1, title,
-             " Use Crsr-left and Crsr-right. ENTER = Menu. ");
+                " Use Crsr-left and Crsr-right. ENTER = Menu. ");
 }
 
 void editMaxWordLength() {

@@ -42,7 +42,8 @@ constexpr int narrowestPaper = 21, widestPaper = 80;
 // Asks for a three-digit number in the dialog's window; Esc, an empty field or 0 keep the
 // setting, a value outside the dialog's range beeps and keeps it too.
 void editPrinterNumber(const NumberDialog& dialog) {
-  requestWindow(dialog.left, dialog.top, dialog.right, dialog.bottom, 1, dialog.title, dialog.footer);
+  requestWindow(dialog.left, dialog.top, dialog.right, dialog.bottom, 1, dialog.title,
+                dialog.footer);
   keyLog.clear();
   platform::writeAt(dialog.promptColumn, 2, dialog.prompt);
   std::int16_t& setting = settings.*dialog.setting;
