@@ -1,5 +1,6 @@
 #include "print/page_layout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "generator/puzzle.h"
@@ -100,10 +101,11 @@ void printGrid(std::int16_t rows, std::int16_t columns) {
   countLines(1);
 }
 
-// The hidden words run down K columns of L + 1 characters each.
+// The hidden words run down K columns of L + 1 characters each. Paper narrower than one column
+// still gets one, whose words run past its edge, rather than no list at all.
 void printWordList() {
   const int width = effectiveMaxWordLength + 1;
-  const int wordColumns = settings.paperWidth / (effectiveMaxWordLength + 2);
+  const int wordColumns = std::max(1, settings.paperWidth / (effectiveMaxWordLength + 2));
   const int hidden = PuzzleGrid.hiddenWordCount;
   const int listRows = hidden / wordColumns + (hidden % wordColumns != 0 ? 1 : 0);
   const int margin = (settings.paperWidth - width * wordColumns) / 2 + 2;
