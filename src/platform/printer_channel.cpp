@@ -120,7 +120,19 @@ PrinterChannel printerChannelFromEnvironment() {
 }
 
 std::string printerBytes(std::string_view bytes, bool sendsCp437) {
-  return sendsCp437 ? std::string(bytes) : cp437TextToUtf8(bytes);
+  if (sendsCp437) return std::string(bytes);
+  constexpr std::string_view lineEnd = "\r\n";
+  std::string converted;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find(lineEnd);
+    const std::string_view line = bytes.substr(0, end);
+    // The form feed stands alone on its line; its code may lie above 127.
+    converted += end == 1 ? std::string(line) : cp437TextToUtf8(line);
+    if (end == std::string_view::npos) break;
+    converted += lineEnd;
+    bytes.remove_prefix(end + lineEnd.size());
+  }
+  return converted;
 }
 
 bool deliverPrintout(const PrinterChannel& channel, std::string_view bytes, std::string& failure) {

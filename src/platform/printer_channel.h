@@ -18,7 +18,8 @@ struct PrinterChannel {
 PrinterChannel printerChannelFromEnvironment();
 
 // The bytes as the printer gets them: code page 437 bytes from 128 up become UTF-8 unless the
-// channel sends code page 437; every byte below 128 (line ends and form feed too) is unchanged.
+// channel sends code page 437; every byte below 128 (line ends and form feed too) is unchanged,
+// and so is a line of one byte alone, the form feed, whatever its code.
 std::string printerBytes(std::string_view bytes, bool sendsCp437);
 
 // Delivers one printout. On failure returns false with a short reason in failure.

@@ -5,6 +5,7 @@
 
 #include "layout_fixture.h"
 #include "platform/printer_channel.h"
+#include "shell/settings.h"
 
 namespace {
 
@@ -34,6 +35,18 @@ TEST_F(PrinterDeliveryTest, Utf8TurnsTheFrameIntoBoxDrawingCharacters) {
   // 78 frame characters of one byte each become three bytes each; nothing else changes.
   EXPECT_EQ(delivered.size(), fake.printed.size() + 2 * 78);
   EXPECT_EQ(delivered.substr(delivered.size() - 3), "\x0C\r\n");
+}
+
+// A form-feed code from 128 up is a control byte of the printer, not a character of the text.
+TEST_F(PrinterDeliveryTest, Utf8KeepsAFormFeedCodeAbove127AsItStands) {
+  settings.formFeedCode = 140;
+  settings.paperLength = 26;  // one page break and the closing form feed
+  const std::string delivered = deliveredThrough({printoutFile(), false, false});
+  EXPECT_EQ(delivered.size(), fake.printed.size() + 2 * 78);
+  const std::string formFeedLine = "\r\n\x8C\r\n";
+  const std::size_t pageBreak = delivered.find(formFeedLine);
+  ASSERT_NE(pageBreak, std::string::npos);
+  EXPECT_EQ(delivered.find(formFeedLine, pageBreak + 1), delivered.size() - formFeedLine.size());
 }
 
 TEST_F(PrinterDeliveryTest, CommandTakesThePrintoutAsOneJob) {
