@@ -69,6 +69,10 @@ std::uint8_t readKeyBlocking() {
   return key ? deliver(*key) : 0;
 }
 
+void presentScreen() {
+  if (presentIfChanged()) keyboard.idleSince.reset();
+}
+
 void ringBell() { backend().bell(); }
 
 bool isMonochromeScreen() { return backend().monochrome(); }

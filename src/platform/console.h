@@ -23,6 +23,10 @@ std::uint8_t directConsoleInput();
 // Waits for one key; a key without a character gives 0 and then its scan code.
 std::uint8_t readKeyBlocking();
 
+// Shows the screen memory on the terminal now, for long work that reads no keys meanwhile (the
+// poll shows it by itself).
+void presentScreen();
+
 void ringBell();
 // True when the screen counts as a monochrome adapter.
 bool isMonochromeScreen();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "generator/generate.h"
+#include "platform/console.h"
 #include "platform/text_screen.h"
 #include "print/page_layout.h"
 #include "screen/keys.h"
@@ -20,6 +21,7 @@ void showPrintingNotice() {
   platform::setForeground(settings.markedColours.foreground);
   platform::writeText("        PRINTING MAZELOGRAF.              ");
   platform::setForeground(settings.textColours.foreground);
+  platform::presentScreen();  // a printer command may take a while
 }
 
 // The reason as the screen can show it: plain characters only, cut to the window's width.

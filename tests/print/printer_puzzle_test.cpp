@@ -6,6 +6,7 @@
 
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
+#include "platform/text_screen.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
 #include "storage/puzzle_numbers.h"
@@ -17,6 +18,30 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string printingNotice = "        PRINTING MAZELOGRAF.              ";
+
+// Remembers what the terminal showed at the moment the printout went to the printer.
+class WatchedBackend : public platform::FakeBackend {
+ public:
+  void present(const platform::ScreenImage& screen) override {
+    FakeBackend::present(screen);
+    shown = screen;
+  }
+  bool print(std::string_view bytes, std::string& failure) override {
+    shownWhilePrinting = shown;
+    return FakeBackend::print(bytes, failure);
+  }
+  // Characters of one screen row from a column on, as code page 437 bytes.
+  std::string shownWhilePrintingAt(int column, int row, int length) const {
+    std::string text;
+    for (int c = column; c < column + length; ++c) {
+      text += static_cast<char>(shownWhilePrinting[((row - 1) * platform::screenColumnCount + c - 1) * 2]);
+    }
+    return text;
+  }
+
+  platform::ScreenImage shown{};
+  platform::ScreenImage shownWhilePrinting{};
+};
 
 // The sample subjects: A ANIMALS ... D COLOURS (too few letters), E FRUIT.
 class PrinterPuzzleTest : public ScreenTest {
@@ -109,6 +134,18 @@ TEST_F(PrinterPuzzleTest, UndeliveredPrintoutIsReportedOverTheBlinkingNotice) {
   EXPECT_NE(screen.find("The MAZELOGRAF could not be printed:"), std::string::npos);
   EXPECT_NE(screen.find("printer not ready"), std::string::npos);
   EXPECT_NE(screen.find("The number of the printer puzzle stays the same."), std::string::npos);
+}
+
+// A printer command may take its time: the blinking notice is on the terminal meanwhile, not
+// only in the screen memory.
+TEST_F(PrinterPuzzleTest, TerminalShowsTheNoticeWhileThePrintoutGoes) {
+  WatchedBackend watched;
+  platform::installBackend(watched);
+  watched.pushKeys("E");
+  ASSERT_TRUE(run(runPrinterPuzzle));
+  EXPECT_EQ(watched.shownWhilePrintingAt(8, 17, 40), printingNotice.substr(0, 40));
+  EXPECT_FALSE(watched.printed.empty());
+  platform::installBackend(fake);
 }
 
 TEST_F(PrinterPuzzleTest, UndeliveredPrintoutLeavesTheNumber) {
