@@ -1,6 +1,7 @@
 #include "storage/catalogue.h"
 
 #include "shell/settings.h"
+#include "storage/disk_error.h"
 #include "storage/file_operation.h"
 #include "storage/text_format.h"
 
@@ -62,6 +63,6 @@ void loadCatalogue() {
 }
 
 void saveCatalogue() {
-  SubjectCatalogue[0].wordCount = subjectCount;
   saveDataFile(catalogueFileName(), catalogueLines());
+  if (!fileSkipped) SubjectCatalogue[0].wordCount = subjectCount;
 }

@@ -91,11 +91,14 @@ TEST_F(CatalogueTest, AMissingFileOffersRetryAsLongAsItIsMissingAndSkipKeepsTheC
 }
 
 TEST_F(CatalogueTest, ASaveThatCannotCreateItsFileIsSkippedWithTheDialog) {
+  addSubject("A", "a", 1);
+  SubjectCatalogue[0].wordCount = 7;
   settings.subjectPath = "\\NOWHERE\\";
   fake.pushKey(27);
   ASSERT_TRUE(run(saveCatalogue));
   EXPECT_TRUE(fileSkipped);
   EXPECT_EQ(ioError, IoCondition::none);
+  EXPECT_EQ(SubjectCatalogue[0].wordCount, 7);  // nothing was saved
 }
 
 // A file that cannot be read as a catalogue changes nothing in memory and is reported as
