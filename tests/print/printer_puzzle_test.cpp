@@ -109,6 +109,16 @@ TEST_F(PrinterPuzzleTest, PrintsWithTheCurrentNumberAndThenAdvancesIt) {
   EXPECT_EQ(savedNumbers(), (std::vector<std::int16_t>{3, 5}));
 }
 
+TEST_F(PrinterPuzzleTest, CellCountAndEmptyCellTargetFollowThePrinterSize) {
+  settings.printerRows = 15;
+  settings.printerColumns = 7;
+  fake.pushKeys("E");
+  ASSERT_TRUE(run(runPrinterPuzzle));
+  EXPECT_EQ(PuzzleGrid.cellCount, 105);
+  EXPECT_EQ(PuzzleGrid.emptyCellTarget, 1);  // 105 / 100 * 100 comes out just below 105
+  EXPECT_EQ(splitLines(fake.printed)[22], std::string(33, ' ') + "  Nr: 1");
+}
+
 TEST_F(PrinterPuzzleTest, ImpossibleSubjectIsReportedAndNothingIsPrinted) {
   fake.pushKeys("D");
   EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the impossible window
