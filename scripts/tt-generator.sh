@@ -49,6 +49,7 @@ send 1
 wait_for " SELECT A SUBJECT "
 send E
 wait_for " WORDS HIDDEN IN MAZELOGRAF NUMBER "
+wait_settled
 hidden="$(screen | grep -o "[0-9][0-9]* WORDS HIDDEN IN MAZELOGRAF NUMBER" | head -1 | cut -d" " -f1)"
 [ -n "$hidden" ] || fail "no count of hidden words in the title"
 used="$(awk 'NR % 2 == 0 && $0 ~ /^1/' "$drive/FRUIT.RBK" | wc -l)"
