@@ -108,6 +108,26 @@ TEST_F(ScreenPuzzleTest, DifferentHeadingColoursLeaveTheTextColoursAlone) {
   EXPECT_EQ(secondLetterAttribute(), 0x07);
 }
 
+TEST_F(ScreenPuzzleTest, WaitingWindowShowsAroundTheDialogsOverIt) {
+  fake.pushKey('B');
+  EXPECT_FALSE(run(playScreenPuzzle));  // the impossible message covers its left part
+  EXPECT_EQ(fake.textAt(62, 12, 7), "══════╗") << fake.screenText();
+  EXPECT_EQ(fake.textAt(62, 14, 7), "══════╣");
+  EXPECT_EQ(fake.textAt(68, 15, 1), "║");
+  EXPECT_EQ(fake.textAt(62, 20, 7), "══════╝");
+
+  closeAllWindows();
+  std::filesystem::create_directory(dataFile("PUZZELNR.QZ"));
+  fake.pushKey('A');
+  fake.pushKey(27);  // skips the failed save; the data-loss warning covers rows 7 to 18
+  EXPECT_FALSE(run(playScreenPuzzle));
+  EXPECT_EQ(fake.textAt(19, 19, 50),
+            "║              Just a moment please.             ║")
+      << fake.screenText();
+  EXPECT_EQ(fake.textAt(19, 20, 1), "╚");
+  EXPECT_EQ(fake.textAt(68, 20, 1), "╝");
+}
+
 TEST_F(ScreenPuzzleTest, ImpossibleSubjectUsesNoNumber) {
   fake.pushKey('B');
   EXPECT_FALSE(run(playScreenPuzzle));
