@@ -4,7 +4,6 @@
 #include "play/find_words.h"
 
 #include "generator/puzzle.h"
-#include "screen/windows.h"
 #include "platform/text_screen.h"
 #include "screen/keys.h"
 #include "screen/windows.h"

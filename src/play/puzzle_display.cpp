@@ -5,7 +5,6 @@
 
 #include "generator/puzzle.h"
 #include "play/find_words.h"
-#include "screen/windows.h"
 #include "play/screen_puzzle.h"
 #include "platform/text_screen.h"
 #include "screen/windows.h"

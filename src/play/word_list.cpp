@@ -7,7 +7,6 @@
 
 #include "generator/puzzle.h"
 #include "play/find_words.h"
-#include "screen/windows.h"
 #include "platform/text_screen.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
