@@ -43,6 +43,7 @@ start_again() {
 
 tt_start
 tt_reach_main_menu
+wait_settled
 standard_style="$(corner_style)"
 
 # Frame colours 8 on 4: one step up for the foreground, four for the background.
@@ -52,6 +53,7 @@ wait_for " SELECTING SCREEN COLORS "
 send + Right + + + +
 send Enter
 wait_gone " SELECTING SCREEN COLORS "
+wait_settled
 chosen_style="$(corner_style)"
 [ "$chosen_style" != "$standard_style" ] || fail "the chosen colours do not show"
 
@@ -81,11 +83,13 @@ setup="$(tr -d '\r' <"$TT_DIR/drive-c/SETUP.QZ" | sed -n '1p;2p;11p;16p' | paste
 quit_program
 
 start_again
+wait_settled
 [ "$(corner_style)" = "$chosen_style" ] || fail "the written colours are not in use after a restart"
 send 1
 wait_for "SELECT A SUBJECT"
 send A
 wait_for " WORDS HIDDEN IN MAZELOGRAF NUMBER "
+wait_settled
 [ "$(grid_size)" = "12 x 11" ] || fail "the screen puzzle is $(grid_size), not 12 x 11"
 send Escape
 wait_for "Enter 'Y' to quit."
@@ -99,6 +103,7 @@ send 5
 wait_for "All values to defaults (Y/N) ? "
 send y
 wait_gone "All values to defaults"
+wait_settled
 [ "$(corner_style)" = "$standard_style" ] || fail "the reset did not bring back the standard colours"
 send 1
 wait_for " MAZELOGRAF PUZZLE LAYOUT "

@@ -22,6 +22,7 @@ send 5  # unseen, so not taken
 tmux -L "$TT_SOCKET" resize-window -t "$TT_TARGET" -x 80 -y 25
 wait_for "$menu"
 wait_for "M A Z E L O G R A F"
+wait_settled
 tt_shows "$quit_question" && fail "a key typed while the terminal was too small was taken"
 
 send 5

@@ -32,6 +32,7 @@ wait_for "Number of words : 5"
 send_text $'-DRUM\r'
 wait_for "Mode  : Delete"
 wait_for "Number of words : 4"
+wait_settled
 tt_shows "DRUM" && fail "DRUM is still listed"
 send Enter
 wait_gone "ADD OR DELETE WORDS"
@@ -62,6 +63,7 @@ send H
 wait_for "ADD OR DELETE WORDS"
 wait_for "Number of words : 4"
 for word in FLUTE HARP PIANO VIOLIN; do wait_for "$word"; done
+wait_settled
 tt_shows "DRUM" && fail "DRUM came back"
 send Enter
 wait_gone "ADD OR DELETE WORDS"
