@@ -130,6 +130,12 @@ void showSolution() {
   drawAllCells();
 }
 
+// The solution stays until one key press, read from the keyboard itself and so kept out of the
+// key log; a key without a character comes in two halves, both taken here.
+void waitForKeyPress() {
+  if (readKeyDirect() == 0) readKeyDirect();
+}
+
 }  // namespace
 
 void findWords() {
@@ -139,7 +145,7 @@ void findWords() {
     playOneKey();
   } while (screenGame.wordsLeft > 0);
   showSolution();
-  waitKey();
+  waitForKeyPress();
   closeWindow();
   closeWindow();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game_fixture.h"
+#include "screen/keys.h"
 
 namespace {
 
@@ -93,6 +94,20 @@ TEST_F(GameEndTest, StartMarkLeftByTheStopQuestionDoesNotHideItsLetter) {
   EXPECT_EQ(gridRow(1), "      A B");
   EXPECT_EQ(cell(4, 1), 'a' + cursorMark);
   EXPECT_EQ(attributeOf(4, 1), attribute(settings.markedColours));
+}
+
+TEST_F(GameEndTest, KeyAfterTheSolutionIsReadWholeAndNotLogged) {
+  for (const bool extended : {false, true}) {
+    SCOPED_TRACE(extended ? "a key without a character" : "a character key");
+    startGame();
+    stop();
+    extended ? fake.pushExtended(scan::right) : fake.pushKey('x');
+    keyLog = "";
+    EXPECT_TRUE(run(findWords));
+    EXPECT_EQ(std::string(keyLog.view()), "\x1by") << "only the keys of the game";
+    char next = 0;
+    EXPECT_FALSE(pollKey(next)) << "left for the menu: " << int(next);
+  }
 }
 
 TEST_F(GameEndTest, FindingTheLastWordEndsTheGame) {
