@@ -13,7 +13,8 @@
 #   wait_settled [SECONDS]      until the screen stays the same for a moment
 #   screen                      the screen as text
 #   expect_exit CODE [SECONDS]  the program ended with exit code CODE
-#   expect_terminal_given_back  the alternate screen is left and the command line shows again
+#   expect_terminal_given_back  the alternate screen is left, the terminal modes are as before,
+#                               and the command line shows again
 #   program_pid                 the process id of the running program
 #   alternate_screen_on         1 while the program holds the alternate screen, else 0
 #   tt_cleanup                  end this run (done at exit anyway), before a tt_start again
@@ -33,6 +34,7 @@ TT_DIR=""
 TT_SOCKET=""
 TT_TARGET="tt"
 TT_EXIT_MARK="mazelograf-exit="
+TT_TTY_CHANGED="mazelograf-left-the-terminal-modes-changed"
 
 # Ends the tmux server and removes the run's files; a test may start the program again after.
 tt_cleanup() {
@@ -107,7 +109,8 @@ tt_terminal_type() {
   if infocmp tmux-256color >/dev/null 2>&1; then echo tmux-256color; else echo screen; fi
 }
 
-# Writes the script that the pane's shell runs: the environment, the program, its exit code.
+# Writes the script that the pane's shell runs: the environment, the program, its exit code, and
+# a line when the program left the terminal modes (stty) other than it found them.
 tt_write_runner() {
   local runner="$TT_DIR/run.sh" assignment value
   {
@@ -120,8 +123,11 @@ tt_write_runner() {
       value="${assignment#*=}"
       printf "export %s='%s'\n" "${assignment%%=*}" "${value//\'/\'\\\'\'}"
     done
+    echo "tty_modes=\$(stty -g 2>/dev/null)"
     echo "${TT_LAUNCHER:-} '$MZL_BIN'"
-    echo "echo $TT_EXIT_MARK\$?"
+    echo "status=\$?"
+    echo "[ \"\$(stty -g 2>/dev/null)\" = \"\$tty_modes\" ] || echo $TT_TTY_CHANGED"
+    echo "echo $TT_EXIT_MARK\$status"
   } >"$runner"
 }
 
@@ -189,6 +195,7 @@ alternate_screen_on() { tmux -L "$TT_SOCKET" display-message -p -t "$TT_TARGET" 
 
 expect_terminal_given_back() {
   [ "$(alternate_screen_on)" = "0" ] || fail "the terminal is still on the alternate screen"
+  tt_shows "$TT_TTY_CHANGED" && fail "the terminal modes are not as they were before the start"
   # Joined, as the command line may have wrapped on a narrow terminal.
   [[ "$(tmux -L "$TT_SOCKET" capture-pane -J -p -t "$TT_TARGET")" == *"sh $TT_DIR/run.sh"* ]] ||
     fail "the command line is not shown again"
