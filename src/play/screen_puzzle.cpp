@@ -13,18 +13,30 @@
 
 namespace {
 
+// How far the text colours were moved for the game.
+struct ColourLift {
+  int foreground = 0;
+  int background = 0;
+};
+
 // Found letters are drawn in the heading colours; when those equal the text colours, the text
-// colours move one step for the game so that found letters still stand out.
-bool liftTextColours() {
-  if (!(settings.headingColours == settings.textColours)) return false;
-  ++settings.textColours.foreground;
-  ++settings.textColours.background;
-  return true;
+// colours move one step for the game so that found letters still stand out. Where both steps
+// would wrap to the same colour on the screen (15 on 7 becomes black on black), only the
+// foreground moves, so that the letters stay readable.
+ColourLift liftTextColours() {
+  ColourPair& text = settings.textColours;
+  if (!(settings.headingColours == text)) return {};
+  const bool unreadable = ((text.foreground + 1) & 0x0F) == ((text.background + 1) & 0x07);
+  const ColourLift lift{1, unreadable ? 0 : 1};
+  text.foreground = static_cast<std::int16_t>(text.foreground + lift.foreground);
+  text.background = static_cast<std::int16_t>(text.background + lift.background);
+  return lift;
 }
 
-void lowerTextColours() {
-  --settings.textColours.foreground;
-  --settings.textColours.background;
+void lowerTextColours(const ColourLift& lift) {
+  ColourPair& text = settings.textColours;
+  text.foreground = static_cast<std::int16_t>(text.foreground - lift.foreground);
+  text.background = static_cast<std::int16_t>(text.background - lift.background);
 }
 
 void numberThePuzzle() {
@@ -52,9 +64,9 @@ void playScreenPuzzle() {
     return;
   }
   numberThePuzzle();
-  const bool lifted = liftTextColours();
+  const ColourLift lift = liftTextColours();
   showPuzzle();
   findWords();
-  if (lifted) lowerTextColours();
+  lowerTextColours(lift);
   closeWindow();
 }

@@ -100,6 +100,20 @@ TEST_F(ScreenPuzzleTest, EqualHeadingAndTextColoursMoveForTheGameOnly) {
   EXPECT_EQ(fake.screenText(), before);
 }
 
+TEST_F(ScreenPuzzleTest, WhiteOnGreyMovesOnlyItsForegroundSoLettersStayReadable) {
+  settings.headingColours = settings.textColours = {15, 7};
+  fake.pushKey('A');
+  EXPECT_FALSE(run(playScreenPuzzle));
+  EXPECT_EQ(settings.textColours, (ColourPair{16, 7}));
+  EXPECT_EQ(secondLetterAttribute(), 0x70) << "black letters on grey, not black on black";
+
+  closeAllWindows();
+  settings.textColours = {15, 7};
+  fake.pushKeys("A\x1by ");
+  EXPECT_TRUE(run(playScreenPuzzle));
+  EXPECT_EQ(settings.textColours, (ColourPair{15, 7}));
+}
+
 TEST_F(ScreenPuzzleTest, DifferentHeadingColoursLeaveTheTextColoursAlone) {
   settings.headingColours = {14, 1};
   fake.pushKey('A');
