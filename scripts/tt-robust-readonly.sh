@@ -5,15 +5,16 @@
 # puzzle, whose used words cannot be stored, goes back to the main menu. No file changes.
 #
 # Root passes over file permissions, so the directory is made read-only by a read-only bind
-# mount in a mount namespace of the program's own, or else by the immutable attribute.
+# mount in a mount namespace of the program's own, or else by the immutable attribute; for
+# another user taking away the write permission is enough.
 source "$(dirname "$0")/lib.sh"
 
 menu="1. MAZELOGRAF screen puzzle."
 disk_error=" ERROR WHILE READING FROM / WRITING TO DISK."
 data_loss="PROBABLE LOSS OF DATA !!!"
 helpers="$(mktemp -d "${TMPDIR:-/tmp}/mzl-tt-readonly-XXXXXX")"
-immutable=""
-trap 'if [ -n "$immutable" ]; then chattr -i "$immutable"; fi; tt_cleanup; rm -rf "$helpers"' EXIT
+unlock=""  # the command that makes the directory writable again
+trap 'if [ -n "$unlock" ]; then $unlock; fi; tt_cleanup; rm -rf "$helpers"' EXIT
 
 cat >"$helpers/read-only.sh" <<'LAUNCHER'
 mount --bind -o ro "$MAZELOGRAF_DRIVE_C" "$MAZELOGRAF_DRIVE_C" || exit 97
@@ -28,11 +29,14 @@ fi
 tt_start MAZELOGRAF_SEED=7
 drive="$TT_DIR/drive-c"
 if [ -z "${TT_LAUNCHER:-}" ]; then
-  if chattr +i "$drive" 2>/dev/null && ! : 2>/dev/null >"$drive/probe"; then
-    immutable="$drive"
-  else
-    chattr -i "$drive" 2>/dev/null || true
-    echo "SKIP: tt-robust-readonly: no way to make a directory read-only for root here"
+  if [ "$(id -u)" != 0 ]; then
+    chmod a-w "$drive"
+    unlock="chmod u+w $drive"
+  elif chattr +i "$drive" 2>/dev/null; then
+    unlock="chattr -i $drive"
+  fi
+  if [ -z "$unlock" ] || : 2>/dev/null >"$drive/probe"; then
+    echo "SKIP: tt-robust-readonly: no way to make a directory read-only here"
     exit 0
   fi
 fi
