@@ -82,9 +82,10 @@ bool lastLetterInGrid(const WordScan& word, int cell, int step) {
 // Whether the word fits with its first letter on `cell`, whatever that cell holds.
 bool fitsAt(const WordScan& word, int cell, int direction, int step) {
   if (!lastLetterInGrid(word, cell, step)) return false;
-  const int column = (cell - 1) % PuzzleGrid.columns + 1;
-  const int lastColumn = column + columnDrift(direction) * (word.length - 1);
-  if (lastColumn < 1 || lastColumn > PuzzleGrid.columns) return false;
+  // Only the edge the word runs towards limits it (an empty word ends one column back).
+  const int drift = columnDrift(direction);
+  const int lastColumn = (cell - 1) % PuzzleGrid.columns + 1 + drift * (word.length - 1);
+  if ((drift > 0 && lastColumn > PuzzleGrid.columns) || (drift < 0 && lastColumn < 1)) return false;
   return lettersAgree(word, cell, step, 0, word.length);
 }
 

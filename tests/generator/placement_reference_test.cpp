@@ -48,13 +48,18 @@ Placement plainScan(const std::vector<std::int16_t>& cells, const std::string& t
       if (cells[cell] == 0) return;
     }
   };
-  const int drift[9] = {0, 1, 1, 0, -1, -1, -1, 0, 1};
+  // Directions 1 to 8: right, then clockwise round to up and right.
+  const int steps[9] = {0, 1, columns + 1, columns, columns - 1,
+                        -1, -(columns + 1), -columns, 1 - columns};
   for (advance(); !givenUp; advance()) {
-    const int step = directionStep(direction);
+    const int step = steps[direction];
     const int column = (cell - 1) % columns + 1;
-    const int lastColumn = column + drift[direction] * (length - 1);
+    const bool rightward = direction == 1 || direction == 2 || direction == 8;
+    const bool leftward = direction == 4 || direction == 5 || direction == 6;
+    if (rightward && column + length - 1 > columns) continue;
+    if (leftward && column - length + 1 < 1) continue;
     const int last = cell + (length - 1) * step;
-    if (lastColumn < 1 || lastColumn > columns || last < 1 || last > count) continue;
+    if (last < 1 || last > count) continue;
     bool clash = false;
     for (int k = 0; k < length && !clash; ++k) {
       const auto value = cells[cell + k * step];

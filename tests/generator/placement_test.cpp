@@ -103,6 +103,24 @@ TEST_F(PlacementTest, OnAFullGridOnlyTheStartCellOfALaterDirectionIsTried) {
   EXPECT_EQ(PuzzleGrid.hiddenWordCount, 3);
 }
 
+// An empty line of a hand-edited word file is an empty word: its last letter lies one step before
+// the first, so only the far edge of the row limits it, and that never fails.
+TEST_F(PlacementTest, AnEmptyWordOnAFullGridIsLimitedOnlyByTheFarEdge) {
+  struct Case {
+    int startCell, direction, step;
+  };
+  for (const Case& c : {Case{6, 8, 1}, Case{5, 3, 4}}) {
+    SCOPED_TRACE(testing::Message() << "start " << c.startCell << ", direction " << c.direction);
+    useGrid(2, 5);
+    emptyGrid();
+    ASSERT_TRUE(place("ABCDE", 10, 1));
+    ASSERT_TRUE(place("FGHIJ", 5, 1));
+    ASSERT_TRUE(place("", c.startCell, c.direction));
+    EXPECT_EQ(lastHidden().firstCell, c.startCell);
+    EXPECT_EQ(lastHidden().step, c.step);
+  }
+}
+
 // A one-letter word lands on the first free cell after the start, in the first direction drawn.
 TEST_F(PlacementTest, FirstDirectionIsDrawnWithABiasTowardsTheDiagonals) {
   struct Case {
