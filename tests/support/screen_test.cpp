@@ -49,14 +49,22 @@ void ScreenTest::SetUp() {
   settings.formFeedCode = standardSettings.formFeedCode;
   keyLog.clear();
   lastKey = ' ';
+  // A test that sets up again for each case of a table gets a fresh directory each time.
+  removeDataDirectory();
   dataDirectory = makeTemporaryDirectory();
   setenv("MAZELOGRAF_DRIVE_C", dataDirectory.c_str(), 1);
 }
 
 void ScreenTest::TearDown() {
+  removeDataDirectory();
+  unsetenv("MAZELOGRAF_DRIVE_C");
+}
+
+void ScreenTest::removeDataDirectory() {
+  if (dataDirectory.empty()) return;
   std::error_code ignored;
   fs::remove_all(dataDirectory, ignored);
-  unsetenv("MAZELOGRAF_DRIVE_C");
+  dataDirectory.clear();
 }
 
 bool ScreenTest::run(const std::function<void()>& operation) {

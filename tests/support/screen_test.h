@@ -26,6 +26,8 @@ class ScreenTest : public ::testing::Test {
   std::string readDataFile(const std::string& name) const;
   void writeDataFile(const std::string& name, const std::string& content) const;
 
+  void removeDataDirectory();
+
   platform::FakeBackend fake;
   std::filesystem::path dataDirectory;
 };
