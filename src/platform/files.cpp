@@ -21,21 +21,6 @@ namespace {
 
 constexpr char endOfText = 0x1A;
 
-// Line feed ends a line, with or without a carriage return before it; the last line needs no
-// line end; Ctrl-Z ends the text.
-std::vector<std::string> splitLines(std::string_view text) {
-  text = text.substr(0, text.find(endOfText));
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    text.remove_prefix(std::min(end + 1, text.size()));
-  }
-  return lines;
-}
-
 // The last name of a DOS-style path, as written, in host form.
 std::string lastNameAsWritten(std::string_view dosName) {
   const std::size_t start = dosName.find_last_of("\\/:");
@@ -57,6 +42,19 @@ bool sameFile(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
+std::vector<std::string> splitTextLines(std::string_view text) {
+  text = text.substr(0, text.find(endOfText));
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return lines;
+}
+
 IoCondition readTextLines(std::string_view dosName, std::vector<std::string>& lines) {
   lines.clear();
   fs::path path;
@@ -67,7 +65,7 @@ IoCondition readTextLines(std::string_view dosName, std::vector<std::string>& li
   if (const IoCondition condition = readWholeFile(path, content); condition != IoCondition::none) {
     return condition;
   }
-  lines = splitLines(content);
+  lines = splitTextLines(content);
   return IoCondition::none;
 }
 

@@ -35,6 +35,9 @@ void prepareDefaultDrive();
 // never above the drive's directory, names matched without regard to case.
 IoCondition resolveDosName(std::string_view dosName, std::filesystem::path& hostPath);
 
+// The lines of a text's content: a line feed ends a line, with or without a carriage return
+// before it; the last line needs no line end; Ctrl-Z ends the text.
+std::vector<std::string> splitTextLines(std::string_view text);
 // Reads the lines of a text file: CR LF or LF line ends, a last line without one, and Ctrl-Z as
 // the end of the text.
 IoCondition readTextLines(std::string_view dosName, std::vector<std::string>& lines);
