@@ -1,9 +1,10 @@
 #include "subjects/edit_menu.h"
 
+#include <array>
+
 #include "platform/text_screen.h"
-#include "screen/keys.h"
+#include "screen/menu.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
 #include "subjects/maintenance.h"
 #include "subjects/overview.h"
 #include "subjects/picker.h"
@@ -30,37 +31,14 @@ void editWordsOfChosenSubject(WordEditMode mode) {
 }  // namespace
 
 void runEditMenu() {
+  static constexpr std::array<MenuAction, 6> choices = {
+      [] { addSubject(); },
+      [] { deleteSubject(); },
+      [] { editWordsOfChosenSubject(WordEditMode::addWords); },
+      [] { editWordsOfChosenSubject(WordEditMode::deleteWords); },
+      [] { showSubjectOverview(); },
+      [] { changeSubject(); }};
   drawEditMenu();
-  for (;;) {
-    lastKey = ' ';
-    while (!pollKey(lastKey)) {
-    }
-    switch (lastKey) {
-      case '1':
-        addSubject();
-        break;
-      case '2':
-        deleteSubject();
-        break;
-      case '3':
-        editWordsOfChosenSubject(WordEditMode::addWords);
-        break;
-      case '4':
-        editWordsOfChosenSubject(WordEditMode::deleteWords);
-        break;
-      case '5':
-        showSubjectOverview();
-        break;
-      case '6':
-        changeSubject();
-        break;
-      case '0':
-      case key::escape:
-      case key::enter:
-        closeWindow();
-        return;
-      default:
-        beep(settings.beepOn);
-    }
-  }
+  runNumberedChoices(choices);
+  closeWindow();
 }
