@@ -23,9 +23,9 @@ void openConfigurationMenu() {
 }
 
 void runConfigurationMenu() {
-  static constexpr std::array<MenuAction, 6> choices = {
-      runLayoutMenu,  runPrinterMenu,         runFileOptionsMenu,
-      chooseColours, confirmResetToStandard, chooseBeep};
+  static constexpr std::array<MenuAction, 6> choices = {runLayoutMenu,          runPrinterMenu,
+                                                        runFileOptionsMenu,     chooseColours,
+                                                        confirmResetToStandard, chooseBeep};
   openConfigurationMenu();
   runNumberedChoices(choices);
   closeWindow();

@@ -11,8 +11,8 @@
 #include "storage/word_file.h"
 
 void runLayoutMenu() {
-  static constexpr std::array<MenuAction, 4> choices = {
-      editScreenLayout, editPrinterLayout, editMaxWordLength, editEmptyPercentage};
+  static constexpr std::array<MenuAction, 4> choices = {editScreenLayout, editPrinterLayout,
+                                                        editMaxWordLength, editEmptyPercentage};
   requestWindow(5, 5, 55, 16, 1, " MAZELOGRAF PUZZLE LAYOUT ", " Select a number (1-4)");
   platform::writeAt(5, 2, "1. Set screen puzzle layout.");
   platform::writeAt(5, 3, "2. Set printer puzzle layout.");
@@ -49,8 +49,8 @@ static void openScaleWindow(std::string_view title) {
 
 void editMaxWordLength() {
   openScaleWindow(" SET MAXIMUM LENGTH OF PUZZLE WORDS ");
-  editScaleValue(settings.maxWordLength, settings.maxWordLengthLimit,
-                 settings.minWordLengthLimit, standardSettings.maxWordLength);
+  editScaleValue(settings.maxWordLength, settings.maxWordLengthLimit, settings.minWordLengthLimit,
+                 standardSettings.maxWordLength);
   // A puzzle can never use a word longer than the longest one of the loaded subject.
   effectiveMaxWordLength = std::min(settings.maxWordLength, longestWord);
   closeWindow();
@@ -62,8 +62,7 @@ void editEmptyPercentage() {
   std::int16_t& percentage = settings.emptyCellPercentage;
   percentage = static_cast<std::int16_t>(100 - percentage);
   editScaleValue(percentage, 100 - settings.minEmptyCellPercentage,
-                 100 - settings.maxEmptyCellPercentage,
-                 100 - standardSettings.emptyCellPercentage);
+                 100 - settings.maxEmptyCellPercentage, 100 - standardSettings.emptyCellPercentage);
   percentage = static_cast<std::int16_t>(100 - percentage);
   closeWindow();
 }

@@ -12,8 +12,8 @@
 #include "shell/settings.h"
 
 void runPrinterMenu() {
-  static constexpr std::array<MenuAction, 4> choices = {
-      editFormFeed, chooseFrameStyle, editPaperLength, editPaperWidth};
+  static constexpr std::array<MenuAction, 4> choices = {editFormFeed, chooseFrameStyle,
+                                                        editPaperLength, editPaperWidth};
   requestWindow(25, 5, 75, 16, 1, " CHANGE PRINTER CONFIGURATION ", " Enter a number (1-4) ");
   platform::writeAt(5, 2, "1. ASCII-value formfeed.");
   platform::writeAt(5, 3, "2. Set framework style.");

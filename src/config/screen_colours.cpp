@@ -57,11 +57,16 @@ int wrapItem(int item) {
 
 int movedItem(int item, char pressed) {
   switch (pressed) {
-    case key::up: return wrapItem(item - 1);
-    case key::down: return wrapItem(item + 1);
-    case key::right: return wrapItem(item + pairsOffered);
-    case key::left: return wrapItem(item - pairsOffered);
-    default: return 0;
+    case key::up:
+      return wrapItem(item - 1);
+    case key::down:
+      return wrapItem(item + 1);
+    case key::right:
+      return wrapItem(item + pairsOffered);
+    case key::left:
+      return wrapItem(item - pairsOffered);
+    default:
+      return 0;
   }
 }
 

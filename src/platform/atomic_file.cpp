@@ -90,7 +90,8 @@ IoCondition replaceFile(const std::filesystem::path& path, std::string_view cont
   const int fd = ::mkostemp(temporaryName.data(), O_CLOEXEC);
   if (fd < 0) return conditionFromError(errno, path);
   IoCondition condition = fillTemporaryFile(fd, content, mode, path);
-  if (::close(fd) != 0 && condition == IoCondition::none) condition = conditionFromError(errno, path);
+  if (::close(fd) != 0 && condition == IoCondition::none)
+    condition = conditionFromError(errno, path);
   if (condition == IoCondition::none && ::rename(temporaryName.data(), path.c_str()) != 0) {
     condition = conditionFromError(errno, path);
   }

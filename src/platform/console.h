@@ -11,9 +11,9 @@ namespace platform {
 // Scan codes of the keys without a character.
 namespace scan {
 inline constexpr std::uint8_t f1 = 59, f10 = 68, home = 71, up = 72, pageUp = 73, left = 75,
-                              right = 77, end = 79, down = 80, pageDown = 81, insert = 82,
-                              del = 83, ctrlLeft = 115, ctrlRight = 116, ctrlEnd = 117,
-                              ctrlPageDown = 118, ctrlHome = 119, ctrlPageUp = 132;
+                              right = 77, end = 79, down = 80, pageDown = 81, insert = 82, del = 83,
+                              ctrlLeft = 115, ctrlRight = 116, ctrlEnd = 117, ctrlPageDown = 118,
+                              ctrlHome = 119, ctrlPageUp = 132;
 }
 
 // The direct console input: the next key's character, or 0 when none is waiting (and 0 for the

@@ -73,7 +73,8 @@ void CursesBackend::setUpColours() {
   for (int background = 0; background < 8; ++background) {
     for (int foreground = 0; foreground < foregroundCount(depth_); ++foreground) {
       const short pair = colourPairOf(foreground, background, depth_);
-      if (pair != 0) init_pair(pair, cursesColour(foreground, depth_), cursesColour(background, depth_));
+      if (pair != 0)
+        init_pair(pair, cursesColour(foreground, depth_), cursesColour(background, depth_));
     }
   }
 }
@@ -218,7 +219,8 @@ bool CursesBackend::print(std::string_view bytes, std::string& failure) {
 
 std::uint64_t CursesBackend::clockSeed() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
 void CursesBackend::endProgram(int exitCode, std::string_view message) {

@@ -16,11 +16,11 @@ struct ExtraKey {
 };
 
 constexpr ExtraKey extraKeys[] = {
-    {"\033[1;5H", "kHOM5"},    {"\033[1;5F", "kEND5"},   {"\033[5;5~", "kPRV5"},
-    {"\033[6;5~", "kNXT5"},    {"\033[1;5D", "kLFT5"},   {"\033[1;5C", "kRIT5"},
-    {"\033[1~", "KEY_HOME"},   {"\033[4~", "KEY_END"},   {"\033[7~", "KEY_HOME"},
-    {"\033[8~", "KEY_END"},    {"\033[H", "KEY_HOME"},   {"\033[F", "KEY_END"},
-    {"\033OH", "KEY_HOME"},    {"\033OF", "KEY_END"},
+    {"\033[1;5H", "kHOM5"},  {"\033[1;5F", "kEND5"}, {"\033[5;5~", "kPRV5"},
+    {"\033[6;5~", "kNXT5"},  {"\033[1;5D", "kLFT5"}, {"\033[1;5C", "kRIT5"},
+    {"\033[1~", "KEY_HOME"}, {"\033[4~", "KEY_END"}, {"\033[7~", "KEY_HOME"},
+    {"\033[8~", "KEY_END"},  {"\033[H", "KEY_HOME"}, {"\033[F", "KEY_END"},
+    {"\033OH", "KEY_HOME"},  {"\033OF", "KEY_END"},
 };
 
 // Far above the codes curses gives to the keys of terminal descriptions.

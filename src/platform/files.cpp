@@ -35,7 +35,8 @@ IoCondition resolveBoth(std::string_view fromDosName, std::string_view toDosName
 }
 
 bool sameFile(const fs::path& a, const fs::path& b) {
-  struct stat first {}, second {};
+  struct stat first {
+  }, second{};
   return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
          first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }

@@ -25,7 +25,9 @@ class FixedString {
     return *this;
   }
   constexpr FixedString& operator=(const char* text) { return *this = std::string_view(text); }
-  constexpr FixedString& operator=(const std::string& text) { return *this = std::string_view(text); }
+  constexpr FixedString& operator=(const std::string& text) {
+    return *this = std::string_view(text);
+  }
   template <std::size_t Other>
   constexpr FixedString& operator=(const FixedString<Other>& other) {
     return *this = other.view();
@@ -78,8 +80,12 @@ class FixedString {
     return *this;
   }
 
-  friend constexpr bool operator==(const FixedString& a, std::string_view b) { return a.view() == b; }
-  friend constexpr auto operator<=>(const FixedString& a, std::string_view b) { return a.view() <=> b; }
+  friend constexpr bool operator==(const FixedString& a, std::string_view b) {
+    return a.view() == b;
+  }
+  friend constexpr auto operator<=>(const FixedString& a, std::string_view b) {
+    return a.view() <=> b;
+  }
   template <std::size_t Other>
   friend constexpr bool operator==(const FixedString& a, const FixedString<Other>& b) {
     return a.view() == b.view();

@@ -88,12 +88,13 @@ EscapeSequence classifyAfterEscape(std::u32string_view following) {
   if (following.front() == U'O') {
     if (following.size() == 1) return EscapeSequence::incomplete;
     return following.size() == 2 && isFinal(following[1]) ? EscapeSequence::complete
-                                                           : EscapeSequence::none;
+                                                          : EscapeSequence::none;
   }
   if (following.front() != U'[') return EscapeSequence::none;
   for (std::size_t i = 1; i < following.size(); ++i) {
     const char32_t c = following[i];
-    if (isFinal(c)) return i + 1 == following.size() ? EscapeSequence::complete : EscapeSequence::none;
+    if (isFinal(c))
+      return i + 1 == following.size() ? EscapeSequence::complete : EscapeSequence::none;
     if (c < 0x20 || c > 0x3F) return EscapeSequence::none;  // neither parameter nor intermediate
   }
   return EscapeSequence::incomplete;

@@ -1,6 +1,7 @@
 #include "platform/printer_channel.h"
 
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 #include "platform/cp437_text.h"
 
@@ -83,8 +83,8 @@ bool pipeToCommand(const std::string& command, std::string_view bytes, std::stri
     failure = "Cannot start " + command + ": " + std::strerror(errno);
     return false;
   }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), pipe) == bytes.size() &&
-                       std::fflush(pipe) == 0;
+  const bool written =
+      std::fwrite(bytes.data(), 1, bytes.size(), pipe) == bytes.size() && std::fflush(pipe) == 0;
   const int status = ::pclose(pipe);
   if (status == -1) {
     failure = "Cannot run " + command + ": " + std::strerror(errno);
@@ -114,8 +114,8 @@ PrinterChannel printerChannelFromEnvironment() {
   } else {
     channel.destination = printer;
   }
-  channel.sendsCp437 = ::strcasecmp(environmentValue("MAZELOGRAF_PRINTER_CHARSET").c_str(),
-                                    "cp437") == 0;
+  channel.sendsCp437 =
+      ::strcasecmp(environmentValue("MAZELOGRAF_PRINTER_CHARSET").c_str(), "cp437") == 0;
   return channel;
 }
 

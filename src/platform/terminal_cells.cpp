@@ -49,8 +49,8 @@ short cursesColour(int pcColour, ColourDepth depth) {
 int foregroundCount(ColourDepth depth) { return depth == ColourDepth::sixteenColours ? 16 : 8; }
 
 short colourPairOf(int foreground, int background, ColourDepth depth) {
-  const int combination = (background & 7) * foregroundCount(depth) +
-                          (foreground & (foregroundCount(depth) - 1));
+  const int combination =
+      (background & 7) * foregroundCount(depth) + (foreground & (foregroundCount(depth) - 1));
   if (combination == lightGreyOnBlack) return 0;
   return static_cast<short>(combination < lightGreyOnBlack ? combination + 1 : combination);
 }

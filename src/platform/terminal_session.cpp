@@ -1,8 +1,6 @@
 #define NCURSES_WIDECHAR 1
 #include "platform/terminal_session.h"
 
-#include "platform/extra_keys.h"
-
 #include <curses.h>
 #include <langinfo.h>
 #include <unistd.h>
@@ -11,6 +9,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/extra_keys.h"
 
 namespace platform {
 

@@ -81,22 +81,53 @@ bool markCell(int px, int py) {
 // Acts on one key; returns true when the cursor mark has been taken off already.
 bool actOnKey(unsigned char code, int px, int py) {
   switch (code) {
-    case key::enter: return markCell(px, py);
-    case key::escape: askStop(); break;
-    case key::f1: showWordList(); break;
-    case key::home: moveCursor(-1, -1); break;
-    case key::up: moveCursor(0, -1); break;
-    case key::pageUp: moveCursor(1, -1); break;
-    case key::left: moveCursor(-1, 0); break;
-    case key::right: moveCursor(1, 0); break;
-    case key::end: moveCursor(-1, 1); break;
-    case key::down: moveCursor(0, 1); break;
-    case key::pageDown: moveCursor(1, 1); break;
-    case key::ctrlEnd: jumpTo(1, PuzzleGrid.rows); break;
-    case key::ctrlPageDown: jumpTo(PuzzleGrid.columns, PuzzleGrid.rows); break;
-    case key::ctrlHome: jumpTo(1, 1); break;
-    case static_cast<unsigned char>(key::ctrlPageUp): jumpTo(PuzzleGrid.columns, 1); break;
-    default: beep(settings.beepOn); break;
+    case key::enter:
+      return markCell(px, py);
+    case key::escape:
+      askStop();
+      break;
+    case key::f1:
+      showWordList();
+      break;
+    case key::home:
+      moveCursor(-1, -1);
+      break;
+    case key::up:
+      moveCursor(0, -1);
+      break;
+    case key::pageUp:
+      moveCursor(1, -1);
+      break;
+    case key::left:
+      moveCursor(-1, 0);
+      break;
+    case key::right:
+      moveCursor(1, 0);
+      break;
+    case key::end:
+      moveCursor(-1, 1);
+      break;
+    case key::down:
+      moveCursor(0, 1);
+      break;
+    case key::pageDown:
+      moveCursor(1, 1);
+      break;
+    case key::ctrlEnd:
+      jumpTo(1, PuzzleGrid.rows);
+      break;
+    case key::ctrlPageDown:
+      jumpTo(PuzzleGrid.columns, PuzzleGrid.rows);
+      break;
+    case key::ctrlHome:
+      jumpTo(1, 1);
+      break;
+    case static_cast<unsigned char>(key::ctrlPageUp):
+      jumpTo(PuzzleGrid.columns, 1);
+      break;
+    default:
+      beep(settings.beepOn);
+      break;
   }
   return false;
 }
@@ -152,7 +183,7 @@ void findWords() {
 
 void askStop() {
   requestWindow(15, 11, 65, 19, 1, " STOP FINDING MORE HIDDEN WORDS. ",
-                 " Do you want to stop with this MAZELOGRAF ? ");
+                " Do you want to stop with this MAZELOGRAF ? ");
   platform::gotoXY(18, 2);
   platform::writeText("Enter 'Y' to quit.");
   const char answer = waitKey();

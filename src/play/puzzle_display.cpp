@@ -4,9 +4,9 @@
 #include <string>
 
 #include "generator/puzzle.h"
+#include "platform/text_screen.h"
 #include "play/find_words.h"
 #include "play/screen_puzzle.h"
-#include "platform/text_screen.h"
 #include "screen/windows.h"
 #include "shell/settings.h"
 #include "storage/puzzle_numbers.h"

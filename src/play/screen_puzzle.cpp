@@ -52,7 +52,7 @@ void playScreenPuzzle() {
   pickSubject(chosenSubject);
   if (chosenSubject <= 0) return;
   requestWindow(19, 12, settings.screenWidth - 11, 20, 2, "MAZELOGRAF SCREEN PUZZLE.",
-                 "Just a moment please.");
+                "Just a moment please.");
   const bool made = generatePuzzle(settings.screenRows, settings.screenColumns);
   if (fileSkipped) {
     closeWindow();

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "generator/puzzle.h"
-#include "play/find_words.h"
 #include "platform/text_screen.h"
+#include "play/find_words.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "shell/settings.h"
@@ -76,7 +76,7 @@ void openListWindow(ListView& view) {
     bottom = top + 5 + view.visible;
   }
   requestWindow(1, top, settings.screenWidth, bottom, 2, wordListTitle(screenGame.wordsLeft),
-                 footer);
+                footer);
 }
 
 }  // namespace
@@ -98,8 +98,8 @@ WordListLayout wordListLayoutFor(int maxWordLength, int hiddenWordCount, int scr
 void showWordList() {
   useColours(settings.textColours);
   ListView view;
-  view.layout = wordListLayoutFor(effectiveMaxWordLength, PuzzleGrid.hiddenWordCount,
-                                  settings.screenWidth);
+  view.layout =
+      wordListLayoutFor(effectiveMaxWordLength, PuzzleGrid.hiddenWordCount, settings.screenWidth);
   openListWindow(view);
   view.lastShown = std::min(view.layout.listRows, view.visible);
   for (int line = 1; line <= view.lastShown; ++line) writeListLine(view, line, line);

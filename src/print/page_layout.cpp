@@ -49,7 +49,8 @@ void startPrintout() {
   printout.bytes.clear();
   printout.puzzleNumberText = std::to_string(printerPuzzleNumber);
   printout.dashLine.clear();
-  for (int i = 0; i < settings.paperWidth - 2 && !printout.dashLine.full(); ++i) printout.dashLine += '-';
+  for (int i = 0; i < settings.paperWidth - 2 && !printout.dashLine.full(); ++i)
+    printout.dashLine += '-';
   printout.linesOnPage = 0;
 }
 
@@ -59,7 +60,8 @@ std::string headingText() {
     text += c;
     text += ' ';
   }
-  if (PuzzleGrid.messageWordCount != 0) text += "  + " + rightAligned(PuzzleGrid.messageWordCount, 3);
+  if (PuzzleGrid.messageWordCount != 0)
+    text += "  + " + rightAligned(PuzzleGrid.messageWordCount, 3);
   return text;
 }
 
@@ -125,7 +127,8 @@ void printWordList() {
 std::string messageSentence() {
   const int count = PuzzleGrid.messageWordCount;
   std::string sentence = std::to_string(count);
-  if (PuzzleGrid.messageSubjectDescription == PuzzleGrid.puzzleSubjectDescription) sentence += " other";
+  if (PuzzleGrid.messageSubjectDescription == PuzzleGrid.puzzleSubjectDescription)
+    sentence += " other";
   sentence += " word";
   if (count > 1) sentence += "s";
   return sentence + " from the subject " + PuzzleGrid.messageSubjectDescription;
@@ -149,7 +152,8 @@ void printRemainingLetters() {
 // Sent whole: on the current sheet when it fits there, otherwise on a new one.
 void printSolution() {
   const int count = PuzzleGrid.messageWordCount;
-  if (printout.linesOnPage + 6 + count > settings.paperLength) countLines(static_cast<std::int16_t>(count + 7));
+  if (printout.linesOnPage + 6 + count > settings.paperLength)
+    countLines(static_cast<std::int16_t>(count + 7));
   sendDashLine();
   printCentred(" S  O  L  U  T  I  O  N ");
   sendDashLine();
@@ -163,7 +167,8 @@ void printSolution() {
 
 void printCentred(std::string_view text) {
   LineBuffer line = text;
-  const std::size_t width = settings.paperWidth > 0 ? static_cast<std::size_t>(settings.paperWidth) : 0;
+  const std::size_t width =
+      settings.paperWidth > 0 ? static_cast<std::size_t>(settings.paperWidth) : 0;
   do {
     if (line.size() < width) line += ' ';
     if (line.size() < width) line.assign(" " + line);

@@ -35,13 +35,20 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool maskAccepts(char maskCharacter, char c) {
   const bool letter = isSmallLetter(c) || isCapital(c);
   switch (maskCharacter) {
-    case '@': return c >= ' ' && c <= 'z';
-    case '%': return isDigit(c);
-    case 'a': return c == ' ' || isSmallLetter(c);
-    case 'A': return c == ' ' || isCapital(c);
-    case '$': return c == ' ' || letter;
-    case '&': return c == ' ' || letter || isDigit(c);
-    default: stopForBadControlString();
+    case '@':
+      return c >= ' ' && c <= 'z';
+    case '%':
+      return isDigit(c);
+    case 'a':
+      return c == ' ' || isSmallLetter(c);
+    case 'A':
+      return c == ' ' || isCapital(c);
+    case '$':
+      return c == ' ' || letter;
+    case '&':
+      return c == ' ' || letter || isDigit(c);
+    default:
+      stopForBadControlString();
   }
 }
 
@@ -66,8 +73,13 @@ std::int16_t numberOf(std::string_view text) {
 class FieldEdit {
  public:
   FieldEdit(int column, int row, const ControlString& mask, EditText copy, bool upcase)
-      : column_(column), row_(row), mask_(mask), length_(mask.size()),
-        blank_(mask.size(), '.'), copy_(copy), upcase_(upcase) {}
+      : column_(column),
+        row_(row),
+        mask_(mask),
+        length_(mask.size()),
+        blank_(mask.size(), '.'),
+        copy_(copy),
+        upcase_(upcase) {}
 
   void drawStart() {
     writeAt(blank_);

@@ -50,7 +50,8 @@ void drawBorder(int width, int height, const LinePieces& p, int titleSeparatorRo
   for (int row = 2; row < height; ++row) {
     const bool separator = row == titleSeparatorRow || row == footerSeparatorRow;
     writeAt(1, row, separator ? std::string_view(p.leftTee) : std::string_view(&p.vertical, 1));
-    writeAt(width, row, separator ? std::string_view(p.rightTee) : std::string_view(&p.vertical, 1));
+    writeAt(width, row,
+            separator ? std::string_view(p.rightTee) : std::string_view(&p.vertical, 1));
   }
   writeAt(1, height, p.bottomLeft);
   writeHorizontalRun(2, height, width - 2, p.horizontal);

@@ -60,7 +60,8 @@ void openWindow(int left, int top, int right, int bottom, int style, std::string
 }
 
 void openRequestedWindow() {
-  openWindow(windowLeft, windowTop, windowRight, windowBottom, windowStyle, windowTitle, windowFooter);
+  openWindow(windowLeft, windowTop, windowRight, windowBottom, windowStyle, windowTitle,
+             windowFooter);
 }
 
 void requestWindow(int left, int top, int right, int bottom, int style, std::string_view title,

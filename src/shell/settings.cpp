@@ -32,7 +32,8 @@ void applyColourTable() {
   settings.frameColours = {colourTable[3], colourTable[4]};
   settings.headingColours = {colourTable[5], colourTable[6]};
   settings.textColours = {colourTable[7], colourTable[8]};
-  settings.markedColours = {static_cast<std::int16_t>(colourTable[9] + markedBlink), colourTable[10]};
+  settings.markedColours = {static_cast<std::int16_t>(colourTable[9] + markedBlink),
+                            colourTable[10]};
 }
 
 namespace {

@@ -11,7 +11,14 @@ using FramePiece = FixedString<4>;
 // Top-left, top-right, bottom-left, bottom-right, horizontal, vertical.
 using FramePieces = std::array<FramePiece, 6>;
 
-enum FramePieceIndex { topLeftPiece, topRightPiece, bottomLeftPiece, bottomRightPiece, horizontalPiece, verticalPiece };
+enum FramePieceIndex {
+  topLeftPiece,
+  topRightPiece,
+  bottomLeftPiece,
+  bottomRightPiece,
+  horizontalPiece,
+  verticalPiece
+};
 
 struct ColourPair {
   std::int16_t foreground = 7;

@@ -10,14 +10,15 @@ FixedString<10> versionText = "1.0 Eng.";
 
 void openTitleWindow() {
   platform::setRegion(1, 1, settings.screenWidth, 25);
-  requestWindow(1, 1, settings.screenWidth, 25, 2, "M A Z E L O G R A F" + std::string(14, ' ') + versionText, " ");
+  requestWindow(1, 1, settings.screenWidth, 25, 2,
+                "M A Z E L O G R A F" + std::string(14, ' ') + versionText, " ");
 }
 
 void openMainMenu() {
   requestWindow(10, 6, 60, 18, 2, " MAINMENU MAZELOGRAF " + versionText, " Select a number (1-5) ");
-  constexpr std::string_view lines[] = {"1. MAZELOGRAF screen puzzle.", "2. MAZELOGRAF printer puzzle.",
-                                        "3. Edit menu.", "4. Adjusting configuration.",
-                                        "5. Quit MAZELOGRAF."};
+  constexpr std::string_view lines[] = {"1. MAZELOGRAF screen puzzle.",
+                                        "2. MAZELOGRAF printer puzzle.", "3. Edit menu.",
+                                        "4. Adjusting configuration.", "5. Quit MAZELOGRAF."};
   int row = 2;
   for (std::string_view line : lines) {
     platform::writeAt(10, row++, line);

@@ -29,6 +29,5 @@ void loadPuzzleNumbers() {
 }
 
 void savePuzzleNumbers() {
-  saveDataFile(puzzleNumberFile,
-               {numberLine(printerPuzzleNumber), numberLine(screenPuzzleNumber)});
+  saveDataFile(puzzleNumberFile, {numberLine(printerPuzzleNumber), numberLine(screenPuzzleNumber)});
 }

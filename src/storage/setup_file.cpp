@@ -84,7 +84,8 @@ void readTexts(const std::vector<std::string>& lines, Settings& target) {
   target.subjectDrive = lines[driveLine - 1];
   target.subjectPath = lines[pathLine - 1];
   const FixedString<8> catalogueName = lines[catalogueLine - 1];
-  target.catalogueName = isPlainFileName(catalogueName) ? catalogueName : standardSettings.catalogueName;
+  target.catalogueName =
+      isPlainFileName(catalogueName) ? catalogueName : standardSettings.catalogueName;
 }
 
 }  // namespace
@@ -93,8 +94,8 @@ bool readSetupLines(const std::vector<std::string>& lines, Settings& target,
                     ColourNumbers& colours) {
   if (lines.size() < setupLineCount) return false;
   for (const NumberField& number : numberFields()) {
-    if (!readRanged(lines[number.line - 1], number.low, number.high,
-                    standardSettings.*number.field, target.*number.field)) {
+    if (!readRanged(lines[number.line - 1], number.low, number.high, standardSettings.*number.field,
+                    target.*number.field)) {
       return false;
     }
   }

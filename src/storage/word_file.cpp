@@ -16,9 +16,7 @@ std::array<bool, 2> flagValues = {false, true};
 
 namespace {
 
-std::string wordFileName(std::int16_t subject) {
-  return SubjectCatalogue[subject].name + ".RBK";
-}
+std::string wordFileName(std::int16_t subject) { return SubjectCatalogue[subject].name + ".RBK"; }
 
 // A stored flag other than 0 or 1 counts as used, so that such a word is not drawn again first.
 bool flagOf(std::int16_t stored) { return stored == 0 || stored == 1 ? flagValues[stored] : true; }

@@ -54,7 +54,7 @@ bool answeredYes() {
 
 bool askAboutChosenSubject(int right, std::string_view question) {
   requestWindow(8, 11, right, 17, 1, "SUBJECT : " + SubjectCatalogue[chosenSubject].description,
-                    " ");
+                " ");
   platform::writeAt(2, 2, question);
   return answeredYes();
 }
@@ -74,7 +74,7 @@ bool newNameGiven() {
 
 void showMaximumSubjects() {
   requestWindow(22, 5, 72, 17, 1, "MAXIMUM NUMBER OF SUBJECTS REACHED",
-                    " Hit any key to continue. ");
+                " Hit any key to continue. ");
   useMarkedForeground();
   platform::writeAt(2, 2, " You reached the maximum number of subjects. ");
   platform::writeAt(2, 4, " You can not add new subjects. ");

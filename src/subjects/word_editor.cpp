@@ -51,7 +51,7 @@ void drawEditorScreen() {
 
 void showMaximumWords() {
   requestWindow(15, 9, settings.screenWidth - 15, 21, 2, " MAXIMUM NUMBER OF WORDS REACHED ",
-                    " Hit any key to return.");
+                " Hit any key to return.");
   useMarkedForeground();
   platform::writeAt(2, 2, " You reached the maximum number of words in");
   platform::writeAt(2, 4, " a subject. You can not add more words.");
