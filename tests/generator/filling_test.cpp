@@ -5,6 +5,7 @@
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
 #include "platform/files.h"
+#include "screen/windows.h"
 #include "shell/settings.h"
 #include "storage/word_file.h"
 
@@ -156,6 +157,19 @@ TEST_F(FillingTest, OwnSubjectIsTriedAgainWithOnlyItsHiddenWordsMarked) {
   EXPECT_EQ(PuzzleGrid.messageSubjectDescription, "Words of HOME");
   EXPECT_EQ(usedInFile(home), (std::set<int>{2}));
   EXPECT_EQ(usedInMemory(), (std::set<int>{1, 2}));
+}
+
+TEST_F(FillingTest, ASkippedSaveOfTheOwnSubjectIsFollowedByTheDataLossWarning) {
+  load(addSubject("HOME", {"ABCDEFG", "HI", "JK"}));
+  hideCandidate(1);
+  WordList[1].used = true;
+  std::filesystem::remove(dataFile("HOME.RBK"));
+  std::filesystem::create_directory(dataFile("HOME.RBK"));  // cannot be replaced
+  useFreeCells({1, 2, 3, 4, 5, 6, 7});
+  fake.pushKey(27);
+  ASSERT_FALSE(run([] { fillFreeCells(); }));  // the warning waits for a key
+  EXPECT_NE(fake.screenText().find("PROBABLE LOSS OF DATA !!!"), std::string::npos);
+  closeWindow();
 }
 
 // Catalogue A, HOME, B, C: after HOME come B, C and A, each from its file and then with every
