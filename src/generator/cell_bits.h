@@ -17,9 +17,13 @@ class CellBits {
   static constexpr int padding = 12;
 
   std::uint64_t& operator[](int word) { return words_[static_cast<std::size_t>(word + padding)]; }
-  std::uint64_t operator[](int word) const { return words_[static_cast<std::size_t>(word + padding)]; }
+  std::uint64_t operator[](int word) const {
+    return words_[static_cast<std::size_t>(word + padding)];
+  }
   // The words from `word` on, padding included.
-  const std::uint64_t* from(int word) const { return &words_[static_cast<std::size_t>(word + padding)]; }
+  const std::uint64_t* from(int word) const {
+    return &words_[static_cast<std::size_t>(word + padding)];
+  }
   std::uint64_t* from(int word) { return &words_[static_cast<std::size_t>(word + padding)]; }
   void clear() { words_.fill(0); }
 
@@ -61,7 +65,8 @@ inline int keepWhereEitherHolds(std::uint64_t* into, int first, int last, const 
   const int words = distance >= 0 ? distance / 64 : -((63 - distance) / 64);
   const int bits = distance - 64 * words;
   int count = 0;
-  if (first + words < -CellBits::padding || last + words + 1 >= CellBits::wordCount + CellBits::padding) {
+  if (first + words < -CellBits::padding ||
+      last + words + 1 >= CellBits::wordCount + CellBits::padding) {
     // Only a grid far wider than any setting allows reaches beyond the padding.
     const auto either = [&](int i) {
       return i >= 0 && i < CellBits::wordCount ? a[i] | b[i] : std::uint64_t{0};

@@ -95,7 +95,8 @@ void chooseMessageWords() {
   int passStart = i;
   while (free != 0 && limit > 1) {
     const int length = static_cast<int>(WordList[i].text.size());
-    if (!WordList[i].used && length >= limit - 2 && length <= limit && fillsWithoutGap(free, length)) {
+    if (!WordList[i].used && length >= limit - 2 && length <= limit &&
+        fillsWithoutGap(free, length)) {
       if (!takeMessageWord(i)) break;
       free -= length;
       i = passStart = drawIndex(loadedWordCount);

@@ -12,7 +12,8 @@
 
 void setPuzzleSize(std::int16_t rows, std::int16_t columns) {
   PuzzleGrid.cellCount = static_cast<std::int16_t>(rows * columns);
-  PuzzleGrid.emptyCellTarget = emptyCellTargetFor(PuzzleGrid.cellCount, settings.emptyCellPercentage);
+  PuzzleGrid.emptyCellTarget =
+      emptyCellTargetFor(PuzzleGrid.cellCount, settings.emptyCellPercentage);
 }
 
 bool generatePuzzle(std::int16_t rows, std::int16_t columns) {

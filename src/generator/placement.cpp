@@ -56,7 +56,8 @@ const CellBits& rowStarts(int length, int drift) {
     const int columns = PuzzleGrid.columns;
     const int firstColumn = drift > 0 ? 1 : length;
     const int lastColumn = drift > 0 ? columns - length + 1 : columns;
-    for (int rowStart = 0; rowStart < PuzzleGrid.cellCount && firstColumn <= lastColumn; rowStart += columns) {
+    for (int rowStart = 0; rowStart < PuzzleGrid.cellCount && firstColumn <= lastColumn;
+         rowStart += columns) {
       set.add(rowStart + firstColumn, rowStart + lastColumn);
     }
     starts.ready[length] = true;
@@ -110,7 +111,8 @@ int narrowFreeStarts(const WordScan& word, int direction, int step, CellBits& st
   int first = 0, last = PuzzleGrid.cellCount / 64;
   for (int i = first; i <= last; ++i) set[i] = freeCells[i] & inRow[i];
   int untested = word.length;
-  for (int wordsLeft = fewStarts + 1; untested > 1 && wordsLeft > fewStarts && trim(set, first, last);) {
+  for (int wordsLeft = fewStarts + 1;
+       untested > 1 && wordsLeft > fewStarts && trim(set, first, last);) {
     --untested;
     const CellBits& letter = letterCells[static_cast<std::size_t>(word.letters[untested])];
     wordsLeft = keepWhereEitherHolds(set, first, last, freeCells, letter, untested * step);
@@ -120,9 +122,12 @@ int narrowFreeStarts(const WordScan& word, int direction, int step, CellBits& st
 
 // The first start cell from `from` to `to` whose last letter lies in the grid and whose untested
 // letters agree too, or 0.
-int firstFit(const WordScan& word, int step, const CellBits& starts, int untested, int from, int to) {
-  for (int cell = starts.firstBetween(from, to); cell != 0; cell = starts.firstBetween(cell + 1, to)) {
-    if (lastLetterInGrid(word, cell, step) && lettersAgree(word, cell, step, 1, untested)) return cell;
+int firstFit(const WordScan& word, int step, const CellBits& starts, int untested, int from,
+             int to) {
+  for (int cell = starts.firstBetween(from, to); cell != 0;
+       cell = starts.firstBetween(cell + 1, to)) {
+    if (lastLetterInGrid(word, cell, step) && lettersAgree(word, cell, step, 1, untested))
+      return cell;
   }
   return 0;
 }
@@ -134,7 +139,8 @@ int scanDirection(const WordScan& word, int direction, bool firstDirection) {
   if (!firstDirection && fitsAt(word, word.startCell, direction, step)) return word.startCell;
   static CellBits starts;
   const int untested = narrowFreeStarts(word, direction, step, starts);
-  if (const int cell = firstFit(word, step, starts, untested, word.startCell + 1, PuzzleGrid.cellCount))
+  if (const int cell =
+          firstFit(word, step, starts, untested, word.startCell + 1, PuzzleGrid.cellCount))
     return cell;
   return firstFit(word, step, starts, untested, 1, word.startCell - 1);
 }
@@ -170,14 +176,22 @@ void writeCount(int count) {
 int directionStep(int direction) {
   const int columns = PuzzleGrid.columns;
   switch (direction) {
-    case 1: return 1;
-    case 2: return columns + 1;
-    case 3: return columns;
-    case 4: return columns - 1;
-    case 5: return -1;
-    case 6: return -(columns + 1);
-    case 7: return -columns;
-    default: return 1 - columns;
+    case 1:
+      return 1;
+    case 2:
+      return columns + 1;
+    case 3:
+      return columns;
+    case 4:
+      return columns - 1;
+    case 5:
+      return -1;
+    case 6:
+      return -(columns + 1);
+    case 7:
+      return -columns;
+    default:
+      return 1 - columns;
   }
 }
 
