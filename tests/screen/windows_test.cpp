@@ -37,6 +37,20 @@ TEST_F(WindowsTest, OpenAndCloseRestoreEveryCellRegionCursorAndColoursOfCell) {
   EXPECT_EQ(windowStack.windowDepth, 0);
 }
 
+TEST_F(WindowsTest, ClosingPutsTheCursorBackWhereItWas) {
+  gotoXY(7, 9);
+  openWindow(5, 5, 40, 20, 2, " T ", " F ");
+  openWindow(10, 8, 30, 14, 1, " ", " ");
+  gotoXY(3, 2);
+  closeWindow();
+  gotoXY(4, 4);
+  closeWindow();
+  EXPECT_EQ(cursorScreenColumn(), 7);
+  EXPECT_EQ(cursorScreenRow(), 9);
+  EXPECT_EQ(activeRegion().right, 80);
+  EXPECT_EQ(activeRegion().bottom, 25);
+}
+
 TEST_F(WindowsTest, CloseTakesColoursOfTheCellUnderTheCursor) {
   openWindow(1, 1, 80, 25, 2, "x", " ");
   gotoXY(3, 3);

@@ -19,6 +19,9 @@ namespace {
 class StartupTest : public ProgramTest {};
 
 TEST_F(StartupTest, FirstRunShowsTitleWindowAndMainMenu) {
+  settings.frameStyle = 3;
+  settings.framePieces = frameStyleTable[3];
+  settings.markedColours = {4, 1};
   scriptFirstRun();
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_TRUE(lastEnd.scriptExhausted);
@@ -27,6 +30,9 @@ TEST_F(StartupTest, FirstRunShowsTitleWindowAndMainMenu) {
   EXPECT_EQ(fake.cursorStartLine, 0x20) << "the cursor stays hidden while the program runs";
   EXPECT_EQ(printerPuzzleNumber, 1);
   EXPECT_EQ(screenPuzzleNumber, 1);
+  EXPECT_EQ(settings.framePieces, frameStyleTable[1]) << "the standard single-line frame";
+  EXPECT_EQ(settings.markedColours, (ColourPair{135, 0}));
+  EXPECT_EQ(colourTable[9], 7) << "the table keeps the marked foreground without blinking";
 }
 
 TEST_F(StartupTest, WrongMainMenuKeysBeepOnlyWhenBeepIsOn) {
