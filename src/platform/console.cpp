@@ -15,7 +15,8 @@ using Clock = std::chrono::steady_clock;
 // a key; from then on each poll may sleep a little, so that waiting costs no processor time. Polls
 // in quick succession between drawing steps (the type-ahead polls of a list walk) never sleep.
 constexpr auto idleAfter = std::chrono::milliseconds(5);
-constexpr int idlePollMilliseconds = 10;
+// A key ends the sleep at once, so its length only sets how often a waiting program wakes.
+constexpr int idlePollMilliseconds = 20;
 
 struct KeyboardState {
   std::optional<std::uint8_t> pendingScanCode;
