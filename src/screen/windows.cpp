@@ -1,5 +1,7 @@
 #include "screen/windows.h"
 
+#include <new>
+
 #include "platform/console.h"
 
 using namespace platform;
@@ -31,6 +33,12 @@ void setUpWindowSystem() {
   endProgram(0, message);
 }
 
+// Without memory for a window's saved screen the program cannot go on safely; it ends the way
+// the other internal limits do, with the terminal given back, but reports the failure.
+[[noreturn]] void stopWithoutMemory() {
+  endProgram(1, " Not enough memory for a window ");
+}
+
 }  // namespace
 
 void openWindow(int left, int top, int right, int bottom, int style, std::string_view title,
@@ -40,7 +48,8 @@ void openWindow(int left, int top, int right, int bottom, int style, std::string
   if (!windowStack.ready) setUpWindowSystem();
   if (++windowStack.windowDepth > maxWindowDepth) stopNestedTooDeep();
 
-  auto saved = std::make_unique<TextWindow>();
+  std::unique_ptr<TextWindow> saved(new (std::nothrow) TextWindow);
+  if (!saved) stopWithoutMemory();
   saved->screen = screenMemory();
   saved->region = windowStack.currentRegion;
   saved->cursorColumn = static_cast<std::int16_t>(cursorColumn());
