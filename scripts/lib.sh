@@ -200,3 +200,15 @@ expect_terminal_given_back() {
   [[ "$(tmux -L "$TT_SOCKET" capture-pane -J -p -t "$TT_TARGET")" == *"sh $TT_DIR/run.sh"* ]] ||
     fail "the command line is not shown again"
 }
+
+# From the edit menu: adds a subject by its description, takes the proposed file name and waits
+# for the word list editor.
+start_new_subject() {
+  local description="$1" proposed_name="$2"
+  send 1
+  wait_for "ENTER SUBJECT NAME"
+  send_text "$description"$'\r'
+  wait_for "$proposed_name"
+  send Enter
+  wait_for "ADD OR DELETE WORDS"
+}

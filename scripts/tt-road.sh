@@ -125,12 +125,7 @@ first_size="$(wc -c <"$printout")"
 # A new subject with its words, typed in one go.
 send 3
 wait_for "MAZELOGRAF Edit Menu"
-send 1
-wait_for "ENTER SUBJECT NAME"
-send_text $'Musical instruments\r'
-wait_for "MUSICALI"
-send Enter
-wait_for "ADD OR DELETE WORDS"
+start_new_subject "Musical instruments" MUSICALI
 send_text "$(printf '%s\r' "${words[@]}")"
 wait_for "Number of words : ${#words[@]}"
 send Enter

@@ -20,12 +20,7 @@ tt_reach_main_menu
 send 3
 wait_for "MAZELOGRAF Edit Menu"
 
-send 1
-wait_for "ENTER SUBJECT NAME"
-send_text $'Musical instruments\r'
-wait_for "MUSICALI"
-send Enter
-wait_for "ADD OR DELETE WORDS"
+start_new_subject "Musical instruments" MUSICALI
 wait_for "MUSICAL INSTRUMENTS"
 send_text $'VIOLIN\rPIANO\rDRUM\rFLUTE\rHARP\r'
 wait_for "Number of words : 5"
