@@ -8,6 +8,7 @@ tt_start
 tt_reach_main_menu
 printout="$TT_DIR/printout.txt"
 numbers="$TT_DIR/drive-c/PUZZELNR.QZ"
+screen_number="$(sed -n 2p "$numbers" | tr -d '\r')"
 
 # Line n of a file, without its carriage return.
 line_of() { sed -n "$2p" "$1" | tr -d '\r'; }
@@ -65,7 +66,7 @@ first_size="$(wc -c <"$printout")"
 print_fruit_puzzle 3
 tail -c +"$((first_size + 1))" "$printout" >"$TT_DIR/second.txt"
 check_printout "$TT_DIR/second.txt" 2
-[ "$(line_of "$numbers" 2)" = 1 ] || fail "the screen puzzle number changed"
+[ "$(line_of "$numbers" 2)" = "$screen_number" ] || fail "the screen puzzle number changed"
 
 send 5
 wait_for " Quit MAZELOGRAF "

@@ -96,7 +96,7 @@ TEST_F(DamagedDataTest, AWordFileWithoutItsFlagsIsSkippedAndOtherSubjectsStillPl
 
   runToQuit(confirmDataDirectory + "1E" + esc + "1A" + esc + "y\r" + quit);
   EXPECT_EQ(readDataFile("FRUIT.RBK"), damaged);
-  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "1\r\n2\r\n");
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "1\r\n1\r\n") << "the samples start at 1 and 0";
 }
 
 TEST_F(DamagedDataTest, ASettingsFileCutShortIsPassedOverSilentlyAndKeptBeforeItIsWritten) {
