@@ -4,6 +4,7 @@
 #include "config/dialog_support.h"
 #include "platform/text_screen.h"
 #include "screen/keys.h"
+#include "screen/menu.h"
 #include "screen/windows.h"
 #include "shell/settings.h"
 
@@ -22,8 +23,7 @@ void confirmResetToStandard() {
 
 void chooseBeep() {
   requestWindow(10, 4, 39, 13, 1, " ALERT BEEP ON OR OFF ? ", " Enter 1 or 2.");
-  platform::writeAt(6, 2, "1. Turn beep on.");
-  platform::writeAt(6, 3, "2. Turn beep off.");
+  writeMenuLines(6, {"1. Turn beep on.", "2. Turn beep off."});
   platform::writeAt(4, settings.beepOn ? 2 : 3, "*");
   for (;;) {
     const char pressed = waitKey();

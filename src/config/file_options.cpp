@@ -5,15 +5,14 @@
 #include "config/configuration_menu.h"
 #include "config/dialog_support.h"
 #include "platform/text_screen.h"
+#include "screen/menu.h"
 #include "screen/windows.h"
 #include "shell/drive_path.h"
 #include "storage/setup_file.h"
 
 void openFileOptionsMenu() {
   requestWindow(15, 12, 55, 22, 1, " MAZELOGRAF FILE OPTIONS ", " Enter a number (1-3) ");
-  platform::writeAt(5, 2, "1. Read configuration.");
-  platform::writeAt(5, 3, "2. Write configuration.");
-  platform::writeAt(5, 4, "3. Set drive + path.");
+  writeMenuLines(5, {"1. Read configuration.", "2. Write configuration.", "3. Set drive + path."});
 }
 
 void runFileOptionsMenu() {

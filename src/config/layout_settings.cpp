@@ -4,8 +4,8 @@
 #include <array>
 
 #include "config/dialog_support.h"
-#include "platform/text_screen.h"
 #include "screen/keys.h"
+#include "screen/menu.h"
 #include "screen/windows.h"
 #include "shell/settings.h"
 #include "storage/word_file.h"
@@ -14,10 +14,8 @@ void runLayoutMenu() {
   static constexpr std::array<MenuAction, 4> choices = {editScreenLayout, editPrinterLayout,
                                                         editMaxWordLength, editEmptyPercentage};
   requestWindow(5, 5, 55, 16, 1, " MAZELOGRAF PUZZLE LAYOUT ", " Select a number (1-4)");
-  platform::writeAt(5, 2, "1. Set screen puzzle layout.");
-  platform::writeAt(5, 3, "2. Set printer puzzle layout.");
-  platform::writeAt(5, 4, "3. Set maximum length of puzzle words.");
-  platform::writeAt(5, 5, "4. Set percentage empty cells.");
+  writeMenuLines(5, {"1. Set screen puzzle layout.", "2. Set printer puzzle layout.",
+                     "3. Set maximum length of puzzle words.", "4. Set percentage empty cells."});
   runNumberedChoices(choices);
   closeWindow();
 }

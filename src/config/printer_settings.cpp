@@ -8,6 +8,7 @@
 #include "platform/text_screen.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
+#include "screen/menu.h"
 #include "screen/windows.h"
 #include "shell/settings.h"
 
@@ -15,10 +16,8 @@ void runPrinterMenu() {
   static constexpr std::array<MenuAction, 4> choices = {editFormFeed, chooseFrameStyle,
                                                         editPaperLength, editPaperWidth};
   requestWindow(25, 5, 75, 16, 1, " CHANGE PRINTER CONFIGURATION ", " Enter a number (1-4) ");
-  platform::writeAt(5, 2, "1. ASCII-value formfeed.");
-  platform::writeAt(5, 3, "2. Set framework style.");
-  platform::writeAt(5, 4, "3. Set paper-length.");
-  platform::writeAt(5, 5, "4. Set paper-width.");
+  writeMenuLines(5, {"1. ASCII-value formfeed.", "2. Set framework style.", "3. Set paper-length.",
+                     "4. Set paper-width."});
   runNumberedChoices(choices);
   closeWindow();
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "platform/text_screen.h"
 #include "screen/keys.h"
 #include "shell/settings.h"
 
@@ -26,4 +27,9 @@ void runNumberedChoices(std::span<const MenuAction> actions) {
       beep(settings.beepOn);
     }
   }
+}
+
+void writeMenuLines(int column, std::initializer_list<std::string_view> lines) {
+  int row = 2;
+  for (std::string_view line : lines) platform::writeAt(column, row++, line);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/text_screen.h"
+#include "screen/menu.h"
 #include "screen/windows.h"
 #include "shell/settings.h"
 
@@ -16,11 +17,6 @@ void openTitleWindow() {
 
 void openMainMenu() {
   requestWindow(10, 6, 60, 18, 2, " MAINMENU MAZELOGRAF " + versionText, " Select a number (1-5) ");
-  constexpr std::string_view lines[] = {"1. MAZELOGRAF screen puzzle.",
-                                        "2. MAZELOGRAF printer puzzle.", "3. Edit menu.",
-                                        "4. Adjusting configuration.", "5. Quit MAZELOGRAF."};
-  int row = 2;
-  for (std::string_view line : lines) {
-    platform::writeAt(10, row++, line);
-  }
+  writeMenuLines(10, {"1. MAZELOGRAF screen puzzle.", "2. MAZELOGRAF printer puzzle.",
+                      "3. Edit menu.", "4. Adjusting configuration.", "5. Quit MAZELOGRAF."});
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/text_screen.h"
 #include "screen/menu.h"
 #include "screen/windows.h"
 #include "subjects/maintenance.h"
@@ -15,12 +14,9 @@ namespace {
 
 void drawEditMenu() {
   requestWindow(20, 7, 70, 20, 2, " MAZELOGRAF Edit Menu ", " Select a number. ");
-  platform::writeAt(5, 2, "1. Add a new subject.");
-  platform::writeAt(5, 3, "2. Delete a subject.");
-  platform::writeAt(5, 4, "3. Add words to an existing subject.");
-  platform::writeAt(5, 5, "4. Delete words from a subject.");
-  platform::writeAt(5, 6, "5. View all subjects.");
-  platform::writeAt(5, 7, "6. Change subject name or description.");
+  writeMenuLines(5, {"1. Add a new subject.", "2. Delete a subject.",
+                     "3. Add words to an existing subject.", "4. Delete words from a subject.",
+                     "5. View all subjects.", "6. Change subject name or description."});
 }
 
 void editWordsOfChosenSubject(WordEditMode mode) {
