@@ -51,6 +51,30 @@ void LayoutTest::setMessageWords(const std::vector<std::string>& words) {
   PuzzleGrid.messageWordCount = static_cast<std::int16_t>(words.size());
 }
 
+void LayoutTest::useLargePuzzle() {
+  PuzzleGrid.rows = 55;
+  PuzzleGrid.columns = 36;
+  PuzzleGrid.cellCount = 55 * 36;
+  for (int i = 1; i <= PuzzleGrid.cellCount; ++i) {
+    const auto letter = static_cast<std::int16_t>('A' + (i * 7) % 26);
+    PuzzleGrid.cells[i] = i % 5 == 0 ? static_cast<std::int16_t>(letter + 32) : letter;
+  }
+  std::vector<std::string> words;
+  for (int i = 0; i < 400; ++i) {
+    words.push_back(std::string("WORD") + static_cast<char>('A' + i / 26) +
+                    static_cast<char>('A' + i % 26));
+  }
+  setHiddenWords(words);
+  setMessageWords({"STORM", "RAIN"});
+  PuzzleGrid.puzzleSubjectDescription = "WEATHER";
+  PuzzleGrid.messageSubjectDescription = "WEATHER";
+}
+
+void LayoutTest::useFrameStyle(int style) {
+  settings.frameStyle = static_cast<std::int16_t>(style);
+  selectFramePieces();
+}
+
 std::vector<std::string> LayoutTest::printLines() {
   fake.printed.clear();
   EXPECT_TRUE(printPuzzle(PuzzleGrid.rows, PuzzleGrid.columns));

@@ -1,0 +1,70 @@
+// Whole printouts byte for byte against copies kept in tests/print/golden: several sheets, every
+// frame style, random filler, narrow paper, a form-feed code above 127 and the largest grid.
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "generator/puzzle.h"
+#include "layout_fixture.h"
+#include "shell/settings.h"
+#include "storage/puzzle_numbers.h"
+
+namespace {
+
+std::string goldenCopy(const std::string& name) {
+  std::ifstream in(std::string(MAZELOGRAF_SOURCE_DIR) + "/tests/print/golden/" + name,
+                   std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+struct GoldenCase {
+  const char* name;
+  std::function<void(LayoutTest&)> arrange;
+};
+
+class TextGoldenTest : public LayoutTest {
+ public:
+  using LayoutTest::setMessageWords;
+  using LayoutTest::useFrameStyle;
+  using LayoutTest::useLargePuzzle;
+};
+
+TEST_F(TextGoldenTest, PrintoutsAreByteForByteAsKept) {
+  const GoldenCase cases[] = {
+      {"double-frame-sheets.printout",
+       [](LayoutTest&) {
+         useFrameStyle(2);
+         settings.paperLength = 26;
+         settings.formFeedCode = 140;
+         printerPuzzleNumber = 123;
+       }},
+      {"random-filler-ascii-frame.printout",
+       [](LayoutTest& t) {
+         useFrameStyle(3);
+         settings.paperWidth = 40;
+         static_cast<TextGoldenTest&>(t).setMessageWords({});
+         PuzzleGrid.messageSubjectDescription = " ";
+       }},
+      {"narrow-no-frame.printout",
+       [](LayoutTest&) {
+         useFrameStyle(4);
+         settings.paperWidth = 21;
+         settings.paperLength = 30;
+       }},
+      {"largest-grid.printout",
+       [](LayoutTest& t) { static_cast<TextGoldenTest&>(t).useLargePuzzle(); }},
+  };
+  for (const GoldenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.arrange(*this);
+    printLines();
+    EXPECT_EQ(fake.printed, goldenCopy(c.name));
+  }
+}
+
+}  // namespace
