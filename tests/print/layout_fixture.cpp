@@ -30,10 +30,10 @@ void LayoutTest::SetUp() {
   for (int r = 0; r < 12; ++r) {
     for (int c = 0; c < 12; ++c) PuzzleGrid.cells[r * 12 + c + 1] = workedRows[r][c];
   }
-  setHiddenWords({"APPLE", "APRICOT", "BANANA", "BLACKBERRY", "CHERRY", "COCONUT", "CURRANT",
-                  "DATE", "FIG", "GRAPE", "GUAVA", "KIWI", "LEMON", "LIME", "LYCHEE", "MANGO",
-                  "MELON", "NECTARINE", "OLIVE", "ORANGE", "PAPAYA", "PEACH", "PEAR", "PLUM",
-                  "QUINCE"});
+  setHiddenWords({"APPLE",  "APRICOT", "BANANA", "BLACKBERRY", "CHERRY", "COCONUT", "CURRANT",
+                  "DATE",   "FIG",     "GRAPE",  "GUAVA",      "KIWI",   "LEMON",   "LIME",
+                  "LYCHEE", "MANGO",   "MELON",  "NECTARINE",  "OLIVE",  "ORANGE",  "PAPAYA",
+                  "PEACH",  "PEAR",    "PLUM",   "QUINCE"});
   setMessageWords({"RAISIN", "PRUNE", "SLOE"});
   PuzzleGrid.puzzleSubjectDescription = "FRUIT";
   PuzzleGrid.messageSubjectDescription = "FRUIT";

@@ -23,45 +23,37 @@ std::string goldenCopy(const std::string& name) {
 
 struct GoldenCase {
   const char* name;
-  std::function<void(LayoutTest&)> arrange;
+  std::function<void()> arrange;
 };
 
-class TextGoldenTest : public LayoutTest {
- public:
-  using LayoutTest::setMessageWords;
-  using LayoutTest::useFrameStyle;
-  using LayoutTest::useLargePuzzle;
-};
-
-TEST_F(TextGoldenTest, PrintoutsAreByteForByteAsKept) {
+TEST_F(LayoutTest, PrintoutsAreByteForByteAsKept) {
   const GoldenCase cases[] = {
       {"double-frame-sheets.printout",
-       [](LayoutTest&) {
+       [] {
          useFrameStyle(2);
          settings.paperLength = 26;
          settings.formFeedCode = 140;
          printerPuzzleNumber = 123;
        }},
       {"random-filler-ascii-frame.printout",
-       [](LayoutTest& t) {
+       [this] {
          useFrameStyle(3);
          settings.paperWidth = 40;
-         static_cast<TextGoldenTest&>(t).setMessageWords({});
+         setMessageWords({});
          PuzzleGrid.messageSubjectDescription = " ";
        }},
       {"narrow-no-frame.printout",
-       [](LayoutTest&) {
+       [] {
          useFrameStyle(4);
          settings.paperWidth = 21;
          settings.paperLength = 30;
        }},
-      {"largest-grid.printout",
-       [](LayoutTest& t) { static_cast<TextGoldenTest&>(t).useLargePuzzle(); }},
+      {"largest-grid.printout", [this] { useLargePuzzle(); }},
   };
   for (const GoldenCase& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    c.arrange(*this);
+    c.arrange();
     printLines();
     EXPECT_EQ(fake.printed, goldenCopy(c.name));
   }
