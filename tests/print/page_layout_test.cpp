@@ -6,7 +6,7 @@
 
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/word_file.h"
 
 namespace {

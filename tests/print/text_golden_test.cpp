@@ -8,7 +8,7 @@
 
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
 
 namespace {
