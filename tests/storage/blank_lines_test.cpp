@@ -1,7 +1,7 @@
 // A number is read as a text-file read takes it: blank lines and leading blanks before its digits
 // are passed over, in every kind of data file. Text lines are taken as they stand, empty or not.
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/setup_file.h"
 #include "storage_test.h"
 
