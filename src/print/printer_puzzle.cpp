@@ -56,7 +56,7 @@ void printAndCount() {
     showPrinterFailure();
     return;
   }
-  ++printerPuzzleNumber;
+  advancePuzzleNumber(printerPuzzleNumber);
   savePuzzleNumbers();
   if (fileSkipped) showDataLossWarning();
 }

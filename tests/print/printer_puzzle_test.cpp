@@ -112,6 +112,15 @@ TEST_F(PrinterPuzzleTest, PrintsWithTheCurrentNumberAndThenAdvancesIt) {
   EXPECT_EQ(savedNumbers(), (std::vector<std::int16_t>{3, 5}));
 }
 
+TEST_F(PrinterPuzzleTest, TheLargestNumberIsPrintedAndThenNumberingStartsAgainAtOne) {
+  printerPuzzleNumber = 32767;
+  fake.pushKeys("E");
+  ASSERT_TRUE(run(runPrinterPuzzle));
+  EXPECT_EQ(splitLines(fake.printed)[settings.printerRows + 7], std::string(28, ' ') + "  Nr: 32767");
+  EXPECT_EQ(printerPuzzleNumber, 1);
+  EXPECT_EQ(savedNumbers()[0], 1);
+}
+
 TEST_F(PrinterPuzzleTest, CellCountAndEmptyCellTargetFollowThePrinterSize) {
   settings.printerRows = 15;
   settings.printerColumns = 7;
