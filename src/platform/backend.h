@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/print_job.h"
 #include "platform/text_screen.h"
 
 namespace platform {
@@ -29,7 +30,7 @@ class Backend {
   virtual bool monochrome() const = 0;
   virtual void setCursorShape(int startLine, int endLine) = 0;
   // Delivers one printout; on failure returns false and says why in failure.
-  virtual bool print(std::string_view bytes, std::string& failure) = 0;
+  virtual bool print(const PrintJob& job, std::string& failure) = 0;
   virtual std::uint64_t clockSeed() = 0;
   [[noreturn]] virtual void endProgram(int exitCode, std::string_view message) = 0;
 };

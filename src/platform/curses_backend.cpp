@@ -213,8 +213,8 @@ void CursesBackend::bell() { beep(); }
 // terminal back shows the terminal's own cursor again.
 void CursesBackend::setCursorShape(int, int) {}
 
-bool CursesBackend::print(std::string_view bytes, std::string& failure) {
-  return deliverPrintout(printer_, bytes, failure);
+bool CursesBackend::print(const PrintJob& job, std::string& failure) {
+  return deliverPrintout(printer_, job, failure);
 }
 
 std::uint64_t CursesBackend::clockSeed() {

@@ -29,7 +29,7 @@ class CursesBackend final : public Backend {
   void bell() override;
   bool monochrome() const override { return depth_ == ColourDepth::monochrome; }
   void setCursorShape(int startLine, int endLine) override;
-  bool print(std::string_view bytes, std::string& failure) override;
+  bool print(const PrintJob& job, std::string& failure) override;
   std::uint64_t clockSeed() override;
   [[noreturn]] void endProgram(int exitCode, std::string_view message) override;
 

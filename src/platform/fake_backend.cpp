@@ -57,12 +57,13 @@ void FakeBackend::setCursorShape(int startLine, int endLine) {
   cursorEndLine = endLine;
 }
 
-bool FakeBackend::print(std::string_view bytes, std::string& failure) {
+bool FakeBackend::print(const PrintJob& job, std::string& failure) {
   if (printerFails) {
     failure = "printer not ready";
     return false;
   }
-  printed.append(bytes);
+  printed.append(job.text);
+  job.drawPages(pages);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/recording_canvas.h"
 
 namespace platform {
 
@@ -38,7 +39,8 @@ class FakeBackend : public Backend {
   std::uint8_t attributeAt(int column, int row) const;
 
   int bellCount = 0;
-  std::string printed;
+  std::string printed;    // the text of every printout
+  RecordingCanvas pages;  // the pages of every printout
   bool printerFails = false;
   bool isMonochrome = false;
   int cursorStartLine = 6;
@@ -55,7 +57,7 @@ class FakeBackend : public Backend {
   void bell() override { ++bellCount; }
   bool monochrome() const override { return isMonochrome; }
   void setCursorShape(int startLine, int endLine) override;
-  bool print(std::string_view bytes, std::string& failure) override;
+  bool print(const PrintJob& job, std::string& failure) override;
   std::uint64_t clockSeed() override { return seed; }
   [[noreturn]] void endProgram(int exitCode, std::string_view message) override;
 

@@ -26,9 +26,9 @@ class WatchedBackend : public platform::FakeBackend {
     FakeBackend::present(screen);
     shown = screen;
   }
-  bool print(std::string_view bytes, std::string& failure) override {
+  bool print(const platform::PrintJob& job, std::string& failure) override {
     shownWhilePrinting = shown;
-    return FakeBackend::print(bytes, failure);
+    return FakeBackend::print(job, failure);
   }
   // Characters of one screen row from a column on, as code page 437 bytes.
   std::string shownWhilePrintingAt(int column, int row, int length) const {
@@ -116,7 +116,8 @@ TEST_F(PrinterPuzzleTest, TheLargestNumberIsPrintedAndThenNumberingStartsAgainAt
   printerPuzzleNumber = 32767;
   fake.pushKeys("E");
   ASSERT_TRUE(run(runPrinterPuzzle));
-  EXPECT_EQ(splitLines(fake.printed)[settings.printerRows + 7], std::string(28, ' ') + "  Nr: 32767");
+  EXPECT_EQ(splitLines(fake.printed)[settings.printerRows + 7],
+            std::string(28, ' ') + "  Nr: 32767");
   EXPECT_EQ(printerPuzzleNumber, 1);
   EXPECT_EQ(savedNumbers()[0], 1);
 }

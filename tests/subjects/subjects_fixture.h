@@ -25,8 +25,8 @@ class Typist : public platform::Backend {
   void setCursorShape(int startLine, int endLine) override {
     fake_.setCursorShape(startLine, endLine);
   }
-  bool print(std::string_view bytes, std::string& failure) override {
-    return fake_.print(bytes, failure);
+  bool print(const platform::PrintJob& job, std::string& failure) override {
+    return fake_.print(job, failure);
   }
   std::uint64_t clockSeed() override { return fake_.clockSeed(); }
   [[noreturn]] void endProgram(int exitCode, std::string_view message) override {
