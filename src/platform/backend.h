@@ -31,6 +31,8 @@ class Backend {
   virtual void setCursorShape(int startLine, int endLine) = 0;
   // Delivers one printout; on failure returns false and says why in failure.
   virtual bool print(const PrintJob& job, std::string& failure) = 0;
+  // Throws away the keys typed so far that nobody has read yet.
+  virtual void discardTypedKeys() = 0;
   virtual std::uint64_t clockSeed() = 0;
   [[noreturn]] virtual void endProgram(int exitCode, std::string_view message) = 0;
 };

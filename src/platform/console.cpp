@@ -86,6 +86,11 @@ void endProgram(int exitCode, std::string_view message) {
   std::abort();  // a backend that returned from ending the program
 }
 
+void discardTypedKeys() {
+  keyboard.pendingScanCode.reset();
+  backend().discardTypedKeys();
+}
+
 void resetKeyboard() { keyboard = KeyboardState{}; }
 
 }  // namespace platform

@@ -217,6 +217,8 @@ bool CursesBackend::print(const PrintJob& job, std::string& failure) {
   return deliverPrintout(printer_, job, failure);
 }
 
+void CursesBackend::discardTypedKeys() { flushinp(); }
+
 std::uint64_t CursesBackend::clockSeed() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return static_cast<std::uint64_t>(

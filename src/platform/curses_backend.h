@@ -30,6 +30,7 @@ class CursesBackend final : public Backend {
   bool monochrome() const override { return depth_ == ColourDepth::monochrome; }
   void setCursorShape(int startLine, int endLine) override;
   bool print(const PrintJob& job, std::string& failure) override;
+  void discardTypedKeys() override;
   std::uint64_t clockSeed() override;
   [[noreturn]] void endProgram(int exitCode, std::string_view message) override;
 

@@ -39,6 +39,11 @@ void FakeBackend::present(const ScreenImage&) { ++presentCount; }
 
 std::optional<KeyPress> FakeBackend::readKey(int timeoutMs) {
   lastReadTimeoutMs = timeoutMs;
+  if (!typedAhead_.empty()) {
+    const KeyPress key = typedAhead_.front();
+    typedAhead_.pop_front();
+    return key;
+  }
   if (!script_.empty()) {
     const KeyPress key = script_.front();
     script_.pop_front();
@@ -58,8 +63,9 @@ void FakeBackend::setCursorShape(int startLine, int endLine) {
 }
 
 bool FakeBackend::print(const PrintJob& job, std::string& failure) {
+  for (char c : typedWhilePrinting) typedAhead_.push_back({static_cast<std::uint8_t>(c), false});
   if (printerFails) {
-    failure = "printer not ready";
+    failure = failureReason;
     return false;
   }
   printed.append(job.text);

@@ -42,6 +42,9 @@ class FakeBackend : public Backend {
   std::string printed;    // the text of every printout
   RecordingCanvas pages;  // the pages of every printout
   bool printerFails = false;
+  std::string failureReason = "printer not ready";
+  // Keys the user types while a printout goes out: read before the script, unless thrown away.
+  std::string typedWhilePrinting;
   bool isMonochrome = false;
   int cursorStartLine = 6;
   int cursorEndLine = 7;
@@ -58,11 +61,13 @@ class FakeBackend : public Backend {
   bool monochrome() const override { return isMonochrome; }
   void setCursorShape(int startLine, int endLine) override;
   bool print(const PrintJob& job, std::string& failure) override;
+  void discardTypedKeys() override { typedAhead_.clear(); }
   std::uint64_t clockSeed() override { return seed; }
   [[noreturn]] void endProgram(int exitCode, std::string_view message) override;
 
  private:
   std::deque<KeyPress> script_;
+  std::deque<KeyPress> typedAhead_;
   int emptyPolls_ = 0;
 };
 

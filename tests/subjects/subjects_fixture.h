@@ -28,6 +28,7 @@ class Typist : public platform::Backend {
   bool print(const platform::PrintJob& job, std::string& failure) override {
     return fake_.print(job, failure);
   }
+  void discardTypedKeys() override { fake_.discardTypedKeys(); }
   std::uint64_t clockSeed() override { return fake_.clockSeed(); }
   [[noreturn]] void endProgram(int exitCode, std::string_view message) override {
     fake_.endProgram(exitCode, message);
