@@ -104,3 +104,8 @@ void saveDataFile(std::string_view baseAndExtension, const std::vector<std::stri
     if (ioError == IoCondition::none) rememberKnown(fileName);
   } while (ioError != IoCondition::none && retryAfterDiskError());
 }
+
+void forgetFileHistory() {
+  damagedFiles.clear();
+  knownFiles.clear();
+}
