@@ -54,30 +54,8 @@ void resetPuzzleCounts() {
   candidateCount = 0;
 }
 
-// Reads the settings file of the chosen directory for everything but the drive and the path,
-// which stay as the user chose them.
-void loadSetupOfDataDirectory() {
-  savedDrive = settings.subjectDrive;
-  savedPath = settings.subjectPath;
-  loadSetup();
-  settings.subjectDrive = savedDrive;
-  settings.subjectPath = savedPath;
-}
-
 void startUp() {
-  clearScreen();
-  buildFrameStyleTable();
-  hideCursor();
-  setStandardSettings();
-  initialiseState();
-  resetToStandard();
-  settings.subjectDrive = "";
-  settings.subjectPath = "";
-  loadSetup();
-  if (settings.subjectDrive.empty()) {
-    settings.subjectDrive = standardSettings.subjectDrive;
-    settings.subjectPath = standardSettings.subjectPath;
-  }
+  findSettings();
   askDriveAndPath();
   loadSetupOfDataDirectory();
   openTitleWindow();
@@ -96,6 +74,30 @@ void closeDown() {
 }
 
 }  // namespace
+
+void findSettings() {
+  clearScreen();
+  buildFrameStyleTable();
+  hideCursor();
+  setStandardSettings();
+  initialiseState();
+  resetToStandard();
+  settings.subjectDrive = "";
+  settings.subjectPath = "";
+  loadSetup();
+  if (settings.subjectDrive.empty()) {
+    settings.subjectDrive = standardSettings.subjectDrive;
+    settings.subjectPath = standardSettings.subjectPath;
+  }
+}
+
+void loadSetupOfDataDirectory() {
+  savedDrive = settings.subjectDrive;
+  savedPath = settings.subjectPath;
+  loadSetup();
+  settings.subjectDrive = savedDrive;
+  settings.subjectPath = savedPath;
+}
 
 void initialiseState() {
   platform::seedRandom(platform::startupSeed());
