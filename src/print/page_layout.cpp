@@ -5,7 +5,7 @@
 
 #include "generator/puzzle.h"
 #include "platform/backend.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/word_file.h"
 

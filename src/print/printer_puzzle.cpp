@@ -8,7 +8,7 @@
 #include "print/page_layout.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/disk_error.h"
 #include "storage/puzzle_numbers.h"
 #include "subjects/picker.h"

@@ -7,12 +7,13 @@
 #include "screen/field_editor.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
-#include "shell/drive_path.h"
+#include "settings/settings.h"
 #include "shell/main_loop.h"
-#include "shell/settings.h"
 #include "shell/title_menu.h"
+#include "shell/wiring.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
+#include "storage/drive_path.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/setup_file.h"
 #include "storage/word_file.h"
@@ -131,6 +132,7 @@ void initialiseState() {
 }
 
 int runProgram() {
+  connectLayers();
   startUp();
   runMainLoop();
   closeDown();

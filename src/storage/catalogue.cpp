@@ -1,6 +1,6 @@
 #include "storage/catalogue.h"
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
 #include "storage/text_format.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/disk_error.h"
 
 using platform::IoCondition;

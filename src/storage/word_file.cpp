@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
 #include "storage/text_format.h"

@@ -4,7 +4,7 @@
 
 #include "generator/puzzle.h"
 #include "print/page_layout.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/word_file.h"
 

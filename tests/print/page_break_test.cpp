@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "layout_fixture.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
 #include "print/page_layout.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/word_file.h"
 
 namespace {

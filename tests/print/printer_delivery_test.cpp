@@ -5,7 +5,7 @@
 
 #include "layout_fixture.h"
 #include "platform/printer_channel.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the program first replaces it, so that no save destroys what the user may still want.
 
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/setup_file.h"
 #include "storage_test.h"
 

@@ -1,4 +1,4 @@
-#include "shell/drive_path.h"
+#include "storage/drive_path.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "screen/field_editor.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 
