@@ -60,7 +60,7 @@ PrinterPuzzleResult makePrinterPuzzle() {
   if (!printPuzzle(settings.printerRows, settings.printerColumns)) {
     return PrinterPuzzleResult::notDelivered;
   }
-  ++printerPuzzleNumber;
+  advancePuzzleNumber(printerPuzzleNumber);
   savePuzzleNumbers();
   return fileSkipped ? PrinterPuzzleResult::numberNotSaved : PrinterPuzzleResult::printed;
 }
