@@ -40,7 +40,7 @@ void lowerTextColours(const ColourLift& lift) {
 }
 
 void numberThePuzzle() {
-  ++screenPuzzleNumber;
+  advancePuzzleNumber(screenPuzzleNumber);
   savePuzzleNumbers();
   if (fileSkipped) showDataLossWarning();
 }

@@ -44,27 +44,8 @@ void clearScreen() {
   platform::clearRegion();
 }
 
-// Reads the settings file of the chosen directory for everything but the drive and the path,
-// which stay as the user chose them.
-void loadSetupOfDataDirectory() {
-  savedDrive = settings.subjectDrive;
-  savedPath = settings.subjectPath;
-  loadSetup();
-  settings.subjectDrive = savedDrive;
-  settings.subjectPath = savedPath;
-}
-
 void startUp() {
-  initialiseState();
-  clearScreen();
-  hideCursor();
-  settings.subjectDrive = "";
-  settings.subjectPath = "";
-  loadSetup();
-  if (settings.subjectDrive.empty()) {
-    settings.subjectDrive = standardSettings.subjectDrive;
-    settings.subjectPath = standardSettings.subjectPath;
-  }
+  findSettings();
   askDriveAndPath();
   loadSetupOfDataDirectory();
   openTitleWindow();
@@ -83,6 +64,27 @@ void closeDown() {
 }
 
 }  // namespace
+
+void findSettings() {
+  initialiseState();
+  clearScreen();
+  hideCursor();
+  settings.subjectDrive = "";
+  settings.subjectPath = "";
+  loadSetup();
+  if (settings.subjectDrive.empty()) {
+    settings.subjectDrive = standardSettings.subjectDrive;
+    settings.subjectPath = standardSettings.subjectPath;
+  }
+}
+
+void loadSetupOfDataDirectory() {
+  savedDrive = settings.subjectDrive;
+  savedPath = settings.subjectPath;
+  loadSetup();
+  settings.subjectDrive = savedDrive;
+  settings.subjectPath = savedPath;
+}
 
 void initialiseState() {
   platform::resetPlatformState();

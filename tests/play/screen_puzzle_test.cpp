@@ -84,6 +84,14 @@ TEST_F(ScreenPuzzleTest, PuzzleIsNumberedAndSavedBeforeItShows) {
   EXPECT_EQ(screenGame.wordsLeft, PuzzleGrid.hiddenWordCount);
 }
 
+TEST_F(ScreenPuzzleTest, AfterTheLargestNumberThePuzzleIsNumberOne) {
+  screenPuzzleNumber = 32767;
+  fake.pushKey('A');
+  EXPECT_FALSE(run(playScreenPuzzle));
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "4\r\n1\r\n");
+  EXPECT_NE(fake.rowText(2).find(" WORDS HIDDEN IN MAZELOGRAF NUMBER 1 "), std::string::npos);
+}
+
 TEST_F(ScreenPuzzleTest, EqualHeadingAndTextColoursMoveForTheGameOnly) {
   fake.pushKey('A');
   EXPECT_FALSE(run(playScreenPuzzle));
