@@ -24,6 +24,8 @@ constexpr std::size_t uniqueLength = 6;  // the XXXXXX of mkostemp
 constexpr int maxLinkDepth = 40;
 
 WriteStepHook writeStepHook;
+// The directories this run has written in, each cleared of stale temporary files once.
+std::vector<fs::path> sweptDirectories;
 
 IoCondition stepAllowed(WriteStep step) {
   return writeStepHook ? writeStepHook(step) : IoCondition::none;
@@ -91,11 +93,10 @@ bool writerGone(long pid) {
 // Removes, once a run, the temporary files in the directory whose writers are gone (killed in
 // the middle of a save). Names of any other form, and files of writers still running, stay.
 void removeStaleTemporaries(const fs::path& directory) {
-  static std::vector<fs::path> swept;
   std::error_code error;
   const fs::path key = fs::absolute(directory, error).lexically_normal();
-  if (std::ranges::find(swept, key) != swept.end()) return;
-  swept.push_back(key);
+  if (std::ranges::find(sweptDirectories, key) != sweptDirectories.end()) return;
+  sweptDirectories.push_back(key);
   for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
        entry.increment(error)) {
     const long pid = writerOfTemporaryName(entry->path().filename().string());
@@ -214,6 +215,8 @@ IoCondition createNewFile(const fs::path& path, std::string_view content) {
 }
 
 void setWriteStepHook(WriteStepHook hook) { writeStepHook = std::move(hook); }
+
+void forgetSweptDirectories() { sweptDirectories.clear(); }
 
 long writerOfTemporaryName(std::string_view name) {
   const std::size_t mark = name.rfind(temporaryMark);

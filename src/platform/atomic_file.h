@@ -30,6 +30,9 @@ enum class WriteStep { createTemporary, writeContent, flushContent, publish, flu
 using WriteStepHook = std::function<IoCondition(WriteStep)>;
 void setWriteStepHook(WriteStepHook hook);
 
+// A new run: each directory is cleared of stale temporary files again at its first write.
+void forgetSweptDirectories();
+
 // The process id in one of our temporary names (".NAME.EXT.mazelograf-PID-XXXXXX"); 0 for any
 // other name.
 long writerOfTemporaryName(std::string_view name);
