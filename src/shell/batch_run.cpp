@@ -3,8 +3,10 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "generator/generate.h"
@@ -177,6 +179,13 @@ void printListLine(const std::string& position, const std::string& name, const s
   std::puts(shown(line).c_str());
 }
 
+// What went to standard output arrived: a full disk or a closed pipe fails the run too.
+bool standardOutputWritten() {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+  complain(std::string("cannot write standard output: ") + std::strerror(errno));
+  return false;
+}
+
 }  // namespace
 
 int listSubjects() {
@@ -190,7 +199,7 @@ int listSubjects() {
     printListLine(std::to_string(i), entry.name.str(), std::to_string(entry.wordCount),
                   entry.description.str(), positionWidth);
   }
-  return 0;
+  return standardOutputWritten() ? 0 : 1;
 }
 
 int printSubjectPuzzles(std::string_view subject, int copies) {
@@ -206,5 +215,5 @@ int printSubjectPuzzles(std::string_view subject, int copies) {
   for (int copy = 1; copy <= copies; ++copy) {
     if (!printOnePuzzle(position)) return 1;
   }
-  return 0;
+  return standardOutputWritten() ? 0 : 1;
 }
