@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "platform/cp437_text.h"
+#include "generator/generator_hooks.h"
 #include "shell/startup.h"
+#include "shell/wiring.h"
 #include "storage/disk_error.h"
 #include "storage/drive_path.h"
 
@@ -57,7 +59,9 @@ void reportDataLoss() { complain("probable loss of data: the skipped file keeps 
 }  // namespace
 
 void startWithoutTerminal() {
-  diskErrorAnswers = {reportAndSkip, reportDataLoss};
+  connectLayers();
+  generatorHooks.warnDataLoss = reportDataLoss;
+  answerDiskError = reportAndSkip;
   findSettings();
   endPathWithBackslash();
   loadSetupOfDataDirectory();
