@@ -1,14 +1,16 @@
-// The program's entry point: the command line, the terminal check, and the real backend for the
-// program that runs on it.
+// The program's entry point: the command line, the environment and terminal checks, and the real
+// backend for the program that runs on it.
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/backend.h"
 #include "platform/curses_backend.h"
+#include "platform/environment_check.h"
 #include "platform/files.h"
 #include "shell/startup.h"
 
@@ -29,7 +31,8 @@ constexpr const char* usageText =
     "                     pipe each printout to (default: mazelograf-printout.txt)\n"
     "  MAZELOGRAF_PRINTER_CHARSET\n"
     "                     utf-8 (default) or cp437, the printer's character set\n"
-    "  MAZELOGRAF_SEED    a decimal number that seeds the puzzle generator\n"
+    "  MAZELOGRAF_SEED    a decimal number (0 to 18446744073709551615) that seeds\n"
+    "                     the puzzle generator\n"
     "  NO_COLOR           when set, the screen is drawn without colours\n"
     "  XDG_DATA_HOME      where the default directory of drive C: lies\n";
 
@@ -46,6 +49,10 @@ int main(int argc, char** argv) {
   }
   if (argc > 1) {
     std::fputs(usageText, stderr);
+    return 2;
+  }
+  if (const std::optional<std::string> fault = platform::environmentFault()) {
+    std::fprintf(stderr, "mazelograf: %s\n", fault->c_str());
     return 2;
   }
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
