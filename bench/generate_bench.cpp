@@ -18,7 +18,7 @@
 #include "platform/fake_backend.h"
 #include "platform/random.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/word_file.h"
 

@@ -9,7 +9,7 @@
 #include "platform/text_screen.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 // The first byte gives the field length, the second whether letters are upcased, the next ones
 // the mask, one class each; the rest are the keys, where 0 and the byte after it make a key

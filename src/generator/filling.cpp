@@ -4,7 +4,7 @@
 
 #include "generator/puzzle.h"
 #include "generator/random_draws.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
 #include "storage/word_file.h"

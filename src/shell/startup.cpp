@@ -7,12 +7,13 @@
 #include "screen/field_editor.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
-#include "shell/drive_path.h"
+#include "settings/settings.h"
 #include "shell/main_loop.h"
-#include "shell/settings.h"
 #include "shell/title_menu.h"
+#include "shell/wiring.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
+#include "storage/drive_path.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/setup_file.h"
 #include "storage/word_file.h"
@@ -54,30 +55,8 @@ void resetPuzzleCounts() {
   candidateCount = 0;
 }
 
-// Reads the settings file of the chosen directory for everything but the drive and the path,
-// which stay as the user chose them.
-void loadSetupOfDataDirectory() {
-  savedDrive = settings.subjectDrive;
-  savedPath = settings.subjectPath;
-  loadSetup();
-  settings.subjectDrive = savedDrive;
-  settings.subjectPath = savedPath;
-}
-
 void startUp() {
-  clearScreen();
-  buildFrameStyleTable();
-  hideCursor();
-  setStandardSettings();
-  initialiseState();
-  resetToStandard();
-  settings.subjectDrive = "";
-  settings.subjectPath = "";
-  loadSetup();
-  if (settings.subjectDrive.empty()) {
-    settings.subjectDrive = standardSettings.subjectDrive;
-    settings.subjectPath = standardSettings.subjectPath;
-  }
+  findSettings();
   askDriveAndPath();
   loadSetupOfDataDirectory();
   openTitleWindow();
@@ -96,6 +75,30 @@ void closeDown() {
 }
 
 }  // namespace
+
+void findSettings() {
+  clearScreen();
+  buildFrameStyleTable();
+  hideCursor();
+  setStandardSettings();
+  initialiseState();
+  resetToStandard();
+  settings.subjectDrive = "";
+  settings.subjectPath = "";
+  loadSetup();
+  if (settings.subjectDrive.empty()) {
+    settings.subjectDrive = standardSettings.subjectDrive;
+    settings.subjectPath = standardSettings.subjectPath;
+  }
+}
+
+void loadSetupOfDataDirectory() {
+  savedDrive = settings.subjectDrive;
+  savedPath = settings.subjectPath;
+  loadSetup();
+  settings.subjectDrive = savedDrive;
+  settings.subjectPath = savedPath;
+}
 
 void initialiseState() {
   platform::seedRandom(platform::startupSeed());
@@ -129,6 +132,7 @@ void initialiseState() {
 }
 
 int runProgram() {
+  connectLayers();
   startUp();
   runMainLoop();
   closeDown();

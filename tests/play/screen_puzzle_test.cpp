@@ -9,7 +9,7 @@
 #include "play/find_words.h"
 #include "play/screen_puzzle.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/word_file.h"
@@ -79,6 +79,14 @@ TEST_F(ScreenPuzzleTest, PuzzleIsNumberedAndSavedBeforeItShows) {
   const std::string title = fake.rowText(2);
   EXPECT_NE(title.find(" WORDS HIDDEN IN MAZELOGRAF NUMBER 8 "), std::string::npos) << title;
   EXPECT_EQ(screenGame.wordsLeft, PuzzleGrid.hiddenWordCount);
+}
+
+TEST_F(ScreenPuzzleTest, AfterTheLargestNumberThePuzzleIsNumberOne) {
+  screenPuzzleNumber = 32767;
+  fake.pushKey('A');
+  EXPECT_FALSE(run(playScreenPuzzle));
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "4\r\n1\r\n");
+  EXPECT_NE(fake.rowText(2).find(" WORDS HIDDEN IN MAZELOGRAF NUMBER 1 "), std::string::npos);
 }
 
 TEST_F(ScreenPuzzleTest, EqualHeadingAndTextColoursMoveForTheGameOnly) {

@@ -6,13 +6,13 @@
 #include <fstream>
 
 #include "platform/console.h"
+#include "program_test.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
+#include "settings/settings.h"
 #include "shell/main_loop.h"
-#include "shell/settings.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/setup_file.h"
-#include "program_test.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/fake_backend.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
