@@ -12,11 +12,12 @@
 #include "platform/cp437_text.h"
 #include "print/page_layout.h"
 #include "print/printer_puzzle.h"
-#include "storage/drive_path.h"
 #include "settings/settings.h"
 #include "shell/startup.h"
+#include "shell/wiring.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
+#include "storage/drive_path.h"
 #include "storage/file_operation.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/word_file.h"
@@ -87,6 +88,7 @@ void reportDataLoss() { complain("probable loss of data: the skipped file keeps 
 
 // Start-up up to the title window, with the drive and path taken as the dialog would offer them.
 void startWithoutTerminal() {
+  connectLayers();
   diskErrorAnswers = {reportAndSkip, reportDataLoss};
   findSettings();
   endPathWithBackslash();

@@ -110,3 +110,8 @@ void saveDataFile(std::string_view baseAndExtension, const std::vector<std::stri
     if (!retryAfterDiskError(fileName, FileAccess::writing)) return;
   }
 }
+
+void forgetFileHistory() {
+  damagedFiles.clear();
+  knownFiles.clear();
+}
