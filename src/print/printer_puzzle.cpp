@@ -25,31 +25,39 @@ void showPrintingNotice() {
   platform::presentScreen();  // a printer command may take a while
 }
 
-void printAndCount() {
+}  // namespace
+
+PrinterPuzzleResult makePrinterPuzzle() {
+  const bool madeIt = generatePuzzle(settings.printerRows, settings.printerColumns);
+  if (fileSkipped) return PrinterPuzzleResult::discarded;
+  if (!madeIt) return PrinterPuzzleResult::tooFewLetters;
   showPrintingNotice();
   if (!printPuzzle(settings.printerRows, settings.printerColumns)) {
-    showPrinterFailure(printerFailure);
-    return;
+    return PrinterPuzzleResult::notDelivered;
   }
   advancePuzzleNumber(printerPuzzleNumber);
   savePuzzleNumbers();
-  if (fileSkipped) showDataLossWarning();
+  return fileSkipped ? PrinterPuzzleResult::numberNotSaved : PrinterPuzzleResult::printed;
 }
-
-}  // namespace
 
 void runPrinterPuzzle() {
   setPuzzleSize(settings.printerRows, settings.printerColumns);
   pickSubject(chosenSubject);
   if (chosenSubject <= 0) return;
   openWindow(5, 13, 50, 21, 2, "MAZELOGRAF PRINTER PUZZLE", "Just a moment please.");
-  const bool madeIt = generatePuzzle(settings.printerRows, settings.printerColumns);
-  if (!fileSkipped) {
-    if (madeIt) {
-      printAndCount();
-    } else {
+  switch (makePrinterPuzzle()) {
+    case PrinterPuzzleResult::tooFewLetters:
       showImpossible();
-    }
+      break;
+    case PrinterPuzzleResult::notDelivered:
+      showPrinterFailure(printerFailure);
+      break;
+    case PrinterPuzzleResult::numberNotSaved:
+      showDataLossWarning();
+      break;
+    case PrinterPuzzleResult::printed:
+    case PrinterPuzzleResult::discarded:
+      break;
   }
   closeWindow();
 }

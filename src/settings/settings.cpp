@@ -74,3 +74,11 @@ void resetToStandard() {
   settings.catalogueName = s.catalogueName;
   selectFramePieces();
 }
+
+void resetSettingsState() {
+  buildFrameStyleTable();
+  setStandardSettings();
+  settings = standardSettings;
+  resetToStandard();
+  puzzleSizeLimits = PuzzleSizeLimits{};
+}

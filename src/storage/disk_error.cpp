@@ -77,3 +77,7 @@ void showDataLossWarning() {
   waitKey();
   closeWindow();
 }
+
+void (*answerDiskError)(std::string_view, FileAccess) = [](std::string_view, FileAccess) {
+  showDiskError();
+};

@@ -2,6 +2,8 @@
 // The retry-or-skip dialog for a data file that cannot be opened, created or understood, and the
 // warning shown when a skipped save has lost data.
 
+#include <string_view>
+
 #include "platform/files.h"
 
 // The condition of the last attempt on a data file; none on success.
@@ -14,3 +16,10 @@ extern bool fileSkipped;
 void showDiskError();
 // Tells the user that data could not be saved and waits for any key.
 void showDataLossWarning();
+
+enum class FileAccess { reading, writing };
+
+// Who answers for the user when an attempt on the named data file failed: by default the dialog
+// above; a run without a terminal puts in an answer of its own, which must leave ioError and
+// fileSkipped as the dialog does.
+extern void (*answerDiskError)(std::string_view fileName, FileAccess access);

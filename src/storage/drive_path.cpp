@@ -40,12 +40,16 @@ void askPath() {
   } else {
     settings.subjectPath = editValue;
   }
+  endPathWithBackslash();
+}
+
+}  // namespace
+
+void endPathWithBackslash() {
   if (settings.subjectPath.empty() || settings.subjectPath.back() != '\\') {
     settings.subjectPath += '\\';
   }
 }
-
-}  // namespace
 
 void askDriveAndPath() {
   platform::setRegion(1, 1, settings.screenWidth, platform::screenRowCount);

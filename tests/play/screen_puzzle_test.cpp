@@ -6,14 +6,19 @@
 #include <vector>
 
 #include "generator/puzzle.h"
+#include "generator/reset.h"
 #include "play/find_words.h"
+#include "play/reset.h"
 #include "play/screen_puzzle.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
+#include "shell/wiring.h"
 #include "storage/catalogue.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/reset.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
+#include "subjects/reset.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -28,15 +33,13 @@ class ScreenPuzzleTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     fake.emptyPollLimit = 5000;
-    for (Subject& subject : SubjectCatalogue) subject = Subject{};
-    SubjectCatalogue[0] = {"Leeg", "Leeg", 0};
-    subjectCount = 0;
-    clearWordList();
-    loadedSubject = loadedWordCount = 0;
-    chosenSubject = 0;
+    resetStorageState();
+    resetSubjectsState();
+    resetGeneratorState();
+    resetPlayState();
+    connectLayers();
     printerPuzzleNumber = 4;
     screenPuzzleNumber = 7;
-    PuzzleGrid = PuzzleRecord{};
     settings.screenRows = 6;
     settings.screenColumns = 5;
     addSubject("ANIMALS", "ANIMALS", animalWords);

@@ -5,13 +5,18 @@
 #include <vector>
 
 #include "generator/puzzle.h"
+#include "generator/reset.h"
 #include "layout_fixture.h"
 #include "platform/text_screen.h"
 #include "print/printer_failure.h"
+#include "print/reset.h"
 #include "screen/windows.h"
+#include "shell/wiring.h"
 #include "storage/catalogue.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/reset.h"
 #include "storage/word_file.h"
+#include "subjects/reset.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -58,9 +63,11 @@ class PrinterPuzzleTest : public ScreenTest {
       if (entry.is_regular_file())
         fs::copy_file(entry.path(), dataFile(entry.path().filename().string()));
     }
-    clearWordList();
-    loadedSubject = 0;
-    loadedWordCount = 0;
+    resetStorageState();
+    resetSubjectsState();
+    resetGeneratorState();
+    resetPrintState();
+    connectLayers();
     loadCatalogue();
     printerPuzzleNumber = 1;
     screenPuzzleNumber = 5;

@@ -35,6 +35,25 @@ TEST_F(StartupTest, FirstRunShowsTitleWindowAndMainMenu) {
   EXPECT_EQ(colourTable[9], 7) << "the table keeps the marked foreground without blinking";
 }
 
+// Whatever a run leaves behind in memory (a quit confirmed, windows, a game, colours changed),
+// the next start in the same process begins as the first did.
+TEST_F(StartupTest, ASecondStartBeginsAsTheFirstDid) {
+  copySamples();
+  fake.pushKeys("\r\r");
+  EXPECT_FALSE(runProgramToEnd());
+  const std::string firstStart = fake.screenText();
+  fake.pushKeys("1A\x1bY ");      // a screen puzzle, given up
+  fake.pushKeys("44\x1b" "0");    // the colour dialog, left
+  fake.pushKeys("5Y");             // quit
+  EXPECT_FALSE(runProgramToEnd());
+  ASSERT_FALSE(lastEnd.scriptExhausted) << "the first run ended by quitting";
+  fake.pushKeys("\r\r");
+  EXPECT_FALSE(runProgramToEnd());
+  EXPECT_TRUE(lastEnd.scriptExhausted) << "the second run waits at the main menu";
+  EXPECT_EQ(fake.screenText(), firstStart);
+  EXPECT_EQ(windowStack.windowDepth, 2);
+}
+
 TEST_F(StartupTest, WrongMainMenuKeysBeepOnlyWhenBeepIsOn) {
   scriptFirstRun();
   fake.pushKeys("a0 6;\r");

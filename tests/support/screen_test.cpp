@@ -3,29 +3,19 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
-#include "platform/console.h"
 #include "platform/random.h"
-#include "platform/text_screen.h"
-#include "screen/keys.h"
-#include "screen/windows.h"
+#include "platform/reset.h"
+#include "screen/reset.h"
 #include "settings/settings.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void resetWindows() {
-  for (auto& w : windowStack.windows) w.reset();
-  windowStack.windowDepth = 0;
-  windowStack.ready = false;
-  windowStack.currentRegion = {};
-  windowLeft = windowTop = windowRight = windowBottom = windowStyle = 0;
-  windowTitle = " ";
-  windowFooter = " ";
-}
 
 fs::path makeTemporaryDirectory() {
   std::string pattern = (fs::temp_directory_path() / "mazelograf-test-XXXXXX").string();
@@ -37,18 +27,10 @@ fs::path makeTemporaryDirectory() {
 void ScreenTest::SetUp() {
   fake = platform::FakeBackend{};
   platform::installBackend(fake);
-  platform::resetKeyboard();
-  platform::resetTextScreen();
+  platform::resetPlatformState();
   platform::seedRandom(1);
-  resetWindows();
-  buildFrameStyleTable();
-  setStandardSettings();
-  resetToStandard();
-  settings.subjectDrive = "C:";
-  settings.subjectPath = "\\";
-  settings.formFeedCode = standardSettings.formFeedCode;
-  keyLog.clear();
-  lastKey = ' ';
+  resetSettingsState();
+  resetScreenState();
   // A test that sets up again for each case of a table gets a fresh directory each time.
   removeDataDirectory();
   dataDirectory = makeTemporaryDirectory();
@@ -88,4 +70,15 @@ std::string ScreenTest::readDataFile(const std::string& name) const {
 
 void ScreenTest::writeDataFile(const std::string& name, const std::string& content) const {
   std::ofstream(dataFile(name), std::ios::binary) << content;
+}
+
+std::string ScreenTest::dataListing() const {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dataDirectory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(names);
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
+  return joined;
 }
