@@ -50,7 +50,7 @@ std::uint64_t startupSeed() {
     const auto [rest, error] = std::from_chars(text, end, seed);
     if (error == std::errc() && rest == end && rest != text) return seed;
   }
-  return backend().clockSeed();
+  return installedClock().clockSeed();
 }
 
 int randomBelow(int n) {

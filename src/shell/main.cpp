@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/curses_backend.h"
 #include "platform/files.h"
 #include "platform/headless_backend.h"
+#include "platform/terminal/curses_backend.h"
 #include "shell/batch_run.h"
 #include "shell/command_line.h"
 #include "shell/startup.h"
@@ -52,7 +52,8 @@ constexpr const char* usageText =
 // standard streams.
 int runWithoutTerminal(const CommandLine& line) {
   platform::HeadlessBackend headless;
-  platform::installBackend(headless);
+  platform::installDisplay(headless);
+  platform::installKeyboard(headless);
   platform::prepareDefaultDrive();
   if (line.kind == RunKind::list) return listSubjects();
   return printSubjectPuzzles(line.subject, line.copies);
@@ -69,7 +70,8 @@ int runMenus() {
     std::fprintf(stderr, "mazelograf: %s\n", failure.c_str());
     return 1;
   }
-  platform::installBackend(terminal);
+  platform::installDisplay(terminal);
+  platform::installKeyboard(terminal);
   platform::prepareDefaultDrive();
   return runProgram();
 }
@@ -77,6 +79,10 @@ int runMenus() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::ChannelPrinter printer;
+  platform::SystemClock clock;
+  platform::installPrinter(printer);
+  platform::installClock(clock);
   const CommandLine line = parseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
   switch (line.kind) {
     case RunKind::help:
