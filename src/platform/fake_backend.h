@@ -50,8 +50,11 @@ class FakeKeyboard : public Keyboard {
   void pushExtended(std::uint8_t scanCode);
   std::size_t keysLeft() const { return script_.size(); }
 
-  // How long the last read was allowed to wait, in milliseconds.
+  // How long the last read was allowed to wait, and the longest any read was, in milliseconds.
   int lastReadTimeoutMs = 0;
+  int longestReadTimeoutMs = 0;
+  // How long each read takes, as on a slow or busy machine.
+  int readStallMs = 0;
   // Empty polls in a row after which a polling loop counts as waiting for a key.
   int emptyPollLimit = 200;
 

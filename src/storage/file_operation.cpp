@@ -66,7 +66,7 @@ IoCondition keepCopyBeforeReplacing(std::string_view fileName) {
 
 // After a failed attempt: the user's answer; true when it is to try again.
 bool retryAfterDiskError(std::string_view fileName, FileAccess access) {
-  diskErrorAnswers.retryOrSkip(fileName, access);
+  answerDiskError(fileName, access);
   return ioError != IoCondition::none;
 }
 
