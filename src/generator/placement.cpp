@@ -11,11 +11,15 @@
 namespace {
 
 // The grid as sets of cells, kept in step with PuzzleGrid.cells: the free cells, and for every
-// character code the cells that hold it.
+// character code of the words tried since the grid was emptied the cells a letter of that code
+// may lie on (the free cells and those that hold it), with the number of cells that hold it.
 CellBits freeCells;
 CellBits gridCells;
-std::array<CellBits, 256> letterCells;
-std::array<bool, 256> letterInGrid{};
+std::array<CellBits, 256> fitCells;
+std::array<int, 256> cellsHolding;
+std::array<bool, 256> codeInUse{};
+std::array<std::uint8_t, 256> codesInUse;
+int codeCount = 0;
 
 // For each word length, the cells from which a word stays inside its row going right or left.
 struct RowStarts {
@@ -24,11 +28,13 @@ struct RowStarts {
 };
 RowStarts rightwardStarts, leftwardStarts;
 
-// One word being placed: its letters as cell values and where its scan began.
+// One word being placed: its letters as cell values, where its scan began, and its letters after
+// the first, the scarcest in the grid first: the order in which they rule out most start cells.
 struct WordScan {
   std::array<std::int16_t, 19> letters{};
   int length = 0;
   int startCell = 0;
+  std::array<std::int8_t, 19> scarcestFirst{};
 };
 
 // Which way the last letter's column lies: +1 to the right, -1 to the left, 0 the same column.
@@ -90,46 +96,36 @@ bool fitsAt(const WordScan& word, int cell, int direction, int step) {
   return lettersAgree(word, cell, step, 0, word.length);
 }
 
-// Narrows [first, last] to the words of the set that are not zero.
-bool trim(const std::uint64_t* set, int& first, int& last) {
-  while (first <= last && set[first] == 0) ++first;
-  while (last >= first && set[last] == 0) --last;
-  return first <= last;
+// The start cells whose last letter lies in the grid; empty when `lowest` > `highest`.
+struct StartRange {
+  int lowest, highest;
+};
+
+StartRange startRange(const WordScan& word, int step) {
+  const int reach = (word.length - 1) * step;
+  return {std::max(1, 1 - reach), std::min<int>(PuzzleGrid.cellCount, PuzzleGrid.cellCount - reach)};
 }
 
-// When the start cells left lie in so few words of the set, testing them one by one costs less
-// than another pass.
-constexpr int fewStarts = 8;
-
-// Narrows `starts` to the free cells from which the word stays in its row and whose further
-// letters land on free cells or equal letters: every cell at once, letter by letter from the last
-// (the far cells rule out most), until few cells are left. Returns how many letters from the
-// front are still to be tested one cell at a time.
-int narrowFreeStarts(const WordScan& word, int direction, int step, CellBits& starts) {
+// Sets `starts` to the free cells of `range` (and a few around it) from which the word stays in
+// its row and whose further letters land on free cells or equal letters: every cell at once,
+// letter by letter. False when no cell is left.
+bool findFreeStarts(const WordScan& word, int direction, int step, StartRange range,
+                    CellBits& starts) {
   const CellBits& inRow = rowStarts(word.length, columnDrift(direction));
   std::uint64_t* set = starts.from(0);
-  int first = 0, last = PuzzleGrid.cellCount / 64;
-  for (int i = first; i <= last; ++i) set[i] = freeCells[i] & inRow[i];
-  int untested = word.length;
-  for (int wordsLeft = fewStarts + 1;
-       untested > 1 && wordsLeft > fewStarts && trim(set, first, last);) {
-    --untested;
-    const CellBits& letter = letterCells[static_cast<std::size_t>(word.letters[untested])];
-    wordsLeft = keepWhereEitherHolds(set, first, last, freeCells, letter, untested * step);
+  const int first = range.lowest / 64, last = range.highest / 64;
+  const auto fitsOf = [&](int k) -> const CellBits& {
+    return fitCells[static_cast<std::size_t>(word.letters[k])];
+  };
+  if (word.length <= 1) return startWhereHolds(set, first, last, freeCells, inRow, gridCells, 0);
+  const int scarcest = word.scarcestFirst[0];
+  if (!startWhereHolds(set, first, last, freeCells, inRow, fitsOf(scarcest), scarcest * step))
+    return false;
+  for (int j = 1; j < word.length - 1; ++j) {
+    const int k = word.scarcestFirst[j];
+    if (!keepWhereHolds(set, first, last, fitsOf(k), k * step)) return false;
   }
-  return untested;
-}
-
-// The first start cell from `from` to `to` whose last letter lies in the grid and whose untested
-// letters agree too, or 0.
-int firstFit(const WordScan& word, int step, const CellBits& starts, int untested, int from,
-             int to) {
-  for (int cell = starts.firstBetween(from, to); cell != 0;
-       cell = starts.firstBetween(cell + 1, to)) {
-    if (lastLetterInGrid(word, cell, step) && lettersAgree(word, cell, step, 1, untested))
-      return cell;
-  }
-  return 0;
+  return true;
 }
 
 // One pass in one direction, in the order of the scan: the start cell itself (except in the first
@@ -137,12 +133,13 @@ int firstFit(const WordScan& word, int step, const CellBits& starts, int unteste
 int scanDirection(const WordScan& word, int direction, bool firstDirection) {
   const int step = directionStep(direction);
   if (!firstDirection && fitsAt(word, word.startCell, direction, step)) return word.startCell;
+  const StartRange range = startRange(word, step);
   static CellBits starts;
-  const int untested = narrowFreeStarts(word, direction, step, starts);
-  if (const int cell =
-          firstFit(word, step, starts, untested, word.startCell + 1, PuzzleGrid.cellCount))
+  if (range.lowest > range.highest || !findFreeStarts(word, direction, step, range, starts))
+    return 0;
+  if (const int cell = starts.firstBetween(std::max(word.startCell + 1, range.lowest), range.highest))
     return cell;
-  return firstFit(word, step, starts, untested, 1, word.startCell - 1);
+  return starts.firstBetween(range.lowest, std::min(word.startCell - 1, range.highest));
 }
 
 void writeWord(std::string_view text, const WordScan& word, int cell, int step) {
@@ -151,9 +148,10 @@ void writeWord(std::string_view text, const WordScan& word, int cell, int step) 
     if (PuzzleGrid.cells[index] == freeCell) {
       --PuzzleGrid.freeCellCount;
       freeCells.remove(index);
+      for (int c = 0; c < codeCount; ++c) fitCells[codesInUse[c]].remove(index);
       const auto code = static_cast<std::size_t>(word.letters[k]);
-      letterCells[code].add(index);
-      letterInGrid[code] = true;
+      fitCells[code].add(index);
+      ++cellsHolding[code];
     }
     PuzzleGrid.cells[index] = word.letters[k];
   }
@@ -162,6 +160,25 @@ void writeWord(std::string_view text, const WordScan& word, int cell, int step) 
   slot.firstCell = static_cast<std::int16_t>(cell);
   slot.lastCell = static_cast<std::int16_t>(cell + (word.length - 1) * step);
   slot.step = static_cast<std::int16_t>(step);
+}
+
+// No cell holds a code before a word with it has been tried.
+void useCode(std::uint8_t code) {
+  if (codeInUse[code]) return;
+  codeInUse[code] = true;
+  codesInUse[static_cast<std::size_t>(codeCount++)] = code;
+  fitCells[code] = freeCells;
+  cellsHolding[code] = 0;
+}
+
+void orderByScarcity(WordScan& word) {
+  const auto holding = [&](int k) { return cellsHolding[static_cast<std::size_t>(word.letters[k])]; };
+  for (int k = 1; k < word.length; ++k) {
+    int j = k - 1;
+    for (; j > 0 && holding(word.scarcestFirst[j - 1]) > holding(k); --j)
+      word.scarcestFirst[j] = word.scarcestFirst[j - 1];
+    word.scarcestFirst[j] = static_cast<std::int8_t>(k);
+  }
 }
 
 void writeCount(int count) {
@@ -203,10 +220,8 @@ void emptyGrid() {
   gridCells.clear();
   gridCells.add(1, PuzzleGrid.cellCount);
   freeCells = gridCells;
-  for (std::size_t code = 0; code < letterCells.size(); ++code) {
-    if (letterInGrid[code]) letterCells[code].clear();
-    letterInGrid[code] = false;
-  }
+  for (int c = 0; c < codeCount; ++c) codeInUse[codesInUse[c]] = false;
+  codeCount = 0;
   rightwardStarts.ready.fill(false);
   leftwardStarts.ready.fill(false);
 }
@@ -225,7 +240,12 @@ void placeCandidates() {
 bool placeWord(std::string_view text) {
   WordScan word;
   word.length = static_cast<int>(std::min(text.size(), word.letters.size()));
-  for (int k = 0; k < word.length; ++k) word.letters[k] = static_cast<unsigned char>(text[k]);
+  for (int k = 0; k < word.length; ++k) {
+    const auto code = static_cast<unsigned char>(text[k]);
+    word.letters[k] = code;
+    useCode(code);
+  }
+  orderByScarcity(word);
   word.startCell = drawIndex(PuzzleGrid.cellCount);
   const int startDirection = drawStartDirection();
   int direction = startDirection;
