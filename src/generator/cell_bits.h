@@ -94,31 +94,29 @@ class ShiftedCells {
   int bits_;
 };
 
-// Sets `into`, words `first` to `last`, to the cells of both `a` and `b` whose cell `distance`
-// further on lies in `fits`; false when none is left. Goes two words at a time, so the word
-// after `last` is written too.
-inline bool startWhereHolds(std::uint64_t* into, int first, int last, const CellBits& a,
-                            const CellBits& b, const CellBits& fits, int distance) {
-  const ShiftedCells further(fits, distance);
+// Sets `into`, words `first` to `last`, to the cells of both `a` and `b` that the two shifted
+// sets hold; false when none is left. Goes two words at a time, so the word after `last` is
+// written too.
+inline bool startWhereBothHold(std::uint64_t* into, int first, int last, const CellBits& a,
+                               const CellBits& b, const ShiftedCells& x, const ShiftedCells& y) {
   const std::uint64_t* wordsA = a.from(0);
   const std::uint64_t* wordsB = b.from(0);
   WordPair left = {0, 0};
   for (int i = first; i <= last; i += 2) {
-    const WordPair kept = loadPair(wordsA + i) & loadPair(wordsB + i) & further.pairAt(i);
+    const WordPair kept = loadPair(wordsA + i) & loadPair(wordsB + i) & x.pairAt(i) & y.pairAt(i);
     storePair(into + i, kept);
     left |= kept;
   }
   return holdsAny(left);
 }
 
-// Narrows `into`, words `first` to `last`, to the cells whose cell `distance` further on lies
-// in `fits`; false when none is left. Goes two words at a time, like startWhereHolds.
-inline bool keepWhereHolds(std::uint64_t* into, int first, int last, const CellBits& fits,
-                           int distance) {
-  const ShiftedCells further(fits, distance);
+// Narrows `into`, words `first` to `last`, to the cells that the two shifted sets hold; false
+// when none is left. Goes two words at a time, like startWhereBothHold.
+inline bool keepWhereBothHold(std::uint64_t* into, int first, int last, const ShiftedCells& x,
+                              const ShiftedCells& y) {
   WordPair left = {0, 0};
   for (int i = first; i <= last; i += 2) {
-    const WordPair kept = loadPair(into + i) & further.pairAt(i);
+    const WordPair kept = loadPair(into + i) & x.pairAt(i) & y.pairAt(i);
     storePair(into + i, kept);
     left |= kept;
   }

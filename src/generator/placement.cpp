@@ -107,23 +107,26 @@ StartRange startRange(const WordScan& word, int step) {
 }
 
 // Sets `starts` to the free cells of `range` (and a few around it) from which the word stays in
-// its row and whose further letters land on free cells or equal letters: every cell at once,
-// letter by letter. False when no cell is left.
+// its row and whose further letters land on free cells or equal letters: every cell at once, two
+// letters at a time. False when no cell is left.
 bool findFreeStarts(const WordScan& word, int direction, int step, StartRange range,
                     CellBits& starts) {
   const CellBits& inRow = rowStarts(word.length, columnDrift(direction));
   std::uint64_t* set = starts.from(0);
   const int first = range.lowest / 64, last = range.highest / 64;
-  const auto fitsOf = [&](int k) -> const CellBits& {
-    return fitCells[static_cast<std::size_t>(word.letters[k])];
+  const int further = word.length - 1;  // letters after the first
+  if (further <= 0) {
+    const ShiftedCells anywhere(gridCells, 0);
+    return startWhereBothHold(set, first, last, freeCells, inRow, anywhere, anywhere);
+  }
+  // The j-th letter in order of scarcity; past the end the last one again, which changes nothing.
+  const auto letter = [&](int j) {
+    const int k = word.scarcestFirst[std::min(j, further - 1)];
+    return ShiftedCells(fitCells[static_cast<std::size_t>(word.letters[k])], k * step);
   };
-  if (word.length <= 1) return startWhereHolds(set, first, last, freeCells, inRow, gridCells, 0);
-  const int scarcest = word.scarcestFirst[0];
-  if (!startWhereHolds(set, first, last, freeCells, inRow, fitsOf(scarcest), scarcest * step))
-    return false;
-  for (int j = 1; j < word.length - 1; ++j) {
-    const int k = word.scarcestFirst[j];
-    if (!keepWhereHolds(set, first, last, fitsOf(k), k * step)) return false;
+  if (!startWhereBothHold(set, first, last, freeCells, inRow, letter(0), letter(1))) return false;
+  for (int j = 2; j < further; j += 2) {
+    if (!keepWhereBothHold(set, first, last, letter(j), letter(j + 1))) return false;
   }
   return true;
 }
