@@ -27,6 +27,8 @@ class CellBits {
   }
   std::uint64_t* from(int word) { return &words_[static_cast<std::size_t>(word + padding)]; }
   void clear() { words_.fill(0); }
+  // Empties words 0 to count - 1.
+  void clearWords(int count) { std::fill_n(from(0), count, std::uint64_t{0}); }
 
   void add(int cell) { (*this)[cell / 64] |= std::uint64_t{1} << (cell % 64); }
   void remove(int cell) { (*this)[cell / 64] &= ~(std::uint64_t{1} << (cell % 64)); }
@@ -73,6 +75,14 @@ inline void storePair(std::uint64_t* words, WordPair pair) {
 }
 
 inline bool holdsAny(WordPair pair) { return (pair[0] | pair[1]) != 0; }
+
+// Sets words 0 to count - 1 of `into` to the cells of `a` or `b`, two words at a time (count
+// rounded up to even).
+inline void unite(CellBits& into, const CellBits& a, const CellBits& b, int count) {
+  for (int i = 0; i < count; i += 2) {
+    storePair(into.from(i), loadPair(a.from(i)) | loadPair(b.from(i)));
+  }
+}
 
 // A set read `distance` cells further on (less than a grid either way): word i holds a cell c
 // when the set holds c + distance.

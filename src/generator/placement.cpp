@@ -11,15 +11,38 @@
 namespace {
 
 // The grid as sets of cells, kept in step with PuzzleGrid.cells: the free cells, and for every
-// character code of the words tried since the grid was emptied the cells a letter of that code
-// may lie on (the free cells and those that hold it), with the number of cells that hold it.
+// character code the cells that hold it. Only the words of the grid that
+// the grid's cells reach (and the one after) are ever set.
 CellBits freeCells;
 CellBits gridCells;
-std::array<CellBits, 256> fitCells;
-std::array<int, 256> cellsHolding;
-std::array<bool, 256> codeInUse{};
-std::array<std::uint8_t, 256> codesInUse;
+std::array<CellBits, 256> letterCells;
+int gridWords = 0;
+// The codes of the words tried since the grid was emptied.
+std::array<bool, 256> codeMet{};
+std::array<std::uint8_t, 256> codesMet;
 int codeCount = 0;
+
+// For the codes met, the cells a letter of that code may lie on (the free cells and those that
+// hold it): made when a word needs them and the grid has changed since.
+std::array<CellBits, 256> fitCells;
+std::array<std::uint64_t, 256> fitsMadeAt{};
+std::uint64_t gridChanges = 0;  // every emptying and every word written
+
+const CellBits& fitsFor(std::uint8_t code) {
+  CellBits& fits = fitCells[code];
+  if (fitsMadeAt[code] != gridChanges) {
+    unite(fits, freeCells, letterCells[code], gridWords);
+    fitsMadeAt[code] = gridChanges;
+  }
+  return fits;
+}
+
+// A code's sets are empty until a word with it is tried.
+void meet(std::uint8_t code) {
+  if (codeMet[code]) return;
+  codeMet[code] = true;
+  codesMet[static_cast<std::size_t>(codeCount++)] = code;
+}
 
 // For each word length, the cells from which a word stays inside its row going right or left.
 struct RowStarts {
@@ -28,13 +51,11 @@ struct RowStarts {
 };
 RowStarts rightwardStarts, leftwardStarts;
 
-// One word being placed: its letters as cell values, where its scan began, and its letters after
-// the first, the scarcest in the grid first: the order in which they rule out most start cells.
+// One word being placed: its letters as cell values and where its scan began.
 struct WordScan {
   std::array<std::int16_t, 19> letters{};
   int length = 0;
   int startCell = 0;
-  std::array<std::int8_t, 19> scarcestFirst{};
 };
 
 // Which way the last letter's column lies: +1 to the right, -1 to the left, 0 the same column.
@@ -58,7 +79,7 @@ const CellBits& rowStarts(int length, int drift) {
   RowStarts& starts = drift > 0 ? rightwardStarts : leftwardStarts;
   CellBits& set = starts.sets[length];
   if (!starts.ready[length]) {
-    set.clear();
+    set.clearWords(gridWords);
     const int columns = PuzzleGrid.columns;
     const int firstColumn = drift > 0 ? 1 : length;
     const int lastColumn = drift > 0 ? columns - length + 1 : columns;
@@ -108,25 +129,27 @@ StartRange startRange(const WordScan& word, int step) {
 
 // Sets `starts` to the free cells of `range` (and a few around it) from which the word stays in
 // its row and whose further letters land on free cells or equal letters: every cell at once, two
-// letters at a time. False when no cell is left.
+// letters at a time from the last (the far cells rule out most). False when no cell is left.
 bool findFreeStarts(const WordScan& word, int direction, int step, StartRange range,
                     CellBits& starts) {
   const CellBits& inRow = rowStarts(word.length, columnDrift(direction));
   std::uint64_t* set = starts.from(0);
   const int first = range.lowest / 64, last = range.highest / 64;
-  const int further = word.length - 1;  // letters after the first
-  if (further <= 0) {
+  if (word.length <= 1) {
     const ShiftedCells anywhere(gridCells, 0);
     return startWhereBothHold(set, first, last, freeCells, inRow, anywhere, anywhere);
   }
-  // The j-th letter in order of scarcity; past the end the last one again, which changes nothing.
-  const auto letter = [&](int j) {
-    const int k = word.scarcestFirst[std::min(j, further - 1)];
-    return ShiftedCells(fitCells[static_cast<std::size_t>(word.letters[k])], k * step);
+  // Letter k, down to letter 1 again, which changes nothing.
+  const auto letter = [&](int k) {
+    k = std::max(k, 1);
+    return ShiftedCells(fitsFor(static_cast<std::uint8_t>(word.letters[k])), k * step);
   };
-  if (!startWhereBothHold(set, first, last, freeCells, inRow, letter(0), letter(1))) return false;
-  for (int j = 2; j < further; j += 2) {
-    if (!keepWhereBothHold(set, first, last, letter(j), letter(j + 1))) return false;
+  const int lastLetter = word.length - 1;
+  if (!startWhereBothHold(set, first, last, freeCells, inRow, letter(lastLetter),
+                          letter(lastLetter - 1)))
+    return false;
+  for (int k = lastLetter - 2; k >= 1; k -= 2) {
+    if (!keepWhereBothHold(set, first, last, letter(k), letter(k - 1))) return false;
   }
   return true;
 }
@@ -151,37 +174,17 @@ void writeWord(std::string_view text, const WordScan& word, int cell, int step) 
     if (PuzzleGrid.cells[index] == freeCell) {
       --PuzzleGrid.freeCellCount;
       freeCells.remove(index);
-      for (int c = 0; c < codeCount; ++c) fitCells[codesInUse[c]].remove(index);
       const auto code = static_cast<std::size_t>(word.letters[k]);
-      fitCells[code].add(index);
-      ++cellsHolding[code];
+      letterCells[code].add(index);
     }
     PuzzleGrid.cells[index] = word.letters[k];
   }
+  ++gridChanges;
   HiddenWord& slot = PuzzleGrid.hiddenWords[++PuzzleGrid.hiddenWordCount];
   slot.text = text;
   slot.firstCell = static_cast<std::int16_t>(cell);
   slot.lastCell = static_cast<std::int16_t>(cell + (word.length - 1) * step);
   slot.step = static_cast<std::int16_t>(step);
-}
-
-// No cell holds a code before a word with it has been tried.
-void useCode(std::uint8_t code) {
-  if (codeInUse[code]) return;
-  codeInUse[code] = true;
-  codesInUse[static_cast<std::size_t>(codeCount++)] = code;
-  fitCells[code] = freeCells;
-  cellsHolding[code] = 0;
-}
-
-void orderByScarcity(WordScan& word) {
-  const auto holding = [&](int k) { return cellsHolding[static_cast<std::size_t>(word.letters[k])]; };
-  for (int k = 1; k < word.length; ++k) {
-    int j = k - 1;
-    for (; j > 0 && holding(word.scarcestFirst[j - 1]) > holding(k); --j)
-      word.scarcestFirst[j] = word.scarcestFirst[j - 1];
-    word.scarcestFirst[j] = static_cast<std::int8_t>(k);
-  }
 }
 
 void writeCount(int count) {
@@ -223,8 +226,15 @@ void emptyGrid() {
   gridCells.clear();
   gridCells.add(1, PuzzleGrid.cellCount);
   freeCells = gridCells;
-  for (int c = 0; c < codeCount; ++c) codeInUse[codesInUse[c]] = false;
+  for (int c = 0; c < codeCount; ++c) {
+    const std::uint8_t code = codesMet[static_cast<std::size_t>(c)];
+    letterCells[code].clearWords(gridWords);
+    fitCells[code].clearWords(gridWords);
+    codeMet[code] = false;
+  }
   codeCount = 0;
+  gridWords = PuzzleGrid.cellCount / 64 + 2;
+  ++gridChanges;
   rightwardStarts.ready.fill(false);
   leftwardStarts.ready.fill(false);
 }
@@ -246,9 +256,8 @@ bool placeWord(std::string_view text) {
   for (int k = 0; k < word.length; ++k) {
     const auto code = static_cast<unsigned char>(text[k]);
     word.letters[k] = code;
-    useCode(code);
+    meet(code);
   }
-  orderByScarcity(word);
   word.startCell = drawIndex(PuzzleGrid.cellCount);
   const int startDirection = drawStartDirection();
   int direction = startDirection;
