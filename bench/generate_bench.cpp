@@ -1,5 +1,5 @@
-// Puzzle generation on the 500 words of words500.txt: the whole driver with its word-file writes,
-// the same grid work without any file, and the search for message words across 200 subjects.
+// Puzzle generation on the 500 words of words500.txt: the whole driver, the grid work alone, and
+// the search for message words across 200 subjects with their word files read and written.
 
 #include <benchmark/benchmark.h>
 
@@ -12,14 +12,15 @@
 
 #include "generator/filling.h"
 #include "generator/generate.h"
+#include "generator/generator_hooks.h"
 #include "generator/placement.h"
 #include "generator/puzzle.h"
-#include "platform/backend.h"
-#include "platform/fake_backend.h"
+#include "generator/reset.h"
 #include "platform/random.h"
-#include "screen/windows.h"
-#include "shell/settings.h"
+#include "platform/reset.h"
+#include "settings/settings.h"
 #include "storage/catalogue.h"
+#include "storage/reset.h"
 #include "storage/word_file.h"
 
 // Every allocation of the benchmark binary is counted, so that the cases can show how many a
@@ -63,27 +64,24 @@ std::vector<std::string> benchWords() {
   return words;
 }
 
-// Drive C: in a fresh temporary directory, standard settings and the waiting window open.
+// Every subsystem as at start-up, with drive C: in a fresh temporary directory. No terminal and
+// no window: the generator's hooks stay unconnected, so it shows nothing and writes no file unless
+// a case connects the word files itself.
 class BenchData {
  public:
   BenchData() {
-    platform::installBackend(fake_);
-    setStandardSettings();
-    resetToStandard();
-    settings.subjectDrive = "C:";
-    settings.subjectPath = "\\";
+    platform::resetPlatformState();
+    platform::seedRandom(7);
+    resetSettingsState();
+    resetStorageState();
+    resetGeneratorState();
+    generatorHooks = GeneratorHooks{};
     std::string pattern = (fs::temp_directory_path() / "mazelograf-bench-XXXXXX").string();
     directory_ = mkdtemp(pattern.data());
     setenv("MAZELOGRAF_DRIVE_C", directory_.c_str(), 1);
-    SubjectCatalogue = SubjectTable{};
-    subjectCount = 0;
-    loadedSubject = 0;
-    clearWordList();
-    openWindow(19, 12, 69, 20, 2, "MAZELOGRAF SCREEN PUZZLE.", "Just a moment please.");
-    platform::seedRandom(7);
   }
   ~BenchData() {
-    closeWindow();
+    generatorHooks = GeneratorHooks{};
     std::error_code ignored;
     fs::remove_all(directory_, ignored);
     unsetenv("MAZELOGRAF_DRIVE_C");
@@ -98,7 +96,6 @@ class BenchData {
   }
 
  private:
-  platform::FakeBackend fake_;
   fs::path directory_;
 };
 
@@ -148,6 +145,8 @@ void gridWork(benchmark::State& state, std::int16_t rows, std::int16_t columns) 
 // and written before the grid gets random letters.
 void fallbackAcrossSubjects(benchmark::State& state) {
   BenchData data;
+  generatorHooks.loadWords = loadWordFile;
+  generatorHooks.saveWords = saveWordFile;
   const std::vector<std::string> words = {"AB", "CD", "EF", "GH", "IJ", "KL", "MN", "OP"};
   for (int s = 1; s <= 200; ++s) data.addSubject("S" + std::to_string(s), words);
   loadWordFile(1);

@@ -4,12 +4,11 @@
 #include <string_view>
 
 #include "platform/backend.h"
-#include "platform/console.h"
 #include "platform/fake_backend.h"
-#include "platform/text_screen.h"
+#include "platform/reset.h"
 #include "screen/field_editor.h"
-#include "screen/keys.h"
-#include "shell/settings.h"
+#include "screen/reset.h"
+#include "settings/settings.h"
 
 // The first byte gives the field length, the second whether letters are upcased, the next ones
 // the mask, one class each; the rest are the keys, where 0 and the byte after it make a key
@@ -39,10 +38,8 @@ platform::FakeBackend& freshBackend() {
   fake = platform::FakeBackend{};
   fake.emptyPollLimit = 0;  // the first wait for a key the script does not hold ends the run
   platform::installBackend(fake);
-  platform::resetKeyboard();
-  platform::resetTextScreen();
-  keyLog.clear();
-  lastKey = ' ';
+  platform::resetPlatformState();
+  resetScreenState();
   return fake;
 }
 
@@ -58,9 +55,7 @@ void checkAccepted(const ControlString& mask, const EditText& text, bool upcase)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool prepared = [] {
-    buildFrameStyleTable();
-    setStandardSettings();
-    resetToStandard();
+    resetSettingsState();
     return true;
   }();
   (void)prepared;

@@ -1,12 +1,11 @@
 #include "fuzz_lines.h"
+#include "settings/settings.h"
 #include "storage/setup_file.h"
 
 // A settings file that is taken must leave every ranged value inside its range.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool prepared = [] {
-    buildFrameStyleTable();
-    setStandardSettings();
-    resetToStandard();
+    resetSettingsState();
     return true;
   }();
   (void)prepared;

@@ -10,26 +10,13 @@ seconds="${1:-15}"
 build="${MAZELOGRAF_FUZZ_BUILD:-$here/build-fuzz}"
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
-# Each target with the layers it links, the higher layer first.
-targets=(
-  "catalogue_reader core platform"
-  "word_file_reader core platform"
-  "puzzle_numbers_reader core platform"
-  "setup_reader core platform"
-  "key_decoder platform"
-  "field_editor core platform"
-)
+targets=(catalogue_reader word_file_reader puzzle_numbers_reader setup_reader key_decoder field_editor)
 
 cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMAZELOGRAF_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags -fsanitize=fuzzer-no-link" >/dev/null
-cmake --build "$build" --target mzl_core -j"$(nproc)" >/dev/null
+  -DMAZELOGRAF_BENCH=OFF -DMAZELOGRAF_FUZZ=ON -DCMAKE_CXX_FLAGS="$flags -fsanitize=fuzzer-no-link" >/dev/null
+cmake --build "$build" -j"$(nproc)" $(printf -- '--target fuzz_%s ' "${targets[@]}") >/dev/null
 
-for entry in "${targets[@]}"; do
-  read -r target layers <<<"$entry"
-  libraries=()
-  for layer in $layers; do libraries+=("$build/libmzl_$layer.a"); done
-  clang++ -std=c++20 $flags -fsanitize=fuzzer -I"$here/src" "$here/fuzz/$target.cpp" \
-    "${libraries[@]}" -lncursesw -o "$build/fuzz_$target"
+for target in "${targets[@]}"; do
   corpus="$build/corpus_$target"
   mkdir -p "$corpus"
   echo "fuzzing $target for ${seconds}s"

@@ -10,7 +10,8 @@
 #include "config/screen_colours.h"
 #include "screen/menu.h"
 #include "screen/windows.h"
-#include "shell/title_menu.h"
+
+void (*openMainScreen)() = [] {};
 
 void openConfigurationMenu() {
   requestWindow(20, 9, 71, 22, 2, " ADJUST MAZELOGRAF CONFIGURATION ", " Select a number ");
@@ -29,7 +30,6 @@ void runConfigurationMenu() {
 }
 
 void reopenConfigurationLevels() {
-  openTitleWindow();
-  openMainMenu();
+  openMainScreen();
   openConfigurationMenu();
 }

@@ -8,6 +8,11 @@ void runConfigurationMenu();
 // that rebuild the whole screen call it too.
 void openConfigurationMenu();
 
+// Opens the two windows that lie under the configuration menu, the title window and the main
+// menu. They belong to the program above this layer, which sets this at start-up; until then it
+// opens nothing.
+extern void (*openMainScreen)();
+
 // Window levels the configuration menu lies on: the title window, the main menu and itself.
 inline constexpr int configurationLevels = 3;
 // Draws the screen again on an empty window stack, in the colours now in force: the title

@@ -6,7 +6,7 @@
 #include "screen/keys.h"
 #include "screen/menu.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 void confirmResetToStandard() {
   requestWindow(10, 13, 55, 21, 1, " SET ALL VALUES TO MAZELOGRAF DEFAULTS ", " Enter Y or N.");

@@ -3,7 +3,7 @@
 #include "platform/text_screen.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 void closeWindows(int count) {
   for (int i = 0; i < count; ++i) closeWindow();

@@ -7,7 +7,7 @@
 #include "platform/text_screen.h"
 #include "screen/menu.h"
 #include "screen/windows.h"
-#include "shell/drive_path.h"
+#include "storage/drive_path.h"
 #include "storage/setup_file.h"
 
 void openFileOptionsMenu() {

@@ -2,7 +2,7 @@
 
 #include "config/layout_settings.h"
 #include "platform/text_screen.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 // The value right-aligned in two characters: a blank before values below 10.
 static std::string twoDigits(int value) {

@@ -7,7 +7,7 @@
 #include "screen/keys.h"
 #include "screen/menu.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/word_file.h"
 
 void runLayoutMenu() {

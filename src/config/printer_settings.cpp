@@ -10,7 +10,7 @@
 #include "screen/keys.h"
 #include "screen/menu.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 void runPrinterMenu() {
   static constexpr std::array<MenuAction, 4> choices = {editFormFeed, chooseFrameStyle,

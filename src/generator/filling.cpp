@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "generator/generator_hooks.h"
 #include "generator/puzzle.h"
 #include "generator/random_draws.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
 #include "storage/word_file.h"
@@ -28,8 +29,8 @@ void freeEveryWord() {
 }
 
 void saveWithWarning(std::int16_t subject) {
-  saveWordFile(subject);
-  if (fileSkipped) showDataLossWarning();
+  generatorHooks.saveWords(subject);
+  if (fileSkipped) generatorHooks.warnDataLoss();
 }
 
 // The own subject once more, with only its hidden words marked.
@@ -49,7 +50,7 @@ void tryOtherSubjects() {
   std::int16_t subject = home;
   do {
     subject = static_cast<std::int16_t>(subject >= subjectCount ? 1 : subject + 1);
-    loadWordFile(subject);
+    generatorHooks.loadWords(subject);
     if (fileSkipped) continue;
     chooseMessageWords();
     if (PuzzleGrid.messageWordCount != 0) break;
@@ -58,7 +59,7 @@ void tryOtherSubjects() {
     chooseMessageWords();
   } while (PuzzleGrid.messageWordCount == 0 && subject != home);
   PuzzleGrid.messageSubjectDescription = SubjectCatalogue[loadedSubject].description;
-  loadWordFile(home);
+  generatorHooks.loadWords(home);
 }
 
 void fillWithRandomLetters() {

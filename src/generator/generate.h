@@ -13,9 +13,9 @@ std::int16_t emptyCellTargetFor(int cellCount, int percentage);
 // Sets cellCount to rows x columns and emptyCellTarget from the emptyCellPercentage setting.
 void setPuzzleSize(std::int16_t rows, std::int16_t columns);
 
-// Makes a puzzle of rows x columns from the loaded subject, writing progress into the open
-// window. False only when the subject has too few letters; the puzzle and the word list are then
-// untouched.
+// Makes a puzzle of rows x columns from the loaded subject, showing its progress and reaching the
+// word files through generatorHooks. False only when the subject has too few letters; the puzzle
+// and the word list are then untouched.
 bool generatePuzzle(std::int16_t rows, std::int16_t columns);
 // The window that tells the user that the subject has too few letters; waits for a key.
 void showImpossible();

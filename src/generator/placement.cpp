@@ -1,12 +1,11 @@
 #include "generator/placement.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "generator/cell_bits.h"
+#include "generator/generator_hooks.h"
 #include "generator/puzzle.h"
 #include "generator/random_draws.h"
-#include "platform/text_screen.h"
 
 namespace {
 
@@ -187,13 +186,6 @@ void writeWord(std::string_view text, const WordScan& word, int cell, int step) 
   slot.step = static_cast<std::int16_t>(step);
 }
 
-void writeCount(int count) {
-  char digits[8];
-  const auto end = std::to_chars(digits, digits + sizeof digits, count).ptr;
-  platform::gotoXY(38, 2);
-  platform::writeText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
-}
-
 }  // namespace
 
 int directionStep(int direction) {
@@ -241,12 +233,11 @@ void emptyGrid() {
 
 void placeCandidates() {
   emptyGrid();
-  platform::gotoXY(5, 2);
-  platform::writeText("Number of words in MAZELOGRAF = ");
+  generatorHooks.showPlacedWords(0);
   for (int j = 1; j <= candidateCount; ++j) {
     if (!placeWord(candidates[j].text)) continue;
     candidates[j].placed = true;
-    writeCount(PuzzleGrid.hiddenWordCount);
+    generatorHooks.showPlacedWords(PuzzleGrid.hiddenWordCount);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "generator/puzzle.h"
 
+#include "generator/generator_hooks.h"
 #include "generator/random_draws.h"
 #include "generator/slot_sort.h"
 #include "storage/disk_error.h"
@@ -68,9 +69,9 @@ void releaseUnplacedWords() {
   for (int j = 1; j <= candidateCount; ++j) {
     if (!candidates[j].placed) WordList[candidates[j].wordIndex].used = false;
   }
-  saveWordFile(loadedSubject);
+  generatorHooks.saveWords(loadedSubject);
   // The puzzle's words would come round again: say so, and leave fileSkipped for the caller.
-  if (fileSkipped) showDataLossWarning();
+  if (fileSkipped) generatorHooks.warnDataLoss();
 }
 
 void sortHiddenWords() {

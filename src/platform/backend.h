@@ -37,4 +37,7 @@ class Backend {
 void installBackend(Backend& backend);
 Backend& backend();
 
+// The system clock in nanoseconds, the seed of the real backends.
+std::uint64_t systemClockSeed();
+
 }  // namespace platform

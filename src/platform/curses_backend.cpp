@@ -217,11 +217,7 @@ bool CursesBackend::print(std::string_view bytes, std::string& failure) {
   return deliverPrintout(printer_, bytes, failure);
 }
 
-std::uint64_t CursesBackend::clockSeed() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return static_cast<std::uint64_t>(
-      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
-}
+std::uint64_t CursesBackend::clockSeed() { return systemClockSeed(); }
 
 void CursesBackend::endProgram(int exitCode, std::string_view message) {
   closeTerminalSession();

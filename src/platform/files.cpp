@@ -129,4 +129,11 @@ bool fileExists(std::string_view dosName) {
   return resolveDosName(dosName, path) == IoCondition::none && fs::is_regular_file(path, error);
 }
 
+bool leadToSameFile(std::string_view firstDosName, std::string_view secondDosName) {
+  fs::path first;
+  fs::path second;
+  if (resolveBoth(firstDosName, secondDosName, first, second) != IoCondition::none) return false;
+  return first == second || sameFile(first, second);
+}
+
 }  // namespace platform

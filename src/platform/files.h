@@ -48,5 +48,8 @@ IoCondition deleteFile(std::string_view dosName);
 IoCondition renameFile(std::string_view fromDosName, std::string_view toDosName);
 IoCondition copyFile(std::string_view fromDosName, std::string_view toDosName);
 bool fileExists(std::string_view dosName);
+// True when both names lead to the same host file: the same name matched without regard to
+// case, or two links to one file.
+bool leadToSameFile(std::string_view firstDosName, std::string_view secondDosName);
 
 }  // namespace platform

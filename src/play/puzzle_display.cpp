@@ -8,7 +8,7 @@
 #include "play/find_words.h"
 #include "play/screen_puzzle.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
 
 namespace {

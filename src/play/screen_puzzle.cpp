@@ -6,7 +6,7 @@
 #include "generator/generate.h"
 #include "play/find_words.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/disk_error.h"
 #include "storage/puzzle_numbers.h"
 #include "subjects/picker.h"
@@ -40,7 +40,7 @@ void lowerTextColours(const ColourLift& lift) {
 }
 
 void numberThePuzzle() {
-  ++screenPuzzleNumber;
+  advancePuzzleNumber(screenPuzzleNumber);
   savePuzzleNumbers();
   if (fileSkipped) showDataLossWarning();
 }

@@ -5,7 +5,7 @@
 
 #include "generator/puzzle.h"
 #include "platform/backend.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/word_file.h"
 
@@ -16,8 +16,12 @@ namespace {
 
 using LineBuffer = FixedString<80>;
 
-void send(std::string_view text) { printout.bytes.append(text); }
-void endLine() { send("\r\n"); }
+void send(std::string_view text) { printout.line.append(text); }
+
+void endLine() {
+  printout.composed.sheets.back().push_back(printout.line);
+  printout.line.clear();
+}
 
 void sendLine(std::string_view text = {}) {
   send(text);
@@ -25,12 +29,7 @@ void sendLine(std::string_view text = {}) {
 }
 
 void sendBlanks(int n) {
-  if (n > 0) printout.bytes.append(static_cast<std::size_t>(n), ' ');
-}
-
-void sendFormFeed() {
-  printout.bytes.push_back(static_cast<char>(settings.formFeedCode & 0xFF));
-  endLine();
+  if (n > 0) printout.line.append(static_cast<std::size_t>(n), ' ');
 }
 
 void sendDashLine() {
@@ -46,7 +45,8 @@ std::string rightAligned(int value, std::size_t width) {
 }
 
 void startPrintout() {
-  printout.bytes.clear();
+  printout.composed = {{PrintedSheet{}}, static_cast<char>(settings.formFeedCode & 0xFF)};
+  printout.line.clear();
   printout.puzzleNumberText = std::to_string(printerPuzzleNumber);
   printout.dashLine.clear();
   for (int i = 0; i < settings.paperWidth - 2 && !printout.dashLine.full(); ++i)
@@ -90,7 +90,7 @@ void printGrid(std::int16_t rows, std::int16_t columns) {
     send(settings.framePieces[verticalPiece]);
     send(" ");
     for (int c = 1; c <= columns; ++c) {
-      printout.bytes.push_back(shownLetter(PuzzleGrid.cells[(r - 1) * columns + c]));
+      printout.line.push_back(shownLetter(PuzzleGrid.cells[(r - 1) * columns + c]));
       send(" ");
     }
     sendLine(settings.framePieces[verticalPiece]);
@@ -179,7 +179,7 @@ void printCentred(std::string_view text) {
 void countLines(std::int16_t n) {
   printout.linesOnPage += n;
   if (printout.linesOnPage <= settings.paperLength) return;
-  sendFormFeed();
+  printout.composed.sheets.emplace_back();
   sendLine();
   printCentred("MAZELOGRAF Nr.: " + printout.puzzleNumberText + " (Continued)");
   sendLine();
@@ -199,7 +199,6 @@ bool printPuzzle(std::int16_t rows, std::int16_t columns) {
   printWordList();
   printRemainingLetters();
   if (PuzzleGrid.messageWordCount != 0) printSolution();
-  sendFormFeed();
   printerFailure.clear();
-  return platform::backend().print(printout.bytes, printerFailure);
+  return platform::backend().print(textStream(printout.composed), printerFailure);
 }

@@ -8,10 +8,12 @@
 #include <string_view>
 
 #include "platform/fixed_string.h"
+#include "print/printout_sheets.h"
 
 // The state of one printout, set up at the start of printPuzzle.
 struct Printout {
-  std::string bytes;  // the stream composed so far; the printer gets it whole at the end
+  PrintoutSheets composed;  // the sheets so far; the printer gets them whole at the end
+  std::string line;         // the line being composed
   FixedString<6> puzzleNumberText;
   FixedString<80> dashLine;
   std::int16_t linesOnPage = 0;

@@ -8,7 +8,7 @@
 #include "print/page_layout.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/disk_error.h"
 #include "storage/puzzle_numbers.h"
 #include "subjects/picker.h"
@@ -50,31 +50,39 @@ void showPrinterFailure() {
   closeWindow();
 }
 
-void printAndCount() {
+}  // namespace
+
+PrinterPuzzleResult makePrinterPuzzle() {
+  const bool madeIt = generatePuzzle(settings.printerRows, settings.printerColumns);
+  if (fileSkipped) return PrinterPuzzleResult::discarded;
+  if (!madeIt) return PrinterPuzzleResult::tooFewLetters;
   showPrintingNotice();
   if (!printPuzzle(settings.printerRows, settings.printerColumns)) {
-    showPrinterFailure();
-    return;
+    return PrinterPuzzleResult::notDelivered;
   }
-  ++printerPuzzleNumber;
+  advancePuzzleNumber(printerPuzzleNumber);
   savePuzzleNumbers();
-  if (fileSkipped) showDataLossWarning();
+  return fileSkipped ? PrinterPuzzleResult::numberNotSaved : PrinterPuzzleResult::printed;
 }
-
-}  // namespace
 
 void runPrinterPuzzle() {
   setPuzzleSize(settings.printerRows, settings.printerColumns);
   pickSubject(chosenSubject);
   if (chosenSubject <= 0) return;
   openWindow(5, 13, 50, 21, 2, "MAZELOGRAF PRINTER PUZZLE", "Just a moment please.");
-  const bool madeIt = generatePuzzle(settings.printerRows, settings.printerColumns);
-  if (!fileSkipped) {
-    if (madeIt) {
-      printAndCount();
-    } else {
+  switch (makePrinterPuzzle()) {
+    case PrinterPuzzleResult::tooFewLetters:
       showImpossible();
-    }
+      break;
+    case PrinterPuzzleResult::notDelivered:
+      showPrinterFailure();
+      break;
+    case PrinterPuzzleResult::numberNotSaved:
+      showDataLossWarning();
+      break;
+    case PrinterPuzzleResult::printed:
+    case PrinterPuzzleResult::discarded:
+      break;
   }
   closeWindow();
 }

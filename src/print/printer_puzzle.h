@@ -3,3 +3,16 @@
 // the current printer puzzle number, which then advances.
 
 void runPrinterPuzzle();
+
+enum class PrinterPuzzleResult {
+  printed,         // and the printer puzzle number advanced and saved
+  discarded,       // a file operation of the generation was skipped
+  tooFewLetters,   // the subject cannot fill the printer size
+  notDelivered,    // printerFailure says why; the number stays
+  numberNotSaved,  // printed and the number advanced, but its file was skipped
+};
+
+// The work of the choice once a subject is loaded: a puzzle of the printer size, printed with the
+// current printer puzzle number, which then advances and is saved. Progress and the printing
+// notice go into the window that is open.
+PrinterPuzzleResult makePrinterPuzzle();

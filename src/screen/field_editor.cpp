@@ -7,7 +7,7 @@
 #include "platform/text_screen.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 ControlString editMask;
 EditText editValue;

@@ -4,7 +4,7 @@
 
 #include "platform/text_screen.h"
 #include "screen/keys.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

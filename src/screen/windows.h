@@ -9,7 +9,7 @@
 
 #include "platform/fixed_string.h"
 #include "platform/text_screen.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 using WindowText = FixedString<79>;
 

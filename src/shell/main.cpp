@@ -6,19 +6,34 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/curses_backend.h"
 #include "platform/files.h"
+#include "platform/headless_backend.h"
+#include "shell/batch_run.h"
+#include "shell/command_line.h"
 #include "shell/startup.h"
 
 namespace {
 
 constexpr const char* usageText =
     "Usage: mazelograf [--help | --version]\n"
+    "       mazelograf --list\n"
+    "       mazelograf --print SUBJECT [--copies N]\n"
     "\n"
-    "Makes word-search puzzles to play on the screen or to print.\n"
-    "Needs a terminal of at least 80 columns and 25 rows.\n"
+    "Makes word-search puzzles to play on the screen or to print. Without arguments\n"
+    "it runs the menus in a terminal of at least 80 columns and 25 rows.\n"
+    "\n"
+    "  --list             print the subjects: position, name, word count, description\n"
+    "  --print SUBJECT    make a printer puzzle of the subject, given by its name (any\n"
+    "                     case) or position, as main-menu choice 2 does, without the\n"
+    "                     menus and without a terminal; one line on standard output\n"
+    "                     tells each puzzle's number\n"
+    "  --copies N         with --print: N puzzles, 1 to 999 (default 1)\n"
+    "  --help             print this text\n"
+    "  --version          print the version\n"
     "\n"
     "Environment:\n"
     "  MAZELOGRAF_DRIVE_A .. MAZELOGRAF_DRIVE_Z\n"
@@ -33,21 +48,17 @@ constexpr const char* usageText =
     "  NO_COLOR           when set, the screen is drawn without colours\n"
     "  XDG_DATA_HOME      where the default directory of drive C: lies\n";
 
-}  // namespace
+// The runs without a terminal print through the printer channel and say everything else on the
+// standard streams.
+int runWithoutTerminal(const CommandLine& line) {
+  platform::HeadlessBackend headless;
+  platform::installBackend(headless);
+  platform::prepareDefaultDrive();
+  if (line.kind == RunKind::list) return listSubjects();
+  return printSubjectPuzzles(line.subject, line.copies);
+}
 
-int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    std::fputs(usageText, stdout);
-    return 0;
-  }
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::puts("mazelograf 1.0");
-    return 0;
-  }
-  if (argc > 1) {
-    std::fputs(usageText, stderr);
-    return 2;
-  }
+int runMenus() {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     std::fputs("mazelograf: needs a terminal on standard input and output\n", stderr);
     return 1;
@@ -61,4 +72,28 @@ int main(int argc, char** argv) {
   platform::installBackend(terminal);
   platform::prepareDefaultDrive();
   return runProgram();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const CommandLine line = parseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+  switch (line.kind) {
+    case RunKind::help:
+      std::fputs(usageText, stdout);
+      return 0;
+    case RunKind::version:
+      std::puts("mazelograf 1.0");
+      return 0;
+    case RunKind::refused:
+      if (!line.refusal.empty()) std::fprintf(stderr, "mazelograf: %s\n", line.refusal.c_str());
+      std::fputs(usageText, stderr);
+      return 2;
+    case RunKind::list:
+    case RunKind::print:
+      return runWithoutTerminal(line);
+    case RunKind::menus:
+      break;
+  }
+  return runMenus();
 }

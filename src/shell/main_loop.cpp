@@ -6,7 +6,7 @@
 #include "print/printer_puzzle.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "subjects/edit_menu.h"
 
 bool quitRequested = false;

@@ -1,22 +1,25 @@
 #include "shell/startup.h"
 
-#include "generator/puzzle.h"
+#include "generator/reset.h"
 #include "platform/console.h"
 #include "platform/random.h"
+#include "platform/reset.h"
 #include "platform/text_screen.h"
-#include "screen/field_editor.h"
-#include "screen/keys.h"
+#include "play/reset.h"
+#include "print/reset.h"
+#include "screen/reset.h"
 #include "screen/windows.h"
-#include "shell/drive_path.h"
+#include "settings/settings.h"
 #include "shell/main_loop.h"
-#include "shell/settings.h"
 #include "shell/title_menu.h"
+#include "shell/wiring.h"
 #include "storage/catalogue.h"
-#include "storage/disk_error.h"
+#include "storage/drive_path.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/reset.h"
 #include "storage/setup_file.h"
-#include "storage/word_file.h"
 #include "subjects/picker.h"
+#include "subjects/reset.h"
 
 FixedString<5> savedDrive;
 FixedString<65> savedPath;
@@ -41,43 +44,8 @@ void clearScreen() {
   platform::clearRegion();
 }
 
-void resetCatalogue() {
-  SubjectCatalogue[0] = {"Leeg", "Leeg", 0};
-  for (int i = 1; i <= maxSubjectCount; ++i) SubjectCatalogue[i] = Subject{};
-}
-
-void resetPuzzleCounts() {
-  PuzzleGrid.freeCellCount = 0;
-  PuzzleGrid.emptyCellTarget = 0;
-  PuzzleGrid.hiddenWordCount = 0;
-  PuzzleGrid.messageWordCount = 0;
-  candidateCount = 0;
-}
-
-// Reads the settings file of the chosen directory for everything but the drive and the path,
-// which stay as the user chose them.
-void loadSetupOfDataDirectory() {
-  savedDrive = settings.subjectDrive;
-  savedPath = settings.subjectPath;
-  loadSetup();
-  settings.subjectDrive = savedDrive;
-  settings.subjectPath = savedPath;
-}
-
 void startUp() {
-  clearScreen();
-  buildFrameStyleTable();
-  hideCursor();
-  setStandardSettings();
-  initialiseState();
-  resetToStandard();
-  settings.subjectDrive = "";
-  settings.subjectPath = "";
-  loadSetup();
-  if (settings.subjectDrive.empty()) {
-    settings.subjectDrive = standardSettings.subjectDrive;
-    settings.subjectPath = standardSettings.subjectPath;
-  }
+  findSettings();
   askDriveAndPath();
   loadSetupOfDataDirectory();
   openTitleWindow();
@@ -97,38 +65,45 @@ void closeDown() {
 
 }  // namespace
 
+void findSettings() {
+  initialiseState();
+  clearScreen();
+  hideCursor();
+  settings.subjectDrive = "";
+  settings.subjectPath = "";
+  loadSetup();
+  if (settings.subjectDrive.empty()) {
+    settings.subjectDrive = standardSettings.subjectDrive;
+    settings.subjectPath = standardSettings.subjectPath;
+  }
+}
+
+void loadSetupOfDataDirectory() {
+  savedDrive = settings.subjectDrive;
+  savedPath = settings.subjectPath;
+  loadSetup();
+  settings.subjectDrive = savedDrive;
+  settings.subjectPath = savedPath;
+}
+
 void initialiseState() {
+  platform::resetPlatformState();
   platform::seedRandom(platform::startupSeed());
-  useColours(standardSettings.screenColours);
-  effectiveMaxWordLength = 1;
-  longestWord = 1;
-  subjectCount = 0;
-  loadedSubject = 0;
-  editNumber = 0;
-  chosenSubject = 0;
-  puzzleSizeLimits = PuzzleSizeLimits{};
-  printerPuzzleNumber = 1;
-  screenPuzzleNumber = 1;
-  loadedWordCount = 0;
-  resetPuzzleCounts();
-  ioError = platform::IoCondition::none;
+  resetSettingsState();
+  resetScreenState();
+  resetStorageState();
+  resetSubjectsState();
+  resetGeneratorState();
+  resetPlayState();
+  resetPrintState();
   quitRequested = false;
-  windowStack.ready = false;
-  fileSkipped = false;
-  lastKey = ' ';
-  windowTitle = " ";
-  windowFooter = " ";
-  editValue = "";
   versionText = "1.0 Eng.";
-  PuzzleGrid.messageSubjectDescription = " ";
-  keyLog.clear();
-  settings.formFeedCode = standardSettings.formFeedCode;
-  flagValues = {false, true};
-  resetCatalogue();
-  clearWordList();
+  savedDrive = "";
+  savedPath = "";
 }
 
 int runProgram() {
+  connectLayers();
   startUp();
   runMainLoop();
   closeDown();

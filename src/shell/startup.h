@@ -9,5 +9,11 @@ extern FixedString<5> savedDrive;
 extern FixedString<65> savedPath;
 
 void initialiseState();
+// The start values, then the settings file of the current directory and from it the drive and
+// path of the data files (drive C: and path "\" when it names none). Opens no window.
+void findSettings();
+// Reads the settings file of the data directory for everything but the drive and the path, which
+// stay as they are.
+void loadSetupOfDataDirectory();
 // Runs start-up, the main loop and the closing sequence; the program ends with exit code 0.
 int runProgram();

@@ -5,7 +5,7 @@
 #include "platform/text_screen.h"
 #include "screen/menu.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 FixedString<10> versionText = "1.0 Eng.";
 

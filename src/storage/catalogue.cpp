@@ -1,6 +1,6 @@
 #include "storage/catalogue.h"
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
 #include "storage/text_format.h"
@@ -10,16 +10,19 @@ std::int16_t subjectCount = 0;
 
 namespace {
 
-constexpr int linesPerSubject = 3;
-
 std::string catalogueFileName() { return settings.catalogueName + ".QZ"; }
 
-bool readSubject(const std::vector<std::string>& lines, std::size_t first, Subject& subject) {
-  subject.name = lines[first];
-  subject.description = lines[first + 1];
+bool readSubject(LineCursor& cursor, Subject& subject) {
+  std::string name;
+  std::string description;
   std::int16_t wordCount = 0;
-  if (leavesDirectory(subject.name) || !readNumberLine(lines[first + 2], wordCount)) return false;
-  if (wordCount < 0 || wordCount > maxWordCount) return false;
+  if (!takeTextLine(cursor, name) || !takeTextLine(cursor, description) ||
+      !takeNumberLine(cursor, wordCount)) {
+    return false;
+  }
+  subject.name = name;
+  subject.description = description;
+  if (leavesDirectory(subject.name) || wordCount < 0 || wordCount > maxWordCount) return false;
   subject.wordCount = wordCount;
   return true;
 }
@@ -28,12 +31,12 @@ bool readSubject(const std::vector<std::string>& lines, std::size_t first, Subje
 
 bool readCatalogueLines(const std::vector<std::string>& lines, std::int16_t& count,
                         SubjectTable& table) {
+  LineCursor cursor{lines};
   std::int16_t fileCount = 0;
-  if (lines.empty() || !readNumberLine(lines[0], fileCount)) return false;
+  if (!takeNumberLine(cursor, fileCount)) return false;
   if (fileCount < 0 || fileCount > maxSubjectCount) return false;
-  if (lines.size() < 1 + static_cast<std::size_t>(fileCount) * linesPerSubject) return false;
   for (int i = 1; i <= fileCount; ++i) {
-    if (!readSubject(lines, 1 + (i - 1) * linesPerSubject, table[i])) return false;
+    if (!readSubject(cursor, table[i])) return false;
   }
   count = fileCount;
   table[0].wordCount = fileCount;

@@ -5,7 +5,7 @@
 #include "platform/text_screen.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 using platform::IoCondition;
 
@@ -64,7 +64,13 @@ void showDiskError() {
   closeWindow();
 }
 
-void showDataLossWarning() {
+void showDataLossWarning() { diskErrorAnswers.dataLoss(); }
+
+namespace {
+
+void askRetryOrSkip(std::string_view, FileAccess) { showDiskError(); }
+
+void showDataLossWindow() {
   openWindow(18, 7, 78, 18, 1, "PROBABLE LOSS OF DATA !!!", " Hit any key. ");
   platform::gotoXY(3, 3);
   platform::writeLine("Impossible to save data to disk !!!");
@@ -77,3 +83,7 @@ void showDataLossWarning() {
   waitKey();
   closeWindow();
 }
+
+}  // namespace
+
+DiskErrorAnswers diskErrorAnswers{askRetryOrSkip, showDataLossWindow};

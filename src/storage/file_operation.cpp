@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/disk_error.h"
 
 using platform::IoCondition;
@@ -64,9 +64,9 @@ IoCondition keepCopyBeforeReplacing(std::string_view fileName) {
   return IoCondition::none;
 }
 
-// After a failed attempt: the dialog; true when the user asked to try again.
-bool retryAfterDiskError() {
-  showDiskError();
+// After a failed attempt: the user's answer; true when it is to try again.
+bool retryAfterDiskError(std::string_view fileName, FileAccess access) {
+  diskErrorAnswers.retryOrSkip(fileName, access);
   return ioError != IoCondition::none;
 }
 
@@ -90,17 +90,28 @@ IoCondition readDataFile(std::string_view fileName, const LineReader& reader) {
 
 void loadDataFile(std::string_view baseAndExtension, const LineReader& reader) {
   fileSkipped = false;
-  do {
-    ioError = readDataFile(dataFileName(baseAndExtension), reader);
-  } while (ioError != IoCondition::none && retryAfterDiskError());
+  for (;;) {
+    const DataFileName fileName = dataFileName(baseAndExtension);
+    ioError = readDataFile(fileName, reader);
+    if (ioError == IoCondition::none || !retryAfterDiskError(fileName, FileAccess::reading)) return;
+  }
 }
 
 void saveDataFile(std::string_view baseAndExtension, const std::vector<std::string>& lines) {
   fileSkipped = false;
-  do {
+  for (;;) {
     const DataFileName fileName = dataFileName(baseAndExtension);
     ioError = keepCopyBeforeReplacing(fileName);
     if (ioError == IoCondition::none) ioError = platform::writeTextLines(fileName, lines);
-    if (ioError == IoCondition::none) rememberKnown(fileName);
-  } while (ioError != IoCondition::none && retryAfterDiskError());
+    if (ioError == IoCondition::none) {
+      rememberKnown(fileName);
+      return;
+    }
+    if (!retryAfterDiskError(fileName, FileAccess::writing)) return;
+  }
+}
+
+void forgetFileHistory() {
+  damagedFiles.clear();
+  knownFiles.clear();
 }

@@ -28,3 +28,5 @@ platform::IoCondition readDataFile(std::string_view fileName, const LineReader& 
 void loadDataFile(std::string_view baseAndExtension, const LineReader& reader);
 // Replaces the data file with the lines until that succeeded or the user skipped it.
 void saveDataFile(std::string_view baseAndExtension, const std::vector<std::string>& lines);
+// Forgets which files this run has read, written or found damaged.
+void forgetFileHistory();

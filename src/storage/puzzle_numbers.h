@@ -8,6 +8,9 @@
 extern std::int16_t printerPuzzleNumber;
 extern std::int16_t screenPuzzleNumber;
 
+// The next number of a counter; after the largest number comes 1 again.
+void advancePuzzleNumber(std::int16_t& number);
+
 void loadPuzzleNumbers();
 void savePuzzleNumbers();
 

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* setupFile = "SETUP.QZ";
 constexpr std::size_t setupLineCount = 25;
 constexpr int firstForegroundLine = 10, firstBackgroundLine = 15, colourPairCount = 5;
-constexpr int beepLine = 20, driveLine = 21, pathLine = 22, catalogueLine = 24;
+constexpr std::size_t beepLine = 20, driveLine = 21, pathLine = 22, catalogueLine = 24;
 
 // A number of the file with the line it stands on and the range a sound value lies in.
 struct NumberField {
@@ -88,11 +88,29 @@ void readTexts(const std::vector<std::string>& lines, Settings& target) {
       isPlainFileName(catalogueName) ? catalogueName : standardSettings.catalogueName;
 }
 
+bool isTextLine(std::size_t line) {
+  return line == driveLine || line == pathLine || line == catalogueLine;
+}
+
+// The 25 lines that hold the fields, with the blank lines before each number passed over; false
+// when the file ends before the last field.
+bool takeFieldLines(const std::vector<std::string>& fileLines, std::vector<std::string>& lines) {
+  LineCursor cursor{fileLines};
+  lines.assign(setupLineCount, "");
+  for (std::size_t line = 1; line <= setupLineCount; ++line) {
+    const bool taken = isTextLine(line) ? takeTextLine(cursor, lines[line - 1])
+                                        : takeNumberText(cursor, lines[line - 1]);
+    if (!taken) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-bool readSetupLines(const std::vector<std::string>& lines, Settings& target,
+bool readSetupLines(const std::vector<std::string>& fileLines, Settings& target,
                     ColourNumbers& colours) {
-  if (lines.size() < setupLineCount) return false;
+  std::vector<std::string> lines;
+  if (!takeFieldLines(fileLines, lines)) return false;
   for (const NumberField& number : numberFields()) {
     if (!readRanged(lines[number.line - 1], number.low, number.high, standardSettings.*number.field,
                     target.*number.field)) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 // Reads the settings file of subjectDrive + subjectPath without any dialog; ioError is none when
 // it was read. A missing or damaged file changes nothing; a value out of its range takes its

@@ -1,9 +1,12 @@
 #include "storage/text_format.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlankLine(std::string_view line) { return std::ranges::all_of(line, isBlank); }
 
 }  // namespace
 
@@ -34,3 +37,24 @@ bool leavesDirectory(std::string_view name) {
 }
 
 bool isPlainFileName(std::string_view name) { return !name.empty() && !leavesDirectory(name); }
+
+bool takeTextLine(LineCursor& cursor, std::string& text) {
+  if (cursor.next >= cursor.lines.size()) return false;
+  text = cursor.lines[cursor.next++];
+  return true;
+}
+
+bool takeNumberText(LineCursor& cursor, std::string& text) {
+  while (cursor.next < cursor.lines.size() && isBlankLine(cursor.lines[cursor.next])) ++cursor.next;
+  return takeTextLine(cursor, text);
+}
+
+bool takeNumberLine(LineCursor& cursor, std::int16_t& value) {
+  std::string text;
+  return takeNumberText(cursor, text) && readNumberLine(text, value);
+}
+
+bool onlyBlankLinesLeft(const LineCursor& cursor) {
+  return std::all_of(cursor.lines.begin() + static_cast<std::ptrdiff_t>(cursor.next),
+                     cursor.lines.end(), isBlankLine);
+}

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
 #include "storage/text_format.h"
@@ -34,15 +34,21 @@ void clearWordList() {
   for (int j = 1; j <= maxWordCount; ++j) WordList[j] = WordEntry{};
 }
 
-bool readWordLines(const std::vector<std::string>& lines, int wordCount, WordTable& words) {
-  if (wordCount < 0 || wordCount > maxWordCount) return false;
-  if (lines.size() < 2 * static_cast<std::size_t>(wordCount)) return false;
-  for (int j = 1; j <= wordCount; ++j) {
+bool readWordLines(const std::vector<std::string>& lines, WordTable& words, int& wordCount) {
+  LineCursor cursor{lines};
+  int count = 0;
+  while (count < maxWordCount && !onlyBlankLinesLeft(cursor)) {
+    WordEntry& entry = words[++count];
+    std::string text;
+    takeTextLine(cursor, text);
+    entry.text = text;
+    entry.used = false;  // a last word without its flag line has not been used
+    if (onlyBlankLinesLeft(cursor)) break;
     std::int16_t stored = 0;
-    if (!readNumberLine(lines[2 * j - 1], stored)) return false;
-    words[j].text = lines[2 * j - 2];
-    words[j].used = flagOf(stored);
+    if (!takeNumberLine(cursor, stored)) return false;
+    entry.used = flagOf(stored);
   }
+  wordCount = count;
   return true;
 }
 
@@ -55,13 +61,15 @@ std::vector<std::string> wordLines(int wordCount) {
   return lines;
 }
 
+// The file is the truth about its words: the subject's word count becomes the number it holds,
+// whatever the catalogue said, and reaches the catalogue file with its next save.
 void loadWordFile(std::int16_t subject) {
   fileSkipped = false;
   if (subject == loadedSubject) return;
-  const int wordCount = SubjectCatalogue[subject].wordCount;
-  loadDataFile(wordFileName(subject), [wordCount](const std::vector<std::string>& lines) {
+  int wordCount = 0;
+  loadDataFile(wordFileName(subject), [&wordCount](const std::vector<std::string>& lines) {
     WordTable words = WordList;
-    if (!readWordLines(lines, wordCount, words)) return false;
+    if (!readWordLines(lines, words, wordCount)) return false;
     // Slots past the subject's words lose their text; their used flags stay as they were.
     for (int j = wordCount + 1; j <= maxWordCount; ++j) words[j].text.clear();
     WordList = words;
@@ -69,6 +77,7 @@ void loadWordFile(std::int16_t subject) {
   });
   if (fileSkipped) return;
   workOutLongestWord(wordCount);
+  SubjectCatalogue[subject].wordCount = static_cast<std::int16_t>(wordCount);
   loadedSubject = subject;
   loadedWordCount = static_cast<std::int16_t>(wordCount);
 }

@@ -30,13 +30,15 @@ extern std::array<bool, 2> flagValues;
 
 // Empties every slot of WordList: no text, not used.
 void clearWordList();
-// Reads subject i's word file into WordList, unless subject i is already loaded.
+// Reads subject i's word file into WordList, unless subject i is already loaded; the subject's
+// wordCount becomes the number of words the file holds.
 void loadWordFile(std::int16_t subject);
 // Replaces subject i's word file with the first wordCount slots of WordList.
 void saveWordFile(std::int16_t subject);
 
-// Reads `wordCount` words from the lines of a word file into slots 1 to wordCount of `words`;
-// false, with `words` possibly half-changed, when the lines do not hold that many words.
-bool readWordLines(const std::vector<std::string>& lines, int wordCount, WordTable& words);
+// Reads every word with its flag from the lines of a word file, up to 500, into slots 1 to
+// wordCount of `words`: a last word without its flag line is not used, blank lines at the end
+// are no words. False, with `words` possibly half-changed, when a flag line holds no number.
+bool readWordLines(const std::vector<std::string>& lines, WordTable& words, int& wordCount);
 // The lines of a word file for the first wordCount slots of WordList.
 std::vector<std::string> wordLines(int wordCount);

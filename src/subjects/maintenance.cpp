@@ -5,7 +5,7 @@
 #include "screen/field_editor.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
@@ -18,10 +18,12 @@ namespace {
 
 DataFileName wordFileName(const SubjectNameText& name) { return dataFileName(name + ".RBK"); }
 
-// Deletes the word file until it is gone or the user skips the disk error; true when it is gone.
+// Deletes the word file until it is gone or the user skips the disk error; a file that is not
+// there counts as gone. True when it is gone.
 bool deleteWordFile(const SubjectNameText& name) {
   for (;;) {
     ioError = platform::deleteFile(wordFileName(name));
+    if (ioError == platform::IoCondition::fileNotFound) ioError = platform::IoCondition::none;
     if (ioError == platform::IoCondition::none) return true;
     showDiskError();
     if (fileSkipped) return false;
@@ -72,6 +74,33 @@ bool newNameGiven() {
   return !newSubjectDescription.empty() && !newSubjectName.empty() && !editEscaped;
 }
 
+// Takes the subject out of the catalogue and puts it in again where its (new) name belongs, as
+// the loaded and chosen subject; the WordList keeps its words.
+void moveInCatalogue(std::int16_t subject, const Subject& moved) {
+  removeFromCatalogue(subject);
+  const std::int16_t position = findSubjectName(moved.name, noSubject).position;
+  insertIntoCatalogue(position, moved);
+  loadedSubject = position;
+  chosenSubject = position;
+}
+
+// The words stay on disk under the old or the new name at every moment, whatever fails or is
+// skipped: they are written under the new name, then the catalogue follows, and the old file
+// goes only once the catalogue names the new one. When both names lead to the same file (the
+// same name, or only its case changed), the file is replaced in place and nothing is deleted.
+void renameChosenSubject() {
+  const Subject old = SubjectCatalogue[chosenSubject];
+  const bool sameFile = platform::leadToSameFile(wordFileName(old.name), wordFileName(newSubjectName));
+  moveInCatalogue(chosenSubject, Subject{newSubjectName, newSubjectDescription, old.wordCount});
+  saveWordFile(chosenSubject);
+  if (fileSkipped && !sameFile) {
+    moveInCatalogue(chosenSubject, old);  // without its words the new name would list nothing
+    return;
+  }
+  saveCatalogue();
+  if (!fileSkipped && !sameFile) deleteWordFile(old.name);
+}
+
 void showMaximumSubjects() {
   requestWindow(22, 5, 72, 17, 1, "MAXIMUM NUMBER OF SUBJECTS REACHED",
                 " Hit any key to continue. ");
@@ -106,40 +135,31 @@ void addSubject() {
   editWords(WordEditMode::addWords, search.position);
 }
 
+// The catalogue goes first and the word file after it, and only once the catalogue without the
+// subject is on disk: a word file left over is harmless, a listed subject without one is not. The
+// words are not loaded, so that a subject whose word file is missing can be deleted too.
 void deleteSubject() {
-  pickSubject(chosenSubject);
+  selectSubject(chosenSubject);
   if (chosenSubject <= 0) return;
   if (askAboutChosenSubject(58, "  DELETE this subject (Y/N) ?")) {
     useMarkedForeground();
     platform::writeText(" Ok.");
     useTextForeground();
-    if (deleteWordFile(SubjectCatalogue[chosenSubject].name)) {
-      removeFromCatalogue(chosenSubject);
-      saveCatalogue();
-    }
+    const SubjectNameText name = SubjectCatalogue[chosenSubject].name;
+    removeFromCatalogue(chosenSubject);
+    saveCatalogue();
+    if (!fileSkipped) deleteWordFile(name);
   }
   closeWindow();
 }
 
-// The words are written under the new name before the old file goes, so that a save the user
-// skips never leaves the subject without any word file.
 void changeSubject() {
   pickSubject(chosenSubject);
   if (chosenSubject <= 0) return;
   if (askAboutChosenSubject(61, "CHANGE this subject name or description (Y/N) ?")) {
     askNewNameAndDescription(chosenSubject);
     if (newNameGiven() && !findSubjectName(newSubjectName, chosenSubject).taken) {
-      const Subject old = SubjectCatalogue[chosenSubject];
-      removeFromCatalogue(chosenSubject);
-      const NameSearch search = findSubjectName(newSubjectName, noSubject);
-      insertIntoCatalogue(search.position,
-                          Subject{newSubjectName, newSubjectDescription, old.wordCount});
-      loadedSubject = search.position;
-      chosenSubject = search.position;
-      saveWordFile(search.position);
-      const bool wordsWritten = !fileSkipped;
-      saveCatalogue();
-      if (wordsWritten && old.name != newSubjectName) deleteWordFile(old.name);
+      renameChosenSubject();
     }
   }
   closeWindow();

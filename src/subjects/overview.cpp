@@ -5,7 +5,7 @@
 #include "platform/text_screen.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/word_file.h"
 #include "subjects/subject_screen.h"

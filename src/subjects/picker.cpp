@@ -5,7 +5,7 @@
 #include "platform/text_screen.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
 #include "storage/word_file.h"
@@ -107,20 +107,31 @@ std::int16_t choosePosition(int markedSubject) {
 
 }  // namespace
 
-void pickSubject(std::int16_t& result) {
+namespace {
+
+// A skipped load leaves no subject chosen and none loaded.
+void loadChosenWords(std::int16_t& result) {
+  loadWordFile(result);
+  if (fileSkipped) {
+    result = -1;
+    loadedSubject = 0;
+    loadedWordCount = 0;
+  }
+}
+
+void runPicker(std::int16_t& result, bool loadWords) {
   if (subjectCount < 1) {
     result = 0;
     return;
   }
   drawPickerFrame();
   result = choosePosition(loadedSubject);
-  if (result > 0) {
-    loadWordFile(result);
-    if (fileSkipped) {
-      result = -1;
-      loadedSubject = 0;
-      loadedWordCount = 0;
-    }
-  }
+  if (result > 0 && loadWords) loadChosenWords(result);
   closeWindow();
 }
+
+}  // namespace
+
+void pickSubject(std::int16_t& result) { runPicker(result, true); }
+
+void selectSubject(std::int16_t& result) { runPicker(result, false); }

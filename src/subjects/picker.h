@@ -10,3 +10,5 @@ extern std::int16_t chosenSubject;
 
 // Lets the user choose a subject into `result` (callers pass chosenSubject) and loads its words.
 void pickSubject(std::int16_t& result);
+// The same choice without loading the words, for a flow that does not need them.
+void selectSubject(std::int16_t& result);

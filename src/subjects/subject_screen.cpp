@@ -2,7 +2,7 @@
 
 #include "platform/text_screen.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 std::string fittedText(std::string_view text, std::size_t width) {
   std::string fitted(text.substr(0, width));

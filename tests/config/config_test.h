@@ -6,6 +6,7 @@
 #include <string>
 
 #include "screen/windows.h"
+#include "shell/wiring.h"
 #include "support/screen_test.h"
 
 // The screen cell of position (1, 1) in a window's text area.
@@ -14,8 +15,14 @@ struct AreaOrigin {
   int row;
 };
 
+// The screen fixture with the layers connected, so that the dialogs that redraw the whole
+// screen draw the title window and the main menu under the configuration menu.
 class ConfigTest : public ScreenTest {
  protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    connectLayers();
+  }
   std::string areaText(AreaOrigin origin, int column, int row, int length) const {
     return fake.textAt(origin.column + column - 1, origin.row + row - 1, length);
   }

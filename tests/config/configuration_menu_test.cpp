@@ -3,7 +3,7 @@
 #include "config/configuration_menu.h"
 #include "config_test.h"
 #include "platform/console.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "shell/title_menu.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "config_test.h"
 #include "platform/console.h"
 #include "screen/keys.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/word_file.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "config/configuration_menu.h"
 #include "config/file_options.h"
 #include "config_test.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "config_test.h"
 #include "platform/console.h"
 #include "screen/keys.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "generator/generate.h"
 #include "generator/puzzle.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

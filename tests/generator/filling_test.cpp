@@ -6,7 +6,7 @@
 #include "generator_fixture.h"
 #include "platform/files.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/word_file.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/random.h"
 #include "platform/text_screen.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/word_file.h"
 
 namespace {

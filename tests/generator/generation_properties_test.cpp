@@ -8,10 +8,12 @@
 #include <numeric>
 
 #include "generator/generate.h"
+#include "generator/generator_hooks.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
 #include "platform/random.h"
 #include "platform/text_screen.h"
+#include "screen/progress.h"
 #include "screen/windows.h"
 #include "storage/word_file.h"
 
@@ -55,6 +57,7 @@ class GenerationProperties : public GeneratorTest, public testing::WithParamInte
  protected:
   void SetUp() override {
     GeneratorTest::SetUp();
+    generatorHooks.showPlacedWords = showPlacedWords;
     subject = addSubject(GetParam().name, GetParam().words);
     load(subject);
     for (int j = 1; j <= loadedWordCount; ++j) indexOf[WordList[j].text.str()] = j;

@@ -4,11 +4,14 @@
 #include <fstream>
 
 #include "generator/generate.h"
+#include "generator/generator_hooks.h"
 #include "generator/random_draws.h"
+#include "generator/reset.h"
 #include "platform/random.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
+#include "storage/reset.h"
 #include "storage/word_file.h"
 
 std::deque<int> ScriptedDraws::values;
@@ -28,20 +31,19 @@ int ScriptedDraws::draw(int n) {
 
 void GeneratorTest::SetUp() {
   ScreenTest::SetUp();
-  drawSource = platform::randomBelow;
+  resetStorageState();
+  resetGeneratorState();
   ScriptedDraws::values.clear();
   ScriptedDraws::ranges.clear();
-  SubjectCatalogue = SubjectTable{};
-  subjectCount = 0;
-  clearWordList();
-  loadedSubject = 0;
-  loadedWordCount = 0;
-  PuzzleGrid = PuzzleRecord{};
-  candidates = {};
-  candidateCount = 0;
+  // The generator keeps its words on drive C:, and shows nothing of its progress.
+  generatorHooks = GeneratorHooks{};
+  generatorHooks.loadWords = loadWordFile;
+  generatorHooks.saveWords = saveWordFile;
+  generatorHooks.warnDataLoss = showDataLossWarning;
 }
 
 void GeneratorTest::TearDown() {
+  generatorHooks = GeneratorHooks{};
   drawSource = platform::randomBelow;
   ScreenTest::TearDown();
 }

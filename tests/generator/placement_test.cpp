@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "generator/generator_hooks.h"
 #include "generator/placement.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
 #include "platform/text_screen.h"
+#include "screen/progress.h"
 
 namespace {
 
@@ -155,6 +157,10 @@ TEST_F(PlacementTest, BlanksAreLettersLikeAnyOther) {
 
 class WaitingWindowTest : public PlacementTest {
  protected:
+  void SetUp() override {
+    PlacementTest::SetUp();
+    generatorHooks.showPlacedWords = showPlacedWords;
+  }
   std::string countLine() {
     const auto area = platform::activeRegion();
     return fake.textAt(area.left + 4, area.top + 1, 36);

@@ -167,6 +167,16 @@ TEST_F(FileOperations, RenameToTheSameNameInOtherCaseTakesTheNewName) {
   EXPECT_EQ(listing(), "DIEREN.RBK");
 }
 
+TEST_F(FileOperations, NamesLeadToTheSameFileWhateverTheirCaseOrThroughALink) {
+  writeHostFile("fruit.rbk", "APPLE\r\n0\r\n");
+  writeHostFile("OTHER.RBK", "PEAR\r\n0\r\n");
+  fs::create_symlink("fruit.rbk", host("LINKED.RBK"));
+  EXPECT_TRUE(platform::leadToSameFile("C:\\fruit.rbk", "C:\\FRUIT.RBK"));
+  EXPECT_TRUE(platform::leadToSameFile("C:\\FRUIT.RBK", "C:\\linked.rbk"));
+  EXPECT_FALSE(platform::leadToSameFile("C:\\FRUIT.RBK", "C:\\OTHER.RBK"));
+  EXPECT_FALSE(platform::leadToSameFile("C:\\FRUIT.RBK", "C:\\FRUITS.RBK"));
+}
+
 TEST_F(FileOperations, CopyReplacesTheTargetWithTheSameBytes) {
   writeHostFile("A.RBK", "ONE\r\nTWO\n\x1A");
   writeHostFile("B.RBK", "OLD\r\n");

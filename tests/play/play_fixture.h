@@ -8,7 +8,7 @@
 
 #include "generator/puzzle.h"
 #include "play/find_words.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/word_file.h"
 #include "support/screen_test.h"
 

@@ -6,14 +6,19 @@
 #include <vector>
 
 #include "generator/puzzle.h"
+#include "generator/reset.h"
 #include "play/find_words.h"
+#include "play/reset.h"
 #include "play/screen_puzzle.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
+#include "shell/wiring.h"
 #include "storage/catalogue.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/reset.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
+#include "subjects/reset.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -28,15 +33,13 @@ class ScreenPuzzleTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     fake.emptyPollLimit = 5000;
-    for (Subject& subject : SubjectCatalogue) subject = Subject{};
-    SubjectCatalogue[0] = {"Leeg", "Leeg", 0};
-    subjectCount = 0;
-    clearWordList();
-    loadedSubject = loadedWordCount = 0;
-    chosenSubject = 0;
+    resetStorageState();
+    resetSubjectsState();
+    resetGeneratorState();
+    resetPlayState();
+    connectLayers();
     printerPuzzleNumber = 4;
     screenPuzzleNumber = 7;
-    PuzzleGrid = PuzzleRecord{};
     settings.screenRows = 6;
     settings.screenColumns = 5;
     addSubject("ANIMALS", "ANIMALS", animalWords);
@@ -79,6 +82,14 @@ TEST_F(ScreenPuzzleTest, PuzzleIsNumberedAndSavedBeforeItShows) {
   const std::string title = fake.rowText(2);
   EXPECT_NE(title.find(" WORDS HIDDEN IN MAZELOGRAF NUMBER 8 "), std::string::npos) << title;
   EXPECT_EQ(screenGame.wordsLeft, PuzzleGrid.hiddenWordCount);
+}
+
+TEST_F(ScreenPuzzleTest, AfterTheLargestNumberThePuzzleIsNumberOne) {
+  screenPuzzleNumber = 32767;
+  fake.pushKey('A');
+  EXPECT_FALSE(run(playScreenPuzzle));
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "4\r\n1\r\n");
+  EXPECT_NE(fake.rowText(2).find(" WORDS HIDDEN IN MAZELOGRAF NUMBER 1 "), std::string::npos);
 }
 
 TEST_F(ScreenPuzzleTest, EqualHeadingAndTextColoursMoveForTheGameOnly) {

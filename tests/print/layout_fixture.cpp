@@ -4,7 +4,7 @@
 
 #include "generator/puzzle.h"
 #include "print/page_layout.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/word_file.h"
 
@@ -30,10 +30,10 @@ void LayoutTest::SetUp() {
   for (int r = 0; r < 12; ++r) {
     for (int c = 0; c < 12; ++c) PuzzleGrid.cells[r * 12 + c + 1] = workedRows[r][c];
   }
-  setHiddenWords({"APPLE", "APRICOT", "BANANA", "BLACKBERRY", "CHERRY", "COCONUT", "CURRANT",
-                  "DATE", "FIG", "GRAPE", "GUAVA", "KIWI", "LEMON", "LIME", "LYCHEE", "MANGO",
-                  "MELON", "NECTARINE", "OLIVE", "ORANGE", "PAPAYA", "PEACH", "PEAR", "PLUM",
-                  "QUINCE"});
+  setHiddenWords({"APPLE",  "APRICOT", "BANANA", "BLACKBERRY", "CHERRY", "COCONUT", "CURRANT",
+                  "DATE",   "FIG",     "GRAPE",  "GUAVA",      "KIWI",   "LEMON",   "LIME",
+                  "LYCHEE", "MANGO",   "MELON",  "NECTARINE",  "OLIVE",  "ORANGE",  "PAPAYA",
+                  "PEACH",  "PEAR",    "PLUM",   "QUINCE"});
   setMessageWords({"RAISIN", "PRUNE", "SLOE"});
   PuzzleGrid.puzzleSubjectDescription = "FRUIT";
   PuzzleGrid.messageSubjectDescription = "FRUIT";
@@ -49,6 +49,30 @@ void LayoutTest::setMessageWords(const std::vector<std::string>& words) {
   PuzzleGrid.messageWords = {};
   for (std::size_t i = 0; i < words.size(); ++i) PuzzleGrid.messageWords[i + 1] = words[i];
   PuzzleGrid.messageWordCount = static_cast<std::int16_t>(words.size());
+}
+
+void LayoutTest::useLargePuzzle() {
+  PuzzleGrid.rows = 55;
+  PuzzleGrid.columns = 36;
+  PuzzleGrid.cellCount = 55 * 36;
+  for (int i = 1; i <= PuzzleGrid.cellCount; ++i) {
+    const auto letter = static_cast<std::int16_t>('A' + (i * 7) % 26);
+    PuzzleGrid.cells[i] = i % 5 == 0 ? static_cast<std::int16_t>(letter + 32) : letter;
+  }
+  std::vector<std::string> words;
+  for (int i = 0; i < 400; ++i) {
+    words.push_back(std::string("WORD") + static_cast<char>('A' + i / 26) +
+                    static_cast<char>('A' + i % 26));
+  }
+  setHiddenWords(words);
+  setMessageWords({"STORM", "RAIN"});
+  PuzzleGrid.puzzleSubjectDescription = "WEATHER";
+  PuzzleGrid.messageSubjectDescription = "WEATHER";
+}
+
+void LayoutTest::useFrameStyle(int style) {
+  settings.frameStyle = static_cast<std::int16_t>(style);
+  selectFramePieces();
 }
 
 std::vector<std::string> LayoutTest::printLines() {

@@ -13,6 +13,11 @@ class LayoutTest : public ScreenTest {
 
   void setHiddenWords(const std::vector<std::string>& words);
   void setMessageWords(const std::vector<std::string>& words);
+  // A 55 x 36 grid of letters with 400 hidden words and two message words: with 66 lines a
+  // sheet its printout runs over three sheets.
+  void useLargePuzzle();
+  // Another frame style, its pieces with it.
+  static void useFrameStyle(int style);
   // Prints the puzzle in PuzzleGrid and returns the printout split at its line ends.
   std::vector<std::string> printLines();
 

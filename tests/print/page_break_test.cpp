@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "layout_fixture.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
 
 namespace {
@@ -14,7 +14,9 @@ long countOf(const std::vector<std::string>& lines, const std::string& line) {
   return std::count(lines.begin(), lines.end(), line);
 }
 
-long formFeedsIn(const std::string& bytes) { return std::count(bytes.begin(), bytes.end(), '\x0C'); }
+long formFeedsIn(const std::string& bytes) {
+  return std::count(bytes.begin(), bytes.end(), '\x0C');
+}
 
 TEST_F(LayoutTest, WordListCrossingTheSheetGoesOnAfterTheContinuedHeading) {
   settings.paperLength = 26;

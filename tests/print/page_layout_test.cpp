@@ -1,20 +1,21 @@
+#include "print/page_layout.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
-#include "print/page_layout.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/word_file.h"
 
 namespace {
 
 std::string centredAlone(int width, const std::string& text) {
   settings.paperWidth = static_cast<std::int16_t>(width);
-  printout.bytes.clear();
+  printout.composed.sheets = {PrintedSheet{}};
   printCentred(text);
-  return printout.bytes;
+  return printout.composed.sheets.back().back() + "\r\n";
 }
 
 TEST_F(LayoutTest, CentringGivesEqualBlanksAndFillsTheLine) {
@@ -24,8 +25,8 @@ TEST_F(LayoutTest, CentringGivesEqualBlanksAndFillsTheLine) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {80, "ODD", blanks(38) + "ODD" + blanks(38)},     // odd on even width: W - 1
-      {80, "EVEN", blanks(38) + "EVEN" + blanks(38)},   // even on even width: W
+      {80, "ODD", blanks(38) + "ODD" + blanks(38)},    // odd on even width: W - 1
+      {80, "EVEN", blanks(38) + "EVEN" + blanks(38)},  // even on even width: W
       {21, "ODD", blanks(9) + "ODD" + blanks(9)},
       {21, "EVEN", blanks(8) + "EVEN" + blanks(8)},
       {21, std::string(20, 'X'), std::string(20, 'X') + " "},  // W - 1 gets one trailing blank
@@ -44,7 +45,8 @@ TEST_F(LayoutTest, RandomLettersHaveNoPlusAndNoSolution) {
   const std::vector<std::string> lines = printLines();
   EXPECT_EQ(lines[2], centred(" 25   F R U I T ", 32, 32));
   ASSERT_EQ(lines.size(), 34u);
-  EXPECT_EQ(lines[28], blanks(9) + "CHERRY     GRAPE      LYCHEE     ORANGE     QUINCE" + blanks(16));
+  EXPECT_EQ(lines[28],
+            blanks(9) + "CHERRY     GRAPE      LYCHEE     ORANGE     QUINCE" + blanks(16));
   EXPECT_EQ(lines[29], "");
   EXPECT_EQ(lines[30], centred("The remaining letters are at random.", 22, 22));
   EXPECT_EQ(lines[31], "");
@@ -89,7 +91,9 @@ TEST_F(LayoutTest, WordListRunsDownTheColumns) {
   effectiveMaxWordLength = 19;  // 80 / 21: three columns of 20
   setHiddenWords({"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN"});
   const std::vector<std::string> lines = printLines();
-  auto cell = [](const std::string& word) { return word + blanks(20 - static_cast<int>(word.size())); };
+  auto cell = [](const std::string& word) {
+    return word + blanks(20 - static_cast<int>(word.size()));
+  };
   EXPECT_EQ(lines[24], blanks(12) + cell("ONE") + cell("FOUR") + cell("SEVEN"));
   EXPECT_EQ(lines[25], blanks(12) + cell("TWO") + cell("FIVE") + cell(""));
   EXPECT_EQ(lines[26], blanks(12) + cell("THREE") + cell("SIX") + cell(""));

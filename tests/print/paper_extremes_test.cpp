@@ -7,7 +7,7 @@
 
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "layout_fixture.h"
 #include "platform/printer_channel.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ TEST_F(PrinterDeliveryTest, Utf8TurnsTheFrameIntoBoxDrawingCharacters) {
   for (int i = 0; i < 25; ++i) top += "\u2500";
   top += "\u2510\r\n";
   EXPECT_NE(delivered.find(top), std::string::npos);
-  EXPECT_NE(delivered.find(margin + "\u2502 A P P L E R A I S I N B \u2502\r\n"), std::string::npos);
+  EXPECT_NE(delivered.find(margin + "\u2502 A P P L E R A I S I N B \u2502\r\n"),
+            std::string::npos);
   // 78 frame characters of one byte each become three bytes each; nothing else changes.
   EXPECT_EQ(delivered.size(), fake.printed.size() + 2 * 78);
   EXPECT_EQ(delivered.substr(delivered.size() - 3), "\x0C\r\n");

@@ -5,12 +5,17 @@
 #include <vector>
 
 #include "generator/puzzle.h"
+#include "generator/reset.h"
 #include "layout_fixture.h"
 #include "platform/text_screen.h"
+#include "print/reset.h"
 #include "screen/windows.h"
+#include "shell/wiring.h"
 #include "storage/catalogue.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/reset.h"
 #include "storage/word_file.h"
+#include "subjects/reset.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -34,7 +39,8 @@ class WatchedBackend : public platform::FakeBackend {
   std::string shownWhilePrintingAt(int column, int row, int length) const {
     std::string text;
     for (int c = column; c < column + length; ++c) {
-      text += static_cast<char>(shownWhilePrinting[((row - 1) * platform::screenColumnCount + c - 1) * 2]);
+      text += static_cast<char>(
+          shownWhilePrinting[((row - 1) * platform::screenColumnCount + c - 1) * 2]);
     }
     return text;
   }
@@ -48,15 +54,19 @@ class PrinterPuzzleTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    const fs::path examples = fs::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
+    const fs::path examples =
+        fs::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
     // The subjects only: each test starts without a puzzle-number file.
     for (const auto& entry : fs::directory_iterator(examples)) {
       if (entry.path().filename() == "PUZZELNR.QZ") continue;
-      if (entry.is_regular_file()) fs::copy_file(entry.path(), dataFile(entry.path().filename().string()));
+      if (entry.is_regular_file())
+        fs::copy_file(entry.path(), dataFile(entry.path().filename().string()));
     }
-    clearWordList();
-    loadedSubject = 0;
-    loadedWordCount = 0;
+    resetStorageState();
+    resetSubjectsState();
+    resetGeneratorState();
+    resetPrintState();
+    connectLayers();
     loadCatalogue();
     printerPuzzleNumber = 1;
     screenPuzzleNumber = 5;
@@ -107,6 +117,15 @@ TEST_F(PrinterPuzzleTest, PrintsWithTheCurrentNumberAndThenAdvancesIt) {
   ASSERT_TRUE(run(runPrinterPuzzle));
   EXPECT_EQ(splitLines(fake.printed)[rows + 7], std::string(28, ' ') + "  Nr: 2");
   EXPECT_EQ(savedNumbers(), (std::vector<std::int16_t>{3, 5}));
+}
+
+TEST_F(PrinterPuzzleTest, TheLargestNumberIsPrintedAndThenNumberingStartsAgainAtOne) {
+  printerPuzzleNumber = 32767;
+  fake.pushKeys("E");
+  ASSERT_TRUE(run(runPrinterPuzzle));
+  EXPECT_EQ(splitLines(fake.printed)[settings.printerRows + 7], std::string(28, ' ') + "  Nr: 32767");
+  EXPECT_EQ(printerPuzzleNumber, 1);
+  EXPECT_EQ(savedNumbers()[0], 1);
 }
 
 TEST_F(PrinterPuzzleTest, CellCountAndEmptyCellTargetFollowThePrinterSize) {

@@ -5,7 +5,7 @@
 #include "platform/console.h"
 #include "platform/text_screen.h"
 #include "screen/keys.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "support/screen_test.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text_screen.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "support/screen_test.h"
 
 using namespace platform;

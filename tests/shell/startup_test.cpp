@@ -6,13 +6,13 @@
 #include <fstream>
 
 #include "platform/console.h"
+#include "program_test.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
+#include "settings/settings.h"
 #include "shell/main_loop.h"
-#include "shell/settings.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/setup_file.h"
-#include "program_test.h"
 
 namespace {
 
@@ -33,6 +33,25 @@ TEST_F(StartupTest, FirstRunShowsTitleWindowAndMainMenu) {
   EXPECT_EQ(settings.framePieces, frameStyleTable[1]) << "the standard single-line frame";
   EXPECT_EQ(settings.markedColours, (ColourPair{135, 0}));
   EXPECT_EQ(colourTable[9], 7) << "the table keeps the marked foreground without blinking";
+}
+
+// Whatever a run leaves behind in memory (a quit confirmed, windows, a game, colours changed),
+// the next start in the same process begins as the first did.
+TEST_F(StartupTest, ASecondStartBeginsAsTheFirstDid) {
+  copySamples();
+  fake.pushKeys("\r\r");
+  EXPECT_FALSE(runProgramToEnd());
+  const std::string firstStart = fake.screenText();
+  fake.pushKeys("1A\x1bY ");      // a screen puzzle, given up
+  fake.pushKeys("44\x1b" "0");    // the colour dialog, left
+  fake.pushKeys("5Y");             // quit
+  EXPECT_FALSE(runProgramToEnd());
+  ASSERT_FALSE(lastEnd.scriptExhausted) << "the first run ended by quitting";
+  fake.pushKeys("\r\r");
+  EXPECT_FALSE(runProgramToEnd());
+  EXPECT_TRUE(lastEnd.scriptExhausted) << "the second run waits at the main menu";
+  EXPECT_EQ(fake.screenText(), firstStart);
+  EXPECT_EQ(windowStack.windowDepth, 2);
 }
 
 TEST_F(StartupTest, WrongMainMenuKeysBeepOnlyWhenBeepIsOn) {

@@ -1,7 +1,7 @@
 #include "storage/catalogue.h"
 
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage_test.h"
 
 using platform::IoCondition;

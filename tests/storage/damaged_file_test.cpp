@@ -2,7 +2,7 @@
 // the program first replaces it, so that no save destroys what the user may still want.
 
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/setup_file.h"
 #include "storage_test.h"
 
@@ -61,7 +61,7 @@ TEST_F(DamagedFileTest, AFileNeverReadIsKeptBeforeItsFirstReplacement) {
 
 TEST_F(DamagedFileTest, DamagedWordAndNumberFilesAreKeptToo) {
   addSubject("BIRDS", "Birds", 2);
-  writeDataFile("BIRDS.RBK", "EAGLE\r\n0\r\nOWL\r\n");
+  writeDataFile("BIRDS.RBK", "EAGLE\r\nused\r\n");
   writeDataFile("PUZZELNR.QZ", "x\r\n");
   fake.pushKey(27);
   fake.pushKey(27);
@@ -73,7 +73,7 @@ TEST_F(DamagedFileTest, DamagedWordAndNumberFilesAreKeptToo) {
     saveWordFile(1);
     savePuzzleNumbers();
   }));
-  EXPECT_EQ(readDataFile("BIRDS.BAK"), "EAGLE\r\n0\r\nOWL\r\n");
+  EXPECT_EQ(readDataFile("BIRDS.BAK"), "EAGLE\r\nused\r\n");
   EXPECT_EQ(readDataFile("PUZZELNR.BAK"), "x\r\n");
 }
 

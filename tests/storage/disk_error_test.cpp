@@ -2,7 +2,7 @@
 
 #include "platform/console.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage_test.h"
 
 using platform::IoCondition;

@@ -1,7 +1,7 @@
-#include "shell/drive_path.h"
+#include "storage/drive_path.h"
 
 #include "screen/keys.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage_test.h"
 
 namespace {

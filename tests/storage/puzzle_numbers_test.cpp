@@ -50,4 +50,20 @@ TEST_F(PuzzleNumbersTest, AnUnreadableFileChangesNeitherNumber) {
   }
 }
 
+struct AdvanceCase {
+  std::int16_t number;
+  std::int16_t next;
+};
+
+// Numbers are 16-bit: after the largest comes 1, never a negative number.
+TEST_F(PuzzleNumbersTest, AfterTheLargestNumberComesOne) {
+  const AdvanceCase cases[] = {{1, 2}, {0, 1}, {32766, 32767}, {32767, 1}};
+  for (const AdvanceCase& c : cases) {
+    SCOPED_TRACE(c.number);
+    std::int16_t number = c.number;
+    advancePuzzleNumber(number);
+    EXPECT_EQ(number, c.next);
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/reset.h"
 #include "storage/word_file.h"
 #include "support/screen_test.h"
 
@@ -14,18 +15,7 @@ class StorageTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    subjectCount = 0;
-    SubjectCatalogue = {};
-    SubjectCatalogue[0] = {"Leeg", "Leeg", 0};
-    loadedSubject = 0;
-    loadedWordCount = 0;
-    longestWord = 1;
-    effectiveMaxWordLength = 1;
-    clearWordList();
-    printerPuzzleNumber = 1;
-    screenPuzzleNumber = 1;
-    ioError = platform::IoCondition::none;
-    fileSkipped = false;
+    resetStorageState();
   }
 
   bool screenShows(const std::string& text) const {

@@ -1,7 +1,7 @@
 #include "storage/word_file.h"
 
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage_test.h"
 
 using platform::IoCondition;
@@ -81,13 +81,67 @@ TEST_F(WordFileTest, TheEffectiveMaximumIsTheSmallerOfSettingAndLongestWord) {
   EXPECT_EQ(effectiveMaxWordLength, 9);
 }
 
-TEST_F(WordFileTest, OnlyWordCountWordsAreReadAndLongWordsAreCut) {
+TEST_F(WordFileTest, LongWordsAreCut) {
   SubjectCatalogue[1].wordCount = 2;
-  writeDataFile("BIRDS.RBK", "ABCDEFGHIJKLMNOPQRSTUVW\r\n0\r\nB\r\n0\r\nIGNORED\r\n1\r\n");
+  writeDataFile("BIRDS.RBK", "ABCDEFGHIJKLMNOPQRSTUVW\r\n0\r\nB\r\n0\r\n");
   ASSERT_TRUE(run([] { loadWordFile(1); }));
   EXPECT_EQ(WordList[1].text, "ABCDEFGHIJKLMNOPQRS");
   EXPECT_EQ(WordList[3].text, "");
   EXPECT_EQ(longestWord, 19);
+}
+
+struct TruthCase {
+  const char* description;
+  std::int16_t catalogueCount;
+  std::string content;
+  std::vector<WordEntry> words;
+};
+
+// The word file, not the catalogue, says how many words a subject has: a file that a skipped or
+// interrupted catalogue save left longer or shorter than its count loads whole, without a dialog,
+// and the count follows it into the catalogue.
+TEST_F(WordFileTest, TheFileSaysHowManyWordsThereAre) {
+  const TruthCase cases[] = {
+      {"more words than counted", 1, "EAGLE\r\n0\r\nOWL\r\n1\r\nWREN\r\n0\r\n",
+       {{"EAGLE", false}, {"OWL", true}, {"WREN", false}}},
+      {"fewer words than counted", 5, "EAGLE\r\n1\r\n", {{"EAGLE", true}}},
+      {"an empty file", 3, "", {}},
+      {"a last word without its flag", 1, "EAGLE\r\n1\r\nOWL\r\n", {{"EAGLE", true}, {"OWL", false}}},
+      {"blank lines at the end are no words", 0, "EAGLE\r\n0\r\n\r\n  \r\n\r\n", {{"EAGLE", false}}},
+      {"blank lines before a flag are passed over", 2, "EAGLE\r\n\r\n \r\n1\r\nOWL\r\n\r\n0\r\n",
+       {{"EAGLE", true}, {"OWL", false}}},
+  };
+  for (const TruthCase& c : cases) {
+    SCOPED_TRACE(c.description);
+    loadedSubject = 0;
+    WordList[4] = {"OLD", true};
+    SubjectCatalogue[1].wordCount = c.catalogueCount;
+    writeDataFile("BIRDS.RBK", c.content);
+    ASSERT_TRUE(run([] { loadWordFile(1); }));
+    EXPECT_FALSE(fileSkipped);
+    EXPECT_FALSE(screenShows("ERROR WHILE READING"));
+    const auto count = static_cast<std::int16_t>(c.words.size());
+    EXPECT_EQ(SubjectCatalogue[1].wordCount, count);
+    EXPECT_EQ(loadedWordCount, count);
+    for (int j = 1; j <= count; ++j) {
+      EXPECT_EQ(WordList[j].text, c.words[j - 1].text) << "word " << j;
+      EXPECT_EQ(WordList[j].used, c.words[j - 1].used) << "word " << j;
+    }
+    if (count < 4) {
+      EXPECT_EQ(WordList[4].text, "");
+    }
+  }
+  ASSERT_TRUE(run(saveCatalogue));
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "2\r\nBIRDS\r\nBirds\r\n2\r\nTREES\r\nTrees\r\n0\r\n");
+}
+
+TEST_F(WordFileTest, AtMostFiveHundredWordsAreRead) {
+  std::string content;
+  for (int j = 1; j <= 502; ++j) content += "W" + std::to_string(j) + "\r\n0\r\n";
+  writeDataFile("BIRDS.RBK", content);
+  ASSERT_TRUE(run([] { loadWordFile(1); }));
+  EXPECT_EQ(SubjectCatalogue[1].wordCount, 500);
+  EXPECT_EQ(WordList[500].text, "W500");
 }
 
 TEST_F(WordFileTest, AStoredFlagOtherThanZeroOrOneCountsAsUsed) {
@@ -118,8 +172,6 @@ TEST_F(WordFileTest, SavingWorksOutTheLongestWordButKeepsTheLoadedSubject) {
 // A word file that cannot be read for its words leaves the list and the loaded subject alone.
 TEST_F(WordFileTest, AnUnreadableWordFileChangesNothing) {
   const char* cases[] = {
-      "",
-      "EAGLE\r\n0\r\nSPARROW\r\n1\r\nOWL\r\n",
       "EAGLE\r\nused\r\nSPARROW\r\n1\r\nOWL\r\n0\r\n",
       "EAGLE\r\n\r\nSPARROW\r\n1\r\nOWL\r\n0\r\n",
       "EAGLE\r\n0\r\nSPARROW\r\n1x\r\nOWL\r\n0\r\n",

@@ -183,23 +183,45 @@ TEST_F(MaintenanceTest, AnsweringNoKeepsTheSubject) {
   EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ")));
 }
 
-TEST_F(MaintenanceTest, AMissingWordFileAsksAndSkippingKeepsTheSubject) {
+// Deleting needs no words: a subject whose word file is missing goes without a dialog, whether
+// its words were loaded before the file went or not.
+TEST_F(MaintenanceTest, ASubjectWithoutItsWordFileCanBeDeleted) {
+  for (const bool loadedBefore : {true, false}) {
+    SCOPED_TRACE(loadedBefore ? "loaded before" : "not loaded");
+    restart();
+    useThreeSubjects();
+    if (loadedBefore) loadWordFile(2);
+    std::filesystem::remove(dataFile("FRUIT.RBK"));
+    EXPECT_TRUE(act("BY", deleteSubject));
+    EXPECT_FALSE(screenShows("ERROR WHILE READING"));
+    EXPECT_EQ(catalogueNames(), (Words{"BODY", "HOUSE"}));
+    EXPECT_EQ(catalogueFileNames(), (Words{"BODY", "HOUSE"}));
+    EXPECT_EQ(windowStack.windowDepth, 0);
+  }
+}
+
+// The catalogue without the subject reaches the disk before the word file goes: a catalogue save
+// that is skipped leaves the word file, and a word file that cannot go is left over, harmless.
+TEST_F(MaintenanceTest, TheWordFileGoesOnlyAfterTheCatalogueIsSaved) {
   useThreeSubjects();
-  loadWordFile(2);
-  std::filesystem::remove(dataFile("FRUIT.RBK"));
-  EXPECT_FALSE(act("BY", deleteSubject));
-  EXPECT_TRUE(screenShows("File does not exist in directory."));
+  std::filesystem::create_directory(dataFile("RUBNAMEN.QZ"));  // the catalogue cannot be replaced
+  EXPECT_TRUE(act("BY\x1b", deleteSubject));
+  EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent({"APPLE", "PEAR"}));
 
   restart();
   useThreeSubjects();
-  loadWordFile(2);
   std::filesystem::remove(dataFile("FRUIT.RBK"));
-  EXPECT_TRUE(act("BY\r\x1b", deleteSubject));
-  EXPECT_EQ(subjectCount, 3);
-  EXPECT_EQ(SubjectCatalogue[2].name, "FRUIT");
-  EXPECT_EQ(loadedSubject, 2);
-  EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ")));
-  EXPECT_EQ(windowStack.windowDepth, 0);
+  std::filesystem::create_directory(dataFile("FRUIT.RBK"));  // cannot be deleted as a file
+  EXPECT_FALSE(act("BY", deleteSubject));
+  EXPECT_TRUE(screenShows("ERROR WHILE READING"));
+  EXPECT_EQ(catalogueFileNames(), (Words{"BODY", "HOUSE"}));
+  restart();
+  useThreeSubjects();
+  std::filesystem::remove(dataFile("FRUIT.RBK"));
+  std::filesystem::create_directory(dataFile("FRUIT.RBK"));
+  EXPECT_TRUE(act("BY\x1b", deleteSubject));
+  EXPECT_EQ(catalogueNames(), (Words{"BODY", "HOUSE"}));
+  EXPECT_EQ(catalogueFileNames(), (Words{"BODY", "HOUSE"}));
 }
 
 TEST_F(MaintenanceTest, ChangingMovesTheSubjectAndItsWordFileToTheNewName) {
@@ -241,6 +263,8 @@ TEST_F(MaintenanceTest, ChangingToANameHeldByAnotherSubjectChangesNothing) {
   }
 }
 
+// Without its words under the new name the change is given up: the subject keeps its old name
+// and description, and its words stay where they were.
 TEST_F(MaintenanceTest, ASkippedSaveUnderTheNewNameKeepsTheOldWordFile) {
   useThreeSubjects();
   std::filesystem::create_directory(dataFile("APPLESAN.RBK"));
@@ -252,6 +276,33 @@ TEST_F(MaintenanceTest, ASkippedSaveUnderTheNewNameKeepsTheOldWordFile) {
   std::filesystem::create_directory(dataFile("APPLESAN.RBK"));
   EXPECT_TRUE(act("BYAPPLES AND PEARS\r\r\x1b", changeSubject));
   EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent({"APPLE", "PEAR"}));
+  EXPECT_EQ(catalogueNames(), (Words{"BODY", "FRUIT", "HOUSE"}));
+  EXPECT_EQ(SubjectCatalogue[2].description, "FRUIT");
+  EXPECT_EQ(loadedSubject, 2);
+  EXPECT_EQ(chosenSubject, 2);
+  EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ")));
+}
+
+// With the catalogue not saved, the catalogue on disk still names the old file, so it stays.
+TEST_F(MaintenanceTest, ASkippedCatalogueSaveKeepsTheOldWordFile) {
+  useThreeSubjects();
+  std::filesystem::create_directory(dataFile("RUBNAMEN.QZ"));
+  EXPECT_TRUE(act("BYAPPLES AND PEARS\r\r\x1b", changeSubject));
+  EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent({"APPLE", "PEAR"}));
+  EXPECT_EQ(readDataFile("APPLESAN.RBK"), wordFileContent({"APPLE", "PEAR"}));
+  EXPECT_EQ(catalogueNames(), (Words{"APPLESAN", "BODY", "HOUSE"}));
+}
+
+// A name that differs only in case leads to the same file: it is replaced in place, never deleted.
+TEST_F(MaintenanceTest, ANameChangedOnlyInCaseKeepsTheWordFile) {
+  addToCatalogue("fruit", "FRUIT", {"APPLE", "PEAR"});
+  EXPECT_TRUE(act("AYSWEET FRUIT\r\x18"
+                  "FRUIT\r",
+                  changeSubject));
+  EXPECT_EQ(catalogueNames(), (Words{"FRUIT"}));
+  EXPECT_EQ(readDataFile("fruit.RBK"), wordFileContent({"APPLE", "PEAR"}));
+  EXPECT_EQ(catalogueFileNames(), (Words{"FRUIT"}));
+  EXPECT_FALSE(std::filesystem::exists(dataFile("fruit.RBK.BAK")));
 }
 
 }  // namespace

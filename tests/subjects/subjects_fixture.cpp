@@ -3,22 +3,19 @@
 #include <cstdio>
 
 #include "platform/fake_backend.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "storage/catalogue.h"
+#include "storage/reset.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
+#include "subjects/reset.h"
 
 void SubjectsTest::SetUp() {
   ScreenTest::SetUp();
   // Inserting into a long list polls once per word without drawing.
   fake.emptyPollLimit = 5000;
-  for (Subject& subject : SubjectCatalogue) subject = Subject{};
-  SubjectCatalogue[0] = {"Leeg", "Leeg", 0};
-  subjectCount = 0;
-  clearWordList();
-  loadedSubject = 0;
-  loadedWordCount = 0;
-  chosenSubject = 0;
+  resetStorageState();
+  resetSubjectsState();
 }
 
 void Typist::type(std::string_view keys) {

@@ -6,26 +6,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/console.h"
 #include "platform/random.h"
-#include "platform/text_screen.h"
-#include "screen/keys.h"
-#include "screen/windows.h"
-#include "shell/settings.h"
+#include "platform/reset.h"
+#include "screen/reset.h"
+#include "settings/settings.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void resetWindows() {
-  for (auto& w : windowStack.windows) w.reset();
-  windowStack.windowDepth = 0;
-  windowStack.ready = false;
-  windowStack.currentRegion = {};
-  windowLeft = windowTop = windowRight = windowBottom = windowStyle = 0;
-  windowTitle = " ";
-  windowFooter = " ";
-}
 
 fs::path makeTemporaryDirectory() {
   std::string pattern = (fs::temp_directory_path() / "mazelograf-test-XXXXXX").string();
@@ -37,18 +25,10 @@ fs::path makeTemporaryDirectory() {
 void ScreenTest::SetUp() {
   fake = platform::FakeBackend{};
   platform::installBackend(fake);
-  platform::resetKeyboard();
-  platform::resetTextScreen();
+  platform::resetPlatformState();
   platform::seedRandom(1);
-  resetWindows();
-  buildFrameStyleTable();
-  setStandardSettings();
-  resetToStandard();
-  settings.subjectDrive = "C:";
-  settings.subjectPath = "\\";
-  settings.formFeedCode = standardSettings.formFeedCode;
-  keyLog.clear();
-  lastKey = ' ';
+  resetSettingsState();
+  resetScreenState();
   // A test that sets up again for each case of a table gets a fresh directory each time.
   removeDataDirectory();
   dataDirectory = makeTemporaryDirectory();

@@ -83,6 +83,10 @@ extern PuzzleSizeLimits puzzleSizeLimits;
 
 inline constexpr std::int16_t markedBlink = 128;
 
+// Everything here as at start-up: the frame style table, the standard values, the working
+// settings equal to them and the puzzle-size limits.
+void resetSettingsState();
+
 void buildFrameStyleTable();
 void setStandardSettings();
 void resetToStandard();

@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 Settings settings;
 Settings standardSettings;
@@ -73,4 +73,12 @@ void resetToStandard() {
   settings.beepOn = s.beepOn;
   settings.catalogueName = s.catalogueName;
   selectFramePieces();
+}
+
+void resetSettingsState() {
+  buildFrameStyleTable();
+  setStandardSettings();
+  settings = standardSettings;
+  resetToStandard();
+  puzzleSizeLimits = PuzzleSizeLimits{};
 }

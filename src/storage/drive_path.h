@@ -4,3 +4,5 @@
 // Lets the user edit subjectDrive and subjectPath; ESC in a field takes the standard value, and
 // the path always ends with "\" afterwards. Reads and writes no file.
 void askDriveAndPath();
+// Makes subjectPath end with "\", as every path the user confirmed does.
+void endPathWithBackslash();

@@ -1,4 +1,4 @@
-#include "shell/drive_path.h"
+#include "storage/drive_path.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "screen/field_editor.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -40,12 +40,16 @@ void askPath() {
   } else {
     settings.subjectPath = editValue;
   }
+  endPathWithBackslash();
+}
+
+}  // namespace
+
+void endPathWithBackslash() {
   if (settings.subjectPath.empty() || settings.subjectPath.back() != '\\') {
     settings.subjectPath += '\\';
   }
 }
-
-}  // namespace
 
 void askDriveAndPath() {
   platform::setRegion(1, 1, settings.screenWidth, platform::screenRowCount);

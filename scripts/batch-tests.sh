@@ -1,0 +1,260 @@
+#!/usr/bin/env bash
+# The command-line runs of the real program, without a terminal (standard input from /dev/null,
+# standard output and error into files): --list, --print with --copies numbered on from the
+# puzzle-number file, the settings found as start-up finds them, and each failure with exit code
+# 1, its message, and the puzzle-number file and the catalogue as they were.
+#   scripts/batch-tests.sh [path/to/mazelograf]     (default build/mazelograf)
+set -uo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+binary="${1:-$root/build/mazelograf}"
+case "$binary" in /*) ;; *) binary="$PWD/$binary" ;; esac
+[ -x "$binary" ] || { echo "FAIL: no program at $binary (build it first)" >&2; exit 1; }
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/mzl-batch-XXXXXX")"
+unlock=""  # the command that makes the data directory writable again
+trap 'if [ -n "$unlock" ]; then $unlock; fi; rm -rf "$work"' EXIT
+
+# No test reaches a print server: the default destination finds a closed port.
+export CUPS_SERVER=127.0.0.1:1
+export HOME="$work/home" XDG_DATA_HOME="$work/xdg-data" XDG_CONFIG_HOME="$work/xdg-config"
+export MAZELOGRAF_DRIVE_C="$work/c" LC_ALL=C.UTF-8
+unset MAZELOGRAF_PRINTER_CHARSET MAZELOGRAF_ANSWER_KEY
+failures=0
+
+fail() {
+  echo "FAIL: $case_name: $*" >&2
+  echo "--- standard output ---" >&2; cat "$work/out" >&2
+  echo "--- standard error ---" >&2; cat "$work/err" >&2
+  failures=$((failures + 1))
+}
+
+# A fresh copy of the sample subjects as drive C:, an empty working directory to run in, a
+# printer file and a known seed; the printer puzzle number starts at 12.
+fresh() {
+  case_name="$1"
+  rm -rf "$work/c" "$work/run" "$work/printout.txt" "$work/taken"
+  mkdir -p "$work/c" "$work/run" "$HOME" "$XDG_DATA_HOME"
+  cp "$root"/examples/* "$work/c/"
+  printf '12\r\n5\r\n' >"$work/c/PUZZELNR.QZ"
+  export MAZELOGRAF_PRINTER="$work/printout.txt" MAZELOGRAF_SEED=7
+}
+
+# run [NAME=value ...] -- ARGUMENTS: the program in the working directory, without a terminal.
+run() {
+  local settings=()
+  while [ "$1" != "--" ]; do settings+=("$1"); shift; done
+  shift
+  (cd "$work/run" && env "${settings[@]}" ${launcher:-} "$binary" "$@" </dev/null >"$work/out" 2>"$work/err")
+  status=$?
+}
+
+expect_status() { [ "$status" = "$1" ] || fail "exit code $status, expected $1"; }
+expect_in() { grep -qF -- "$2" "$1" || fail "$(basename "$1") lacks: $2"; }
+crlf_file() { printf '%s\r\n' "$@"; }
+
+# The 25 lines of a settings file: the standard ones with the drive, path and printer puzzle size
+# given.
+settings_file() {
+  local drive="$1" path="$2" rows="$3" columns="$4"
+  crlf_file 10 10 "$rows" "$columns" 66 80 19 1 100 7 7 7 7 7 0 0 0 0 0 1 "$drive" "$path" 12 \
+    RUBNAMEN 1
+}
+
+# --help names both runs.
+fresh "--help"
+run -- --help
+expect_status 0
+expect_in "$work/out" "mazelograf --list"
+expect_in "$work/out" "mazelograf --print SUBJECT [--copies N]"
+
+# --list: the catalogue in aligned columns.
+fresh "--list"
+run -- --list
+expect_status 0
+cat >"$work/expected" <<'LIST'
+Nr  Name      Words  Description
+ 1  ANIMALS     115  ANIMALS OF FARM AND ZOO
+ 2  BODY         84  THE HUMAN BODY
+ 3  CLOTHES      89  CLOTHES AND SHOES
+ 4  COLOURS       6  A FEW COLOURS
+ 5  FRUIT        77  FRUIT
+ 6  HOUSE        88  IN AND AROUND THE HOUSE
+ 7  KITCHEN      86  THE KITCHEN
+ 8  SCHOOL       79  AT SCHOOL
+ 9  SPORTS       72  SPORTS AND GAMES
+10  WEATHER      80  WEATHER AND SEASONS
+LIST
+diff -u "$work/expected" "$work/out" >&2 || fail "the list differs from the catalogue"
+[ -s "$work/err" ] && fail "the list said something on standard error"
+
+# --print NAME --copies 3: three printouts numbered 12 to 14, a line for each, the number file
+# advanced to 15 with the screen puzzle number as it was, the subject's words marked as used.
+fresh "--print animals --copies 3"
+cp "$work/c/RUBNAMEN.QZ" "$work/catalogue-before"
+run -- --print animals --copies 3
+expect_status 0
+for number in 12 13 14; do
+  grep -qE "^MAZELOGRAF nr $number: ANIMALS, [0-9]+ words hidden, [0-9]+ message words?$" \
+    "$work/out" || fail "no line for puzzle $number"
+done
+[ "$(wc -l <"$work/out")" = 3 ] || fail "not one line per puzzle"
+[ "$(grep -c 'Following words are hidden' "$work/printout.txt")" = 3 ] || fail "not three printouts"
+[ "$(grep -oE 'Nr: [0-9]+' "$work/printout.txt" | tr '\n' ' ')" = "Nr: 12 Nr: 13 Nr: 14 " ] ||
+  fail "the printouts are not numbered 12, 13, 14"
+[ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 15 5)" ] || fail "the number file is not 15 and 5"
+cmp -s "$work/catalogue-before" "$work/c/RUBNAMEN.QZ" || fail "the catalogue changed"
+grep -qx $'1\r' "$work/c/ANIMALS.RBK" || fail "no word of ANIMALS is marked as used"
+
+# A subject by its position; without MAZELOGRAF_PRINTER the printout goes to the default file.
+fresh "--print 5, default printer"
+unset MAZELOGRAF_PRINTER
+run -- --print 5
+expect_status 0
+expect_in "$work/out" "MAZELOGRAF nr 12: FRUIT, "
+expect_in "$work/run/mazelograf-printout.txt" "Nr: 12"
+
+# The settings as start-up finds them: SETUP.QZ of the working directory names drive D: and a
+# path without its closing backslash; the SETUP.QZ there sets an 8 x 5 printer puzzle, and its
+# own drive line is not followed.
+fresh "settings of the working directory, then of the data directory"
+mkdir -p "$work/d/SUB"
+cp "$root"/examples/* "$work/d/SUB/"
+settings_file D: '\SUB' 12 12 >"$work/run/SETUP.QZ"
+settings_file C: '\' 8 5 >"$work/d/SUB/SETUP.QZ"
+cp "$work/c/PUZZELNR.QZ" "$work/c-numbers-before"
+run MAZELOGRAF_DRIVE_D="$work/d" -- --print fruit
+expect_status 0
+expect_in "$work/out" "MAZELOGRAF nr 1: FRUIT, "
+# The rows of the first framed grid, each with its letters.
+first_grid() { tr -d '\r' <"$1" | awk '/┌/ { inside = 1; next } /└/ { exit } inside'; }
+[ "$(first_grid "$work/printout.txt" | grep -cE '^ *│( .){5} │$')" = 8 ] ||
+  fail "the grid is not 8 x 5"
+[ "$(cat "$work/d/SUB/PUZZELNR.QZ")" = "$(crlf_file 2 0)" ] || fail "D:\\SUB\\PUZZELNR.QZ not advanced"
+cmp -s "$work/c-numbers-before" "$work/c/PUZZELNR.QZ" || fail "drive C: was written"
+
+# Another subject's missing word list is passed over in the search for message words: the skip
+# is said, the message words come from the next subject, the puzzle is printed.
+fresh "a missing word list passed over"
+mkdir "$work/template"
+for word in BUTTERSCOTCH HANDKERCHIEF THUNDERSTORM CHAMPIONSHIP GRASSHOPPERS BLACKCURRANT \
+  CATERPILLARS HIPPOPOTAMUS MARSHMALLOWS MOUNTAINEERS NEWSPAPERMAN OCEANOGRAPHY PHOTOGRAPHER \
+  QUARTERBACKS RATTLESNAKES SKATEBOARDER STRAWBERRIES UNDERCURRENT WHEELBARROWS XYLOPHONISTS \
+  TRAMPOLINIST BREAKTHROUGH ACCOMPLISHED ARCHITECTURE; do
+  crlf_file "$word" 0
+done >"$work/template/LONG.RBK"
+for word in AB CD EF GH IJ KL AT TO UP GO BE ME SUN CAT DOG HAT PEN BOX; do
+  crlf_file "$word" 0
+done >"$work/template/TINY.RBK"
+crlf_file 3 LONG "TWELVE LETTERS" 24 GONE "NO WORD FILE" 5 TINY "SHORT WORDS" 18 \
+  >"$work/template/RUBNAMEN.QZ"
+passed_over=0
+for seed in 1 2 3 4 5 6 7 8 9 10; do
+  rm -rf "$work/c" "$work/printout.txt"
+  cp -R "$work/template" "$work/c"
+  run MAZELOGRAF_SEED="$seed" -- --print long
+  expect_status 0
+  expect_in "$work/out" "MAZELOGRAF nr 1: LONG, "
+  if grep -qF 'cannot read C:\GONE.RBK' "$work/err" &&
+    grep -qF 'words from the subject SHORT WORDS' "$work/printout.txt"; then
+    passed_over=$((passed_over + 1))
+  fi
+done
+[ "$passed_over" -gt 0 ] || fail "no seed took message words past the missing list"
+
+# Failures: exit code 1, the cause named, nothing printed on standard output, and the number
+# file and the catalogue as they were.
+failure_case() {  # NAME MESSAGE [NAME=value ...] -- ARGUMENTS; after fresh and any set-up
+  local message="$2"
+  case_name="$1"
+  shift 2
+  (cd "$work/c" && sha256sum RUBNAMEN.QZ PUZZELNR.QZ) >"$work/before.sum"
+  run "$@"
+  expect_status 1
+  expect_in "$work/err" "$message"
+  [ -s "$work/out" ] && fail "a puzzle was announced"
+  (cd "$work/c" && sha256sum --quiet -c "$work/before.sum") >&2 || fail "a data file changed"
+}
+
+fresh "unknown subject"
+failure_case "unknown subject" "no subject named or numbered NOPE in the catalogue C:\\RUBNAMEN.QZ" \
+  -- --print NOPE
+fresh "position past the catalogue"
+failure_case "position past the catalogue" "no subject named or numbered 11" -- --print 11
+fresh "subject too small"
+failure_case "subject too small" \
+  "too few letters in subject COLOURS for a 12 x 12 printer puzzle" -- --print colours
+fresh "word list missing"
+rm "$work/c/BODY.RBK"
+failure_case "word list missing" "cannot read C:\\BODY.RBK ($work/c/BODY.RBK): no such file" \
+  -- --print body
+fresh "printer command fails"
+failure_case "printer command fails" "the printout could not be delivered: Printer command exit 3" \
+  MAZELOGRAF_PRINTER='|exit 3' -- --print animals
+fresh "printer file cannot be opened"
+failure_case "printer file cannot be opened" "Cannot open $work/none/out.txt" \
+  MAZELOGRAF_PRINTER="$work/none/out.txt" -- --print animals
+fresh "catalogue missing, list"
+rm "$work/c/RUBNAMEN.QZ"
+run -- --list
+expect_status 1
+expect_in "$work/err" "cannot read C:\\RUBNAMEN.QZ"
+[ -s "$work/out" ] && fail "a list was printed"
+
+# A printer that takes the first printout and then fails: that puzzle stays printed and
+# numbered, the run stops at the second.
+fresh "printer fails at the second copy"
+cat >"$work/printer.sh" <<PRINTER
+[ -e "$work/taken" ] && exit 4
+cat >"$work/taken"
+PRINTER
+run MAZELOGRAF_PRINTER="|sh $work/printer.sh" -- --print animals --copies 3
+expect_status 1
+[ "$(grep -c '^MAZELOGRAF nr' "$work/out")" = 1 ] && expect_in "$work/out" "MAZELOGRAF nr 12:" ||
+  fail "not just the first puzzle announced"
+expect_in "$work/err" "failed with exit code 4"
+expect_in "$work/taken" "Nr: 12"
+[ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 13 5)" ] || fail "the number file is not 13 and 5"
+
+# A data directory that cannot be written: the used marks cannot be stored, so the puzzle is
+# discarded. Root passes over file permissions: a read-only bind mount in a mount namespace of
+# the program's own, or else the immutable attribute.
+fresh "data directory not writable"
+cat >"$work/read-only.sh" <<'LAUNCHER'
+mount --bind -o ro "$MAZELOGRAF_DRIVE_C" "$MAZELOGRAF_DRIVE_C" || exit 97
+exec "$@"
+LAUNCHER
+if unshare -m sh "$work/read-only.sh" sh -c '! : 2>/dev/null >"$MAZELOGRAF_DRIVE_C/x"' 2>/dev/null; then
+  launcher="unshare -m sh $work/read-only.sh"
+elif [ "$(id -u)" != 0 ]; then
+  chmod a-w "$work/c" && unlock="chmod u+w $work/c"
+elif chattr +i "$work/c" 2>/dev/null; then
+  unlock="chattr -i $work/c"
+fi
+if [ -n "${launcher:-}" ] || [ -n "$unlock" ]; then
+  cp "$work/c/ANIMALS.RBK" "$work/words-before"
+  failure_case "data directory not writable" "cannot write C:\\ANIMALS.RBK" -- --print animals
+  expect_in "$work/err" "puzzle discarded"
+  cmp -s "$work/words-before" "$work/c/ANIMALS.RBK" || fail "the word file changed"
+  [ -s "$work/printout.txt" ] && fail "the discarded puzzle was printed"
+else
+  echo "SKIP: data directory not writable: no way to make a directory read-only here"
+fi
+launcher=""
+if [ -n "$unlock" ]; then $unlock; unlock=""; fi
+
+# Any other argument: the usage on standard error, exit code 2, nothing run.
+for arguments in "--print" "--print animals --copies 0" "--frobnicate" "--list extra"; do
+  fresh "arguments: $arguments"
+  # shellcheck disable=SC2086  # the arguments are split on purpose
+  run -- $arguments
+  expect_status 2
+  expect_in "$work/err" "Usage: mazelograf"
+  [ -s "$work/out" ] && fail "something was printed on standard output"
+  [ -e "$work/printout.txt" ] && fail "something was printed"
+done
+
+if [ "$failures" -gt 0 ]; then
+  echo "Command-line tests: $failures failed" >&2
+  exit 1
+fi
+echo "Command-line tests passed"

@@ -1,0 +1,3 @@
+#include "generator/generator_hooks.h"
+
+GeneratorHooks generatorHooks;

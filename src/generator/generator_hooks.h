@@ -1,0 +1,19 @@
+#pragma once
+// What a generation needs from the layers above the generator: a place to show its progress, the
+// subjects' word files, and a way to warn that a save was given up. The program connects them at
+// start-up; until then each does nothing, so that a test or a benchmark makes puzzles from the
+// words in memory alone.
+
+#include <cstdint>
+
+struct GeneratorHooks {
+  // The count of words placed so far: 0 as placement starts, then again after each word placed.
+  void (*showPlacedWords)(int count) = [](int) {};
+  // Reads the subject's word file into WordList; sets fileSkipped when the user gives it up.
+  void (*loadWords)(std::int16_t subject) = [](std::int16_t) {};
+  // Writes WordList back to the subject's word file; sets fileSkipped when the user gives it up.
+  void (*saveWords)(std::int16_t subject) = [](std::int16_t) {};
+  // Tells the user that a given-up save lost data, and waits.
+  void (*warnDataLoss)() = [] {};
+};
+extern GeneratorHooks generatorHooks;

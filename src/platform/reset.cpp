@@ -1,0 +1,13 @@
+#include "platform/reset.h"
+
+#include "platform/console.h"
+#include "platform/text_screen.h"
+
+namespace platform {
+
+void resetPlatformState() {
+  resetKeyboard();
+  resetTextScreen();
+}
+
+}  // namespace platform

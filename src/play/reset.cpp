@@ -1,0 +1,5 @@
+#include "play/reset.h"
+
+#include "play/find_words.h"
+
+void resetPlayState() { screenGame = ScreenGame{}; }

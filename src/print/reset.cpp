@@ -1,0 +1,8 @@
+#include "print/reset.h"
+
+#include "print/page_layout.h"
+
+void resetPrintState() {
+  printout = Printout{};
+  printerFailure.clear();
+}

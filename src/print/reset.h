@@ -1,0 +1,4 @@
+#pragma once
+// The printer puzzle as at start-up: no printout composed, no delivery failure.
+
+void resetPrintState();

@@ -1,0 +1,21 @@
+#pragma once
+// What the command line asks for: the menus (no arguments), the usage text, the version, the
+// subject list, or printer puzzles of one subject; anything else is refused.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class RunKind { menus, help, version, list, print, refused };
+
+struct CommandLine {
+  RunKind kind = RunKind::menus;
+  std::string subject;  // for print: a subject's name (any case) or position
+  int copies = 1;       // for print: 1 to 999
+  std::string refusal;  // for refused: what is wrong, when more can be said than the usage
+};
+
+inline constexpr int maxCopies = 999;
+
+// The arguments after the program's name.
+CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);

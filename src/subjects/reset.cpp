@@ -1,0 +1,11 @@
+#include "subjects/reset.h"
+
+#include "subjects/maintenance.h"
+#include "subjects/picker.h"
+
+void resetSubjectsState() {
+  chosenSubject = 0;
+  newSubjectName = "";
+  newSubjectDescription = "";
+  setAsideSubject = noSubject;
+}
