@@ -1,59 +1,84 @@
 #!/usr/bin/env bash
-# Grid work beside the npm wordsearch generator, in one run: our benchmark's grid/55x36 and
-# grid/10x10 cases and the peer on the same sizes, taking turns for a few rounds so that both
-# meet the same load; the best round of each counts.
+# Grid work beside the npm wordsearch generator, in one run: the grid/55x36 and grid/10x10 cases
+# of our benchmark (of one build or several, say before and after a change) and the peer on the
+# same sizes, taking turns for a few rounds so that all meet the same load; the best round of
+# each counts.
 #
-#   bench/compare-peer.sh [BUILD_DIR] [ROUNDS] [SECONDS_A_CASE]
+#   bench/compare-peer.sh [-r ROUNDS] [-s SECONDS_A_CASE] [BUILD_DIR...]   (default: build)
 #
 # Needs node and npm. The peer is installed into a temporary directory without running any of its
 # install scripts, and removed at the end.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
-rounds="${2:-3}"
-seconds="${3:-1}"
-bench="$build/bench/mazelograf_bench"
+rounds=3
+seconds=1
+while getopts r:s: option; do
+  case "$option" in
+    r) rounds="$OPTARG" ;;
+    s) seconds="$OPTARG" ;;
+    *) exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+builds=("${@:-$root/build}")
 words="$root/bench/words500.txt"
 sizes=(55x36 10x10)
 
-[ -x "$bench" ] || { echo "no benchmark at $bench: build first" >&2; exit 1; }
+for build in "${builds[@]}"; do
+  [ -x "$build/bench/mazelograf_bench" ] || { echo "no benchmark in $build: build first" >&2; exit 1; }
+done
 command -v npm >/dev/null && command -v node >/dev/null || { echo "needs node and npm" >&2; exit 1; }
 
 peer_dir="$(mktemp -d)"
 trap 'rm -rf "$peer_dir"' EXIT
 npm install --prefix "$peer_dir" --ignore-scripts --no-audit --no-fund --silent wordsearch@0.1.0
 
-declare -A ours ours_hidden ours_free peer peer_words peer_placed peer_random
-keep_best() {  # ARRAY KEY VALUE
-  local -n best="$1"
-  if [ -z "${best[$2]:-}" ] || awk -v a="$3" -v b="${best[$2]}" 'BEGIN { exit !(a < b) }'; then
-    best[$2]="$3"
+# Best times by "column size"; what each makes by "column size" too.
+declare -A best made
+keep_best() {  # COLUMN SIZE MICROSECONDS
+  local key="$1 $2"
+  if [ -z "${best[$key]:-}" ] || awk -v a="$3" -v b="${best[$key]}" 'BEGIN { exit !(a < b) }'; then
+    best[$key]="$3"
   fi
 }
 
-for ((round = 1; round <= rounds; ++round)); do
-  # CSV lines: "name",iterations,real_time,cpu_time,time_unit,5 empty fields,allocations,free,hidden
+run_ours() {  # COLUMN BUILD_DIR
+  # CSV: "name",iterations,real_time,cpu_time,time_unit,5 empty fields,allocations,free,hidden
+  local name real unit free hidden size
   while IFS=, read -r name _ real _ unit _ _ _ _ _ _ free hidden; do
     size="${name##*/}"
     size="${size%\"}"
     [ "$unit" = us ] || { echo "unexpected time unit $unit" >&2; exit 1; }
-    keep_best ours "$size" "$real"
-    ours_hidden[$size]="$hidden" ours_free[$size]="$free"
-  done < <("$bench" --benchmark_filter='^gridWork/grid/(55x36|10x10)$' --benchmark_format=csv \
-             --benchmark_min_time="$seconds" 2>/dev/null | grep '^"gridWork')
+    keep_best "$1" "$size" "$real"
+    made["$1 $size"]="$(printf '%.1f words hidden, %.1f cells left' "$hidden" "$free")"
+  done < <("$2/bench/mazelograf_bench" --benchmark_filter='^gridWork/grid/(55x36|10x10)$' \
+             --benchmark_format=csv --benchmark_min_time="$seconds" 2>/dev/null | grep '^"gridWork')
+}
+
+run_peer() {
+  local size micros count placed random
   while read -r _ size micros count placed random; do
     keep_best peer "$size" "$micros"
-    peer_words[$size]="$count" peer_placed[$size]="$placed" peer_random[$size]="$random"
+    made["peer $size"]="$count words given, $placed placed, $random random cells"
   done < <(node "$root/bench/peer_timing.js" "$peer_dir" "$words" "$seconds" "${sizes[@]}")
+}
+
+for ((round = 1; round <= rounds; ++round)); do
+  for ((b = 0; b < ${#builds[@]}; ++b)); do run_ours "ours$((b + 1))" "${builds[$b]}"; done
+  run_peer
 done
 
-echo "Grid work on bench/words500.txt, microseconds a puzzle (wall clock, best of $rounds rounds)"
-printf '%-7s %9s %9s %6s   %s\n' size ours peer ratio \
-  'ours: words hidden, cells left | peer: words given, placed, random cells'
+echo "Grid work on bench/words500.txt: microseconds a puzzle, wall clock, best of $rounds rounds"
+for ((b = 0; b < ${#builds[@]}; ++b)); do echo "ours$((b + 1)) = ${builds[$b]}"; done
 for size in "${sizes[@]}"; do
-  ratio="$(awk -v a="${peer[$size]}" -v b="${ours[$size]}" 'BEGIN { printf "%.2f", a / b }')"
-  printf '%-7s %9.1f %9.1f %6s   %.1f, %.1f | %s, %s, %s\n' "$size" "${ours[$size]}" \
-    "${peer[$size]}" "$ratio" "${ours_hidden[$size]}" "${ours_free[$size]}" \
-    "${peer_words[$size]}" "${peer_placed[$size]}" "${peer_random[$size]}"
+  echo "$size:"
+  printf '  %-6s %9.1f   %s\n' peer "${best[peer $size]}" "${made[peer $size]}"
+  for ((b = 0; b < ${#builds[@]}; ++b)); do
+    column="ours$((b + 1))"
+    ratio="$(awk -v a="${best[peer $size]}" -v b="${best[$column $size]}" \
+             'BEGIN { printf "%.2f", a / b }')"
+    printf '  %-6s %9.1f   %s; peer takes %s times as long\n' "$column" \
+      "${best[$column $size]}" "${made[$column $size]}" "$ratio"
+  done
 done

@@ -76,8 +76,7 @@ inline void storePair(std::uint64_t* words, WordPair pair) {
 
 inline bool holdsAny(WordPair pair) { return (pair[0] | pair[1]) != 0; }
 
-// Sets words 0 to count - 1 of `into` to the cells of `a` or `b`, two words at a time (count
-// rounded up to even).
+// Sets words 0 to count - 1 (an even count) of `into` to the cells of `a` or `b`.
 inline void unite(CellBits& into, const CellBits& a, const CellBits& b, int count) {
   for (int i = 0; i < count; i += 2) {
     storePair(into.from(i), loadPair(a.from(i)) | loadPair(b.from(i)));

@@ -10,16 +10,17 @@
 namespace {
 
 // The grid as sets of cells, kept in step with PuzzleGrid.cells: the free cells, and for every
-// character code the cells that hold it. Only the words of the grid that
-// the grid's cells reach (and the one after) are ever set.
+// character code the cells that hold it.
 CellBits freeCells;
 CellBits gridCells;
 std::array<CellBits, 256> letterCells;
+// The words that hold the grid's cells, rounded up to whole pairs: the only words of the sets
+// below and of the row starts that are ever set.
 int gridWords = 0;
 // The codes of the words tried since the grid was emptied.
 std::array<bool, 256> codeMet{};
 std::array<std::uint8_t, 256> codesMet;
-int codeCount = 0;
+int metCount = 0;
 
 // For the codes met, the cells a letter of that code may lie on (the free cells and those that
 // hold it): made when a word needs them and the grid has changed since.
@@ -40,7 +41,7 @@ const CellBits& fitsFor(std::uint8_t code) {
 void meet(std::uint8_t code) {
   if (codeMet[code]) return;
   codeMet[code] = true;
-  codesMet[static_cast<std::size_t>(codeCount++)] = code;
+  codesMet[static_cast<std::size_t>(metCount++)] = code;
 }
 
 // For each word length, the cells from which a word stays inside its row going right or left.
@@ -91,10 +92,9 @@ const CellBits& rowStarts(int length, int drift) {
   return set;
 }
 
-// Whether letters `from` to `to` - 1 agree with their cells: each cell free or holding that
-// letter.
-bool lettersAgree(const WordScan& word, int cell, int step, int from, int to) {
-  for (int k = from; k < to; ++k) {
+// Whether the letters agree with their cells: each cell free or holding that letter.
+bool lettersAgree(const WordScan& word, int cell, int step) {
+  for (int k = 0; k < word.length; ++k) {
     const std::int16_t value = PuzzleGrid.cells[cell + k * step];
     if (value != freeCell && value != word.letters[k]) return false;
   }
@@ -113,7 +113,7 @@ bool fitsAt(const WordScan& word, int cell, int direction, int step) {
   const int drift = columnDrift(direction);
   const int lastColumn = (cell - 1) % PuzzleGrid.columns + 1 + drift * (word.length - 1);
   if ((drift > 0 && lastColumn > PuzzleGrid.columns) || (drift < 0 && lastColumn < 1)) return false;
-  return lettersAgree(word, cell, step, 0, word.length);
+  return lettersAgree(word, cell, step);
 }
 
 // The start cells whose last letter lies in the grid; empty when `lowest` > `highest`.
@@ -123,7 +123,8 @@ struct StartRange {
 
 StartRange startRange(const WordScan& word, int step) {
   const int reach = (word.length - 1) * step;
-  return {std::max(1, 1 - reach), std::min<int>(PuzzleGrid.cellCount, PuzzleGrid.cellCount - reach)};
+  return {std::max(1, 1 - reach),
+          std::min<int>(PuzzleGrid.cellCount, PuzzleGrid.cellCount - reach)};
 }
 
 // Sets `starts` to the free cells of `range` (and a few around it) from which the word stays in
@@ -162,7 +163,8 @@ int scanDirection(const WordScan& word, int direction, bool firstDirection) {
   static CellBits starts;
   if (range.lowest > range.highest || !findFreeStarts(word, direction, step, range, starts))
     return 0;
-  if (const int cell = starts.firstBetween(std::max(word.startCell + 1, range.lowest), range.highest))
+  if (const int cell =
+          starts.firstBetween(std::max(word.startCell + 1, range.lowest), range.highest))
     return cell;
   return starts.firstBetween(range.lowest, std::min(word.startCell - 1, range.highest));
 }
@@ -218,14 +220,14 @@ void emptyGrid() {
   gridCells.clear();
   gridCells.add(1, PuzzleGrid.cellCount);
   freeCells = gridCells;
-  for (int c = 0; c < codeCount; ++c) {
+  for (int c = 0; c < metCount; ++c) {
     const std::uint8_t code = codesMet[static_cast<std::size_t>(c)];
     letterCells[code].clearWords(gridWords);
     fitCells[code].clearWords(gridWords);
     codeMet[code] = false;
   }
-  codeCount = 0;
-  gridWords = PuzzleGrid.cellCount / 64 + 2;
+  metCount = 0;
+  gridWords = PuzzleGrid.cellCount / 64 / 2 * 2 + 2;
   ++gridChanges;
   rightwardStarts.ready.fill(false);
   leftwardStarts.ready.fill(false);
