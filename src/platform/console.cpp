@@ -11,9 +11,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A program that has polled in vain for this long, with nothing drawn in between, is waiting for
-// a key; from then on each poll may sleep a little, so that waiting costs no processor time. Polls
-// in quick succession between drawing steps (the type-ahead polls of a list walk) never sleep.
+// A loop that has polled in vain for this long, with nothing drawn in between, is waiting for a
+// key; from then on each of its polls may sleep a little, so that waiting costs no processor time.
+// A waiting loop that draws between its polls is at work and does not sleep.
 constexpr auto idleAfter = std::chrono::milliseconds(5);
 // A key ends the sleep at once, so its length only sets how often a waiting program wakes.
 constexpr int idlePollMilliseconds = 20;
@@ -43,24 +43,31 @@ std::uint8_t deliver(const KeyPress& key) {
   return 0;
 }
 
-}  // namespace
+enum class Poll { ofWaitingLoop, typeAhead };
 
-std::uint8_t directConsoleInput() {
+std::uint8_t consoleInput(Poll poll) {
   if (keyboard.pendingScanCode) {
     const std::uint8_t code = *keyboard.pendingScanCode;
     keyboard.pendingScanCode.reset();
     return code;
   }
   if (presentIfChanged()) keyboard.idleSince.reset();
-  const bool idle = keyboard.idleSince && Clock::now() - *keyboard.idleSince >= idleAfter;
+  const bool idle = poll == Poll::ofWaitingLoop && keyboard.idleSince &&
+                    Clock::now() - *keyboard.idleSince >= idleAfter;
   const std::optional<KeyPress> key = backend().readKey(idle ? idlePollMilliseconds : 0);
-  if (key) {
-    keyboard.idleSince.reset();
-    return deliver(*key);
+  if (key || poll == Poll::typeAhead) {
+    keyboard.idleSince.reset();  // a key, or work going on: the program is not idle
+    return key ? deliver(*key) : 0;
   }
   if (!keyboard.idleSince) keyboard.idleSince = Clock::now();
   return 0;
 }
+
+}  // namespace
+
+std::uint8_t directConsoleInput() { return consoleInput(Poll::ofWaitingLoop); }
+
+std::uint8_t typeAheadConsoleInput() { return consoleInput(Poll::typeAhead); }
 
 std::uint8_t readKeyBlocking() {
   if (keyboard.pendingScanCode) return directConsoleInput();

@@ -16,10 +16,13 @@ inline constexpr std::uint8_t f1 = 59, f10 = 68, home = 71, up = 72, pageUp = 73
                               ctrlHome = 119, ctrlPageUp = 132;
 }
 
-// The direct console input: the next key's character, or 0 when none is waiting (and 0 for the
-// first half of a key without a character). Never waits, apart from a short sleep when it follows
-// another empty poll with nothing drawn in between.
+// The direct console input of a loop that waits for a key: the next key's character, or 0 when
+// none is waiting (and 0 for the first half of a key without a character). Never waits, apart
+// from a short sleep once the empty polls with nothing drawn in between have gone on for a while.
 std::uint8_t directConsoleInput();
+// The same for the polls of long work, which look for keys typed ahead between its steps: never
+// sleeps, however many follow each other and however long they take.
+std::uint8_t typeAheadConsoleInput();
 // Waits for one key; a key without a character gives 0 and then its scan code.
 std::uint8_t readKeyBlocking();
 

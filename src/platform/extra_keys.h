@@ -1,7 +1,7 @@
 #pragma once
 // Key sequences that many terminals send but whose terminal description may lack them (Ctrl
-// with Home, End, PgUp, PgDn and the arrows, and the other forms of Home and End), taught to
-// curses where the description leaves them free.
+// with Home, End, PgUp, PgDn and the arrows, the other forms of Home and End, F1 to F4, Insert
+// and Delete), taught to curses where the description leaves them free.
 
 namespace platform {
 

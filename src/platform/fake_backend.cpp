@@ -1,5 +1,9 @@
 #include "platform/fake_backend.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "platform/cp437.h"
 
 namespace platform {
@@ -39,6 +43,8 @@ void FakeBackend::present(const ScreenImage&) { ++presentCount; }
 
 std::optional<KeyPress> FakeBackend::readKey(int timeoutMs) {
   lastReadTimeoutMs = timeoutMs;
+  longestReadTimeoutMs = std::max(longestReadTimeoutMs, timeoutMs);
+  if (readStallMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(readStallMs));
   if (!script_.empty()) {
     const KeyPress key = script_.front();
     script_.pop_front();

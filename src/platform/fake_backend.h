@@ -45,8 +45,11 @@ class FakeBackend : public Backend {
   int cursorEndLine = 7;
   std::uint64_t seed = 12345;
   int presentCount = 0;
-  // How long the last read was allowed to wait, in milliseconds.
+  // How long the last read was allowed to wait, and the longest any read was, in milliseconds.
   int lastReadTimeoutMs = 0;
+  int longestReadTimeoutMs = 0;
+  // How long each read takes, as on a slow or busy machine.
+  int readStallMs = 0;
   // Empty polls in a row after which a polling loop counts as waiting for a key.
   int emptyPollLimit = 200;
 

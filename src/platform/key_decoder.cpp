@@ -23,8 +23,9 @@ struct NamedKey {
 constexpr KeyPress extendedKey(std::uint8_t scanCode) { return {scanCode, true}; }
 
 // The keypad names (KEY_A1 and so on) are what some terminals send for the keypad's own
-// Home, PgUp, End and PgDn keys.
-constexpr std::array<NamedKey, 32> namedKeys{{
+// Home, PgUp, End and PgDn keys. Descriptions of VT terminals give the sequences that terminals
+// send today for Home and End to the Find and Select keys, which stood in their place.
+constexpr std::array<NamedKey, 34> namedKeys{{
     {"KEY_BACKSPACE", {8, false}},
     {"KEY_ENTER", {13, false}},
     {"KEY_UP", extendedKey(scan::up)},
@@ -41,6 +42,8 @@ constexpr std::array<NamedKey, 32> namedKeys{{
     {"KEY_A3", extendedKey(scan::pageUp)},
     {"KEY_C1", extendedKey(scan::end)},
     {"KEY_C3", extendedKey(scan::pageDown)},
+    {"KEY_FIND", extendedKey(scan::home)},
+    {"KEY_SELECT", extendedKey(scan::end)},
     {"KEY_F(1)", extendedKey(59)},
     {"KEY_F(2)", extendedKey(60)},
     {"KEY_F(3)", extendedKey(61)},

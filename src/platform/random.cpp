@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/backend.h"
 
@@ -45,12 +44,17 @@ void seedRandom(std::uint64_t seed) {
 
 std::uint64_t startupSeed() {
   if (const char* text = std::getenv("MAZELOGRAF_SEED")) {
-    std::uint64_t seed = 0;
-    const char* end = text + std::strlen(text);
-    const auto [rest, error] = std::from_chars(text, end, seed);
-    if (error == std::errc() && rest == end && rest != text) return seed;
+    if (const std::optional<std::uint64_t> seed = parseSeed(text)) return *seed;
   }
   return backend().clockSeed();
+}
+
+std::optional<std::uint64_t> parseSeed(std::string_view text) {
+  std::uint64_t seed = 0;
+  const char* end = text.data() + text.size();
+  const auto [rest, error] = std::from_chars(text.data(), end, seed);
+  if (error != std::errc() || rest != end || text.empty()) return std::nullopt;
+  return seed;
 }
 
 int randomBelow(int n) {

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/extra_keys.h"
+#include "platform/terminal_type.h"
 
 namespace platform {
 
@@ -34,11 +35,6 @@ void installEndingSignalHandlers() {
   }
 }
 
-std::string terminalName() {
-  const char* name = std::getenv("TERM");
-  return name && *name ? name : "(unset)";
-}
-
 }  // namespace
 
 bool localeIsUtf8() {
@@ -49,8 +45,9 @@ bool localeIsUtf8() {
 bool openTerminalSession(std::string& failure) {
   // Only the character type: the rest of the program keeps the plain C rules for numbers.
   std::setlocale(LC_CTYPE, "");
+  if (!terminalTypeUsable(failure)) return false;
   if (!::newterm(nullptr, stdout, stdin)) {
-    failure = "cannot use the terminal type " + terminalName();
+    failure = "cannot use the terminal type " + terminalTypeName();
     return false;
   }
   terminalHeld = 1;

@@ -27,6 +27,16 @@ ColourPair cellColours(int value) {
   return {settings.markedColours.foreground, settings.headingColours.background};
 }
 
+// A hidden word's blank, 32, with the marks of the game on top: found, under the cursor or start
+// mark, or both. Its values would read as '@' and take the colours of another state, so it is
+// drawn as a blank in the colours its letters have in the same state. (A message word's blank,
+// 64, stays '@'.)
+constexpr std::int16_t hiddenBlank = 32;
+bool isMarkedHiddenBlank(int value) {
+  return value == hiddenBlank + foundMark || value == hiddenBlank + cursorMark ||
+         value == hiddenBlank + foundMark + cursorMark;
+}
+
 }  // namespace
 
 GridBox gridBoxFor(int rows, int columns, int screenWidth) {
@@ -60,6 +70,11 @@ void showPuzzle() {
 void drawCell(int x, int y) {
   platform::gotoXY(2 * x + 1, y);
   const std::int16_t value = PuzzleGrid.cells[cellIndex(x, y)];
+  if (isMarkedHiddenBlank(value)) {
+    useColours(cellColours(value - hiddenBlank + 'A'));
+    platform::writeChar(' ');
+    return;
+  }
   useColours(cellColours(value));
   platform::writeChar(shownLetter(value));
 }

@@ -5,12 +5,20 @@
 char lastKey = ' ';
 KeyLog keyLog;
 
-bool pollKey(char& target) {
-  target = static_cast<char>(platform::directConsoleInput());
+namespace {
+
+bool recordKey(char& target, std::uint8_t code) {
+  target = static_cast<char>(code);
   if (target == 0) return false;
   keyLog.push_back(target);  // a full log keeps its 20 keys
   return true;
 }
+
+}  // namespace
+
+bool pollKey(char& target) { return recordKey(target, platform::directConsoleInput()); }
+
+bool pollTypeAheadKey(char& target) { return recordKey(target, platform::typeAheadConsoleInput()); }
 
 char waitKey() {
   char c = 0;

@@ -18,8 +18,11 @@ inline constexpr char f1 = 59, home = 71, up = 72, pageUp = 73, left = 75, right
 inline constexpr char ctrlPageUp = static_cast<char>(132);
 }  // namespace key
 
-// Reads one key without waiting into `target` (0 when none); true when a key was read.
+// Reads one key without waiting into `target` (0 when none); true when a key was read. For loops
+// that wait for a key: when they poll in vain for a while, each poll may sleep a few milliseconds.
 bool pollKey(char& target);
+// The same for the type-ahead polls between the steps of long work: never sleeps.
+bool pollTypeAheadKey(char& target);
 // Polls until a key arrives and returns it.
 char waitKey();
 // Blocking read of the keyboard service (not recorded in keyLog): 0 then the scan code for a key

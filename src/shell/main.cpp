@@ -1,15 +1,17 @@
-// The program's entry point: the command line, the terminal check, and the real backend for the
-// program that runs on it.
+// The program's entry point: the command line, the environment and terminal checks, and the real
+// backend for the program that runs on it.
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/curses_backend.h"
+#include "platform/environment_check.h"
 #include "platform/files.h"
 #include "platform/headless_backend.h"
 #include "shell/batch_run.h"
@@ -44,7 +46,8 @@ constexpr const char* usageText =
     "                     pipe each printout to (default: mazelograf-printout.txt)\n"
     "  MAZELOGRAF_PRINTER_CHARSET\n"
     "                     utf-8 (default) or cp437, the printer's character set\n"
-    "  MAZELOGRAF_SEED    a decimal number that seeds the puzzle generator\n"
+    "  MAZELOGRAF_SEED    a decimal number (0 to 18446744073709551615) that seeds\n"
+    "                     the puzzle generator\n"
     "  NO_COLOR           when set, the screen is drawn without colours\n"
     "  XDG_DATA_HOME      where the default directory of drive C: lies\n";
 
@@ -91,9 +94,12 @@ int main(int argc, char** argv) {
       return 2;
     case RunKind::list:
     case RunKind::print:
-      return runWithoutTerminal(line);
     case RunKind::menus:
       break;
   }
-  return runMenus();
+  if (const std::optional<std::string> fault = platform::environmentFault()) {
+    std::fprintf(stderr, "mazelograf: %s\n", fault->c_str());
+    return 2;
+  }
+  return line.kind == RunKind::menus ? runMenus() : runWithoutTerminal(line);
 }

@@ -35,7 +35,7 @@ void drawCell(int index, std::int16_t subject, std::int16_t listPosition, std::s
 // A full log would drop the key, so the key is left waiting at the keyboard instead.
 void pollTypeAhead() {
   char key = 0;
-  if (!keyLog.full()) pollKey(key);
+  if (!keyLog.full()) pollTypeAheadKey(key);
 }
 
 WordChange insertWord(std::int16_t subject, const WordText& word) {

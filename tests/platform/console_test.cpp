@@ -57,6 +57,17 @@ TEST_F(ConsoleTest, AProgramPollingInVainWithoutDrawingComesToWaitBetweenPolls) 
   EXPECT_GT(fake.lastReadTimeoutMs, 0);
 }
 
+TEST_F(ConsoleTest, TypeAheadPollsNeverWaitHoweverSlowTheMachine) {
+  fake.emptyPollLimit = 1 << 30;
+  fake.readStallMs = 2;  // ten polls in vain take longer than a waiting loop waits before sleeping
+  for (int i = 0; i < 10; ++i) typeAheadConsoleInput();
+  EXPECT_EQ(fake.longestReadTimeoutMs, 0);
+  fake.readStallMs = 0;
+  while (fake.lastReadTimeoutMs == 0) directConsoleInput();
+  typeAheadConsoleInput();
+  EXPECT_EQ(fake.lastReadTimeoutMs, 0) << "not even right after a waiting loop slept";
+}
+
 TEST_F(ConsoleTest, EndProgramEndsTheRunWithCodeAndMessage) {
   EXPECT_FALSE(run([] { endProgram(0, "bye"); }));
   EXPECT_FALSE(lastEnd.scriptExhausted);

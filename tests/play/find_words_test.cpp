@@ -181,4 +181,38 @@ TEST_F(GameTest, CrossingLettersKeepTheFoundColours) {
   }
 }
 
+TEST_F(GameTest, BlankOfAWordStaysABlankWhenFoundAndUnderTheCursor) {
+  struct Case {
+    const char* what;
+    bool found;
+    int leftFromLastLetter;  // the blank is two cells left of the last letter
+    ColourPair blankColours;
+  };
+  const Case cases[] = {
+      {"under the cursor", false, 2, settings.markedColours},
+      {"found", true, 3, settings.headingColours},
+      {"found, under the cursor",
+       true,
+       2,
+       {settings.markedColours.foreground, settings.headingColours.background}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    closeAllWindows();
+    useGrid(6, 5);
+    hide("AB CD", 1, 4, 1, 0);
+    hide("EF", 1, 1, 1, 0);  // still to find, so that the game goes on
+    fillRest("GHIJKLMNOPQRSTUVWXY");
+    showPuzzle();
+    pushMoveTo(1, 4);
+    if (c.found) pushEnter();
+    pushMoveTo(5, 1);
+    if (c.found) pushEnter();
+    for (int i = 0; i < c.leftFromLastLetter; ++i) fake.pushExtended(scan::left);
+    play();
+    EXPECT_EQ(fake.textAt(screenColumn(1), screenRow(4), 9), "A B   C D");
+    EXPECT_EQ(attributeOf(3, 4), attribute(c.blankColours));
+  }
+}
+
 }  // namespace

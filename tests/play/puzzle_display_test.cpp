@@ -151,6 +151,10 @@ TEST_F(PuzzleDisplayTest, EveryCellStateHasItsColours) {
       {218, 'Z', settings.markedColours},  {225, 'A', foundUnderMark},
       {250, 'Z', foundUnderMark},          {64, '@', settings.textColours},
       {160, '@', settings.markedColours},
+      // The blank of a hidden word stays a blank when found and under a mark.
+      {32 + 64, ' ', settings.headingColours},
+      {32 + 96, ' ', settings.markedColours},
+      {32 + 64 + 96, ' ', foundUnderMark},
   };
   showPuzzle();
   const GridBox box = gridBoxFor(6, 5, 80);

@@ -15,12 +15,15 @@ TEST_F(KeysTest, PollWithoutKeyReturnsFalseAndZero) {
 }
 
 TEST_F(KeysTest, CursorUpIsOneEmptyPollThenH) {
-  fake.pushExtended(platform::scan::up);
-  char c = 0;
-  EXPECT_FALSE(pollKey(c));
-  EXPECT_TRUE(pollKey(c));
-  EXPECT_EQ(c, 'H');
-  EXPECT_EQ(keyLog, "H");
+  for (const auto poll : {pollKey, pollTypeAheadKey}) {
+    keyLog.clear();
+    fake.pushExtended(platform::scan::up);
+    char c = 0;
+    EXPECT_FALSE(poll(c));
+    EXPECT_TRUE(poll(c));
+    EXPECT_EQ(c, 'H');
+    EXPECT_EQ(keyLog, "H");
+  }
 }
 
 TEST_F(KeysTest, KeyLogKeepsTheFirstTwentyKeys) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
+#include "subjects/word_list_edit.h"
 #include "subjects_fixture.h"
 
 namespace {
@@ -220,6 +223,28 @@ TEST_F(WordEditorTest, KeysTypedWhileTheListIsDrawnAreTheNextEntries) {
   EXPECT_FALSE(run([] { editWords(WordEditMode::addWords, 1); }));
   EXPECT_EQ(listedWords(1), (Words{"APPLE", "BANANA", "CHERRY", "DATE", "FIG", "GRAPE", "KIWI",
                                    "LIME", "MANGO", "PEAR", "PLUM"}));
+}
+
+TEST_F(WordEditorTest, ItsTypeAheadPollsNeverWaitHoweverSlowTheMachine) {
+  useSubject(numberedWords(60));
+  fake.emptyPollLimit = 1 << 30;
+  // A few polls in vain then take longer than a waiting loop waits before it sleeps.
+  fake.readStallMs = 1;
+  struct Case {
+    const char* what;
+    std::function<void()> work;
+  };
+  const Case cases[] = {
+      {"adding a word after all others", [] { insertWord(1, WordText("ZEBRA")); }},
+      {"deleting the last word", [] { deleteWord(1, WordText("ZEBRA")); }},
+      {"drawing the list", [] { drawWordList(1, 30); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fake.longestReadTimeoutMs = 0;
+    c.work();
+    EXPECT_EQ(fake.longestReadTimeoutMs, 0);
+  }
 }
 
 TEST_F(WordEditorTest, WithSubjectZeroTheEditorAsksForTheSubject) {

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Environment values: a value that a variable does not take is named on standard error with the
+# values it takes, and the program ends with exit code 2 before it takes the terminal; the values
+# it takes, in any case, and empty ones start it as usual.
+source "$(dirname "$0")/lib.sh"
+
+seed_takes="mazelograf: MAZELOGRAF_SEED takes a decimal number up to 18446744073709551615"
+charset_takes="mazelograf: MAZELOGRAF_PRINTER_CHARSET takes utf-8 or cp437"
+
+for entry in "MAZELOGRAF_SEED=12x|$seed_takes" "MAZELOGRAF_SEED=18446744073709551616|$seed_takes" \
+  "MAZELOGRAF_PRINTER_CHARSET=latin1|$charset_takes"; do
+  assignment="${entry%%|*}"
+  message="${entry#*|}"
+  tt_start "$assignment"
+  expect_exit 2
+  tt_shows "$message" || fail "no message for $assignment"
+  tt_shows "SET DRIVE AND PATH" && fail "the program started with $assignment"
+  expect_terminal_given_back
+  tt_cleanup
+  # Without a terminal too: the value is what is wrong.
+  status=0
+  errors="$(env "$assignment" "$MZL_BIN" </dev/null 2>&1 >/dev/null)" || status=$?
+  [ "$status" = 2 ] || fail "without a terminal, $assignment gave exit code $status"
+  [ "$errors" = "$message" ] || fail "without a terminal, $assignment said: $errors"
+done
+
+for assignments in "MAZELOGRAF_SEED=007 MAZELOGRAF_PRINTER_CHARSET=CP437" \
+  "MAZELOGRAF_SEED= MAZELOGRAF_PRINTER_CHARSET=UTF-8" "MAZELOGRAF_PRINTER_CHARSET="; do
+  # shellcheck disable=SC2086
+  tt_start $assignments
+  tt_reach_main_menu
+  send 5
+  wait_for "Enter 'Y' to quit."
+  send Y
+  expect_exit 0
+  tt_cleanup
+done
+
+echo "PASS: tt-environment"
