@@ -212,5 +212,5 @@ bool printPuzzle(std::int16_t rows, std::int16_t columns) {
   printRemainingLetters();
   if (PuzzleGrid.messageWordCount != 0) printSolution();
   printerFailure.clear();
-  return platform::backend().print(printJob(), printerFailure);
+  return platform::installedPrinter().print(printJob(), printerFailure);
 }

@@ -28,12 +28,8 @@ const std::string printingNotice = "        PRINTING MAZELOGRAF.              ";
 // Remembers what the terminal showed at the moment the printout went to the printer.
 class WatchedBackend : public platform::FakeBackend {
  public:
-  void present(const platform::ScreenImage& screen) override {
-    FakeBackend::present(screen);
-    shown = screen;
-  }
   bool print(const platform::PrintJob& job, std::string& failure) override {
-    shownWhilePrinting = shown;
+    shownWhilePrinting = presented;
     return FakeBackend::print(job, failure);
   }
   // Characters of one screen row from a column on, as code page 437 bytes.
@@ -46,7 +42,6 @@ class WatchedBackend : public platform::FakeBackend {
     return text;
   }
 
-  platform::ScreenImage shown{};
   platform::ScreenImage shownWhilePrinting{};
 };
 
