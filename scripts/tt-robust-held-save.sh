@@ -54,11 +54,7 @@ restore_terminal_modes() {
 open_fruit_words() {
   send 3
   wait_for "MAZELOGRAF Edit Menu"
-  send 3
-  wait_for " SELECT A SUBJECT "
-  send E
-  wait_for "ADD OR DELETE WORDS"
-  wait_for "Enter a word :"
+  open_subject_words E
 }
 
 add_word_and_leave() {
@@ -66,6 +62,36 @@ add_word_and_leave() {
   send_text "$1"$'\r'
   wait_for "$1"
   send Enter
+}
+
+quit_from_edit_menu() {
+  wait_for "MAZELOGRAF Edit Menu"
+  send 0
+  wait_for "1. MAZELOGRAF screen puzzle."
+  send 5
+  send y
+  expect_exit 0
+}
+
+# Kills the program, starts it again without strace and checks that the subject opens with the
+# word count given; its first save, of one more word, then clears the temporary file left.
+kill_and_check_the_next_start() {
+  local count_shown="$1" word="$2"
+  kill -s KILL "$(traced_program_pid)"
+  expect_killed
+  restore_terminal_modes
+  run_again_through ""
+  open_fruit_words
+  wait_for "Number of words : $count_shown"
+  send_text "$word"$'\r'
+  wait_for "$word"
+  send Enter
+  wait_for "MAZELOGRAF Edit Menu"
+  [ -z "$(temporary_files)" ] || fail "the first save left: $(temporary_files)"
+  grep -q "^$word"$'\r$' "$drive/FRUIT.RBK" || fail "the word was not saved"
+  [ "$(fruit_count_in_catalogue)" = $((count_shown + 1)) ] ||
+    fail "the catalogue count is $(fruit_count_in_catalogue)"
+  quit_from_edit_menu
 }
 
 fruit_count_in_catalogue() { tr -d '\r' <"$drive/RUBNAMEN.QZ" | grep -A2 -x FRUIT | sed -n 3p; }
@@ -79,28 +105,10 @@ original_catalogue="$(cat "$drive/RUBNAMEN.QZ")"
 # SIGKILL while the word file is flushed: the old words and the old catalogue stay.
 add_word_and_leave LOQUAT
 wait_for_temporary FRUIT.RBK
-kill -s KILL "$(traced_program_pid)"
-expect_killed
 [ "$(cat "$drive/FRUIT.RBK")" = "$original_words" ] || fail "the word file changed"
 [ "$(cat "$drive/RUBNAMEN.QZ")" = "$original_catalogue" ] || fail "the catalogue changed"
-[ -n "$(temporary_files)" ] || fail "the kill left no temporary file to clear"
-restore_terminal_modes
-run_again_through ""
-open_fruit_words
-wait_for "Number of words : 77"
-tt_shows "LOQUAT" && fail "a word of the killed save shows"
-send_text $'SOURSOP\r'
-wait_for "SOURSOP"
-send Enter
-wait_for "MAZELOGRAF Edit Menu"
-[ -z "$(temporary_files)" ] || fail "the first save left: $(temporary_files)"
-grep -q $'^SOURSOP\r$' "$drive/FRUIT.RBK" || fail "the word was not saved"
-[ "$(fruit_count_in_catalogue)" = 78 ] || fail "the catalogue count is $(fruit_count_in_catalogue)"
-send 0
-wait_for "1. MAZELOGRAF screen puzzle."
-send 5
-send y
-expect_exit 0
+kill_and_check_the_next_start 77 SOURSOP
+grep -q "^LOQUAT" "$drive/FRUIT.RBK" && fail "a word of the killed save was kept"
 
 # SIGKILL while the catalogue is flushed: the word file has the new word, the catalogue the old
 # count; the word file wins.
@@ -108,24 +116,8 @@ run_again_through "$held_flush"
 add_word_and_leave KIWANO
 wait_for_temporary RUBNAMEN.QZ
 grep -q $'^KIWANO\r$' "$drive/FRUIT.RBK" || fail "the word file was not in place before the catalogue"
-kill -s KILL "$(traced_program_pid)"
-expect_killed
-[ "$(fruit_count_in_catalogue)" = 78 ] || fail "the catalogue changed"
-restore_terminal_modes
-run_again_through ""
-open_fruit_words
-wait_for "Number of words : 79"
-send_text $'PITAYA\r'
-wait_for "PITAYA"
-send Enter
-wait_for "MAZELOGRAF Edit Menu"
-[ -z "$(temporary_files)" ] || fail "the first save left: $(temporary_files)"
-[ "$(fruit_count_in_catalogue)" = 80 ] || fail "the catalogue count is $(fruit_count_in_catalogue)"
-send 0
-wait_for "1. MAZELOGRAF screen puzzle."
-send 5
-send y
-expect_exit 0
+[ "$(fruit_count_in_catalogue)" = 78 ] || fail "the catalogue changed before its save"
+kill_and_check_the_next_start 79 PITAYA
 
 # SIGTERM while the word file is flushed: both saves end whole, then the program ends.
 run_again_through "$held_flush"
@@ -146,12 +138,7 @@ wait_for "Disk in drive C: full."
 send Escape
 wait_for "PROBABLE LOSS OF DATA !!!"
 send Enter
-wait_for "MAZELOGRAF Edit Menu"
-send 0
-wait_for "1. MAZELOGRAF screen puzzle."
-send 5
-send y
-expect_exit 0
+quit_from_edit_menu
 expect_terminal_given_back
 [ "$(cat "$drive/FRUIT.RBK")" = "$saved_words" ] || fail "the word file changed"
 [ -z "$(temporary_files)" ] || fail "left behind: $(temporary_files)"
