@@ -200,6 +200,17 @@ expect_status 1
 expect_in "$work/err" "cannot read C:\\RUBNAMEN.QZ"
 [ -s "$work/out" ] && fail "a list was printed"
 
+# Standard output that cannot take the list or the announcements.
+for arguments in "--list" "--print animals"; do
+  fresh "$arguments into a full disk"
+  # shellcheck disable=SC2086  # the arguments are split on purpose
+  (cd "$work/run" && "$binary" $arguments </dev/null >/dev/full 2>"$work/err")
+  status=$?
+  : >"$work/out"
+  expect_status 1
+  expect_in "$work/err" "cannot write standard output: No space left on device"
+done
+
 # A printer that takes the first printout and then fails: that puzzle stays printed and
 # numbered, the run stops at the second.
 fresh "printer fails at the second copy"

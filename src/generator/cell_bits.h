@@ -7,15 +7,16 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "generator/puzzle.h"
 
 class CellBits {
  public:
   static constexpr int wordCount = maxCellCount / 64 + 1;
-  // 18 steps of at most 37 cells either way, for grids up to 36 columns wide.
-  static constexpr int padding = 12;
-
+  // A whole grid's reach either way and the two words a shifted read takes at a time: a letter
+  // whose cell lies in the grid is never further than that from the start cell.
+  static constexpr int padding = wordCount + 2;
   std::uint64_t& operator[](int word) { return words_[static_cast<std::size_t>(word + padding)]; }
   std::uint64_t operator[](int word) const {
     return words_[static_cast<std::size_t>(word + padding)];
@@ -26,6 +27,8 @@ class CellBits {
   }
   std::uint64_t* from(int word) { return &words_[static_cast<std::size_t>(word + padding)]; }
   void clear() { words_.fill(0); }
+  // Empties words 0 to count - 1.
+  void clearWords(int count) { std::fill_n(from(0), count, std::uint64_t{0}); }
 
   void add(int cell) { (*this)[cell / 64] |= std::uint64_t{1} << (cell % 64); }
   void remove(int cell) { (*this)[cell / 64] &= ~(std::uint64_t{1} << (cell % 64)); }
@@ -58,34 +61,73 @@ class CellBits {
   std::array<std::uint64_t, wordCount + 2 * padding> words_{};
 };
 
-// Narrows `into` (words `first` to `last`) to the cells whose cell `distance` further on lies in
-// `a` or in `b`; returns how many of those words still hold a cell.
-inline int keepWhereEitherHolds(std::uint64_t* into, int first, int last, const CellBits& a,
-                                const CellBits& b, int distance) {
-  const int words = distance >= 0 ? distance / 64 : -((63 - distance) / 64);
-  const int bits = distance - 64 * words;
-  int count = 0;
-  if (first + words < -CellBits::padding ||
-      last + words + 1 >= CellBits::wordCount + CellBits::padding) {
-    // Only a grid far wider than any setting allows reaches beyond the padding.
-    const auto either = [&](int i) {
-      return i >= 0 && i < CellBits::wordCount ? a[i] | b[i] : std::uint64_t{0};
-    };
-    for (int i = first; i <= last; ++i) {
-      const std::uint64_t high = bits == 0 ? 0 : either(i + words + 1) << (64 - bits);
-      count += (into[i] &= (either(i + words) >> bits) | high) != 0;
-    }
-    return count;
+// Two words of a set side by side; GCC and Clang turn operations on it into vector instructions.
+using WordPair = std::uint64_t __attribute__((vector_size(16)));
+
+inline WordPair loadPair(const std::uint64_t* words) {
+  WordPair pair;
+  std::memcpy(&pair, words, sizeof pair);
+  return pair;
+}
+
+inline void storePair(std::uint64_t* words, WordPair pair) {
+  std::memcpy(words, &pair, sizeof pair);
+}
+
+inline bool holdsAny(WordPair pair) { return (pair[0] | pair[1]) != 0; }
+
+// Sets words 0 to count - 1 (an even count) of `into` to the cells of `a` or `b`.
+inline void unite(CellBits& into, const CellBits& a, const CellBits& b, int count) {
+  for (int i = 0; i < count; i += 2) {
+    storePair(into.from(i), loadPair(a.from(i)) | loadPair(b.from(i)));
   }
-  const std::uint64_t* lowA = a.from(words);
-  const std::uint64_t* lowB = b.from(words);
-  if (bits == 0) {
-    for (int i = first; i <= last; ++i) into[i] &= lowA[i] | lowB[i];
-  } else {
-    for (int i = first; i <= last; ++i) {
-      into[i] &= ((lowA[i] | lowB[i]) >> bits) | ((lowA[i + 1] | lowB[i + 1]) << (64 - bits));
-    }
+}
+
+// A set read `distance` cells further on (less than a grid either way): word i holds a cell c
+// when the set holds c + distance.
+class ShiftedCells {
+ public:
+  ShiftedCells(const CellBits& set, int distance) {
+    const int words = distance >= 0 ? distance / 64 : -((63 - distance) / 64);
+    bits_ = distance - 64 * words;
+    low_ = set.from(words);
   }
-  for (int i = first; i <= last; ++i) count += into[i] != 0;
-  return count;
+  // Words i and i + 1.
+  WordPair pairAt(int i) const {
+    // Two shifts for the high part, so that a shift of 0 bits takes nothing from it.
+    return (loadPair(low_ + i) >> bits_) | ((loadPair(low_ + i + 1) << 1) << (63 - bits_));
+  }
+
+ private:
+  const std::uint64_t* low_;
+  int bits_;
+};
+
+// Sets `into`, words `first` to `last`, to the cells of both `a` and `b` that the two shifted
+// sets hold; false when none is left. Goes two words at a time, so the word after `last` is
+// written too.
+inline bool startWhereBothHold(std::uint64_t* into, int first, int last, const CellBits& a,
+                               const CellBits& b, const ShiftedCells& x, const ShiftedCells& y) {
+  const std::uint64_t* wordsA = a.from(0);
+  const std::uint64_t* wordsB = b.from(0);
+  WordPair left = {0, 0};
+  for (int i = first; i <= last; i += 2) {
+    const WordPair kept = loadPair(wordsA + i) & loadPair(wordsB + i) & x.pairAt(i) & y.pairAt(i);
+    storePair(into + i, kept);
+    left |= kept;
+  }
+  return holdsAny(left);
+}
+
+// Narrows `into`, words `first` to `last`, to the cells that the two shifted sets hold; false
+// when none is left. Goes two words at a time, like startWhereBothHold.
+inline bool keepWhereBothHold(std::uint64_t* into, int first, int last, const ShiftedCells& x,
+                              const ShiftedCells& y) {
+  WordPair left = {0, 0};
+  for (int i = first; i <= last; i += 2) {
+    const WordPair kept = loadPair(into + i) & x.pairAt(i) & y.pairAt(i);
+    storePair(into + i, kept);
+    left |= kept;
+  }
+  return holdsAny(left);
 }

@@ -14,7 +14,35 @@ namespace {
 CellBits freeCells;
 CellBits gridCells;
 std::array<CellBits, 256> letterCells;
-std::array<bool, 256> letterInGrid{};
+// The words that hold the grid's cells, rounded up to whole pairs: the only words of the sets
+// below and of the row starts that are ever set.
+int gridWords = 0;
+// The codes of the words tried since the grid was emptied.
+std::array<bool, 256> codeMet{};
+std::array<std::uint8_t, 256> codesMet;
+int metCount = 0;
+
+// For the codes met, the cells a letter of that code may lie on (the free cells and those that
+// hold it): made when a word needs them and the grid has changed since.
+std::array<CellBits, 256> fitCells;
+std::array<std::uint64_t, 256> fitsMadeAt{};
+std::uint64_t gridChanges = 0;  // every emptying and every word written
+
+const CellBits& fitsFor(std::uint8_t code) {
+  CellBits& fits = fitCells[code];
+  if (fitsMadeAt[code] != gridChanges) {
+    unite(fits, freeCells, letterCells[code], gridWords);
+    fitsMadeAt[code] = gridChanges;
+  }
+  return fits;
+}
+
+// A code's sets are empty until a word with it is tried.
+void meet(std::uint8_t code) {
+  if (codeMet[code]) return;
+  codeMet[code] = true;
+  codesMet[static_cast<std::size_t>(metCount++)] = code;
+}
 
 // For each word length, the cells from which a word stays inside its row going right or left.
 struct RowStarts {
@@ -51,7 +79,7 @@ const CellBits& rowStarts(int length, int drift) {
   RowStarts& starts = drift > 0 ? rightwardStarts : leftwardStarts;
   CellBits& set = starts.sets[length];
   if (!starts.ready[length]) {
-    set.clear();
+    set.clearWords(gridWords);
     const int columns = PuzzleGrid.columns;
     const int firstColumn = drift > 0 ? 1 : length;
     const int lastColumn = drift > 0 ? columns - length + 1 : columns;
@@ -64,10 +92,9 @@ const CellBits& rowStarts(int length, int drift) {
   return set;
 }
 
-// Whether letters `from` to `to` - 1 agree with their cells: each cell free or holding that
-// letter.
-bool lettersAgree(const WordScan& word, int cell, int step, int from, int to) {
-  for (int k = from; k < to; ++k) {
+// Whether the letters agree with their cells: each cell free or holding that letter.
+bool lettersAgree(const WordScan& word, int cell, int step) {
+  for (int k = 0; k < word.length; ++k) {
     const std::int16_t value = PuzzleGrid.cells[cell + k * step];
     if (value != freeCell && value != word.letters[k]) return false;
   }
@@ -86,49 +113,45 @@ bool fitsAt(const WordScan& word, int cell, int direction, int step) {
   const int drift = columnDrift(direction);
   const int lastColumn = (cell - 1) % PuzzleGrid.columns + 1 + drift * (word.length - 1);
   if ((drift > 0 && lastColumn > PuzzleGrid.columns) || (drift < 0 && lastColumn < 1)) return false;
-  return lettersAgree(word, cell, step, 0, word.length);
+  return lettersAgree(word, cell, step);
 }
 
-// Narrows [first, last] to the words of the set that are not zero.
-bool trim(const std::uint64_t* set, int& first, int& last) {
-  while (first <= last && set[first] == 0) ++first;
-  while (last >= first && set[last] == 0) --last;
-  return first <= last;
+// The start cells whose last letter lies in the grid; empty when `lowest` > `highest`.
+struct StartRange {
+  int lowest, highest;
+};
+
+StartRange startRange(const WordScan& word, int step) {
+  const int reach = (word.length - 1) * step;
+  return {std::max(1, 1 - reach),
+          std::min<int>(PuzzleGrid.cellCount, PuzzleGrid.cellCount - reach)};
 }
 
-// When the start cells left lie in so few words of the set, testing them one by one costs less
-// than another pass.
-constexpr int fewStarts = 8;
-
-// Narrows `starts` to the free cells from which the word stays in its row and whose further
-// letters land on free cells or equal letters: every cell at once, letter by letter from the last
-// (the far cells rule out most), until few cells are left. Returns how many letters from the
-// front are still to be tested one cell at a time.
-int narrowFreeStarts(const WordScan& word, int direction, int step, CellBits& starts) {
+// Sets `starts` to the free cells of `range` (and a few around it) from which the word stays in
+// its row and whose further letters land on free cells or equal letters: every cell at once, two
+// letters at a time from the last (the far cells rule out most). False when no cell is left.
+bool findFreeStarts(const WordScan& word, int direction, int step, StartRange range,
+                    CellBits& starts) {
   const CellBits& inRow = rowStarts(word.length, columnDrift(direction));
   std::uint64_t* set = starts.from(0);
-  int first = 0, last = PuzzleGrid.cellCount / 64;
-  for (int i = first; i <= last; ++i) set[i] = freeCells[i] & inRow[i];
-  int untested = word.length;
-  for (int wordsLeft = fewStarts + 1;
-       untested > 1 && wordsLeft > fewStarts && trim(set, first, last);) {
-    --untested;
-    const CellBits& letter = letterCells[static_cast<std::size_t>(word.letters[untested])];
-    wordsLeft = keepWhereEitherHolds(set, first, last, freeCells, letter, untested * step);
+  const int first = range.lowest / 64, last = range.highest / 64;
+  if (word.length <= 1) {
+    const ShiftedCells anywhere(gridCells, 0);
+    return startWhereBothHold(set, first, last, freeCells, inRow, anywhere, anywhere);
   }
-  return untested;
-}
-
-// The first start cell from `from` to `to` whose last letter lies in the grid and whose untested
-// letters agree too, or 0.
-int firstFit(const WordScan& word, int step, const CellBits& starts, int untested, int from,
-             int to) {
-  for (int cell = starts.firstBetween(from, to); cell != 0;
-       cell = starts.firstBetween(cell + 1, to)) {
-    if (lastLetterInGrid(word, cell, step) && lettersAgree(word, cell, step, 1, untested))
-      return cell;
+  // Letter k, down to letter 1 again, which changes nothing.
+  const auto letter = [&](int k) {
+    k = std::max(k, 1);
+    return ShiftedCells(fitsFor(static_cast<std::uint8_t>(word.letters[k])), k * step);
+  };
+  const int lastLetter = word.length - 1;
+  if (!startWhereBothHold(set, first, last, freeCells, inRow, letter(lastLetter),
+                          letter(lastLetter - 1)))
+    return false;
+  for (int k = lastLetter - 2; k >= 1; k -= 2) {
+    if (!keepWhereBothHold(set, first, last, letter(k), letter(k - 1))) return false;
   }
-  return 0;
+  return true;
 }
 
 // One pass in one direction, in the order of the scan: the start cell itself (except in the first
@@ -136,12 +159,14 @@ int firstFit(const WordScan& word, int step, const CellBits& starts, int unteste
 int scanDirection(const WordScan& word, int direction, bool firstDirection) {
   const int step = directionStep(direction);
   if (!firstDirection && fitsAt(word, word.startCell, direction, step)) return word.startCell;
+  const StartRange range = startRange(word, step);
   static CellBits starts;
-  const int untested = narrowFreeStarts(word, direction, step, starts);
+  if (range.lowest > range.highest || !findFreeStarts(word, direction, step, range, starts))
+    return 0;
   if (const int cell =
-          firstFit(word, step, starts, untested, word.startCell + 1, PuzzleGrid.cellCount))
+          starts.firstBetween(std::max(word.startCell + 1, range.lowest), range.highest))
     return cell;
-  return firstFit(word, step, starts, untested, 1, word.startCell - 1);
+  return starts.firstBetween(range.lowest, std::min(word.startCell - 1, range.highest));
 }
 
 void writeWord(std::string_view text, const WordScan& word, int cell, int step) {
@@ -152,10 +177,10 @@ void writeWord(std::string_view text, const WordScan& word, int cell, int step) 
       freeCells.remove(index);
       const auto code = static_cast<std::size_t>(word.letters[k]);
       letterCells[code].add(index);
-      letterInGrid[code] = true;
     }
     PuzzleGrid.cells[index] = word.letters[k];
   }
+  ++gridChanges;
   HiddenWord& slot = PuzzleGrid.hiddenWords[++PuzzleGrid.hiddenWordCount];
   slot.text = text;
   slot.firstCell = static_cast<std::int16_t>(cell);
@@ -195,10 +220,15 @@ void emptyGrid() {
   gridCells.clear();
   gridCells.add(1, PuzzleGrid.cellCount);
   freeCells = gridCells;
-  for (std::size_t code = 0; code < letterCells.size(); ++code) {
-    if (letterInGrid[code]) letterCells[code].clear();
-    letterInGrid[code] = false;
+  for (int c = 0; c < metCount; ++c) {
+    const std::uint8_t code = codesMet[static_cast<std::size_t>(c)];
+    letterCells[code].clearWords(gridWords);
+    fitCells[code].clearWords(gridWords);
+    codeMet[code] = false;
   }
+  metCount = 0;
+  gridWords = PuzzleGrid.cellCount / 64 / 2 * 2 + 2;
+  ++gridChanges;
   rightwardStarts.ready.fill(false);
   leftwardStarts.ready.fill(false);
 }
@@ -216,7 +246,11 @@ void placeCandidates() {
 bool placeWord(std::string_view text) {
   WordScan word;
   word.length = static_cast<int>(std::min(text.size(), word.letters.size()));
-  for (int k = 0; k < word.length; ++k) word.letters[k] = static_cast<unsigned char>(text[k]);
+  for (int k = 0; k < word.length; ++k) {
+    const auto code = static_cast<unsigned char>(text[k]);
+    word.letters[k] = code;
+    meet(code);
+  }
   word.startCell = drawIndex(PuzzleGrid.cellCount);
   const int startDirection = drawStartDirection();
   int direction = startDirection;

@@ -4,14 +4,32 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdio>
 #include <vector>
 
 #include "platform/file_errors.h"
 
+namespace fs = std::filesystem;
+
 namespace platform {
 
 namespace {
+
+constexpr std::string_view temporaryMark = ".mazelograf-";
+constexpr std::size_t uniqueLength = 6;  // the XXXXXX of mkostemp
+constexpr int maxLinkDepth = 40;
+
+WriteStepHook writeStepHook;
+// The directories this run has written in, each cleared of stale temporary files once.
+std::vector<fs::path> sweptDirectories;
+
+IoCondition stepAllowed(WriteStep step) {
+  return writeStepHook ? writeStepHook(step) : IoCondition::none;
+}
 
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -30,40 +48,143 @@ mode_t newFileMode() {
 }
 
 // Makes the rename itself durable; a failure here leaves the new content in place anyway.
-void syncDirectory(const std::filesystem::path& directory) {
+void syncDirectory(const fs::path& directory) {
   const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
 
-// A file the user made read-only is not replaced behind its back.
-IoCondition checkReplaceable(const std::filesystem::path& path, mode_t& mode) {
+// The file that writing to the path changes: the path itself, or the end of its chain of links.
+IoCondition linkTarget(const fs::path& path, fs::path& target) {
+  target = path;
+  for (int depth = 0; depth < maxLinkDepth; ++depth) {
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+      return IoCondition::none;
+    }
+    std::error_code error;
+    const fs::path next = fs::read_symlink(target, error);
+    if (error) return conditionFromError(error.value(), target);
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return conditionFromError(ELOOP, path);
+}
+
+// Only a regular file is replaced, and not one the user made read-only.
+IoCondition checkReplaceable(const fs::path& path, mode_t& mode) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) {
     mode = newFileMode();
     return errno == ENOENT ? IoCondition::none : conditionFromError(errno, path);
   }
-  if (S_ISDIR(status.st_mode)) return IoCondition::accessDenied;
+  if (!S_ISREG(status.st_mode)) return IoCondition::accessDenied;
   if (::access(path.c_str(), W_OK) != 0) return conditionFromError(errno, path);
   mode = status.st_mode & 07777;
   return IoCondition::none;
 }
 
-IoCondition fillTemporaryFile(int fd, std::string_view content, mode_t mode,
-                              const std::filesystem::path& path) {
-  if (!writeAll(fd, content) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
-    return conditionFromError(errno, path);
+bool writerGone(long pid) {
+  // At the first write in a directory nothing of this run is in flight there, so a name with our
+  // own id is left over from an earlier process that had it.
+  return pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+}
+
+// Removes, once a run, the temporary files in the directory whose writers are gone (killed in
+// the middle of a save). Names of any other form, and files of writers still running, stay.
+void removeStaleTemporaries(const fs::path& directory) {
+  std::error_code error;
+  const fs::path key = fs::absolute(directory, error).lexically_normal();
+  if (std::ranges::find(sweptDirectories, key) != sweptDirectories.end()) return;
+  sweptDirectories.push_back(key);
+  for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const long pid = writerOfTemporaryName(entry->path().filename().string());
+    std::error_code ignored;
+    if (pid > 0 && entry->is_regular_file(ignored) && !entry->is_symlink(ignored) &&
+        writerGone(pid)) {
+      ::unlink(entry->path().c_str());
+    }
   }
+}
+
+std::string temporaryPattern(const fs::path& target) {
+  const std::string name = "." + target.filename().string() + std::string(temporaryMark) +
+                           std::to_string(::getpid()) + "-" + std::string(uniqueLength, 'X');
+  return (target.parent_path() / name).string();
+}
+
+// Writes and flushes the content into a new temporary file beside the target; on failure nothing
+// is left behind.
+IoCondition fillTemporaryFile(const fs::path& target, std::string_view content, mode_t mode,
+                              std::vector<char>& temporaryName) {
+  if (const IoCondition refused = stepAllowed(WriteStep::createTemporary);
+      refused != IoCondition::none) {
+    return refused;
+  }
+  removeStaleTemporaries(target.parent_path());
+  const std::string pattern = temporaryPattern(target);
+  temporaryName.assign(pattern.begin(), pattern.end());
+  temporaryName.push_back('\0');
+  const int fd = ::mkostemp(temporaryName.data(), O_CLOEXEC);
+  if (fd < 0) return conditionFromError(errno, target);
+  IoCondition condition = stepAllowed(WriteStep::writeContent);
+  if (condition == IoCondition::none && (!writeAll(fd, content) || ::fchmod(fd, mode) != 0)) {
+    condition = conditionFromError(errno, target);
+  }
+  if (condition == IoCondition::none) condition = stepAllowed(WriteStep::flushContent);
+  if (condition == IoCondition::none && ::fsync(fd) != 0) condition = conditionFromError(errno, target);
+  if (::close(fd) != 0 && condition == IoCondition::none) condition = conditionFromError(errno, target);
+  if (condition != IoCondition::none) ::unlink(temporaryName.data());
+  return condition;
+}
+
+// Gives the temporary file the target's name: replacing what is there, or only when the name is
+// free.
+IoCondition publish(const char* temporaryName, const fs::path& target, bool replacing) {
+  if (replacing) {
+    return ::rename(temporaryName, target.c_str()) == 0 ? IoCondition::none
+                                                        : conditionFromError(errno, target);
+  }
+  if (::renameat2(AT_FDCWD, temporaryName, AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    return IoCondition::none;
+  }
+  // A file system without that kind of rename still has links, which never replace either.
+  if ((errno == EINVAL || errno == ENOSYS) && ::link(temporaryName, target.c_str()) == 0) {
+    ::unlink(temporaryName);
+    return IoCondition::none;
+  }
+  return errno == EEXIST ? IoCondition::accessDenied : conditionFromError(errno, target);
+}
+
+IoCondition writeFile(const fs::path& target, std::string_view content, mode_t mode,
+                      bool replacing) {
+  std::vector<char> temporaryName;
+  IoCondition condition = fillTemporaryFile(target, content, mode, temporaryName);
+  if (condition != IoCondition::none) return condition;
+  condition = stepAllowed(WriteStep::publish);
+  if (condition == IoCondition::none) condition = publish(temporaryName.data(), target, replacing);
+  if (condition != IoCondition::none) {
+    ::unlink(temporaryName.data());
+    return condition;
+  }
+  stepAllowed(WriteStep::flushDirectory);
+  syncDirectory(target.parent_path());
   return IoCondition::none;
 }
 
 }  // namespace
 
-IoCondition readWholeFile(const std::filesystem::path& path, std::string& content) {
+IoCondition readWholeFile(const fs::path& path, std::string& content) {
   content.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting: a FIFO in the place of a data file would block the open until a writer came.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return conditionFromError(errno, path);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return IoCondition::accessDenied;
+  }
   char buffer[8192];
   IoCondition condition = IoCondition::none;
   for (;;) {
@@ -78,29 +199,38 @@ IoCondition readWholeFile(const std::filesystem::path& path, std::string& conten
   return condition;
 }
 
-IoCondition replaceFile(const std::filesystem::path& path, std::string_view content) {
+IoCondition replaceFile(const fs::path& path, std::string_view content) {
+  fs::path target;
   mode_t mode = 0;
-  if (const IoCondition condition = checkReplaceable(path, mode); condition != IoCondition::none) {
-    return condition;
-  }
-  const std::string pattern =
-      (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-  std::vector<char> temporaryName(pattern.begin(), pattern.end());
-  temporaryName.push_back('\0');
-  const int fd = ::mkostemp(temporaryName.data(), O_CLOEXEC);
-  if (fd < 0) return conditionFromError(errno, path);
-  IoCondition condition = fillTemporaryFile(fd, content, mode, path);
-  if (::close(fd) != 0 && condition == IoCondition::none)
-    condition = conditionFromError(errno, path);
-  if (condition == IoCondition::none && ::rename(temporaryName.data(), path.c_str()) != 0) {
-    condition = conditionFromError(errno, path);
-  }
-  if (condition != IoCondition::none) {
-    ::unlink(temporaryName.data());
-    return condition;
-  }
-  syncDirectory(path.parent_path());
-  return IoCondition::none;
+  IoCondition condition = linkTarget(path, target);
+  if (condition == IoCondition::none) condition = checkReplaceable(target, mode);
+  if (condition != IoCondition::none) return condition;
+  return writeFile(target, content, mode, true);
+}
+
+IoCondition createNewFile(const fs::path& path, std::string_view content) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0) return IoCondition::accessDenied;
+  return writeFile(path, content, newFileMode(), false);
+}
+
+void setWriteStepHook(WriteStepHook hook) { writeStepHook = std::move(hook); }
+
+void forgetSweptDirectories() { sweptDirectories.clear(); }
+
+long writerOfTemporaryName(std::string_view name) {
+  const std::size_t mark = name.rfind(temporaryMark);
+  if (name.empty() || name[0] != '.' || mark == std::string_view::npos || mark < 2) return 0;
+  const std::string_view rest = name.substr(mark + temporaryMark.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || rest.size() != dash + 1 + uniqueLength) return 0;
+  const bool plainUnique = std::ranges::all_of(rest.substr(dash + 1), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
+  long pid = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, pid);
+  if (!plainUnique || error != std::errc{} || end != rest.data() + dash || pid <= 0) return 0;
+  return pid;
 }
 
 }  // namespace platform

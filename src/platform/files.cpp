@@ -120,7 +120,13 @@ IoCondition copyFile(std::string_view fromDosName, std::string_view toDosName) {
   if (const IoCondition condition = readWholeFile(from, content); condition != IoCondition::none) {
     return condition;
   }
-  return replaceFile(to, content);
+  return createNewFile(to, content);
+}
+
+bool nameTaken(std::string_view dosName) {
+  fs::path path;
+  struct stat status {};
+  return resolveDosName(dosName, path) == IoCondition::none && ::lstat(path.c_str(), &status) == 0;
 }
 
 bool fileExists(std::string_view dosName) {

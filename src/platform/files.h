@@ -46,8 +46,11 @@ IoCondition readTextLines(std::string_view dosName, std::vector<std::string>& li
 IoCondition writeTextLines(std::string_view dosName, const std::vector<std::string>& lines);
 IoCondition deleteFile(std::string_view dosName);
 IoCondition renameFile(std::string_view fromDosName, std::string_view toDosName);
+// Copies the file to a new one; a target that exists already is never replaced (access denied).
 IoCondition copyFile(std::string_view fromDosName, std::string_view toDosName);
 bool fileExists(std::string_view dosName);
+// True when anything at all stands under the name: a file, a directory, a link.
+bool nameTaken(std::string_view dosName);
 // True when both names lead to the same host file: the same name matched without regard to
 // case, or two links to one file.
 bool leadToSameFile(std::string_view firstDosName, std::string_view secondDosName);

@@ -1,5 +1,6 @@
 #include "platform/reset.h"
 
+#include "platform/atomic_file.h"
 #include "platform/console.h"
 #include "platform/text_screen.h"
 
@@ -8,6 +9,7 @@ namespace platform {
 void resetPlatformState() {
   resetKeyboard();
   resetTextScreen();
+  forgetSweptDirectories();
 }
 
 }  // namespace platform

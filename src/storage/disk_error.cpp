@@ -64,13 +64,7 @@ void showDiskError() {
   closeWindow();
 }
 
-void showDataLossWarning() { diskErrorAnswers.dataLoss(); }
-
-namespace {
-
-void askRetryOrSkip(std::string_view, FileAccess) { showDiskError(); }
-
-void showDataLossWindow() {
+void showDataLossWarning() {
   openWindow(18, 7, 78, 18, 1, "PROBABLE LOSS OF DATA !!!", " Hit any key. ");
   platform::gotoXY(3, 3);
   platform::writeLine("Impossible to save data to disk !!!");
@@ -84,6 +78,6 @@ void showDataLossWindow() {
   closeWindow();
 }
 
-}  // namespace
-
-DiskErrorAnswers diskErrorAnswers{askRetryOrSkip, showDataLossWindow};
+void (*answerDiskError)(std::string_view, FileAccess) = [](std::string_view, FileAccess) {
+  showDiskError();
+};

@@ -14,16 +14,12 @@ extern bool fileSkipped;
 // Names the problem of ioError and waits: ENTER leaves ioError as it is (the caller tries again),
 // ESC sets ioError to none and fileSkipped to true.
 void showDiskError();
-// Tells the user that data could not be saved: by default in a window that waits for any key.
+// Tells the user that data could not be saved and waits for any key.
 void showDataLossWarning();
 
 enum class FileAccess { reading, writing };
 
-// Who answers for the user when a data file fails: by default the dialog and the window above; a
-// run without a terminal puts in answers of its own. retryOrSkip gets the file's name and must
-// leave ioError and fileSkipped as showDiskError does.
-struct DiskErrorAnswers {
-  void (*retryOrSkip)(std::string_view fileName, FileAccess access);
-  void (*dataLoss)();
-};
-extern DiskErrorAnswers diskErrorAnswers;
+// Who answers for the user when an attempt on the named data file failed: by default the dialog
+// above; a run without a terminal puts in an answer of its own, which must leave ioError and
+// fileSkipped as the dialog does.
+extern void (*answerDiskError)(std::string_view fileName, FileAccess access);

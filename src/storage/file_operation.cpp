@@ -45,28 +45,29 @@ void rememberDamaged(std::string_view fileName) {
   if (!host.empty() && !isDamaged(host)) damagedFiles.push_back(host);
 }
 
-// The name with its extension replaced by ".BAK".
-std::string backupNameOf(std::string_view fileName) {
-  const std::size_t nameStart = fileName.find_last_of("\\/:");
-  const std::size_t dot = fileName.rfind('.');
-  const bool hasExtension =
-      dot != std::string_view::npos && (nameStart == std::string_view::npos || dot > nameStart);
-  return std::string(fileName.substr(0, hasExtension ? dot : fileName.size())) + ".BAK";
+// The first free backup name: the whole file name with ".BAK" after it, or with ".1.BAK",
+// ".2.BAK" and so on when that is taken, so that no backup ever replaces another file.
+std::string freeBackupNameOf(std::string_view fileName) {
+  const std::string base(fileName);
+  std::string candidate = base + ".BAK";
+  for (int k = 1; platform::nameTaken(candidate); ++k) {
+    candidate = base + "." + std::to_string(k) + ".BAK";
+  }
+  return candidate;
 }
 
-// Keeps a damaged or unread file as its .BAK before it is replaced; a file that is not there
+// Keeps a damaged or unread file as a backup before it is replaced; a file that is not there
 // needs no copy.
 IoCondition keepCopyBeforeReplacing(std::string_view fileName) {
   const std::filesystem::path host = hostPathOf(fileName);
   if (host.empty() || (isKnown(host) && !isDamaged(host))) return IoCondition::none;
-  const IoCondition copied = platform::copyFile(fileName, backupNameOf(fileName));
-  if (copied != IoCondition::none && copied != IoCondition::fileNotFound) return copied;
-  return IoCondition::none;
+  if (!platform::fileExists(fileName)) return IoCondition::none;
+  return platform::copyFile(fileName, freeBackupNameOf(fileName));
 }
 
 // After a failed attempt: the user's answer; true when it is to try again.
 bool retryAfterDiskError(std::string_view fileName, FileAccess access) {
-  diskErrorAnswers.retryOrSkip(fileName, access);
+  answerDiskError(fileName, access);
   return ioError != IoCondition::none;
 }
 

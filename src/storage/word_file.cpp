@@ -82,6 +82,10 @@ void loadWordFile(std::int16_t subject) {
   loadedWordCount = static_cast<std::int16_t>(wordCount);
 }
 
+bool wordFileOnDisk(std::int16_t subject) {
+  return platform::fileExists(dataFileName(wordFileName(subject)));
+}
+
 void saveWordFile(std::int16_t subject) {
   const int wordCount = std::clamp<int>(SubjectCatalogue[subject].wordCount, 0, maxWordCount);
   saveDataFile(wordFileName(subject), wordLines(wordCount));

@@ -36,6 +36,9 @@ void loadWordFile(std::int16_t subject);
 // Replaces subject i's word file with the first wordCount slots of WordList.
 void saveWordFile(std::int16_t subject);
 
+// True when subject i's word file is on disk, as a regular file.
+bool wordFileOnDisk(std::int16_t subject);
+
 // Reads every word with its flag from the lines of a word file, up to 500, into slots 1 to
 // wordCount of `words`: a last word without its flag line is not used, blank lines at the end
 // are no words. False, with `words` possibly half-changed, when a flag line holds no number.

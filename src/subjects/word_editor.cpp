@@ -133,6 +133,9 @@ void saveChanges() {
   useTextForeground();
   saveWordFile(editor.subject);
   if (fileSkipped) showDataLossWarning();
+  // A new subject whose words could not be written is not listed on disk yet, where it would not
+  // open; it stays in memory, loaded, so that its words can be saved again.
+  if (fileSkipped && !wordFileOnDisk(editor.subject)) return;
   saveCatalogue();
   if (fileSkipped) showDataLossWarning();
 }

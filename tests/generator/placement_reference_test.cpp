@@ -49,8 +49,8 @@ Placement plainScan(const std::vector<std::int16_t>& cells, const std::string& t
     }
   };
   // Directions 1 to 8: right, then clockwise round to up and right.
-  const int steps[9] = {0, 1, columns + 1, columns, columns - 1,
-                        -1, -(columns + 1), -columns, 1 - columns};
+  const int steps[9] = {0,        1,          columns + 1, columns, columns - 1, -1, -(columns + 1),
+                        -columns, 1 - columns};
   for (advance(); !givenUp; advance()) {
     const int step = steps[direction];
     const int column = (cell - 1) % columns + 1;
@@ -76,13 +76,40 @@ int startDirectionOf(const std::vector<int>& draws) {
   return draws.back() + 2;
 }
 
-class PlacementReference : public GeneratorTest {};
+class PlacementReference : public GeneratorTest {
+ protected:
+  // Places the words in order on an emptied grid, each compared with the plain scan from the
+  // same draws; returns how many were compared.
+  static int placeAllAsThePlainScan(const std::vector<std::string>& words) {
+    emptyGrid();
+    drawSource = recordingDraw;
+    int compared = 0;
+    for (const std::string& text : words) {
+      const std::vector<std::int16_t> before(PuzzleGrid.cells.begin(), PuzzleGrid.cells.end());
+      recordedDraws.clear();
+      const bool placed = placeWord(text);
+      const Placement expected =
+          plainScan(before, text, recordedDraws[0] + 1, startDirectionOf(recordedDraws));
+      EXPECT_EQ(placed, expected.placed) << text;
+      if (placed) {
+        const HiddenWord& hidden = PuzzleGrid.hiddenWords[PuzzleGrid.hiddenWordCount];
+        EXPECT_EQ(hidden.firstCell, expected.firstCell) << text;
+        EXPECT_EQ(hidden.step, expected.step) << text;
+      }
+      if (testing::Test::HasFailure()) break;
+      ++compared;
+    }
+    drawSource = platform::randomBelow;
+    return compared;
+  }
+};
+
+struct Size {
+  int rows, columns;
+};
 
 TEST_F(PlacementReference, EveryPlacementMatchesTheCellByCellScan) {
   load(addSubject("WORDS", fiveHundredWords()));
-  struct Size {
-    int rows, columns;
-  };
   int compared = 0;
   for (const Size size : {Size{10, 10}, Size{6, 5}, Size{16, 36}, Size{55, 36}, Size{36, 55}}) {
     for (int seed = 1; seed <= 4; ++seed) {
@@ -92,26 +119,61 @@ TEST_F(PlacementReference, EveryPlacementMatchesTheCellByCellScan) {
       for (int j = 1; j <= loadedWordCount; ++j) WordList[j].used = false;
       chooseCandidates();
       sortCandidates();
-      emptyGrid();
-      drawSource = recordingDraw;
-      for (int j = 1; j <= candidateCount; ++j) {
-        const std::string text = candidates[j].text.str();
-        const std::vector<std::int16_t> before(PuzzleGrid.cells.begin(), PuzzleGrid.cells.end());
-        recordedDraws.clear();
-        const bool placed = placeWord(text);
-        const Placement expected = plainScan(before, text, recordedDraws[0] + 1, startDirectionOf(recordedDraws));
-        ASSERT_EQ(placed, expected.placed) << text;
-        if (placed) {
-          const HiddenWord& hidden = PuzzleGrid.hiddenWords[PuzzleGrid.hiddenWordCount];
-          ASSERT_EQ(hidden.firstCell, expected.firstCell) << text;
-          ASSERT_EQ(hidden.step, expected.step) << text;
-        }
-        ++compared;
-      }
-      drawSource = platform::randomBelow;
+      std::vector<std::string> texts;
+      for (int j = 1; j <= candidateCount; ++j) texts.push_back(candidates[j].text.str());
+      compared += placeAllAsThePlainScan(texts);
     }
   }
   EXPECT_GT(compared, 1000);
+}
+
+// Blanks, one-letter words, words as long as a word can be, few letters repeated often: a grid
+// filled up to the last cell and crossed everywhere, on grids that grow and shrink in turn.
+TEST_F(PlacementReference, ShortWordsBlanksAndFullGridsMatchTheCellByCellScan) {
+  const std::vector<std::string> list = {"ABCDEFGHIJKLMNOPQRS",
+                                         "SEA LION",
+                                         "ICE CREAM",
+                                         "A B",
+                                         "AA",
+                                         "A",
+                                         "I",
+                                         "NO",
+                                         "ON",
+                                         "ANNA",
+                                         "BANANA",
+                                         "NAAN",
+                                         "AN AN",
+                                         "SOS",
+                                         "O",
+                                         "ABBA",
+                                         "BAA",
+                                         "NAB",
+                                         "BAN",
+                                         "NOON",
+                                         "SNOB",
+                                         "BOSS",
+                                         "ASS",
+                                         "A A A",
+                                         "BASIN",
+                                         "SALON",
+                                         "LIONS",
+                                         "INN",
+                                         "SIN",
+                                         "NIB",
+                                         "BIN",
+                                         "LOB",
+                                         "SLOB"};
+  std::vector<std::string> words;
+  for (int round = 0; round < 12; ++round) words.insert(words.end(), list.begin(), list.end());
+  for (const Size size : {Size{6, 5}, Size{20, 19}, Size{1, 30}, Size{12, 7}, Size{30, 1},
+                          Size{10, 10}, Size{55, 36}, Size{3, 3}}) {
+    for (int seed = 1; seed <= 3; ++seed) {
+      SCOPED_TRACE(testing::Message() << size.rows << " x " << size.columns << ", seed " << seed);
+      platform::seedRandom(static_cast<std::uint64_t>(seed));
+      useGrid(size.rows, size.columns);
+      ASSERT_EQ(placeAllAsThePlainScan(words), static_cast<int>(words.size()));
+    }
+  }
 }
 
 }  // namespace

@@ -177,13 +177,15 @@ TEST_F(FileOperations, NamesLeadToTheSameFileWhateverTheirCaseOrThroughALink) {
   EXPECT_FALSE(platform::leadToSameFile("C:\\FRUIT.RBK", "C:\\FRUITS.RBK"));
 }
 
-TEST_F(FileOperations, CopyReplacesTheTargetWithTheSameBytes) {
+TEST_F(FileOperations, CopyMakesANewFileWithTheSameBytesAndNeverReplacesOne) {
   writeHostFile("A.RBK", "ONE\r\nTWO\n\x1A");
   writeHostFile("B.RBK", "OLD\r\n");
-  EXPECT_EQ(platform::copyFile("C:\\a.rbk", "C:\\b.rbk"), IoCondition::none);
-  EXPECT_EQ(readHostFile("B.RBK"), "ONE\r\nTWO\n\x1A");
-  EXPECT_EQ(platform::copyFile("C:\\MISSING.RBK", "C:\\C.RBK"), IoCondition::fileNotFound);
-  EXPECT_EQ(listing(), "A.RBK B.RBK");
+  EXPECT_EQ(platform::copyFile("C:\\a.rbk", "C:\\C.RBK"), IoCondition::none);
+  EXPECT_EQ(readHostFile("C.RBK"), "ONE\r\nTWO\n\x1A");
+  EXPECT_EQ(platform::copyFile("C:\\a.rbk", "C:\\b.rbk"), IoCondition::accessDenied);
+  EXPECT_EQ(readHostFile("B.RBK"), "OLD\r\n");
+  EXPECT_EQ(platform::copyFile("C:\\MISSING.RBK", "C:\\D.RBK"), IoCondition::fileNotFound);
+  EXPECT_EQ(listing(), "A.RBK B.RBK C.RBK");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "generator/generator_hooks.h"
 #include "program_test.h"
 #include "storage/disk_error.h"
 
@@ -24,8 +25,10 @@ class BatchRunTest : public ProgramTest {
     ProgramTest::SetUp();
     copySamples();
   }
+  // The run answers disk errors and data loss itself; later tests get the menus' answers back.
   void TearDown() override {
-    diskErrorAnswers = menuAnswers;
+    answerDiskError = menuAnswer;
+    generatorHooks = menuHooks;
     ProgramTest::TearDown();
   }
 
@@ -33,7 +36,8 @@ class BatchRunTest : public ProgramTest {
     return {fake.printed, readDataFile("PUZZELNR.QZ"), readDataFile("ANIMALS.RBK")};
   }
 
-  const DiskErrorAnswers menuAnswers = diskErrorAnswers;
+  decltype(answerDiskError) const menuAnswer = answerDiskError;
+  const GeneratorHooks menuHooks = generatorHooks;
 };
 
 TEST_F(BatchRunTest, MakesWhatTheMainMenuMakes) {

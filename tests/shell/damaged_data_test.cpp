@@ -1,7 +1,11 @@
 // Damaged data files met through the whole program: each is reported or passed over, the program
 // goes on, and the damaged file is kept as a .BAK before the program first replaces it.
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <string>
 
@@ -54,7 +58,7 @@ TEST_F(DamagedDataTest, ACatalogueCutShortIsSkippedAndKeptBeforeItIsReplaced) {
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_TRUE(screenShows("MAZELOGRAF Edit Menu"));
   EXPECT_EQ(windowStack.windowDepth, 3);
-  EXPECT_EQ(readDataFile("RUBNAMEN.BAK"), damaged);
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), damaged);
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "1\r\nBIRDS\r\nBIRDS\r\n2\r\n");
   EXPECT_EQ(readDataFile("BIRDS.RBK"), "EAGLE\r\n0\r\nOWL\r\n0\r\n");
 }
@@ -68,7 +72,7 @@ TEST_F(DamagedDataTest, AWordFileLeftOutOfASkippedCatalogueIsKeptBeforeItIsRepla
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_TRUE(screenShows("MAZELOGRAF Edit Menu"));
   EXPECT_EQ(readDataFile("FRUIT.RBK"), "KIWI\r\n0\r\n");
-  EXPECT_EQ(readDataFile("FRUIT.BAK"), fruitWords);
+  EXPECT_EQ(readDataFile("FRUIT.RBK.BAK"), fruitWords);
 }
 
 TEST_F(DamagedDataTest, APuzzleNumberFileOfTextIsSkippedAndKeptBeforeItIsReplaced) {
@@ -77,7 +81,7 @@ TEST_F(DamagedDataTest, APuzzleNumberFileOfTextIsSkippedAndKeptBeforeItIsReplace
 
   // Skipped, both numbers start from 1; the first screen puzzle replaces the file.
   runToQuit(confirmDataDirectory + esc + "1E" + esc + "y\r" + quit);
-  EXPECT_EQ(readDataFile("PUZZELNR.BAK"), "one\r\ntwo\r\n");
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ.BAK"), "one\r\ntwo\r\n");
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "1\r\n2\r\n");
 }
 
@@ -99,6 +103,20 @@ TEST_F(DamagedDataTest, AWordFileWithoutItsFlagsIsSkippedAndOtherSubjectsStillPl
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "1\r\n1\r\n") << "the samples start at 1 and 0";
 }
 
+// A FIFO in the place of the catalogue does not hold start-up: it is no data file, the dialog
+// says so, and skipping it leads to the main menu.
+TEST_F(DamagedDataTest, ACatalogueThatIsAFifoIsReportedAndStartUpGoesOn) {
+  std::filesystem::remove(dataFile("RUBNAMEN.QZ"));
+  ASSERT_EQ(mkfifo(dataFile("RUBNAMEN.QZ").c_str(), 0644), 0);
+  fake.pushKeys(confirmDataDirectory);
+  EXPECT_FALSE(runProgramToEnd());
+  EXPECT_TRUE(screenShows(" ERROR WHILE READING FROM / WRITING TO DISK."));
+  fake.pushKeys(confirmDataDirectory + esc);
+  EXPECT_FALSE(runProgramToEnd());
+  EXPECT_EQ(fake.screenText(), mainMenuScreen);
+  EXPECT_TRUE(std::filesystem::is_fifo(dataFile("RUBNAMEN.QZ")));
+}
+
 TEST_F(DamagedDataTest, ASettingsFileCutShortIsPassedOverSilentlyAndKeptBeforeItIsWritten) {
   writeDataFile("SETUP.QZ", "14\r\n12\r\n");
   fake.pushKeys(confirmDataDirectory);
@@ -108,7 +126,7 @@ TEST_F(DamagedDataTest, ASettingsFileCutShortIsPassedOverSilentlyAndKeptBeforeIt
 
   // "Write configuration" then replaces it with the settings in force.
   runToQuit(confirmDataDirectory + "432y00" + quit);
-  EXPECT_EQ(readDataFile("SETUP.BAK"), "14\r\n12\r\n");
+  EXPECT_EQ(readDataFile("SETUP.QZ.BAK"), "14\r\n12\r\n");
   EXPECT_EQ(readDataFile("SETUP.QZ").substr(0, 8), "10\r\n10\r\n");
 }
 

@@ -1,6 +1,7 @@
 // A file that was read but not understood, or not read at all, is kept as a .BAK beside it before
 // the program first replaces it, so that no save destroys what the user may still want.
 
+#include "platform/atomic_file.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/setup_file.h"
@@ -18,20 +19,20 @@ TEST_F(DamagedFileTest, ADamagedCatalogueIsKeptBeforeTheFirstSave) {
   ASSERT_TRUE(run(loadCatalogue));
   addSubject("NEW", "New subject", 0);
   ASSERT_TRUE(run(saveCatalogue));
-  EXPECT_EQ(readDataFile("RUBNAMEN.BAK"), damagedCatalogue);
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), damagedCatalogue);
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "1\r\nNEW\r\nNew subject\r\n0\r\n");
 
   // Only the first replacement keeps a copy: the next save leaves the .BAK alone.
   addSubject("MORE", "More", 0);
   ASSERT_TRUE(run(saveCatalogue));
-  EXPECT_EQ(readDataFile("RUBNAMEN.BAK"), damagedCatalogue);
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), damagedCatalogue);
 }
 
 TEST_F(DamagedFileTest, AFileThatWasReadWellIsReplacedWithoutACopy) {
   writeDataFile("RUBNAMEN.QZ", "0\r\n");
   ASSERT_TRUE(run(loadCatalogue));
   ASSERT_TRUE(run(saveCatalogue));
-  EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.BAK")));
+  EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ.BAK")));
 }
 
 TEST_F(DamagedFileTest, AFileRepairedBeforeItIsReadAgainNeedsNoCopy) {
@@ -41,7 +42,7 @@ TEST_F(DamagedFileTest, AFileRepairedBeforeItIsReadAgainNeedsNoCopy) {
   writeDataFile("RUBNAMEN.QZ", "0\r\n");
   ASSERT_TRUE(run(loadCatalogue));
   ASSERT_TRUE(run(saveCatalogue));
-  EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.BAK")));
+  EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ.BAK")));
 }
 
 // A file this run never read, such as the word file of a subject missing from the catalogue, may
@@ -51,12 +52,12 @@ TEST_F(DamagedFileTest, AFileNeverReadIsKeptBeforeItsFirstReplacement) {
   writeDataFile("BIRDS.RBK", "EAGLE\r\n0\r\nOWL\r\n0\r\n");
   WordList[1] = {"WREN", false};
   ASSERT_TRUE(run([] { saveWordFile(1); }));
-  EXPECT_EQ(readDataFile("BIRDS.BAK"), "EAGLE\r\n0\r\nOWL\r\n0\r\n");
+  EXPECT_EQ(readDataFile("BIRDS.RBK.BAK"), "EAGLE\r\n0\r\nOWL\r\n0\r\n");
   EXPECT_EQ(readDataFile("BIRDS.RBK"), "WREN\r\n0\r\n");
 
   WordList[1] = {"ROBIN", false};
   ASSERT_TRUE(run([] { saveWordFile(1); }));
-  EXPECT_EQ(readDataFile("BIRDS.BAK"), "EAGLE\r\n0\r\nOWL\r\n0\r\n");
+  EXPECT_EQ(readDataFile("BIRDS.RBK.BAK"), "EAGLE\r\n0\r\nOWL\r\n0\r\n");
 }
 
 TEST_F(DamagedFileTest, DamagedWordAndNumberFilesAreKeptToo) {
@@ -73,15 +74,15 @@ TEST_F(DamagedFileTest, DamagedWordAndNumberFilesAreKeptToo) {
     saveWordFile(1);
     savePuzzleNumbers();
   }));
-  EXPECT_EQ(readDataFile("BIRDS.BAK"), "EAGLE\r\nused\r\n");
-  EXPECT_EQ(readDataFile("PUZZELNR.BAK"), "x\r\n");
+  EXPECT_EQ(readDataFile("BIRDS.RBK.BAK"), "EAGLE\r\nused\r\n");
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ.BAK"), "x\r\n");
 }
 
 TEST_F(DamagedFileTest, ADamagedSettingsFileIsKeptBeforeItIsWritten) {
   writeDataFile("SETUP.QZ", "10\r\n10\r\n");
   ASSERT_TRUE(run(loadSetup));
   ASSERT_TRUE(run(saveSetup));
-  EXPECT_EQ(readDataFile("SETUP.BAK"), "10\r\n10\r\n");
+  EXPECT_EQ(readDataFile("SETUP.QZ.BAK"), "10\r\n10\r\n");
   EXPECT_EQ(readDataFile("SETUP.QZ").substr(0, 8), "10\r\n10\r\n");
 }
 
@@ -89,11 +90,45 @@ TEST_F(DamagedFileTest, WhenTheCopyCannotBeMadeTheFileIsNotReplaced) {
   writeDataFile("RUBNAMEN.QZ", damagedCatalogue);
   fake.pushKey(27);
   ASSERT_TRUE(run(loadCatalogue));
-  std::filesystem::create_directory(dataFile("RUBNAMEN.BAK"));  // a directory takes its place
+  int writes = 0;
+  platform::setWriteStepHook([&writes](platform::WriteStep step) {
+    // The first file written is the copy; it cannot be created.
+    if (step == platform::WriteStep::createTemporary && ++writes == 1) {
+      return platform::IoCondition::diskWriteError;
+    }
+    return platform::IoCondition::none;
+  });
   fake.pushKey(27);
-  ASSERT_TRUE(run(saveCatalogue));
+  const bool returned = run(saveCatalogue);
+  platform::setWriteStepHook(nullptr);
+  ASSERT_TRUE(returned);
   EXPECT_TRUE(fileSkipped);
+  EXPECT_EQ(writes, 1);
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), damagedCatalogue);
+  EXPECT_EQ(dataListing(), "RUBNAMEN.QZ");
+}
+
+// A backup is named after the whole file name, so the catalogue and a subject of the same name
+// keep theirs apart, and it never replaces a file that is there: it takes the next free number.
+TEST_F(DamagedFileTest, BackupsNeverReplaceAFile) {
+  writeDataFile("RUBNAMEN.QZ", damagedCatalogue);
+  writeDataFile("RUBNAMEN.QZ.BAK", "the user's own\r\n");
+  writeDataFile("rubnamen.qz.1.bak", "another of the user's\r\n");
+  writeDataFile("RUBNAMEN.RBK", "NEVER\r\n0\r\nREAD\r\n0\r\n");
+  fake.pushKey(27);
+  ASSERT_TRUE(run(loadCatalogue));
+  addSubject("RUBNAMEN", "Names", 1);
+  WordList[1] = {"NEW", false};
+  ASSERT_TRUE(run([] {
+    saveWordFile(1);
+    saveCatalogue();
+  }));
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), "the user's own\r\n");
+  EXPECT_EQ(readDataFile("rubnamen.qz.1.bak"), "another of the user's\r\n");
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ.2.BAK"), damagedCatalogue);
+  EXPECT_EQ(readDataFile("RUBNAMEN.RBK.BAK"), "NEVER\r\n0\r\nREAD\r\n0\r\n");
+  EXPECT_EQ(dataListing(), "RUBNAMEN.QZ RUBNAMEN.QZ.2.BAK RUBNAMEN.QZ.BAK RUBNAMEN.RBK RUBNAMEN.RBK.BAK "
+                       "rubnamen.qz.1.bak");
 }
 
 }  // namespace

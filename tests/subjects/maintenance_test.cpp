@@ -7,6 +7,7 @@
 #include "storage/catalogue.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
+#include "subjects/word_editor.h"
 #include "subjects_fixture.h"
 
 namespace {
@@ -86,6 +87,21 @@ TEST_F(MaintenanceTest, ANewSubjectLeftWithoutWordsIsNotSaved) {
   EXPECT_EQ(catalogueNames(), (Words{"ANIMALS", "BODY", "FRUIT", "HOUSE"}));
   EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ")));
   EXPECT_FALSE(std::filesystem::exists(dataFile("ANIMALS.RBK")));
+}
+
+// A new subject whose words cannot be written is not listed in the catalogue file, where it
+// would not open; it stays loaded, so the words are saved with the next change.
+TEST_F(MaintenanceTest, ANewSubjectWhoseWordsWereNotSavedIsNotListedOnDisk) {
+  useThreeSubjects();
+  std::filesystem::create_directory(dataFile("BIRDS.RBK"));
+  EXPECT_TRUE(act("BIRDS\r\rEAGLE\r\r\x1bx", addSubject));
+  EXPECT_EQ(catalogueNames(), (Words{"BIRDS", "BODY", "FRUIT", "HOUSE"}));
+  EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ")));
+
+  std::filesystem::remove(dataFile("BIRDS.RBK"));
+  EXPECT_TRUE(act("AOWL\r\r", [] { editWords(WordEditMode::addWords, 0); }));
+  EXPECT_EQ(readDataFile("BIRDS.RBK"), wordFileContent({"EAGLE", "OWL"}));
+  EXPECT_EQ(catalogueFileNames(), (Words{"BIRDS", "BODY", "FRUIT", "HOUSE"}));
 }
 
 struct ProposalCase {

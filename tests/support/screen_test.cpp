@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/random.h"
 #include "platform/reset.h"
@@ -68,4 +70,15 @@ std::string ScreenTest::readDataFile(const std::string& name) const {
 
 void ScreenTest::writeDataFile(const std::string& name, const std::string& content) const {
   std::ofstream(dataFile(name), std::ios::binary) << content;
+}
+
+std::string ScreenTest::dataListing() const {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dataDirectory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(names);
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
+  return joined;
 }

@@ -25,6 +25,8 @@ class ScreenTest : public ::testing::Test {
   std::filesystem::path dataFile(const std::string& name) const;
   std::string readDataFile(const std::string& name) const;
   void writeDataFile(const std::string& name, const std::string& content) const;
+  // The names in the directory of drive C:, sorted, joined by blanks.
+  std::string dataListing() const;
 
   void removeDataDirectory();
 

@@ -1,0 +1,19 @@
+#pragma once
+// What the runs without a terminal share: start-up as far as the title window, with the answers
+// to a failed data file given on standard error, and the way they speak to the user.
+
+#include <string>
+#include <string_view>
+
+// Start-up up to the title window, with the drive and path taken as the dialog would offer them.
+// A data file that fails from now on is named on standard error and skipped, as Esc would.
+void startWithoutTerminal();
+
+// One line on standard error, "mazelograf: " first.
+void complain(const std::string& text);
+// Texts of the data files are code page 437; the terminal and the logs read UTF-8.
+std::string shown(std::string_view cp437);
+// The DOS name and, where it resolves, the host file it stands for.
+std::string describeFile(std::string_view fileName);
+// What went to standard output arrived: a full disk or a closed pipe fails the run too.
+bool standardOutputWritten();

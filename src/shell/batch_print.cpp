@@ -1,0 +1,110 @@
+// --print: printer puzzles of one subject, each made as main-menu choice "2" makes it once the
+// picker has chosen that subject.
+
+#include <strings.h>
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "generator/generate.h"
+#include "generator/puzzle.h"
+#include "print/page_layout.h"
+#include "print/printer_puzzle.h"
+#include "settings/settings.h"
+#include "shell/batch_common.h"
+#include "shell/batch_run.h"
+#include "storage/catalogue.h"
+#include "storage/disk_error.h"
+#include "storage/file_operation.h"
+#include "storage/puzzle_numbers.h"
+#include "storage/word_file.h"
+#include "subjects/picker.h"
+
+namespace {
+
+std::string subjectName(int position) { return SubjectCatalogue[position].name.str(); }
+
+// The position of the subject named (any case) or numbered `subject`; 0 when there is none.
+int findSubject(std::string_view subject) {
+  const std::string wanted(subject);
+  for (int i = 1; i <= subjectCount; ++i) {
+    if (!subjectName(i).empty() && ::strcasecmp(subjectName(i).c_str(), wanted.c_str()) == 0) {
+      return i;
+    }
+  }
+  int position = 0;
+  const char* end = subject.data() + subject.size();
+  const auto [rest, error] = std::from_chars(subject.data(), end, position);
+  const bool isPosition = error == std::errc() && rest == end && position >= 1;
+  return isPosition && position <= subjectCount && !subjectName(position).empty() ? position : 0;
+}
+
+std::string counted(int count, const char* thing) {
+  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+void announcePuzzle(int number, int subject) {
+  const std::string line = "MAZELOGRAF nr " + std::to_string(number) + ": " +
+                           shown(subjectName(subject)) + ", " +
+                           counted(PuzzleGrid.hiddenWordCount, "word") + " hidden, " +
+                           counted(PuzzleGrid.messageWordCount, "message word");
+  std::puts(line.c_str());
+  std::fflush(stdout);
+}
+
+std::string puzzleSize() {
+  return std::to_string(settings.printerRows) + " x " + std::to_string(settings.printerColumns);
+}
+
+// One puzzle as the menu choice makes it once the picker has chosen `subject`; false after a
+// failure, which has been named.
+bool printOnePuzzle(int subject) {
+  setPuzzleSize(settings.printerRows, settings.printerColumns);
+  chosenSubject = static_cast<std::int16_t>(subject);
+  loadWordFile(chosenSubject);
+  if (fileSkipped) {
+    complain("no puzzle made: the words of " + shown(subjectName(subject)) + " could not be read");
+    return false;
+  }
+  const int number = printerPuzzleNumber;
+  switch (makePrinterPuzzle()) {
+    case PrinterPuzzleResult::printed:
+      announcePuzzle(number, subject);
+      return true;
+    case PrinterPuzzleResult::numberNotSaved:
+      announcePuzzle(number, subject);
+      complain("the next printer puzzle number could not be saved");
+      return false;
+    case PrinterPuzzleResult::discarded:
+      complain("puzzle discarded: a file it needed was skipped");
+      return false;
+    case PrinterPuzzleResult::tooFewLetters:
+      complain("too few letters in subject " + shown(subjectName(subject)) + " for a " +
+               puzzleSize() +
+               " printer puzzle: change the configuration or choose a subject with more words");
+      return false;
+    case PrinterPuzzleResult::notDelivered:
+      complain("the printout could not be delivered: " + printerFailure);
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+int printSubjectPuzzles(std::string_view subject, int copies) {
+  startWithoutTerminal();
+  loadCatalogue();
+  loadPuzzleNumbers();
+  const int position = findSubject(subject);
+  if (position == 0) {
+    complain("no subject named or numbered " + std::string(subject) + " in the catalogue " +
+             describeFile(dataFileName(settings.catalogueName + ".QZ")));
+    return 1;
+  }
+  for (int copy = 1; copy <= copies; ++copy) {
+    if (!printOnePuzzle(position)) return 1;
+  }
+  return standardOutputWritten() ? 0 : 1;
+}

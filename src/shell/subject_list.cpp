@@ -1,0 +1,44 @@
+// --list: the catalogue as a table, a line for each subject.
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "shell/batch_common.h"
+#include "shell/batch_run.h"
+#include "storage/catalogue.h"
+#include "storage/disk_error.h"
+
+namespace {
+
+std::string padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+std::string rightAligned(const std::string& text, std::size_t width) {
+  return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+void printListLine(const std::string& position, const std::string& name, const std::string& words,
+                   const std::string& description, std::size_t positionWidth) {
+  const std::string line = rightAligned(position, positionWidth) + "  " + padded(name, 8) + "  " +
+                           rightAligned(words, 5) + "  " + description;
+  std::puts(shown(line).c_str());
+}
+
+}  // namespace
+
+int listSubjects() {
+  startWithoutTerminal();
+  loadCatalogue();
+  if (fileSkipped) return 1;
+  const std::size_t positionWidth = std::max<std::size_t>(2, std::to_string(subjectCount).size());
+  printListLine("Nr", "Name", "Words", "Description", positionWidth);
+  for (int i = 1; i <= subjectCount; ++i) {
+    const Subject& entry = SubjectCatalogue[i];
+    printListLine(std::to_string(i), entry.name.str(), std::to_string(entry.wordCount),
+                  entry.description.str(), positionWidth);
+  }
+  return standardOutputWritten() ? 0 : 1;
+}
