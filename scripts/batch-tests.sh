@@ -113,6 +113,15 @@ expect_status 0
 expect_in "$work/out" "MAZELOGRAF nr 12: FRUIT, "
 expect_in "$work/run/mazelograf-printout.txt" "Nr: 12"
 
+# A name outside ASCII, given in UTF-8, finds the subject whose name the catalogue holds in the
+# PC character set; the announcement shows it in UTF-8.
+fresh "--print a name outside ASCII"
+mv "$work/c/FRUIT.RBK" "$work/c/FRÜCHTE.RBK"
+sed -i $'s/^FRUIT\r$/FR\x9aCHTE\r/' "$work/c/RUBNAMEN.QZ"
+run -- --print FRÜCHTE
+expect_status 0
+expect_in "$work/out" "MAZELOGRAF nr 12: FRÜCHTE, "
+
 # The settings as start-up finds them: SETUP.QZ of the working directory names drive D: and a
 # path without its closing backslash; the SETUP.QZ there sets an 8 x 5 printer puzzle, and its
 # own drive line is not followed.

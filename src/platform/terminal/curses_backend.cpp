@@ -25,7 +25,6 @@ namespace platform {
 namespace {
 
 constexpr std::uint8_t escapeCode = 27;
-constexpr const char* enlargeNotice = "Please enlarge the terminal to 80 x 25.";
 
 // Returns when standard input has something to read, a signal (such as a resize) arrived, or
 // the time is up. A terminal that is gone would otherwise be polled in a busy loop for ever.
@@ -84,7 +83,9 @@ bool CursesBackend::terminalLargeEnough() const {
 
 void CursesBackend::showEnlargeNotice() {
   erase();
-  mvaddnstr(0, 0, enlargeNotice, COLS);
+  const std::string notice = "Please enlarge the terminal to " + std::to_string(screenColumnCount) +
+                             " x " + std::to_string(screenRowCount) + ".";
+  mvaddnstr(0, 0, notice.c_str(), COLS);
   refresh();
   shown_.forget();
 }
@@ -141,6 +142,8 @@ std::optional<KeyPress> CursesBackend::decodeInput(int kind, unsigned input) con
 // Keys typed while the terminal is too small are dropped: the user cannot see what they do.
 // The waiting is a poll of standard input, since curses waits for a timeout in a busy loop
 // over its last millisecond; curses then reads what arrived without waiting.
+void CursesBackend::discardTypedKeys() { flushinp(); }
+
 std::optional<KeyPress> CursesBackend::readKey(int timeoutMs) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
