@@ -142,6 +142,8 @@ std::optional<KeyPress> CursesBackend::decodeInput(int kind, unsigned input) con
 // Keys typed while the terminal is too small are dropped: the user cannot see what they do.
 // The waiting is a poll of standard input, since curses waits for a timeout in a busy loop
 // over its last millisecond; curses then reads what arrived without waiting.
+void CursesBackend::discardTypedKeys() { flushinp(); }
+
 std::optional<KeyPress> CursesBackend::readKey(int timeoutMs) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
