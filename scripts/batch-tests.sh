@@ -68,9 +68,10 @@ expect_status 0
 expect_in "$work/out" "mazelograf --list"
 expect_in "$work/out" "mazelograf --print SUBJECT [--copies N]"
 
-# --list: the catalogue in aligned columns.
+# --list: the catalogue in aligned columns; a terminal that could not run the menus is no
+# hindrance.
 fresh "--list"
-run -- --list
+run TERM=dumb -- --list
 expect_status 0
 cat >"$work/expected" <<'LIST'
 Nr  Name      Words  Description
