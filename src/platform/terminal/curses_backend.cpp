@@ -29,8 +29,8 @@ constexpr std::uint8_t escapeCode = 27;
 // Returns when standard input has something to read, a signal (such as a resize) arrived, or
 // the time is up. A terminal that is gone would otherwise be polled in a busy loop for ever.
 void waitForInput(int timeoutMs) {
-  pollfd input{STDIN_FILENO, POLLIN, 0};
-  if (::poll(&input, 1, timeoutMs) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+  pollfd watched[] = {{STDIN_FILENO, POLLIN, 0}, {endingSignalDescriptor(), POLLIN, 0}};
+  if (::poll(watched, 2, timeoutMs) > 0 && (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL))) {
     endLostTerminalSession();
   }
 }
@@ -149,6 +149,7 @@ std::optional<KeyPress> CursesBackend::readKey(int timeoutMs) {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   timeout(0);
   for (;;) {
+    endIfSignalled();
     wint_t input = 0;
     const int kind = get_wch(&input);
     if (kind == KEY_CODE_YES && input == KEY_RESIZE) {
