@@ -1,6 +1,7 @@
 # Reads the includes of every source file below SOURCE_DIR and fails, naming the file and the
 # include, where a folder includes one above its own layer or one that its layer does not declare;
-# it fails too where a layer declares one that none of its files include.
+# it fails too where a layer declares one that none of its files include. A layer is a folder, a
+# folder inside another one (platform/terminal) a layer of its own.
 # LAYERS names the list of layers, bottom first, a line each: "folder: dependency dependency".
 # Usage: cmake -DSOURCE_DIR=src -DLAYERS=layers.txt -P check_layers.cmake
 
@@ -11,7 +12,7 @@ get_filename_component(root "${SOURCE_DIR}" NAME)
 file(STRINGS "${LAYERS}" layer_lines)
 set(order "")
 foreach(line IN LISTS layer_lines)
-  if(NOT line MATCHES "^([a-z_]+):(.*)$")
+  if(NOT line MATCHES "^([a-z_/]+):(.*)$")
     message(FATAL_ERROR "${LAYERS}: not a layer line: ${line}")
   endif()
   set(folder "${CMAKE_MATCH_1}")
@@ -24,7 +25,7 @@ set(faults "")
 file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 list(SORT files)
 foreach(file IN LISTS files)
-  string(REGEX MATCH "^[^/]+" folder "${file}")
+  get_filename_component(folder "${file}" DIRECTORY)
   list(FIND order "${folder}" own)
   if(own EQUAL -1)
     list(APPEND faults "${root}/${file}: the folder ${folder} is no declared layer")
@@ -33,11 +34,12 @@ foreach(file IN LISTS files)
   file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(include IN LISTS includes)
     string(REGEX MATCH "\"[^\"]*\"" quoted "${include}")
-    if(NOT quoted MATCHES "^\"([^/\"]+)/")
+    string(REPLACE "\"" "" path "${quoted}")
+    get_filename_component(target "${path}" DIRECTORY)
+    if(target STREQUAL "")
       list(APPEND faults "${root}/${file}: #include ${quoted} names no folder")
       continue()
     endif()
-    set(target "${CMAKE_MATCH_1}")
     if(target STREQUAL folder)
       continue()
     endif()

@@ -1,20 +1,26 @@
 #include "platform/backend.h"
 
-#include <chrono>
-
 namespace platform {
 namespace {
-Backend* installed = nullptr;
-}
 
-void installBackend(Backend& b) { installed = &b; }
+struct Installed {
+  Display* display = nullptr;
+  Keyboard* keyboard = nullptr;
+  Printer* printer = nullptr;
+  Clock* clock = nullptr;
+};
+Installed installed;
 
-Backend& backend() { return *installed; }
+}  // namespace
 
-std::uint64_t systemClockSeed() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return static_cast<std::uint64_t>(
-      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
-}
+void installDisplay(Display& display) { installed.display = &display; }
+void installKeyboard(Keyboard& keyboard) { installed.keyboard = &keyboard; }
+void installPrinter(Printer& printer) { installed.printer = &printer; }
+void installClock(Clock& clock) { installed.clock = &clock; }
+
+Display& installedDisplay() { return *installed.display; }
+Keyboard& installedKeyboard() { return *installed.keyboard; }
+Printer& installedPrinter() { return *installed.printer; }
+Clock& installedClock() { return *installed.clock; }
 
 }  // namespace platform

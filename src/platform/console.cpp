@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 // A loop that has polled in vain for this long, with nothing drawn in between, is waiting for a
 // key; from then on each of its polls may sleep a little, so that waiting costs no processor time.
@@ -21,7 +21,7 @@ constexpr int idlePollMilliseconds = 20;
 struct KeyboardState {
   std::optional<std::uint8_t> pendingScanCode;
   // When the current run of empty polls without screen output began.
-  std::optional<Clock::time_point> idleSince;
+  std::optional<SteadyClock::time_point> idleSince;
   // The memory as last presented: windows restore the screen by copying it back whole, which
   // the write count does not see.
   std::optional<ScreenImage> presented;
@@ -32,7 +32,7 @@ KeyboardState keyboard;
 // True when the screen had changed since it was last presented.
 bool presentIfChanged() {
   if (keyboard.presented == screenMemory()) return false;
-  backend().present(screenMemory());
+  installedDisplay().present(screenMemory());
   keyboard.presented = screenMemory();
   return true;
 }
@@ -53,13 +53,13 @@ std::uint8_t consoleInput(Poll poll) {
   }
   if (presentIfChanged()) keyboard.idleSince.reset();
   const bool idle = poll == Poll::ofWaitingLoop && keyboard.idleSince &&
-                    Clock::now() - *keyboard.idleSince >= idleAfter;
-  const std::optional<KeyPress> key = backend().readKey(idle ? idlePollMilliseconds : 0);
+                    SteadyClock::now() - *keyboard.idleSince >= idleAfter;
+  const std::optional<KeyPress> key = installedKeyboard().readKey(idle ? idlePollMilliseconds : 0);
   if (key || poll == Poll::typeAhead) {
     keyboard.idleSince.reset();  // a key, or work going on: the program is not idle
     return key ? deliver(*key) : 0;
   }
-  if (!keyboard.idleSince) keyboard.idleSince = Clock::now();
+  if (!keyboard.idleSince) keyboard.idleSince = SteadyClock::now();
   return 0;
 }
 
@@ -72,7 +72,7 @@ std::uint8_t typeAheadConsoleInput() { return consoleInput(Poll::typeAhead); }
 std::uint8_t readKeyBlocking() {
   if (keyboard.pendingScanCode) return directConsoleInput();
   presentIfChanged();
-  const std::optional<KeyPress> key = backend().readKey(-1);
+  const std::optional<KeyPress> key = installedKeyboard().readKey(-1);
   keyboard.idleSince.reset();
   return key ? deliver(*key) : 0;
 }
@@ -81,15 +81,15 @@ void presentScreen() {
   if (presentIfChanged()) keyboard.idleSince.reset();
 }
 
-void ringBell() { backend().bell(); }
+void ringBell() { installedDisplay().bell(); }
 
-bool isMonochromeScreen() { return backend().monochrome(); }
+bool isMonochromeScreen() { return installedDisplay().monochrome(); }
 
-void setCursorShape(int startLine, int endLine) { backend().setCursorShape(startLine, endLine); }
+void setCursorShape(int startLine, int endLine) { installedDisplay().setCursorShape(startLine, endLine); }
 
 void endProgram(int exitCode, std::string_view message) {
   presentIfChanged();
-  backend().endProgram(exitCode, message);
+  installedDisplay().endProgram(exitCode, message);
   std::abort();  // a backend that returned from ending the program
 }
 

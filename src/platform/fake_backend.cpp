@@ -7,41 +7,62 @@
 #include "platform/cp437.h"
 
 namespace platform {
+namespace {
 
-void FakeBackend::pushKeys(std::string_view keys) {
-  for (char c : keys) pushKey(static_cast<std::uint8_t>(c));
-}
+int offsetOf(int column, int row) { return ((row - 1) * screenColumnCount + (column - 1)) * 2; }
 
-void FakeBackend::pushKey(std::uint8_t code) { script_.push_back({code, false}); }
-
-void FakeBackend::pushExtended(std::uint8_t scanCode) { script_.push_back({scanCode, true}); }
-
-std::string FakeBackend::textAt(int column, int row, int length) const {
+template <class CharacterAt>
+std::string textOf(CharacterAt characterAt, int column, int row, int length) {
   std::string out;
   for (int c = column; c < column + length && c <= screenColumnCount; ++c) {
-    out += cp437ToUtf8(charAt(c, row));
+    out += cp437ToUtf8(characterAt(c, row));
   }
   return out;
 }
 
-std::string FakeBackend::rowText(int row) const { return textAt(1, row, screenColumnCount); }
-
-std::string FakeBackend::screenText() const {
+template <class CharacterAt>
+std::string screenTextOf(CharacterAt characterAt) {
   std::string out;
   for (int row = 1; row <= screenRowCount; ++row) {
-    out += rowText(row);
+    out += textOf(characterAt, 1, row, screenColumnCount);
     if (row < screenRowCount) out += '\n';
   }
   return out;
 }
 
-std::uint8_t FakeBackend::attributeAt(int column, int row) const {
-  return platform::attributeAt(column, row);
+}  // namespace
+
+std::string FakeDisplay::presentedText() const {
+  return screenTextOf([this](int c, int r) { return presented[offsetOf(c, r)]; });
 }
 
-void FakeBackend::present(const ScreenImage&) { ++presentCount; }
+std::uint8_t FakeDisplay::presentedAttributeAt(int column, int row) const {
+  return presented[offsetOf(column, row) + 1];
+}
 
-std::optional<KeyPress> FakeBackend::readKey(int timeoutMs) {
+void FakeDisplay::present(const ScreenImage& screen) {
+  presented = screen;
+  ++presentCount;
+}
+
+void FakeDisplay::setCursorShape(int startLine, int endLine) {
+  cursorStartLine = startLine;
+  cursorEndLine = endLine;
+}
+
+void FakeDisplay::endProgram(int exitCode, std::string_view message) {
+  throw RunEnded{exitCode, std::string(message), false};
+}
+
+void FakeKeyboard::pushKeys(std::string_view keys) {
+  for (char c : keys) pushKey(static_cast<std::uint8_t>(c));
+}
+
+void FakeKeyboard::pushKey(std::uint8_t code) { script_.push_back({code, false}); }
+
+void FakeKeyboard::pushExtended(std::uint8_t scanCode) { script_.push_back({scanCode, true}); }
+
+std::optional<KeyPress> FakeKeyboard::readKey(int timeoutMs) {
   lastReadTimeoutMs = timeoutMs;
   longestReadTimeoutMs = std::max(longestReadTimeoutMs, timeoutMs);
   if (readStallMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(readStallMs));
@@ -58,12 +79,7 @@ std::optional<KeyPress> FakeBackend::readKey(int timeoutMs) {
   return std::nullopt;
 }
 
-void FakeBackend::setCursorShape(int startLine, int endLine) {
-  cursorStartLine = startLine;
-  cursorEndLine = endLine;
-}
-
-bool FakeBackend::print(std::string_view bytes, std::string& failure) {
+bool FakePrinter::print(std::string_view bytes, std::string& failure) {
   if (printerFails) {
     failure = "printer not ready";
     return false;
@@ -72,8 +88,16 @@ bool FakeBackend::print(std::string_view bytes, std::string& failure) {
   return true;
 }
 
-void FakeBackend::endProgram(int exitCode, std::string_view message) {
-  throw RunEnded{exitCode, std::string(message), false};
+std::string FakeBackend::textAt(int column, int row, int length) const {
+  return textOf(charAt, column, row, length);
+}
+
+std::string FakeBackend::rowText(int row) const { return textAt(1, row, screenColumnCount); }
+
+std::string FakeBackend::screenText() const { return screenTextOf(charAt); }
+
+std::uint8_t FakeBackend::attributeAt(int column, int row) const {
+  return platform::attributeAt(column, row);
 }
 
 }  // namespace platform

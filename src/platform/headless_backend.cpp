@@ -11,10 +11,6 @@ std::optional<KeyPress> HeadlessBackend::readKey(int) {
   endProgram(1, "mazelograf: stopped at a question that needs a terminal");
 }
 
-bool HeadlessBackend::print(std::string_view bytes, std::string& failure) {
-  return deliverPrintout(printer_, bytes, failure);
-}
-
 void HeadlessBackend::endProgram(int exitCode, std::string_view message) {
   std::fflush(stdout);
   if (!message.empty()) {

@@ -46,7 +46,7 @@ std::uint64_t startupSeed() {
   if (const char* text = std::getenv("MAZELOGRAF_SEED")) {
     if (const std::optional<std::uint64_t> seed = parseSeed(text)) return *seed;
   }
-  return backend().clockSeed();
+  return installedClock().clockSeed();
 }
 
 std::optional<std::uint64_t> parseSeed(std::string_view text) {

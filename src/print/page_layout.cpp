@@ -200,5 +200,5 @@ bool printPuzzle(std::int16_t rows, std::int16_t columns) {
   printRemainingLetters();
   if (PuzzleGrid.messageWordCount != 0) printSolution();
   printerFailure.clear();
-  return platform::backend().print(textStream(printout.composed), printerFailure);
+  return platform::installedPrinter().print(textStream(printout.composed), printerFailure);
 }

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/curses_backend.h"
 #include "platform/environment_check.h"
 #include "platform/files.h"
 #include "platform/headless_backend.h"
+#include "platform/terminal/curses_backend.h"
 #include "shell/batch_run.h"
 #include "shell/command_line.h"
 #include "shell/startup.h"
@@ -55,7 +55,8 @@ constexpr const char* usageText =
 // standard streams.
 int runWithoutTerminal(const CommandLine& line) {
   platform::HeadlessBackend headless;
-  platform::installBackend(headless);
+  platform::installDisplay(headless);
+  platform::installKeyboard(headless);
   platform::prepareDefaultDrive();
   if (line.kind == RunKind::list) return listSubjects();
   return printSubjectPuzzles(line.subject, line.copies);
@@ -72,7 +73,8 @@ int runMenus() {
     std::fprintf(stderr, "mazelograf: %s\n", failure.c_str());
     return 1;
   }
-  platform::installBackend(terminal);
+  platform::installDisplay(terminal);
+  platform::installKeyboard(terminal);
   platform::prepareDefaultDrive();
   return runProgram();
 }
@@ -101,5 +103,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mazelograf: %s\n", fault->c_str());
     return 2;
   }
+  platform::ChannelPrinter printer;
+  platform::SystemClock clock;
+  platform::installPrinter(printer);
+  platform::installClock(clock);
   return line.kind == RunKind::menus ? runMenus() : runWithoutTerminal(line);
 }

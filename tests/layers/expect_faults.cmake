@@ -19,6 +19,7 @@ set(expected
     "mid/m.cpp: #include \"m.h\" names no folder"
     "mid/m.cpp: #include \"other/x.h\": other is no declared layer"
     "high/b.cpp: #include \"low/a.h\": high does not declare low"
+    "mid/m.cpp: #include \"low/inner/i.h\": mid does not declare low/inner"
     "stray/s.h: the folder stray is no declared layer"
     "top: declares low, but none of its files include it")
 foreach(fault IN LISTS expected)
@@ -27,7 +28,8 @@ foreach(fault IN LISTS expected)
     message(FATAL_ERROR "the check did not report: ${fault}\nIt said:\n${output}")
   endif()
 endforeach()
-foreach(allowed IN ITEMS "\"low/a.h\": mid" "\"mid/m.h\"" "\"high/b.h\"" "<vector>")
+foreach(allowed IN ITEMS "\"low/a.h\": mid" "\"low/a.h\": low" "\"mid/m.h\"" "\"high/b.h\""
+                         "<vector>")
   string(FIND "${output}" "${allowed}" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "the check reported an allowed include ${allowed}:\n${output}")

@@ -27,12 +27,8 @@ const std::string printingNotice = "        PRINTING MAZELOGRAF.              ";
 // Remembers what the terminal showed at the moment the printout went to the printer.
 class WatchedBackend : public platform::FakeBackend {
  public:
-  void present(const platform::ScreenImage& screen) override {
-    FakeBackend::present(screen);
-    shown = screen;
-  }
   bool print(std::string_view bytes, std::string& failure) override {
-    shownWhilePrinting = shown;
+    shownWhilePrinting = presented;
     return FakeBackend::print(bytes, failure);
   }
   // Characters of one screen row from a column on, as code page 437 bytes.
@@ -45,7 +41,6 @@ class WatchedBackend : public platform::FakeBackend {
     return text;
   }
 
-  platform::ScreenImage shown{};
   platform::ScreenImage shownWhilePrinting{};
 };
 

@@ -1,6 +1,7 @@
-// The main screens of the program, cell by cell with their colours, against the copies kept in
-// golden/: a change meant to leave the screens alone must leave these files alone too. Setting
-// MAZELOGRAF_UPDATE_GOLDEN writes the copies afresh instead of comparing.
+// The main screens of the program as the display was asked to present them, cell by cell with
+// their colours, against the copies kept in golden/: a change meant to leave the screens alone
+// must leave these files alone too. Setting MAZELOGRAF_UPDATE_GOLDEN writes the copies afresh
+// instead of comparing.
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,11 @@ class MainScreensTest : public ProgramTest {
  protected:
   // The characters, then the attribute of every cell as two hex digits, row by row.
   std::string screenDump() const {
-    std::string dump = fake.screenText() + "\n";
+    std::string dump = fake.presentedText() + "\n";
     for (int row = 1; row <= platform::screenRowCount; ++row) {
       for (int column = 1; column <= platform::screenColumnCount; ++column) {
         char hex[3];
-        std::snprintf(hex, sizeof hex, "%02x", fake.attributeAt(column, row));
+        std::snprintf(hex, sizeof hex, "%02x", fake.presentedAttributeAt(column, row));
         dump += hex;
       }
       dump += '\n';

@@ -32,7 +32,7 @@ std::optional<platform::KeyPress> Typist::readKey(int timeoutMs) {
 }
 
 void SubjectsTest::typeSlowly(std::string_view keys) {
-  platform::installBackend(typist);
+  platform::installKeyboard(typist);
   typist.type(keys);
 }
 

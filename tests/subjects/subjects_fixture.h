@@ -12,27 +12,13 @@
 
 // Hands its keys to the program one at a time, and only once the program has polled in vain for
 // longer than any of its drawing takes: the program is then waiting, as for a person typing.
-// Everything else, and the keys once these are used up, goes to the fake backend.
-class Typist : public platform::Backend {
+// Once these are used up, the fake keyboard answers.
+class Typist : public platform::Keyboard {
  public:
   explicit Typist(platform::FakeBackend& fake) : fake_(fake) {}
   void type(std::string_view keys);
 
   std::optional<platform::KeyPress> readKey(int timeoutMs) override;
-  void present(const platform::ScreenImage& screen) override { fake_.present(screen); }
-  void bell() override { fake_.bell(); }
-  bool monochrome() const override { return fake_.monochrome(); }
-  void setCursorShape(int startLine, int endLine) override {
-    fake_.setCursorShape(startLine, endLine);
-  }
-  bool print(std::string_view bytes, std::string& failure) override {
-    return fake_.print(bytes, failure);
-  }
-  std::uint64_t clockSeed() override { return fake_.clockSeed(); }
-  [[noreturn]] void endProgram(int exitCode, std::string_view message) override {
-    fake_.endProgram(exitCode, message);
-    std::abort();  // the fake always throws; this only tells the compiler so
-  }
 
  private:
   static constexpr int patience = 1000;

@@ -1,5 +1,5 @@
 #define NCURSES_WIDECHAR 1
-#include "platform/terminal_type.h"
+#include "platform/terminal/terminal_type.h"
 
 #include <curses.h>
 #include <term.h>

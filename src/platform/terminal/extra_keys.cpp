@@ -1,5 +1,5 @@
 #define NCURSES_WIDECHAR 1
-#include "platform/extra_keys.h"
+#include "platform/terminal/extra_keys.h"
 
 #include <curses.h>
 

@@ -1,5 +1,5 @@
 #define NCURSES_WIDECHAR 1
-#include "platform/curses_backend.h"
+#include "platform/terminal/curses_backend.h"
 
 #include <curses.h>
 #include <poll.h>
@@ -16,9 +16,9 @@
 
 #include "platform/cp437.h"
 #include "platform/cp437_text.h"
-#include "platform/extra_keys.h"
 #include "platform/key_decoder.h"
-#include "platform/terminal_session.h"
+#include "platform/terminal/extra_keys.h"
+#include "platform/terminal/terminal_session.h"
 
 namespace platform {
 
@@ -61,7 +61,6 @@ bool CursesBackend::start(std::string& failure) {
   if (!openTerminalSession(failure)) return false;
   utf8_ = localeIsUtf8();
   setUpColours();
-  printer_ = printerChannelFromEnvironment();
   return true;
 }
 
@@ -87,7 +86,7 @@ void CursesBackend::showEnlargeNotice() {
   erase();
   mvaddnstr(0, 0, enlargeNotice, COLS);
   refresh();
-  shownValid_ = false;
+  shown_.forget();
 }
 
 void CursesBackend::drawCell(int column, int row) {
@@ -109,21 +108,9 @@ void CursesBackend::drawCell(int column, int row) {
 }
 
 void CursesBackend::drawChangedCells() {
-  bool changed = false;
-  for (int row = 0; row < screenRowCount; ++row) {
-    for (int column = 0; column < screenColumnCount; ++column) {
-      const int offset = (row * screenColumnCount + column) * 2;
-      if (shownValid_ && shown_[offset] == wanted_[offset] &&
-          shown_[offset + 1] == wanted_[offset + 1]) {
-        continue;
-      }
-      drawCell(column, row);
-      changed = true;
-    }
-  }
-  shown_ = wanted_;
-  shownValid_ = true;
-  if (changed) refresh();
+  const std::vector<CellPosition> changed = shown_.changedCells(wanted_);
+  for (const CellPosition& cell : changed) drawCell(cell.column, cell.row);
+  if (!changed.empty()) refresh();
 }
 
 void CursesBackend::present(const ScreenImage& screen) {
@@ -138,7 +125,7 @@ void CursesBackend::present(const ScreenImage& screen) {
 void CursesBackend::redrawAfterResize() {
   erase();
   clearok(curscr, TRUE);
-  shownValid_ = false;
+  shown_.forget();
   present(wanted_);
 }
 
@@ -213,11 +200,6 @@ void CursesBackend::bell() { beep(); }
 // terminal back shows the terminal's own cursor again.
 void CursesBackend::setCursorShape(int, int) {}
 
-bool CursesBackend::print(std::string_view bytes, std::string& failure) {
-  return deliverPrintout(printer_, bytes, failure);
-}
-
-std::uint64_t CursesBackend::clockSeed() { return systemClockSeed(); }
 
 void CursesBackend::endProgram(int exitCode, std::string_view message) {
   closeTerminalSession();

@@ -1,19 +1,20 @@
 #pragma once
-// The real backend: the screen memory shown at the top-left of a curses terminal, the keyboard
-// read from it, the terminal's bell, and printouts through the printer channel.
+// The real display and keyboard: the screen memory shown at the top-left of a curses terminal,
+// the terminal's bell, and the keyboard read from it.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/backend.h"
-#include "platform/printer_channel.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/shown_screen.h"
 #include "platform/terminal_cells.h"
 
 namespace platform {
 
-class CursesBackend final : public Backend {
+class CursesBackend final : public Display, public Keyboard {
  public:
   CursesBackend() = default;
   CursesBackend(const CursesBackend&) = delete;
@@ -29,8 +30,6 @@ class CursesBackend final : public Backend {
   void bell() override;
   bool monochrome() const override { return depth_ == ColourDepth::monochrome; }
   void setCursorShape(int startLine, int endLine) override;
-  bool print(std::string_view bytes, std::string& failure) override;
-  std::uint64_t clockSeed() override;
   [[noreturn]] void endProgram(int exitCode, std::string_view message) override;
 
  private:
@@ -44,11 +43,9 @@ class CursesBackend final : public Backend {
   bool droppedUnknownSequence();
 
   ScreenImage wanted_{};  // the screen memory as last presented
-  ScreenImage shown_{};   // what the terminal shows of it
-  bool shownValid_ = false;
+  ShownScreen shown_;     // what the terminal shows of it
   ColourDepth depth_ = ColourDepth::monochrome;
   bool utf8_ = false;
-  PrinterChannel printer_;
 };
 
 }  // namespace platform

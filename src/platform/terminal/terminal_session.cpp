@@ -1,5 +1,5 @@
 #define NCURSES_WIDECHAR 1
-#include "platform/terminal_session.h"
+#include "platform/terminal/terminal_session.h"
 
 #include <curses.h>
 #include <langinfo.h>
@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/extra_keys.h"
-#include "platform/terminal_type.h"
+#include "platform/terminal/extra_keys.h"
+#include "platform/terminal/terminal_type.h"
 
 namespace platform {
 

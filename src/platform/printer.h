@@ -1,0 +1,29 @@
+#pragma once
+// Where printouts go, and the real side: the printer channel named by the environment.
+
+#include <string>
+#include <string_view>
+
+#include "platform/printer_channel.h"
+
+namespace platform {
+
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  // Delivers one printout; on failure returns false and says why in failure.
+  virtual bool print(std::string_view bytes, std::string& failure) = 0;
+};
+
+class ChannelPrinter final : public Printer {
+ public:
+  ChannelPrinter() : channel_(printerChannelFromEnvironment()) {}
+  bool print(std::string_view bytes, std::string& failure) override {
+    return deliverPrintout(channel_, bytes, failure);
+  }
+
+ private:
+  PrinterChannel channel_;
+};
+
+}  // namespace platform
