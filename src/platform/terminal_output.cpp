@@ -22,13 +22,13 @@ TerminalOutput::TerminalOutput(TerminalControls controls, std::array<Glyph, 256>
                                ColourDepth depth)
     : controls_(std::move(controls)), glyphs_(std::move(glyphs)), depth_(depth) {}
 
-// Clearing and erasing give blanks without attributes, in the background colour on only where the
-// terminal takes it for them.
+// Clearing and erasing give blanks in the background colour on only where the terminal takes it
+// for them, and without attributes: bold alone does not show on a blank.
 bool TerminalOutput::clearable(const Look& look) const {
   const CellStyle& style = look.style;
   const bool coloured =
       style.foreground != CellStyle::noColour || style.background != CellStyle::noColour;
-  return !look.alternate && !style.bold && !style.blink && !style.reverse &&
+  return !look.alternate && !style.blink && !style.reverse &&
          (!coloured || controls_.clearTakesBackground);
 }
 
@@ -42,7 +42,8 @@ bool TerminalOutput::clear(std::uint8_t attribute, std::string& out) {
   return true;
 }
 
-std::string TerminalOutput::draw(const ScreenImage& screen, const std::vector<CellPosition>& cells) {
+std::string TerminalOutput::draw(const ScreenImage& screen,
+                                 const std::vector<CellPosition>& cells) {
   std::string out;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const CellPosition cell = cells[i];

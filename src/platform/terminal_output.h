@@ -19,10 +19,10 @@ namespace platform {
 struct TerminalControls {
   std::string normal;  // every attribute off, the standard colours
   std::string bold, blink, reverse;
-  std::string alternateOn, alternateOff;  // the line-drawing character set
-  std::string left;                       // one column to the left
-  std::string clear;                      // clears the terminal and puts the cursor top left
-  bool clearTakesBackground = false;      // cleared cells take the background colour on
+  std::string alternateOn, alternateOff;   // the line-drawing character set
+  std::string left;                        // one column to the left
+  std::string clear;                       // clears the terminal and puts the cursor top left
+  bool clearTakesBackground = false;       // cleared cells take the background colour on
   std::array<std::string, 16> foreground;  // by curses colour number
   std::array<std::string, 8> background;
   std::function<std::string(int row, int column)> moveTo;  // from 0

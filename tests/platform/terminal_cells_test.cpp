@@ -64,8 +64,10 @@ TEST(TerminalCells, LineDrawingHasAlternateCharacters) {
   const std::string pieces = "lkmjqxtu";
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(platform::alternateCharacterFor(static_cast<std::uint8_t>(singleFrame[i])), pieces[i]);
-    EXPECT_EQ(platform::alternateCharacterFor(static_cast<std::uint8_t>(doubleFrame[i])), pieces[i]);
+    EXPECT_EQ(platform::alternateCharacterFor(static_cast<std::uint8_t>(singleFrame[i])),
+              pieces[i]);
+    EXPECT_EQ(platform::alternateCharacterFor(static_cast<std::uint8_t>(doubleFrame[i])),
+              pieces[i]);
   }
   EXPECT_EQ(platform::alternateCharacterFor('A'), 0);
   EXPECT_EQ(platform::alternateCharacterFor(0x81), 0);

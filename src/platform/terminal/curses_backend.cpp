@@ -181,7 +181,6 @@ void CursesBackend::bell() { beep(); }
 // terminal back shows the terminal's own cursor again.
 void CursesBackend::setCursorShape(int, int) {}
 
-
 void CursesBackend::endProgram(int exitCode, std::string_view message) {
   closeTerminalSession();
   if (!message.empty()) {

@@ -80,10 +80,12 @@ TerminalControls terminalControls(ColourDepth depth) {
   controls.clearTakesBackground = ::tigetflag("bce") > 0;
   if (depth != ColourDepth::monochrome) {
     for (int colour = 0; colour < (depth == ColourDepth::sixteenColours ? 16 : 8); ++colour) {
-      controls.foreground[static_cast<std::size_t>(colour)] = withNumbers(controlOf("setaf"), colour);
+      controls.foreground[static_cast<std::size_t>(colour)] =
+          withNumbers(controlOf("setaf"), colour);
     }
     for (int colour = 0; colour < 8; ++colour) {
-      controls.background[static_cast<std::size_t>(colour)] = withNumbers(controlOf("setab"), colour);
+      controls.background[static_cast<std::size_t>(colour)] =
+          withNumbers(controlOf("setab"), colour);
     }
   }
   const char* cursorAddress = controlOf("cup");
@@ -94,7 +96,9 @@ TerminalControls terminalControls(ColourDepth depth) {
     controls.erase = [eraseCharacters](int count) { return withNumbers(eraseCharacters, count); };
   }
   if (const char* columnAddress = controlOf("hpa")) {
-    controls.moveToColumn = [columnAddress](int column) { return withNumbers(columnAddress, column); };
+    controls.moveToColumn = [columnAddress](int column) {
+      return withNumbers(columnAddress, column);
+    };
   }
   return controls;
 }
