@@ -1,5 +1,7 @@
 #include "platform/terminal_output.h"
 
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -10,6 +12,33 @@ namespace {
 constexpr int longestRewrite = 8;
 
 int offsetOf(CellPosition cell) { return (cell.row * screenColumnCount + cell.column) * 2; }
+
+// The parameters of a control that sets graphic attributes ("\x1b[1;5m" gives "1;5"), or none.
+std::optional<std::string_view> graphicParameters(std::string_view control) {
+  if (control.size() < 3 || control.substr(0, 2) != "\x1b[" || control.back() != 'm') return {};
+  const std::string_view parameters = control.substr(2, control.size() - 3);
+  if (parameters.find_first_not_of("0123456789;") != std::string_view::npos) return {};
+  return parameters;
+}
+
+// Appends a control; one that sets graphic attributes right after another joins it, as one
+// sequence with both parameter lists ("\x1b[5m" after "\x1b[1m" gives "\x1b[1;5m").
+void appendControl(std::string& out, std::string_view control) {
+  const std::optional<std::string_view> added = graphicParameters(control);
+  const std::size_t start = out.rfind("\x1b[");
+  const std::optional<std::string_view> before =
+      start == std::string::npos ? std::nullopt
+                                 : graphicParameters(std::string_view(out).substr(start));
+  if (!added || added->empty() || !before) {
+    out += control;
+    return;
+  }
+  out.pop_back();
+  if (before->empty()) out += '0';
+  out += ';';
+  out += *added;
+  out += 'm';
+}
 
 // Keeps the shorter of `best` and a candidate that the terminal offers (not empty).
 void keepShorter(std::string& best, std::string candidate) {
@@ -148,19 +177,19 @@ void TerminalOutput::changeLook(const Look& wanted, std::string& out) {
       dropped(have.foreground != CellStyle::noColour, want.foreground != CellStyle::noColour) ||
       dropped(have.background != CellStyle::noColour, want.background != CellStyle::noColour);
   if (allOff) {
-    if (lookKnown_ && look_.alternate) out += controls_.alternateOff;
-    out += controls_.normal;
+    if (lookKnown_ && look_.alternate) appendControl(out, controls_.alternateOff);
+    appendControl(out, controls_.normal);
     look_ = Look{};
   }
-  if (want.bold && !look_.style.bold) out += controls_.bold;
-  if (want.blink && !look_.style.blink) out += controls_.blink;
-  if (want.reverse && !look_.style.reverse) out += controls_.reverse;
+  if (want.bold && !look_.style.bold) appendControl(out, controls_.bold);
+  if (want.blink && !look_.style.blink) appendControl(out, controls_.blink);
+  if (want.reverse && !look_.style.reverse) appendControl(out, controls_.reverse);
   if (want.foreground != look_.style.foreground)
-    out += controls_.foreground[static_cast<std::size_t>(want.foreground)];
+    appendControl(out, controls_.foreground[static_cast<std::size_t>(want.foreground)]);
   if (want.background != look_.style.background)
-    out += controls_.background[static_cast<std::size_t>(want.background)];
+    appendControl(out, controls_.background[static_cast<std::size_t>(want.background)]);
   if (wanted.alternate != look_.alternate)
-    out += wanted.alternate ? controls_.alternateOn : controls_.alternateOff;
+    appendControl(out, wanted.alternate ? controls_.alternateOn : controls_.alternateOff);
   look_ = wanted;
   lookKnown_ = true;
 }

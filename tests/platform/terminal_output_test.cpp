@@ -152,4 +152,20 @@ TEST_F(TerminalOutputTest, LongRunsOfBlanksAreErasedShortOnesWritten) {
   EXPECT_EQ(draw({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}), "<move 1,0><f8><g4>c   d<n>");
 }
 
+// Controls of the usual form "ESC [ parameters m" join into one sequence; others stay apart.
+TEST_F(TerminalOutputTest, AttributesGoOutAsOneSequenceWhereTheTerminalSetsThemSo) {
+  platform::TerminalControls controls = readableControls();
+  controls.normal = "\x1b(B\x1b[m";
+  controls.blink = "\x1b[5m";
+  controls.foreground[7] = "\x1b[37m";
+  controls.foreground[8] = "\x1b[90m";
+  controls.background[0] = "\x1b[40m";
+  controls.background[4] = "\x1b[44m";
+  TerminalOutput xtermLike{controls, readableGlyphs(), ColourDepth::sixteenColours};
+  put(0, 0, "m5", marked);
+  put(1, 0, "5", text);
+  EXPECT_EQ(xtermLike.draw(screen, {{0, 0}, {1, 0}}),
+            "<move 0,0>\x1b(B\x1b[0;5;37;40mm\x1b(B\x1b[0;90;44m5\x1b(B\x1b[m");
+}
+
 }  // namespace
