@@ -9,6 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 binary="${1:-$root/build/mazelograf}"
 case "$binary" in /*) ;; *) binary="$PWD/$binary" ;; esac
 [ -x "$binary" ] || { echo "FAIL: no program at $binary (build it first)" >&2; exit 1; }
+command -v pdftotext >/dev/null || { echo "FAIL: pdftotext (poppler-utils) is needed" >&2; exit 1; }
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/mzl-batch-XXXXXX")"
 unlock=""  # the command that makes the data directory writable again
@@ -113,6 +114,28 @@ expect_status 0
 expect_in "$work/out" "MAZELOGRAF nr 12: FRUIT, "
 expect_in "$work/run/mazelograf-printout.txt" "Nr: 12"
 
+# A PDF destination with %n: one file a puzzle, named and numbered after it.
+fresh "--print to PDF files with %n"
+mkdir "$work/pdf"
+run MAZELOGRAF_PRINTER="$work/pdf/puzzle-%n.pdf" -- --print animals --copies 3
+expect_status 0
+[ "$(ls "$work/pdf" | tr '\n' ' ')" = "puzzle-12.pdf puzzle-13.pdf puzzle-14.pdf " ] ||
+  fail "not one PDF file a puzzle: $(ls "$work/pdf" | tr '\n' ' ')"
+for number in 12 13 14; do
+  pdftotext "$work/pdf/puzzle-$number.pdf" - 2>/dev/null | grep -qx "Nr: $number" ||
+    fail "puzzle-$number.pdf does not show the number $number"
+done
+[ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 15 5)" ] || fail "the number file is not 15 and 5"
+
+# A name outside ASCII, given in UTF-8, finds the subject whose name the catalogue holds in the
+# PC character set; the announcement shows it in UTF-8.
+fresh "--print a name outside ASCII"
+mv "$work/c/FRUIT.RBK" "$work/c/FRÜCHTE.RBK"
+sed -i $'s/^FRUIT\r$/FR\x9aCHTE\r/' "$work/c/RUBNAMEN.QZ"
+run -- --print FRÜCHTE
+expect_status 0
+expect_in "$work/out" "MAZELOGRAF nr 12: FRÜCHTE, "
+
 # The settings as start-up finds them: SETUP.QZ of the working directory names drive D: and a
 # path without its closing backslash; the SETUP.QZ there sets an 8 x 5 printer puzzle, and its
 # own drive line is not followed.
@@ -193,6 +216,12 @@ failure_case "printer command fails" "the printout could not be delivered: Print
 fresh "printer file cannot be opened"
 failure_case "printer file cannot be opened" "Cannot open $work/none/out.txt" \
   MAZELOGRAF_PRINTER="$work/none/out.txt" -- --print animals
+fresh "PDF file cannot be written"
+failure_case "PDF file cannot be written" "the printout could not be delivered: " \
+  MAZELOGRAF_PRINTER="$work/none/puzzle-%n.pdf" -- --print animals
+fresh "print server cannot be reached"
+failure_case "print server cannot be reached" "the printout could not be delivered: " \
+  MAZELOGRAF_PRINTER=lp: -- --print animals
 fresh "catalogue missing, list"
 rm "$work/c/RUBNAMEN.QZ"
 run -- --list

@@ -17,6 +17,7 @@
 #                               and the command line shows again
 #   program_pid                 the process id of the running program
 #   alternate_screen_on         1 while the program holds the alternate screen, else 0
+#   open_subject_words LETTER   from the edit menu, the word list editor of a subject
 #   tt_cleanup                  end this run (done at exit anyway), before a tt_start again
 #   fail MESSAGE                end the test as failed, with the screen
 #
@@ -199,6 +200,15 @@ expect_terminal_given_back() {
   # Joined, as the command line may have wrapped on a narrow terminal.
   [[ "$(tmux -L "$TT_SOCKET" capture-pane -J -p -t "$TT_TARGET")" == *"sh $TT_DIR/run.sh"* ]] ||
     fail "the command line is not shown again"
+}
+
+# From the edit menu: opens the word list editor (choice 3) for the subject of the picker letter.
+open_subject_words() {
+  send 3
+  wait_for " SELECT A SUBJECT "
+  send "$1"
+  wait_for "ADD OR DELETE WORDS"
+  wait_for "Enter a word :"
 }
 
 # From the edit menu: adds a subject by its description, takes the proposed file name and waits

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "config/dialog_support.h"
+#include "platform/text_screen.h"
 #include "screen/keys.h"
 #include "screen/menu.h"
 #include "screen/windows.h"
@@ -21,7 +22,7 @@ void runLayoutMenu() {
 }
 
 void editScreenLayout() {
-  requestWindow(1, 1, settings.screenWidth, 25, 1, " CHANGE SCREEN PUZZLE LAYOUT ",
+  requestWindow(1, 1, settings.screenWidth, platform::screenRowCount, 1, " CHANGE SCREEN PUZZLE LAYOUT ",
                 " Use Crsr-up and Crsr-dn. ENTER = menu. ");
   const PuzzleSizeLimits& limits = puzzleSizeLimits;
   editPuzzleSize(settings.screenRows, settings.screenColumns, limits.screenMaxRows,
@@ -31,7 +32,7 @@ void editScreenLayout() {
 }
 
 void editPrinterLayout() {
-  requestWindow(1, 1, settings.screenWidth, 25, 1, " CHANGE PRINTER PUZZLE LAYOUT ",
+  requestWindow(1, 1, settings.screenWidth, platform::screenRowCount, 1, " CHANGE PRINTER PUZZLE LAYOUT ",
                 " Use Crsr-up and Crsr-dn. ENTER = Menu. ");
   const PuzzleSizeLimits& limits = puzzleSizeLimits;
   editPuzzleSize(settings.printerRows, settings.printerColumns, limits.printerMaxRows,

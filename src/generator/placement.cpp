@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "generator/cell_bits.h"
+#include "generator/directions.h"
 #include "generator/generator_hooks.h"
 #include "generator/puzzle.h"
 #include "generator/random_draws.h"
@@ -59,13 +60,10 @@ struct WordScan {
 };
 
 // Which way the last letter's column lies: +1 to the right, -1 to the left, 0 the same column.
-int columnDrift(int direction) {
-  static constexpr int drift[9] = {0, 1, 1, 0, -1, -1, -1, 0, 1};
-  return drift[direction];
-}
+int columnDrift(int direction) { return gridSteps[direction].columns; }
 
 int drawStartDirection() {
-  int direction = drawIndex(8);
+  int direction = drawIndex(directionCount);
   if (direction % 2 == 1 && drawBelow(10) >= 2) {
     do {
       direction = drawBelow(7) + 2;
@@ -190,27 +188,7 @@ void writeWord(std::string_view text, const WordScan& word, int cell, int step) 
 
 }  // namespace
 
-int directionStep(int direction) {
-  const int columns = PuzzleGrid.columns;
-  switch (direction) {
-    case 1:
-      return 1;
-    case 2:
-      return columns + 1;
-    case 3:
-      return columns;
-    case 4:
-      return columns - 1;
-    case 5:
-      return -1;
-    case 6:
-      return -(columns + 1);
-    case 7:
-      return -columns;
-    default:
-      return 1 - columns;
-  }
-}
+int directionStep(int direction) { return cellStep(direction, PuzzleGrid.columns); }
 
 void emptyGrid() {
   for (HiddenWord& slot : PuzzleGrid.hiddenWords) slot = HiddenWord{};
@@ -259,7 +237,7 @@ bool placeWord(std::string_view text) {
       writeWord(text, word, cell, directionStep(direction));
       return true;
     }
-    direction = direction % 8 + 1;
+    direction = direction % directionCount + 1;
   } while (direction != startDirection);
   return false;
 }

@@ -159,6 +159,8 @@ IoCondition publish(const char* temporaryName, const fs::path& target, bool repl
 
 IoCondition writeFile(const fs::path& target, std::string_view content, mode_t mode,
                       bool replacing) {
+  // Past a file size limit the write is to fail like a full disk, not end the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<char> temporaryName;
   IoCondition condition = fillTemporaryFile(target, content, mode, temporaryName);
   if (condition != IoCondition::none) return condition;

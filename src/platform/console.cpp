@@ -93,6 +93,11 @@ void endProgram(int exitCode, std::string_view message) {
   std::abort();  // a backend that returned from ending the program
 }
 
+void discardTypedKeys() {
+  keyboard.pendingScanCode.reset();
+  installedKeyboard().discardTypedKeys();
+}
+
 void resetKeyboard() { keyboard = KeyboardState{}; }
 
 }  // namespace platform

@@ -39,6 +39,9 @@ void setCursorShape(int startLine, int endLine);
 // Ends the program: the terminal is given back, the message (if any) stands on the normal screen.
 [[noreturn]] void endProgram(int exitCode, std::string_view message = {});
 
+// Throws away the keys typed so far that nobody has read, a pending scan code included.
+void discardTypedKeys();
+
 // Forgets a pending scan code and the idle state: a fresh keyboard, as at start-up.
 void resetKeyboard();
 

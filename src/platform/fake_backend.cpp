@@ -62,10 +62,19 @@ void FakeKeyboard::pushKey(std::uint8_t code) { script_.push_back({code, false})
 
 void FakeKeyboard::pushExtended(std::uint8_t scanCode) { script_.push_back({scanCode, true}); }
 
+void FakeKeyboard::typeAhead(std::string_view keys) {
+  for (char c : keys) typedAhead_.push_back({static_cast<std::uint8_t>(c), false});
+}
+
 std::optional<KeyPress> FakeKeyboard::readKey(int timeoutMs) {
   lastReadTimeoutMs = timeoutMs;
   longestReadTimeoutMs = std::max(longestReadTimeoutMs, timeoutMs);
   if (readStallMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(readStallMs));
+  if (!typedAhead_.empty()) {
+    const KeyPress key = typedAhead_.front();
+    typedAhead_.pop_front();
+    return key;
+  }
   if (!script_.empty()) {
     const KeyPress key = script_.front();
     script_.pop_front();
@@ -79,13 +88,19 @@ std::optional<KeyPress> FakeKeyboard::readKey(int timeoutMs) {
   return std::nullopt;
 }
 
-bool FakePrinter::print(std::string_view bytes, std::string& failure) {
+bool FakePrinter::print(const PrintJob& job, std::string& failure) {
   if (printerFails) {
-    failure = "printer not ready";
+    failure = failureReason;
     return false;
   }
-  printed.append(bytes);
+  printed.append(job.text);
+  job.drawPages(pages);
   return true;
+}
+
+bool FakeBackend::print(const PrintJob& job, std::string& failure) {
+  typeAhead(typedWhilePrinting);
+  return FakePrinter::print(job, failure);
 }
 
 std::string FakeBackend::textAt(int column, int row, int length) const {

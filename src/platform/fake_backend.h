@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/recording_canvas.h"
 
 namespace platform {
 
@@ -59,18 +60,24 @@ class FakeKeyboard : public Keyboard {
   int emptyPollLimit = 200;
 
   std::optional<KeyPress> readKey(int timeoutMs) override;
+  // Keys typed meanwhile: read before the script, unless thrown away.
+  void typeAhead(std::string_view keys);
+  void discardTypedKeys() override { typedAhead_.clear(); }
 
  private:
   std::deque<KeyPress> script_;
+  std::deque<KeyPress> typedAhead_;
   int emptyPolls_ = 0;
 };
 
 class FakePrinter : public Printer {
  public:
-  std::string printed;
+  std::string printed;    // the text of every printout
+  RecordingCanvas pages;  // the pages of every printout
   bool printerFails = false;
+  std::string failureReason = "printer not ready";
 
-  bool print(std::string_view bytes, std::string& failure) override;
+  bool print(const PrintJob& job, std::string& failure) override;
 };
 
 class FakeClock : public Clock {
@@ -82,6 +89,10 @@ class FakeClock : public Clock {
 
 class FakeBackend : public FakeDisplay, public FakeKeyboard, public FakePrinter, public FakeClock {
  public:
+  // Keys the user types while a printout goes out.
+  std::string typedWhilePrinting;
+  bool print(const PrintJob& job, std::string& failure) override;
+
   // The screen memory as 25 lines of 80 characters (UTF-8), joined with line feeds.
   std::string screenText() const;
   // One screen row (from 1) as 80 characters, UTF-8.

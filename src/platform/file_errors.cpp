@@ -24,6 +24,7 @@ IoCondition conditionFromError(int error, const std::filesystem::path& path) {
       return IoCondition::writeProtected;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
       return IoCondition::diskWriteError;
     case EMFILE:
     case ENFILE:

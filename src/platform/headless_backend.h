@@ -16,6 +16,7 @@ class HeadlessBackend final : public Display, public Keyboard {
   void present(const ScreenImage&) override {}
   // Nobody is there to answer: a wait for a key ends the run with exit code 1.
   std::optional<KeyPress> readKey(int timeoutMs) override;
+  void discardTypedKeys() override {}
   void bell() override {}
   bool monochrome() const override { return true; }
   void setCursorShape(int, int) override {}

@@ -18,6 +18,8 @@ class Keyboard {
   virtual ~Keyboard() = default;
   // The next key, waiting at most timeoutMs milliseconds (0: do not wait, negative: forever).
   virtual std::optional<KeyPress> readKey(int timeoutMs) = 0;
+  // Throws away the keys typed so far that nobody has read yet.
+  virtual void discardTypedKeys() = 0;
 };
 
 }  // namespace platform

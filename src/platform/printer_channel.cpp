@@ -2,26 +2,43 @@
 
 #include <fcntl.h>
 #include <strings.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/cp437_text.h"
+#include "platform/cups_queue.h"
+#include "platform/pdf_file.h"
+#include "platform/printer_command.h"
 
 namespace platform {
 
 namespace {
 
 constexpr const char* defaultPrinterFile = "mazelograf-printout.txt";
+constexpr std::string_view queuePrefix = "lp:";
+constexpr std::string_view pdfSuffix = ".pdf";
 
 std::string environmentValue(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
+}
+
+bool endsWithPdf(std::string_view path) {
+  return path.size() >= pdfSuffix.size() &&
+         ::strncasecmp(path.data() + path.size() - pdfSuffix.size(), pdfSuffix.data(),
+                       pdfSuffix.size()) == 0;
+}
+
+PrinterChannel channelFor(const std::string& printer) {
+  if (printer.empty()) return {defaultPrinterFile, PrinterKind::systemDefault};
+  if (printer.front() == '|') return {printer.substr(1), PrinterKind::command};
+  if (printer.starts_with(queuePrefix))
+    return {printer.substr(queuePrefix.size()), PrinterKind::queue};
+  if (endsWithPdf(printer)) return {printer, PrinterKind::pdfFile};
+  return {printer, PrinterKind::textFile};
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -53,67 +70,22 @@ bool appendToFile(const std::string& path, std::string_view bytes, std::string& 
   return true;
 }
 
-// A command that stops reading early must not end the program with SIGPIPE.
-class IgnoredBrokenPipe {
- public:
-  IgnoredBrokenPipe() { previous_ = std::signal(SIGPIPE, SIG_IGN); }
-  ~IgnoredBrokenPipe() { std::signal(SIGPIPE, previous_); }
-
- private:
-  void (*previous_)(int) = SIG_DFL;
-};
-
-std::string exitDescription(int status) {
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return "not found";
-  if (WIFEXITED(status)) return "failed with exit code " + std::to_string(WEXITSTATUS(status));
-  if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
-  return "failed";
+bool printAsText(const PrinterChannel& channel, const PrintJob& job, std::string& failure) {
+  const std::string bytes = printerBytes(job.text, channel.sendsCp437);
+  if (channel.kind == PrinterKind::command)
+    return pipeToCommand(channel.destination, bytes, failure);
+  return appendToFile(numberedPath(channel.destination, job.puzzleNumber), bytes, failure);
 }
 
-bool pipeToCommand(const std::string& command, std::string_view bytes, std::string& failure) {
-  if (command.empty()) {
-    failure = "No printer command after the \"|\" of MAZELOGRAF_PRINTER";
-    return false;
-  }
-  IgnoredBrokenPipe ignoredBrokenPipe;
-  // The command's own output would land in the middle of the program's screen.
-  const std::string job = "exec >/dev/null 2>&1\n" + command;
-  std::FILE* pipe = ::popen(job.c_str(), "w");
-  if (!pipe) {
-    failure = "Cannot start " + command + ": " + std::strerror(errno);
-    return false;
-  }
-  const bool written =
-      std::fwrite(bytes.data(), 1, bytes.size(), pipe) == bytes.size() && std::fflush(pipe) == 0;
-  const int status = ::pclose(pipe);
-  if (status == -1) {
-    failure = "Cannot run " + command + ": " + std::strerror(errno);
-    return false;
-  }
-  if (status != 0) {
-    failure = "Printer command " + command + " " + exitDescription(status);
-    return false;
-  }
-  if (!written) {
-    failure = "Printer command " + command + " did not take the whole printout";
-    return false;
-  }
-  return true;
+bool printToQueue(const std::string& queue, const PrintJob& job, std::string& failure) {
+  std::string pdf;
+  return makePdf(job, pdf, failure) && sendPdfToQueue(queue, job.title, pdf, failure);
 }
 
 }  // namespace
 
 PrinterChannel printerChannelFromEnvironment() {
-  PrinterChannel channel;
-  const std::string printer = environmentValue("MAZELOGRAF_PRINTER");
-  if (printer.empty()) {
-    channel.destination = defaultPrinterFile;
-  } else if (printer.front() == '|') {
-    channel.destination = printer.substr(1);
-    channel.isCommand = true;
-  } else {
-    channel.destination = printer;
-  }
+  PrinterChannel channel = channelFor(environmentValue("MAZELOGRAF_PRINTER"));
   channel.sendsCp437 =
       ::strcasecmp(environmentValue("MAZELOGRAF_PRINTER_CHARSET").c_str(), "cp437") == 0;
   return channel;
@@ -135,10 +107,43 @@ std::string printerBytes(std::string_view bytes, bool sendsCp437) {
   return converted;
 }
 
-bool deliverPrintout(const PrinterChannel& channel, std::string_view bytes, std::string& failure) {
-  const std::string converted = printerBytes(bytes, channel.sendsCp437);
-  if (channel.isCommand) return pipeToCommand(channel.destination, converted, failure);
-  return appendToFile(channel.destination, converted, failure);
+std::string numberedPath(std::string_view path, int number) {
+  std::string numbered;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (path.substr(i, 2) == "%n") {
+      numbered += std::to_string(number);
+      ++i;
+    } else {
+      numbered += path[i];
+    }
+  }
+  return numbered;
+}
+
+// Without a variable the default destination is looked for anew at each printout, so that a
+// printer set up while the program runs is used from the next printout on.
+bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure) {
+  switch (channel.kind) {
+    case PrinterKind::pdfFile:
+      return writePdfFile(numberedPath(channel.destination, job.puzzleNumber), job, failure);
+    case PrinterKind::queue: {
+      const std::string queue = channel.destination.empty() ? defaultQueue() : channel.destination;
+      if (queue.empty()) {
+        failure =
+            "No default printer: the print server cannot be reached or has no default destination";
+        return false;
+      }
+      return printToQueue(queue, job, failure);
+    }
+    case PrinterKind::systemDefault:
+      if (const std::string queue = defaultQueue(); !queue.empty())
+        return printToQueue(queue, job, failure);
+      return printAsText(channel, job, failure);
+    case PrinterKind::textFile:
+    case PrinterKind::command:
+      break;
+  }
+  return printAsText(channel, job, failure);
 }
 
 }  // namespace platform

@@ -1,18 +1,28 @@
 #pragma once
-// Where printouts go: MAZELOGRAF_PRINTER names a file that each printout is appended to, or
-// "|command" for a command that takes each printout as one job; by default the file
-// mazelograf-printout.txt in the current directory. MAZELOGRAF_PRINTER_CHARSET is "utf-8" (the
-// default) or "cp437".
+// Where printouts go, as MAZELOGRAF_PRINTER names it:
+//   a path ending in ".pdf" (any case)  each printout a PDF file that replaces the one before;
+//   "lp:" or "lp:QUEUE"                 each printout a PDF job for the default CUPS destination
+//                                       or the queue named;
+//   "|command"                          each printout one job piped to the command, as text;
+//   any other path                      each printout appended to the file, as text;
+//   unset or empty                      the default CUPS destination when a server has one,
+//                                       else the text file mazelograf-printout.txt.
+// In a path, "%n" stands for the puzzle number. MAZELOGRAF_PRINTER_CHARSET is "utf-8" (the
+// default) or "cp437", for the text destinations.
 
 #include <string>
 #include <string_view>
 
+#include "platform/print_job.h"
+
 namespace platform {
 
+enum class PrinterKind { textFile, command, pdfFile, queue, systemDefault };
+
 struct PrinterChannel {
-  std::string destination;  // the file path, or the command without its "|"
-  bool isCommand = false;
-  bool sendsCp437 = false;  // bytes go out as they stand instead of as UTF-8
+  std::string destination;  // the path, the command without its "|", or the queue name
+  PrinterKind kind = PrinterKind::systemDefault;
+  bool sendsCp437 = false;  // text goes out as it stands instead of as UTF-8
 };
 
 PrinterChannel printerChannelFromEnvironment();
@@ -22,7 +32,10 @@ PrinterChannel printerChannelFromEnvironment();
 // and so is a line of one byte alone, the form feed, whatever its code.
 std::string printerBytes(std::string_view bytes, bool sendsCp437);
 
-// Delivers one printout. On failure returns false with a short reason in failure.
-bool deliverPrintout(const PrinterChannel& channel, std::string_view bytes, std::string& failure);
+// The path with every "%n" replaced by the number.
+std::string numberedPath(std::string_view path, int number);
+
+// Delivers one printout. On failure returns false with the reason, whole, in failure.
+bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure);
 
 }  // namespace platform

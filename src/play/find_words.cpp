@@ -3,6 +3,7 @@
 
 #include "play/find_words.h"
 
+#include "generator/directions.h"
 #include "generator/puzzle.h"
 #include "platform/text_screen.h"
 #include "screen/keys.h"
@@ -28,9 +29,9 @@ std::int16_t heldInside(int value, int limit) {
   return static_cast<std::int16_t>(value < 1 ? 1 : limit);
 }
 
-void moveCursor(int dx, int dy) {
-  screenGame.x = heldInside(screenGame.x + dx, PuzzleGrid.columns);
-  screenGame.y = heldInside(screenGame.y + dy, PuzzleGrid.rows);
+void moveCursor(int towards) {
+  screenGame.x = heldInside(screenGame.x + gridSteps[towards].columns, PuzzleGrid.columns);
+  screenGame.y = heldInside(screenGame.y + gridSteps[towards].rows, PuzzleGrid.rows);
 }
 
 void jumpTo(int x, int y) {
@@ -90,28 +91,28 @@ bool actOnKey(unsigned char code, int px, int py) {
       showWordList();
       break;
     case key::home:
-      moveCursor(-1, -1);
+      moveCursor(direction::upLeft);
       break;
     case key::up:
-      moveCursor(0, -1);
+      moveCursor(direction::up);
       break;
     case key::pageUp:
-      moveCursor(1, -1);
+      moveCursor(direction::upRight);
       break;
     case key::left:
-      moveCursor(-1, 0);
+      moveCursor(direction::left);
       break;
     case key::right:
-      moveCursor(1, 0);
+      moveCursor(direction::right);
       break;
     case key::end:
-      moveCursor(-1, 1);
+      moveCursor(direction::downLeft);
       break;
     case key::down:
-      moveCursor(0, 1);
+      moveCursor(direction::down);
       break;
     case key::pageDown:
-      moveCursor(1, 1);
+      moveCursor(direction::downRight);
       break;
     case key::ctrlEnd:
       jumpTo(1, PuzzleGrid.rows);

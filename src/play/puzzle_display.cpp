@@ -60,7 +60,8 @@ std::string puzzleFooter() {
 }
 
 void showPuzzle() {
-  requestWindow(1, 1, settings.screenWidth, 25, 2, puzzleTitle(), puzzleFooter());
+  requestWindow(1, 1, settings.screenWidth, platform::screenRowCount, 2, puzzleTitle(),
+                puzzleFooter());
   const GridBox box = gridBoxFor(PuzzleGrid.rows, PuzzleGrid.columns, settings.screenWidth);
   requestWindow(box.left, box.top, box.right, box.bottom, 1, " ", " ");
   platform::setRegion(box.left + 1, box.top + 1, box.right - 1, box.bottom - 1);

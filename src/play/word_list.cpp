@@ -68,7 +68,7 @@ void openListWindow(ListView& view) {
                                  ? "Use Crsr-Up and Crsr-Dn to scroll the windoww."
                                  : "Hit ENTER to return.";
   int top = 1;
-  int bottom = 25;
+  int bottom = platform::screenRowCount;
   view.visible = maxVisibleLines;
   if (listRows < maxVisibleLines) {
     view.visible = std::max(listRows, 3);

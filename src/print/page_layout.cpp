@@ -5,6 +5,7 @@
 
 #include "generator/puzzle.h"
 #include "platform/backend.h"
+#include "print/pdf_pages.h"
 #include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/word_file.h"
@@ -163,6 +164,17 @@ void printSolution() {
   for (int i = 1; i <= count; ++i) printCentred(PuzzleGrid.messageWords[i]);
 }
 
+platform::PrintJob printJob() {
+  platform::PrintJob job;
+  job.puzzleNumber = printerPuzzleNumber;
+  job.title = "MAZELOGRAF nr " + printout.puzzleNumberText.str();
+  job.text = textStream(printout.composed);
+  job.drawPages = [sheets = printout.composed](platform::PageCanvas& canvas) {
+    drawPrintoutPages(sheets, canvas);
+  };
+  return job;
+}
+
 }  // namespace
 
 void printCentred(std::string_view text) {
@@ -200,5 +212,5 @@ bool printPuzzle(std::int16_t rows, std::int16_t columns) {
   printRemainingLetters();
   if (PuzzleGrid.messageWordCount != 0) printSolution();
   printerFailure.clear();
-  return platform::installedPrinter().print(textStream(printout.composed), printerFailure);
+  return platform::installedPrinter().print(printJob(), printerFailure);
 }

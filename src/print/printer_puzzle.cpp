@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/text_screen.h"
 #include "print/page_layout.h"
+#include "print/printer_failure.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
@@ -22,32 +23,6 @@ void showPrintingNotice() {
   platform::writeText("        PRINTING MAZELOGRAF.              ");
   platform::setForeground(settings.textColours.foreground);
   platform::presentScreen();  // a printer command may take a while
-}
-
-// The reason as the screen can show it: plain characters only, cut to the window's width.
-std::string screenText(std::string_view text, std::size_t width) {
-  std::string shown;
-  for (char c : text) {
-    if (shown.size() == width) break;
-    const auto code = static_cast<unsigned char>(c);
-    shown += code >= 32 && code < 127 ? c : '?';
-  }
-  return shown;
-}
-
-// The printout did not reach the printer: say so and why, and wait for a key.
-void showPrinterFailure() {
-  openWindow(10, 2, 71, 12, 1, " PRINTER ERROR ", " Hit any key. ");
-  platform::gotoXY(2, 1);
-  platform::writeText("The MAZELOGRAF could not be printed:");
-  platform::gotoXY(2, 2);
-  platform::writeText(screenText(printerFailure, 55));
-  platform::gotoXY(2, 4);
-  platform::writeText("Check the printer and try again.");
-  platform::gotoXY(2, 5);
-  platform::writeText("The number of the printer puzzle stays the same.");
-  waitKey();
-  closeWindow();
 }
 
 }  // namespace
@@ -75,7 +50,7 @@ void runPrinterPuzzle() {
       showImpossible();
       break;
     case PrinterPuzzleResult::notDelivered:
-      showPrinterFailure();
+      showPrinterFailure(printerFailure);
       break;
     case PrinterPuzzleResult::numberNotSaved:
       showDataLossWarning();

@@ -2,24 +2,11 @@
 
 #include "platform/console.h"
 #include "screen/windows.h"
+#include "settings/line_pieces.h"
 
 using namespace platform;
 
 namespace {
-
-struct LinePieces {
-  const char* topLeft;
-  const char* topRight;
-  const char* bottomLeft;
-  const char* bottomRight;
-  char horizontal;
-  char vertical;
-  const char* leftTee;
-  const char* rightTee;
-};
-
-constexpr LinePieces singleLine = {"\xDA", "\xBF", "\xC0", "\xD9", '\xC4', '\xB3', "\xC3", "\xB4"};
-constexpr LinePieces doubleLine = {"\xC9", "\xBB", "\xC8", "\xBC", '\xCD', '\xBA', "\xCC", "\xB9"};
 
 bool isNone(std::string_view text) { return text == " "; }
 
@@ -42,20 +29,23 @@ void writeHorizontalRun(int column, int row, int count, char piece) {
   if (count > 0) writeAt(column, row, std::string(count, piece));
 }
 
+void writePiece(int column, int row, char piece) {
+  writeAt(column, row, std::string_view(&piece, 1));
+}
+
 void drawBorder(int width, int height, const LinePieces& p, int titleSeparatorRow,
                 int footerSeparatorRow) {
-  writeAt(1, 1, p.topLeft);
+  writePiece(1, 1, p.topLeft);
   writeHorizontalRun(2, 1, width - 2, p.horizontal);
-  writeAt(width, 1, p.topRight);
+  writePiece(width, 1, p.topRight);
   for (int row = 2; row < height; ++row) {
     const bool separator = row == titleSeparatorRow || row == footerSeparatorRow;
-    writeAt(1, row, separator ? std::string_view(p.leftTee) : std::string_view(&p.vertical, 1));
-    writeAt(width, row,
-            separator ? std::string_view(p.rightTee) : std::string_view(&p.vertical, 1));
+    writePiece(1, row, separator ? p.leftTee : p.vertical);
+    writePiece(width, row, separator ? p.rightTee : p.vertical);
   }
-  writeAt(1, height, p.bottomLeft);
+  writePiece(1, height, p.bottomLeft);
   writeHorizontalRun(2, height, width - 2, p.horizontal);
-  writeAt(width, height, p.bottomRight);
+  writePiece(width, height, p.bottomRight);
 }
 
 void drawHeadingLine(int interiorRow, std::string_view text, int width, char horizontal,

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "platform/console.h"
+#include "platform/text_screen.h"
 
 using namespace platform;
 
@@ -17,8 +18,8 @@ void useColours(const ColourPair& pair) {
 
 namespace {
 
-constexpr int screenRightEdge = 80;
-constexpr int screenBottomEdge = 25;
+constexpr int screenRightEdge = platform::screenColumnCount;
+constexpr int screenBottomEdge = platform::screenRowCount;
 
 void setUpWindowSystem() {
   windowStack.currentRegion = {1, 1, screenRightEdge, screenBottomEdge};

@@ -1,14 +1,28 @@
 #include "settings/settings.h"
 
+#include <string_view>
+
+#include "settings/line_pieces.h"
+
 Settings settings;
 Settings standardSettings;
 std::array<std::int16_t, colourTableSize + 1> colourTable{};
 std::array<FramePieces, 5> frameStyleTable{};
 PuzzleSizeLimits puzzleSizeLimits;
 
+namespace {
+
+FramePieces framePiecesOf(const LinePieces& line) {
+  const auto piece = [](char c) { return FramePiece(std::string_view(&c, 1)); };
+  return {piece(line.topLeft),     piece(line.topRight),   piece(line.bottomLeft),
+          piece(line.bottomRight), piece(line.horizontal), piece(line.vertical)};
+}
+
+}  // namespace
+
 void buildFrameStyleTable() {
-  frameStyleTable[1] = {"\xDA", "\xBF", "\xC0", "\xD9", "\xC4", "\xB3"};
-  frameStyleTable[2] = {"\xC9", "\xBB", "\xC8", "\xBC", "\xCD", "\xBA"};
+  frameStyleTable[1] = framePiecesOf(singleLine);
+  frameStyleTable[2] = framePiecesOf(doubleLine);
   frameStyleTable[3] = {"+", "+", "+", "+", "-", "|"};
   frameStyleTable[4] = {" ", " ", " ", " ", " ", " "};
 }
@@ -56,7 +70,7 @@ void resetToStandard() {
   settings.frameStyle = s.frameStyle;
   settings.screenRows = s.screenRows;
   settings.screenColumns = s.screenColumns;
-  settings.screenWidth = 80;
+  settings.screenWidth = platform::screenColumnCount;
   settings.printerRows = s.printerRows;
   settings.printerColumns = s.printerColumns;
   settings.paperLength = s.paperLength;

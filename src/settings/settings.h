@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/fixed_string.h"
+#include "platform/text_screen.h"
 
 using FramePiece = FixedString<4>;
 // Top-left, top-right, bottom-left, bottom-right, horizontal, vertical.
@@ -31,7 +32,7 @@ struct Settings {
   FramePieces framePieces{};
   std::int16_t screenRows = 10;
   std::int16_t screenColumns = 10;
-  std::int16_t screenWidth = 80;
+  std::int16_t screenWidth = platform::screenColumnCount;
   std::int16_t printerRows = 12;
   std::int16_t printerColumns = 12;
   std::int16_t paperWidth = 80;

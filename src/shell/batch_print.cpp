@@ -25,13 +25,13 @@ namespace {
 
 std::string subjectName(int position) { return SubjectCatalogue[position].name.str(); }
 
-// The position of the subject named (any case) or numbered `subject`; 0 when there is none.
+// The position of the subject named (letters in any case) or numbered `subject`, which comes in
+// UTF-8; 0 when there is none.
 int findSubject(std::string_view subject) {
   const std::string wanted(subject);
   for (int i = 1; i <= subjectCount; ++i) {
-    if (!subjectName(i).empty() && ::strcasecmp(subjectName(i).c_str(), wanted.c_str()) == 0) {
-      return i;
-    }
+    const std::string name = shown(subjectName(i));
+    if (!name.empty() && ::strcasecmp(name.c_str(), wanted.c_str()) == 0) return i;
   }
   int position = 0;
   const char* end = subject.data() + subject.size();

@@ -59,7 +59,7 @@ void closeDown() {
   closeWindow();
   restoreCursor();
   platform::setRegion(1, 1, settings.screenWidth, platform::screenRowCount);
-  platform::gotoXY(1, 24);
+  platform::gotoXY(1, platform::screenRowCount - 1);
   platform::endProgram(0);
 }
 

@@ -10,8 +10,8 @@
 FixedString<10> versionText = "1.0 Eng.";
 
 void openTitleWindow() {
-  platform::setRegion(1, 1, settings.screenWidth, 25);
-  requestWindow(1, 1, settings.screenWidth, 25, 2,
+  platform::setRegion(1, 1, settings.screenWidth, platform::screenRowCount);
+  requestWindow(1, 1, settings.screenWidth, platform::screenRowCount, 2,
                 "M A Z E L O G R A F" + std::string(14, ' ') + versionText, " ");
 }
 

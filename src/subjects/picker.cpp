@@ -25,13 +25,14 @@ void writeAtScreen(int column, int row, std::string_view text) {
 }
 
 void drawPickerFrame() {
-  requestWindow(2, 2, 80, 24, 2, " SELECT A SUBJECT ",
+  requestWindow(2, 2, platform::screenColumnCount, platform::screenRowCount - 1, 2,
+                " SELECT A SUBJECT ",
                 " Make a selection by entering a letter (A-Z)       Pagenr : ");
   drawFrame(3, 5, 7, 21, 1, "-", " ");
   drawFrame(8, 5, 39, 21, 1, "Subject description", " ");
   drawFrame(41, 5, 45, 21, 1, "-", " ");
   drawFrame(46, 5, 77, 21, 1, "Subject description", " ");
-  platform::setRegion(2, 2, 79, 24);
+  platform::setRegion(2, 2, platform::screenColumnCount - 1, platform::screenRowCount - 1);
   useTextForeground();
   for (int r = 1; r <= rowsPerColumn; ++r) {
     writeAtScreen(5, r + 7, std::string(1, static_cast<char>(64 + r)));

@@ -5,6 +5,7 @@
 
 #include "platform/text_screen.h"
 #include "screen/keys.h"
+#include "settings/line_pieces.h"
 #include "storage/catalogue.h"
 #include "storage/word_file.h"
 #include "subjects/subject_screen.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int shownRows = 13;
 constexpr int firstListRow = 8;
-constexpr std::string_view verticalLine = "\xB3";
+constexpr std::string_view verticalLine(&singleLine.vertical, 1);
 
 std::int16_t& wordCountOf(std::int16_t subject) { return SubjectCatalogue[subject].wordCount; }
 

@@ -4,11 +4,14 @@
 
 #include "platform/atomic_file.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include <string>
 #include <vector>
@@ -133,6 +136,27 @@ TEST_F(AtomicFileTest, AFileThatIsNoRegularFileIsRefusedWithoutWaiting) {
   fs::create_symlink("/dev/null", host("FRUIT.RBK"));
   EXPECT_EQ(platform::readTextLines("C:\\FRUIT.RBK", lines), IoCondition::accessDenied);
   EXPECT_EQ(platform::writeTextLines("C:\\FRUIT.RBK", {"APPLE"}), IoCondition::accessDenied);
+}
+
+// A file size limit ends a program by its signal unless the writer stands back from it; the write
+// then fails as a full disk does. In a child, so that a fault cannot end the tests.
+TEST_F(AtomicFileTest, AFileSizeLimitIsAFullDisk) {
+  writeHostFile("FRUIT.RBK", "OLD\r\n");
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_DFL);
+    struct rlimit small {};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const IoCondition condition = platform::writeTextLines("C:\\FRUIT.RBK", Lines(50, "A LINE"));
+    _exit(condition == IoCondition::diskWriteError ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_EQ(readHostFile("FRUIT.RBK"), "OLD\r\n");
+  EXPECT_EQ(listing(), "FRUIT.RBK");
 }
 
 struct LinkCase {

@@ -127,7 +127,7 @@ TEST(FileErrors, HostErrorsMapToTheDialogsConditions) {
       {EROFS, IoCondition::writeProtected},     {ENOSPC, IoCondition::diskWriteError},
       {EDQUOT, IoCondition::diskWriteError},    {EMFILE, IoCondition::tooManyOpenFiles},
       {ENFILE, IoCondition::tooManyOpenFiles},  {EIO, IoCondition::generalFailure},
-      {EFBIG, IoCondition::generalFailure},
+      {EFBIG, IoCondition::diskWriteError},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.error);

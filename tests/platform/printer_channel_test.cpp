@@ -1,16 +1,25 @@
 #include "platform/printer_channel.h"
 
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <string>
 
+#include "closed_port.h"
 #include "temporary_drive.h"
 
 namespace {
 
 using platform::PrinterChannel;
+using platform::PrinterKind;
+
+platform::PrintJob textJob(const std::string& text, int number = 1) {
+  platform::PrintJob job;
+  job.puzzleNumber = number;
+  job.text = text;
+  return job;
+}
 
 class PrinterChannelTest : public TemporaryDrive {
  protected:
@@ -19,80 +28,152 @@ class PrinterChannelTest : public TemporaryDrive {
     unsetenv("MAZELOGRAF_PRINTER_CHARSET");
     TemporaryDrive::TearDown();
   }
-  PrinterChannel fileChannel(const std::string& name) const { return {host(name).string(), false, false}; }
-  PrinterChannel commandChannel(const std::string& command) const { return {command, true, false}; }
+  PrinterChannel fileChannel(const std::string& name) const {
+    return {host(name).string(), PrinterKind::textFile, false};
+  }
+  static PrinterChannel commandChannel(const std::string& command) {
+    return {command, PrinterKind::command, false};
+  }
 };
 
-TEST_F(PrinterChannelTest, EnvironmentNamesFileOrCommandAndCharacterSet) {
-  unsetenv("MAZELOGRAF_PRINTER");
+struct ChannelCase {
+  const char* printer;  // nullptr: unset
+  const char* destination;
+  PrinterKind kind;
+};
+
+TEST_F(PrinterChannelTest, EnvironmentNamesTheKindOfDestination) {
+  const ChannelCase cases[] = {
+      {nullptr, "mazelograf-printout.txt", PrinterKind::systemDefault},
+      {"", "mazelograf-printout.txt", PrinterKind::systemDefault},
+      {"/var/spool/puzzles.txt", "/var/spool/puzzles.txt", PrinterKind::textFile},
+      {"|lp -d office", "lp -d office", PrinterKind::command},
+      {"puzzle-%n.pdf", "puzzle-%n.pdf", PrinterKind::pdfFile},
+      {"/tmp/OUT.PDF", "/tmp/OUT.PDF", PrinterKind::pdfFile},
+      {"notes.pdf.txt", "notes.pdf.txt", PrinterKind::textFile},
+      {"lp:", "", PrinterKind::queue},
+      {"lp:office", "office", PrinterKind::queue},
+  };
+  for (const ChannelCase& c : cases) {
+    SCOPED_TRACE(c.printer ? c.printer : "(unset)");
+    if (c.printer) {
+      setenv("MAZELOGRAF_PRINTER", c.printer, 1);
+    } else {
+      unsetenv("MAZELOGRAF_PRINTER");
+    }
+    const PrinterChannel channel = platform::printerChannelFromEnvironment();
+    EXPECT_EQ(channel.destination, c.destination);
+    EXPECT_EQ(channel.kind, c.kind);
+  }
+}
+
+TEST_F(PrinterChannelTest, CharacterSetIsUtf8UnlessCp437IsAsked) {
   unsetenv("MAZELOGRAF_PRINTER_CHARSET");
-  PrinterChannel channel = platform::printerChannelFromEnvironment();
-  EXPECT_EQ(channel.destination, "mazelograf-printout.txt");
-  EXPECT_FALSE(channel.isCommand);
-  EXPECT_FALSE(channel.sendsCp437);
-
-  setenv("MAZELOGRAF_PRINTER", "/var/spool/puzzles.txt", 1);
+  EXPECT_FALSE(platform::printerChannelFromEnvironment().sendsCp437);
   setenv("MAZELOGRAF_PRINTER_CHARSET", "cp437", 1);
-  channel = platform::printerChannelFromEnvironment();
-  EXPECT_EQ(channel.destination, "/var/spool/puzzles.txt");
-  EXPECT_FALSE(channel.isCommand);
-  EXPECT_TRUE(channel.sendsCp437);
-
-  setenv("MAZELOGRAF_PRINTER", "|lp -d office", 1);
+  EXPECT_TRUE(platform::printerChannelFromEnvironment().sendsCp437);
   setenv("MAZELOGRAF_PRINTER_CHARSET", "utf-8", 1);
-  channel = platform::printerChannelFromEnvironment();
-  EXPECT_EQ(channel.destination, "lp -d office");
-  EXPECT_TRUE(channel.isCommand);
-  EXPECT_FALSE(channel.sendsCp437);
+  EXPECT_FALSE(platform::printerChannelFromEnvironment().sendsCp437);
 }
 
 TEST(PrinterBytes, FrameCharactersBecomeUtf8AndControlBytesStay) {
-  const std::string page = "\xC9\xCD\xBB\r\n\xBA" "A\xBA\r\n\x0C" "x\x81";
+  const std::string page =
+      "\xC9\xCD\xBB\r\n\xBA"
+      "A\xBA\r\n\x0C"
+      "x\x81";
   EXPECT_EQ(platform::printerBytes(page, false),
-            "\u2554\u2550\u2557\r\n\u2551A\u2551\r\n\x0C" "x\u00FC");
+            "\u2554\u2550\u2557\r\n\u2551A\u2551\r\n\x0C"
+            "x\u00FC");
   EXPECT_EQ(platform::printerBytes(page, true), page);
+}
+
+TEST(NumberedPath, EveryPercentNBecomesTheNumber) {
+  EXPECT_EQ(platform::numberedPath("puzzle-%n.pdf", 12), "puzzle-12.pdf");
+  EXPECT_EQ(platform::numberedPath("%n/%n.txt", 3), "3/3.txt");
+  EXPECT_EQ(platform::numberedPath("100%.txt", 3), "100%.txt");
+  EXPECT_EQ(platform::numberedPath("plain.pdf", 3), "plain.pdf");
 }
 
 TEST_F(PrinterChannelTest, EachPrintoutIsAppendedToTheFile) {
   std::string failure;
-  ASSERT_TRUE(platform::deliverPrintout(fileChannel("out.txt"), "first\r\n\x0C", failure)) << failure;
-  ASSERT_TRUE(platform::deliverPrintout(fileChannel("out.txt"), "second \xC4\r\n", failure)) << failure;
-  EXPECT_EQ(readHostFile("out.txt"), "first\r\n\x0C" "second \u2500\r\n");
+  ASSERT_TRUE(platform::deliverPrintout(fileChannel("out.txt"), textJob("first\r\n\x0C"), failure))
+      << failure;
+  ASSERT_TRUE(
+      platform::deliverPrintout(fileChannel("out.txt"), textJob("second \xC4\r\n"), failure))
+      << failure;
+  EXPECT_EQ(readHostFile("out.txt"),
+            "first\r\n\x0C"
+            "second \u2500\r\n");
 }
 
-TEST_F(PrinterChannelTest, AFileThatCannotBeOpenedIsAFailure) {
+TEST_F(PrinterChannelTest, PercentNGivesEachTextPrintoutAFileOfItsOwn) {
   std::string failure;
-  EXPECT_FALSE(platform::deliverPrintout(fileChannel("no-such-dir/out.txt"), "page", failure));
-  EXPECT_NE(failure.find("no-such-dir/out.txt"), std::string::npos) << failure;
+  ASSERT_TRUE(platform::deliverPrintout(fileChannel("out-%n.txt"), textJob("one", 1), failure));
+  ASSERT_TRUE(platform::deliverPrintout(fileChannel("out-%n.txt"), textJob("two", 2), failure));
+  EXPECT_EQ(readHostFile("out-1.txt"), "one");
+  EXPECT_EQ(readHostFile("out-2.txt"), "two");
+}
+
+// No test reaches a real printer: the print server is a local port that nothing listens on.
+TEST_F(PrinterChannelTest, UnsetWithoutAServerAppendsToTheFileInTheCurrentDirectory) {
+  const ClosedCupsServer noServer;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(directory);
+  std::string failure;
+  const PrinterChannel channel{"mazelograf-printout.txt", PrinterKind::systemDefault, false};
+  const bool delivered = platform::deliverPrintout(channel, textJob("page\r\n"), failure);
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(delivered) << failure;
+  EXPECT_EQ(readHostFile("mazelograf-printout.txt"), "page\r\n");
+}
+
+TEST_F(PrinterChannelTest, AFileThatCannotBeOpenedIsAFailureNamingIt) {
+  std::string failure;
+  EXPECT_FALSE(
+      platform::deliverPrintout(fileChannel("no-such-dir/out.txt"), textJob("page"), failure));
+  EXPECT_NE(failure.find("no-such-dir/out.txt: No such file or directory"), std::string::npos)
+      << failure;
 }
 
 TEST_F(PrinterChannelTest, EachPrintoutIsOneJobOfTheCommand) {
   const std::string target = host("spool.txt").string();
   std::string failure;
   const PrinterChannel channel = commandChannel("cat > '" + target + "'; echo noise");
-  ASSERT_TRUE(platform::deliverPrintout(channel, "page one\r\n\x0C\xB3", failure)) << failure;
+  ASSERT_TRUE(platform::deliverPrintout(channel, textJob("page one\r\n\x0C\xB3"), failure))
+      << failure;
   EXPECT_EQ(readHostFile("spool.txt"), "page one\r\n\x0C\u2502");
 }
 
-struct CommandFailure {
+struct CommandCase {
   const char* command;
-  const char* reasonPart;
+  std::size_t printoutSize;
+  const char* reason;  // nullptr: delivered
 };
 
-TEST_F(PrinterChannelTest, ACommandThatFailsOrDoesNotStartIsAFailure) {
-  const CommandFailure cases[] = {
-      {"cat > /dev/null; exit 3", "exit code 3"},
-      {"no-such-printer-command-here", "not found"},
-      {"true", ""},  // takes nothing of a long printout
-      {"", "No printer command"},
+TEST_F(PrinterChannelTest, ACommandSucceedsOnlyWhenItTakesAllAndExitsWithZero) {
+  const CommandCase cases[] = {
+      {"cat > /dev/null", 100, nullptr},
+      {"cat > /dev/null", 1 << 20, nullptr},
+      {"cat > /dev/null; echo 'queue office is full' >&2; exit 3", 100,
+       "Printer command cat > /dev/null; echo 'queue office is full' >&2; exit 3 failed with "
+       "exit code 3: queue office is full"},
+      {"no-such-printer-command-here", 100,
+       "Printer command no-such-printer-command-here was not found: "},
+      {"true", 100, "Printer command true did not take the whole printout"},
+      {"true", 1 << 20, "Printer command true did not take the whole printout"},
+      {"head -c 10 > /dev/null", 1 << 20, "did not take the whole printout"},
+      {"cat > /dev/null; kill -TERM $$", 100, "was ended by signal 15"},
+      {"", 100, "No printer command"},
   };
-  const std::string longPrintout(1 << 20, 'x');
-  for (const CommandFailure& c : cases) {
-    SCOPED_TRACE(c.command);
+  for (const CommandCase& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + ", " + std::to_string(c.printoutSize) + " bytes");
     std::string failure;
-    EXPECT_FALSE(platform::deliverPrintout(commandChannel(c.command), longPrintout, failure));
-    EXPECT_NE(failure.find(c.reasonPart), std::string::npos) << failure;
-    EXPECT_FALSE(failure.empty());
+    const bool delivered = platform::deliverPrintout(
+        commandChannel(c.command), textJob(std::string(c.printoutSize, 'x')), failure);
+    EXPECT_EQ(delivered, c.reason == nullptr) << failure;
+    if (c.reason) {
+      EXPECT_NE(failure.find(c.reason), std::string::npos) << failure;
+    }
   }
 }
 

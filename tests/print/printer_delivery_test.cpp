@@ -14,18 +14,25 @@ class PrinterDeliveryTest : public LayoutTest {
   std::string deliveredThrough(platform::PrinterChannel channel) {
     printLines();
     std::string failure;
-    EXPECT_TRUE(platform::deliverPrintout(channel, fake.printed, failure)) << failure;
+    EXPECT_TRUE(platform::deliverPrintout(channel, textJob(), failure)) << failure;
     return readDataFile("printout.txt");
+  }
+  platform::PrintJob textJob() const {
+    platform::PrintJob job;
+    job.text = fake.printed;
+    return job;
   }
   std::string printoutFile() const { return dataFile("printout.txt").string(); }
 };
 
 TEST_F(PrinterDeliveryTest, Cp437GoesOutByteForByte) {
-  EXPECT_EQ(deliveredThrough({printoutFile(), false, true}), fake.printed);
+  EXPECT_EQ(deliveredThrough({printoutFile(), platform::PrinterKind::textFile, true}),
+            fake.printed);
 }
 
 TEST_F(PrinterDeliveryTest, Utf8TurnsTheFrameIntoBoxDrawingCharacters) {
-  const std::string delivered = deliveredThrough({printoutFile(), false, false});
+  const std::string delivered =
+      deliveredThrough({printoutFile(), platform::PrinterKind::textFile, false});
   const std::string margin(28, ' ');
   std::string top = margin + "\u250C";
   for (int i = 0; i < 25; ++i) top += "\u2500";
@@ -42,7 +49,8 @@ TEST_F(PrinterDeliveryTest, Utf8TurnsTheFrameIntoBoxDrawingCharacters) {
 TEST_F(PrinterDeliveryTest, Utf8KeepsAFormFeedCodeAbove127AsItStands) {
   settings.formFeedCode = 140;
   settings.paperLength = 26;  // one page break and the closing form feed
-  const std::string delivered = deliveredThrough({printoutFile(), false, false});
+  const std::string delivered =
+      deliveredThrough({printoutFile(), platform::PrinterKind::textFile, false});
   EXPECT_EQ(delivered.size(), fake.printed.size() + 2 * 78);
   const std::string formFeedLine = "\r\n\x8C\r\n";
   const std::size_t pageBreak = delivered.find(formFeedLine);
@@ -51,13 +59,16 @@ TEST_F(PrinterDeliveryTest, Utf8KeepsAFormFeedCodeAbove127AsItStands) {
 }
 
 TEST_F(PrinterDeliveryTest, CommandTakesThePrintoutAsOneJob) {
-  EXPECT_EQ(deliveredThrough({"cat > '" + printoutFile() + "'", true, true}), fake.printed);
+  EXPECT_EQ(
+      deliveredThrough({"cat > '" + printoutFile() + "'", platform::PrinterKind::command, true}),
+      fake.printed);
 }
 
 TEST_F(PrinterDeliveryTest, FailingCommandIsReported) {
   printLines();
   std::string failure;
-  EXPECT_FALSE(platform::deliverPrintout({"exit 3", true, false}, fake.printed, failure));
+  EXPECT_FALSE(platform::deliverPrintout({"exit 3", platform::PrinterKind::command, false},
+                                         textJob(), failure));
   EXPECT_NE(failure.find('3'), std::string::npos) << failure;
 }
 

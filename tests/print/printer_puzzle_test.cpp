@@ -8,6 +8,7 @@
 #include "generator/reset.h"
 #include "layout_fixture.h"
 #include "platform/text_screen.h"
+#include "print/printer_failure.h"
 #include "print/reset.h"
 #include "screen/windows.h"
 #include "shell/wiring.h"
@@ -27,9 +28,9 @@ const std::string printingNotice = "        PRINTING MAZELOGRAF.              ";
 // Remembers what the terminal showed at the moment the printout went to the printer.
 class WatchedBackend : public platform::FakeBackend {
  public:
-  bool print(std::string_view bytes, std::string& failure) override {
+  bool print(const platform::PrintJob& job, std::string& failure) override {
     shownWhilePrinting = presented;
-    return FakeBackend::print(bytes, failure);
+    return FakeBackend::print(job, failure);
   }
   // Characters of one screen row from a column on, as code page 437 bytes.
   std::string shownWhilePrintingAt(int column, int row, int length) const {
@@ -118,7 +119,8 @@ TEST_F(PrinterPuzzleTest, TheLargestNumberIsPrintedAndThenNumberingStartsAgainAt
   printerPuzzleNumber = 32767;
   fake.pushKeys("E");
   ASSERT_TRUE(run(runPrinterPuzzle));
-  EXPECT_EQ(splitLines(fake.printed)[settings.printerRows + 7], std::string(28, ' ') + "  Nr: 32767");
+  EXPECT_EQ(splitLines(fake.printed)[settings.printerRows + 7],
+            std::string(28, ' ') + "  Nr: 32767");
   EXPECT_EQ(printerPuzzleNumber, 1);
   EXPECT_EQ(savedNumbers()[0], 1);
 }
@@ -158,6 +160,47 @@ TEST_F(PrinterPuzzleTest, UndeliveredPrintoutIsReportedOverTheBlinkingNotice) {
   EXPECT_NE(screen.find("The MAZELOGRAF could not be printed:"), std::string::npos);
   EXPECT_NE(screen.find("printer not ready"), std::string::npos);
   EXPECT_NE(screen.find("The number of the printer puzzle stays the same."), std::string::npos);
+}
+
+TEST_F(PrinterPuzzleTest, TheReasonShowsWholeOverAsManyLinesAsItNeeds) {
+  fake.printerFails = true;
+  fake.failureReason =
+      "Printer command lp -d office failed with exit code 1: lp: The printer or class does not "
+      "exist, and a_name_far_longer_than_one_line_of_the_window_can_hold_so_it_is_broken.";
+  fake.pushKeys("E");
+  EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
+  // The window's text area starts at column 12, row 5; the text at its second column.
+  const std::vector<std::string> expected = {
+      "The MAZELOGRAF could not be printed:",
+      "Printer command lp -d office failed with exit code 1:",
+      "lp: The printer or class does not exist, and",
+      "a_name_far_longer_than_one_line_of_the_window_can_hold_s",
+      "o_it_is_broken.",
+      "",
+      "Check the printer and try again.",
+      "The number of the printer puzzle stays the same.",
+  };
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const std::string padded = expected[i] + std::string(56 - expected[i].size(), ' ');
+    EXPECT_EQ(fake.textAt(13, 5 + static_cast<int>(i), 56), padded);
+  }
+  EXPECT_NE(fake.rowText(14).find(" Hit any key. "), std::string::npos);
+}
+
+// Keys typed while the printout went out would otherwise close the window before it is read.
+TEST_F(PrinterPuzzleTest, KeysTypedWhilePrintingDoNotCloseTheErrorWindow) {
+  fake.printerFails = true;
+  fake.typedWhilePrinting = "xy\r";
+  fake.pushKeys("E");
+  EXPECT_FALSE(run(runPrinterPuzzle));
+  EXPECT_NE(fake.screenText().find(" PRINTER ERROR "), std::string::npos);
+  EXPECT_EQ(printerPuzzleNumber, 1);
+
+  // A key typed once the window shows closes it.
+  const int depth = windowStack.windowDepth;
+  fake.pushKeys(" ");
+  EXPECT_TRUE(run([] { showPrinterFailure("printer not ready"); }));
+  EXPECT_EQ(windowStack.windowDepth, depth);
 }
 
 // A printer command may take its time: the blinking notice is on the terminal meanwhile, not

@@ -39,7 +39,7 @@ struct Operation {
 };
 
 const Operation operations[] = {
-    {"add words", start + "33E" + "LOQUAT\rFEIJOA\r\r"},
+    {"add words", start + "33E" + "LOQUAT\rSOURSOP\r\r"},
     {"delete words", start + "34E" + "APPLE\rAPRICOT\r\r"},
     {"add a subject", start + "31" + "BIRDS\r\r" + "EAGLE\rOWL\r\r"},
     {"delete a subject", start + "32EY"},

@@ -19,6 +19,7 @@ class Typist : public platform::Keyboard {
   void type(std::string_view keys);
 
   std::optional<platform::KeyPress> readKey(int timeoutMs) override;
+  void discardTypedKeys() override { fake_.discardTypedKeys(); }
 
  private:
   static constexpr int patience = 1000;

@@ -24,14 +24,13 @@ namespace platform {
 namespace {
 
 constexpr std::uint8_t escapeCode = 27;
-constexpr const char* enlargeNotice = "Please enlarge the terminal to 80 x 25.";
 constexpr std::uint8_t blankAttribute = 0x07;  // light grey on black
 
 // Returns when standard input has something to read, a signal (such as a resize) arrived, or
 // the time is up. A terminal that is gone would otherwise be polled in a busy loop for ever.
 void waitForInput(int timeoutMs) {
-  pollfd input{STDIN_FILENO, POLLIN, 0};
-  if (::poll(&input, 1, timeoutMs) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+  pollfd watched[] = {{STDIN_FILENO, POLLIN, 0}, {endingSignalDescriptor(), POLLIN, 0}};
+  if (::poll(watched, 2, timeoutMs) > 0 && (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL))) {
     endLostTerminalSession();
   }
 }
@@ -72,7 +71,9 @@ void CursesBackend::clearTerminal() {
 void CursesBackend::showEnlargeNotice() {
   if (cellsShown_) clearTerminal();
   erase();
-  mvaddnstr(0, 0, enlargeNotice, COLS);
+  const std::string notice = "Please enlarge the terminal to " + std::to_string(screenColumnCount) +
+                             " x " + std::to_string(screenRowCount) + ".";
+  mvaddnstr(0, 0, notice.c_str(), COLS);
   refresh();
   output_->forget();
 }
@@ -122,11 +123,14 @@ std::optional<KeyPress> CursesBackend::decodeInput(int kind, unsigned input) con
 // Keys typed while the terminal is too small are dropped: the user cannot see what they do.
 // The waiting is a poll of standard input, since curses waits for a timeout in a busy loop
 // over its last millisecond; curses then reads what arrived without waiting.
+void CursesBackend::discardTypedKeys() { flushinp(); }
+
 std::optional<KeyPress> CursesBackend::readKey(int timeoutMs) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   timeout(0);
   for (;;) {
+    endIfSignalled();
     wint_t input = 0;
     const int kind = get_wch(&input);
     if (kind == KEY_CODE_YES && input == KEY_RESIZE) {

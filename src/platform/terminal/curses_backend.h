@@ -28,6 +28,7 @@ class CursesBackend final : public Display, public Keyboard {
 
   void present(const ScreenImage& screen) override;
   std::optional<KeyPress> readKey(int timeoutMs) override;
+  void discardTypedKeys() override;
   void bell() override;
   bool monochrome() const override { return depth_ == ColourDepth::monochrome; }
   void setCursorShape(int startLine, int endLine) override;

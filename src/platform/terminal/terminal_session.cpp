@@ -3,8 +3,10 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -20,15 +22,35 @@ namespace {
 constexpr int escapeDelayMilliseconds = 25;
 
 volatile std::sig_atomic_t terminalHeld = 0;
+volatile std::sig_atomic_t endingSignal = 0;
+// Written by the signal handler, watched by the waits for input, so that a signal wakes a wait
+// even when it arrives just before the wait begins.
+int wakeUpPipe[2] = {-1, -1};
 
 [[noreturn]] void giveBackAndExit(int signalNumber) {
   closeTerminalSession();
   ::_exit(128 + signalNumber);
 }
 
+// Curses and most of the program are not safe in a signal handler: the handler only records the
+// signal, and the program ends from its next wait for a key.
+void recordEndingSignal(int signalNumber) {
+  const int savedErrno = errno;
+  endingSignal = signalNumber;
+  if (wakeUpPipe[1] >= 0) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t ignored = ::write(wakeUpPipe[1], &byte, 1);
+  }
+  errno = savedErrno;
+}
+
 void installEndingSignalHandlers() {
+  if (wakeUpPipe[0] < 0 && ::pipe2(wakeUpPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    wakeUpPipe[0] = wakeUpPipe[1] = -1;
+  }
   struct sigaction action {};
-  action.sa_handler = giveBackAndExit;
+  action.sa_handler = recordEndingSignal;
+  action.sa_flags = SA_RESTART;  // the work in progress, a save say, goes on to its end
   sigemptyset(&action.sa_mask);
   for (const int signalNumber : {SIGTERM, SIGHUP, SIGQUIT}) {
     ::sigaction(signalNumber, &action, nullptr);
@@ -66,6 +88,12 @@ bool openTerminalSession(std::string& failure) {
 }
 
 void endLostTerminalSession() { giveBackAndExit(SIGHUP); }
+
+int endingSignalDescriptor() { return wakeUpPipe[0]; }
+
+void endIfSignalled() {
+  if (endingSignal != 0) giveBackAndExit(endingSignal);
+}
 
 void closeTerminalSession() {
   if (!terminalHeld) return;

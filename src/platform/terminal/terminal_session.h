@@ -13,6 +13,11 @@ bool openTerminalSession(std::string& failure);
 void closeTerminalSession();
 // The terminal went away without a hang-up signal: ends the program as that signal would.
 [[noreturn]] void endLostTerminalSession();
+// SIGTERM, SIGHUP and SIGQUIT are only recorded when they arrive; this ends the program, with the
+// terminal given back and exit code 128 + the signal, once one has. Waits for a key call it.
+void endIfSignalled();
+// Readable once such a signal has arrived, so that a wait for input can watch it too.
+int endingSignalDescriptor();
 // True when the locale's character set is UTF-8.
 bool localeIsUtf8();
 

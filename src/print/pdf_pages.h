@@ -1,0 +1,34 @@
+#pragma once
+// The printout's sheets as pages of a drawing canvas: one page a sheet, every line in the
+// monospaced font at one size for the whole printout, the largest with which its longest sheet
+// and its longest line fit within margins of 15 mm. The line pitch is the height of the box
+// glyphs, so that the frame pieces join without gaps.
+
+#include "platform/page_canvas.h"
+#include "print/printout_sheets.h"
+
+// Where the character cells of a printout lie on the page.
+struct SheetGeometry {
+  double fontSize = 0;
+  double left = 0;      // left edge of the first character of every line
+  double top = 0;       // top edge of the first line
+  double advance = 0;   // width of one character
+  double pitch = 0;     // height of one line
+  double baseline = 0;  // from the top of a line to its baseline
+};
+
+inline constexpr double pageMarginPoints = 15.0 * 72.0 / 25.4;
+
+// The geometry with which all of these sheets fit the canvas's page.
+SheetGeometry sheetGeometry(const std::vector<PrintedSheet>& sheets,
+                            const platform::PageCanvas& canvas);
+
+// The centre of the character at `column` (from 0) of line `line` (from 0).
+platform::PagePoint characterCentre(const SheetGeometry& geometry, int line, int column);
+
+// One sheet on a new page, its lines in the given grey.
+void drawSheet(const PrintedSheet& sheet, const SheetGeometry& geometry,
+               platform::PageCanvas& canvas, double grey = 0.0);
+
+// Every sheet of the printout, each on a page of its own.
+void drawPrintoutPages(const PrintoutSheets& printout, platform::PageCanvas& canvas);

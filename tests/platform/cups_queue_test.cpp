@@ -1,0 +1,83 @@
+// Print jobs through a private CUPS server: a PDF job for the queue named, the default
+// destination when no printer is named, and a missing queue reported by its name.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/printer_channel.h"
+#include "private_print_server.h"
+#include "temporary_drive.h"
+
+namespace {
+
+using platform::PrinterKind;
+
+const std::string queue = "office";
+
+platform::PrintJob pageJob() {
+  platform::PrintJob job;
+  job.puzzleNumber = 4;
+  job.title = "MAZELOGRAF nr 4";
+  job.text = "the text printout\r\n\x0C\r\n";
+  job.drawPages = [](platform::PageCanvas& canvas) {
+    canvas.startPage();
+    canvas.drawText({72, 72}, 12, "Following words are hidden", 0);
+  };
+  return job;
+}
+
+class CupsQueueTest : public TemporaryDrive {
+ protected:
+  void SetUp() override {
+    TemporaryDrive::SetUp();
+    std::string failure;
+    ASSERT_TRUE(server.start(queue, failure)) << failure;
+  }
+
+  // The first job as the server received it, checked to be the job's PDF.
+  void expectFirstJobIsThePdf() const {
+    ASSERT_TRUE(server.jobCompleted(queue)) << server.tool("lpstat -W all -o");
+    std::ifstream in(server.firstDocument(), std::ios::binary);
+    std::ostringstream document;
+    document << in.rdbuf();
+    EXPECT_EQ(document.str().substr(0, 5), "%PDF-");
+    EXPECT_NE(server.tool("pdftotext '" + server.firstDocument().string() + "' -")
+                  .find("Following words are hidden"),
+              std::string::npos);
+  }
+
+  PrivatePrintServer server;
+};
+
+TEST_F(CupsQueueTest, APrintoutIsOnePdfJobForTheQueueNamed) {
+  std::string failure;
+  ASSERT_TRUE(platform::deliverPrintout({queue, PrinterKind::queue}, pageJob(), failure))
+      << failure;
+  expectFirstJobIsThePdf();
+}
+
+TEST_F(CupsQueueTest, WithoutAPrinterNamedTheDefaultDestinationGetsThePdf) {
+  server.tool("lpadmin -d " + queue);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(directory);
+  std::string failure;
+  const bool delivered = platform::deliverPrintout(
+      {"mazelograf-printout.txt", PrinterKind::systemDefault}, pageJob(), failure);
+  std::filesystem::current_path(before);
+  ASSERT_TRUE(delivered) << failure;
+  expectFirstJobIsThePdf();
+  EXPECT_FALSE(std::filesystem::exists(host("mazelograf-printout.txt")));
+}
+
+TEST_F(CupsQueueTest, AQueueThatDoesNotExistIsAFailureNamingIt) {
+  std::string failure;
+  EXPECT_FALSE(platform::deliverPrintout({"nowhere", PrinterKind::queue}, pageJob(), failure));
+  EXPECT_NE(failure.find("Print queue nowhere: "), std::string::npos) << failure;
+  EXPECT_GT(failure.size(), std::string("Print queue nowhere: ").size()) << failure;
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The printout as a PDF file: one page a sheet, the font embedded, the text that a PDF reader
+// extracts the same words on the same lines as the text printout, the paper size from
+// PAPERSIZE.
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "generator/puzzle.h"
+#include "layout_fixture.h"
+#include "platform/pdf_file.h"
+#include "platform/printer_channel.h"
+#include "print/page_layout.h"
+#include "print/pdf_pages.h"
+#include "settings/settings.h"
+#include "storage/puzzle_numbers.h"
+
+namespace {
+
+std::string commandOutput(const std::string& command) {
+  std::string output;
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    output.append(buffer, n);
+  ::pclose(pipe);
+  return output;
+}
+
+using Words = std::vector<std::string>;
+
+Words wordsOf(const std::string& line) {
+  std::istringstream in(line);
+  Words words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// Each page's lines that hold any words, as their words.
+std::vector<std::vector<Words>> pagesOfWords(const std::vector<std::string>& pages) {
+  std::vector<std::vector<Words>> result;
+  for (const std::string& page : pages) {
+    std::vector<Words> lines;
+    std::istringstream in(page);
+    for (std::string line; std::getline(in, line);) {
+      if (Words words = wordsOf(line); !words.empty()) lines.push_back(words);
+    }
+    result.push_back(lines);
+  }
+  return result;
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::istringstream in(text);
+  for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
+  return parts;
+}
+
+class PdfPrintoutTest : public LayoutTest {
+ protected:
+  void TearDown() override {
+    unsetenv("PAPERSIZE");
+    LayoutTest::TearDown();
+  }
+
+  // Prints the puzzle in PuzzleGrid to a PDF file and returns its path.
+  std::string printPdf() {
+    printLines();
+    platform::PrintJob job;
+    job.title = "MAZELOGRAF nr " + std::to_string(printerPuzzleNumber);
+    job.drawPages = [](platform::PageCanvas& canvas) {
+      drawPrintoutPages(printout.composed, canvas);
+    };
+    const std::string path = dataFile("printout.pdf").string();
+    std::string failure;
+    EXPECT_TRUE(platform::writePdfFile(path, job, failure)) << failure;
+    return path;
+  }
+
+  // The text printout's sheets as the PDF reader should give them back.
+  std::vector<std::vector<Words>> textSheets() const {
+    std::vector<std::string> sheets;
+    for (const PrintedSheet& sheet : printout.composed.sheets) {
+      std::string text;
+      for (const std::string& line : sheet) text += line + "\n";
+      sheets.push_back(platform::printerBytes(text, false));
+    }
+    return pagesOfWords(sheets);
+  }
+};
+
+TEST_F(PdfPrintoutTest, ExtractedTextIsTheTextPrintoutSheetBySheet) {
+  for (bool large : {false, true}) {
+    for (int style = 1; style <= 4; ++style) {
+      SCOPED_TRACE((large ? "55 x 36, style " : "10 x 10, style ") + std::to_string(style));
+      SetUp();
+      if (large) {
+        useLargePuzzle();
+      } else {
+        PuzzleGrid.rows = PuzzleGrid.columns = 10;
+      }
+      useFrameStyle(style);
+      const std::string pdf = printPdf();
+      std::vector<std::string> pages =
+          split(commandOutput("pdftotext -layout '" + pdf + "' -"), '\f');
+      if (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos)
+        pages.pop_back();
+      EXPECT_EQ(pages.size(), printout.composed.sheets.size());
+      EXPECT_EQ(pagesOfWords(pages), textSheets());
+    }
+  }
+}
+
+struct PaperCase {
+  const char* papersize;
+  const char* pageSize;
+};
+
+TEST_F(PdfPrintoutTest, PagesFollowThePaperSizeAndEmbedTheFontAndTheTitle) {
+  for (const PaperCase& c : {PaperCase{"a4", "595.276 x 841.89 pts (A4)"},
+                             PaperCase{"letter", "612 x 792 pts (letter)"}}) {
+    SCOPED_TRACE(c.papersize);
+    setenv("PAPERSIZE", c.papersize, 1);
+    const std::string pdf = printPdf();
+    const std::string info = commandOutput("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("Page size:       " + std::string(c.pageSize)), std::string::npos) << info;
+    EXPECT_NE(info.find("Title:           MAZELOGRAF nr 7\n"), std::string::npos) << info;
+    const std::vector<std::string> fonts = split(commandOutput("pdffonts '" + pdf + "'"), '\n');
+    ASSERT_GT(fonts.size(), 2u);
+    for (std::size_t i = 2; i < fonts.size(); ++i) {
+      EXPECT_NE(fonts[i].find("DejaVuSansMono"), std::string::npos) << fonts[i];
+      EXPECT_NE(fonts[i].find(" yes yes "), std::string::npos) << "not embedded: " << fonts[i];
+    }
+  }
+}
+
+}  // namespace
