@@ -68,9 +68,10 @@ expect_status 0
 expect_in "$work/out" "mazelograf --list"
 expect_in "$work/out" "mazelograf --print SUBJECT [--copies N]"
 
-# --list: the catalogue in aligned columns.
+# --list: the catalogue in aligned columns; a terminal that could not run the menus is no
+# hindrance.
 fresh "--list"
-run -- --list
+run TERM=dumb -- --list
 expect_status 0
 cat >"$work/expected" <<'LIST'
 Nr  Name      Words  Description
@@ -222,6 +223,10 @@ failure_case "PDF file cannot be written" "the printout could not be delivered: 
 fresh "print server cannot be reached"
 failure_case "print server cannot be reached" "the printout could not be delivered: " \
   MAZELOGRAF_PRINTER=lp: -- --print animals
+fresh "drive C: names no directory"
+failure_case "drive C: names no directory" \
+  "cannot read C:\\RUBNAMEN.QZ (drive C: is $work/gone, not a directory): drive not ready" \
+  MAZELOGRAF_DRIVE_C="$work/gone" -- --print animals
 fresh "catalogue missing, list"
 rm "$work/c/RUBNAMEN.QZ"
 run -- --list

@@ -90,7 +90,7 @@ void setCursorShape(int startLine, int endLine) { installedDisplay().setCursorSh
 void endProgram(int exitCode, std::string_view message) {
   presentIfChanged();
   installedDisplay().endProgram(exitCode, message);
-  std::abort();  // a backend that returned from ending the program
+  std::abort();  // a display that returned from ending the program
 }
 
 void discardTypedKeys() {

@@ -1,7 +1,7 @@
 #pragma once
 // The 80 x 25 screen memory and the text-mode services that work on it: an active region, a
 // cursor relative to it, writing with wrap and scroll, inserting a line, and the current colours.
-// None of this knows about a terminal; the backend shows the memory when keys are read.
+// None of this knows about a terminal; the installed display shows the memory when keys are read.
 
 #include <array>
 #include <cstdint>

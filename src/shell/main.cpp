@@ -1,5 +1,5 @@
 // The program's entry point: the command line, the environment and terminal checks, and the real
-// backend for the program that runs on it.
+// display, keyboard, printer and clock for the program that runs on them.
 
 #include <unistd.h>
 

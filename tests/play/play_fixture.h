@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "generator/puzzle.h"
+#include "generator/reset.h"
 #include "play/find_words.h"
+#include "play/reset.h"
 #include "settings/settings.h"
+#include "storage/reset.h"
 #include "storage/word_file.h"
 #include "support/screen_test.h"
 
@@ -16,6 +19,9 @@ class PlayTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
+    resetStorageState();
+    resetGeneratorState();
+    resetPlayState();
     useGrid(6, 5);
   }
 

@@ -3,9 +3,12 @@
 #include <array>
 
 #include "generator/puzzle.h"
+#include "generator/reset.h"
 #include "print/page_layout.h"
+#include "print/reset.h"
 #include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/reset.h"
 #include "storage/word_file.h"
 
 namespace {
@@ -19,11 +22,13 @@ constexpr std::array<const char*, 12> workedRows = {
 
 void LayoutTest::SetUp() {
   ScreenTest::SetUp();
+  resetStorageState();
+  resetGeneratorState();
+  resetPrintState();
   settings.paperWidth = 80;
   settings.paperLength = 66;
   printerPuzzleNumber = 7;
   effectiveMaxWordLength = 10;
-  PuzzleGrid = {};
   PuzzleGrid.rows = 12;
   PuzzleGrid.columns = 12;
   PuzzleGrid.cellCount = 144;
