@@ -1,5 +1,6 @@
 // Print jobs through a private CUPS server: a PDF job for the queue named, the default
-// destination when no printer is named, and a missing queue reported by its name.
+// destination when no printer is named, a missing queue reported by its name, and a server
+// without a default destination.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include <string>
 
 #include "platform/printer_channel.h"
-#include "private_print_server.h"
+#include "support/private_print_server.h"
 #include "temporary_drive.h"
 
 namespace {
@@ -82,6 +83,20 @@ TEST_F(CupsQueueTest, AQueueThatDoesNotExistIsAFailureNamingIt) {
   EXPECT_FALSE(platform::deliverPrintout({"nowhere", PrinterKind::queue}, pageJob(), failure));
   EXPECT_NE(failure.find("Print queue nowhere: "), std::string::npos) << failure;
   EXPECT_GT(failure.size(), std::string("Print queue nowhere: ").size()) << failure;
+}
+
+TEST_F(CupsQueueTest, WithoutADefaultDestinationLpFailsAndUnsetFallsBackToTheTextFile) {
+  std::string failure;
+  EXPECT_FALSE(platform::deliverPrintout({"", PrinterKind::queue}, pageJob(), failure));
+  EXPECT_NE(failure.find("No default printer"), std::string::npos) << failure;
+
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(directory);
+  const bool delivered = platform::deliverPrintout(
+      {"mazelograf-printout.txt", PrinterKind::systemDefault}, pageJob(), failure);
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(delivered) << failure;
+  EXPECT_EQ(readHostFile("mazelograf-printout.txt"), "the text printout\r\n\x0C\r\n");
 }
 
 }  // namespace

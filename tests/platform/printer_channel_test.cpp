@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "closed_port.h"
+#include "support/closed_port.h"
 #include "temporary_drive.h"
 
 namespace {
