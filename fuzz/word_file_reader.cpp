@@ -4,8 +4,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static WordTable words;
   int wordCount = -1;
-  if (readWordLines(fuzzLines(data, size), words, wordCount)) {
+  bool wordsLeftOver = false;
+  if (readWordLines(fuzzLines(data, size), words, wordCount, wordsLeftOver)) {
     if (wordCount < 0 || wordCount > maxWordCount) __builtin_trap();
+    if (wordsLeftOver && wordCount != maxWordCount) __builtin_trap();
   }
   return 0;
 }

@@ -157,10 +157,8 @@ IoCondition publish(const char* temporaryName, const fs::path& target, bool repl
   return errno == EEXIST ? IoCondition::accessDenied : conditionFromError(errno, target);
 }
 
-IoCondition writeFile(const fs::path& target, std::string_view content, mode_t mode,
-                      bool replacing) {
-  // Past a file size limit the write is to fail like a full disk, not end the program.
-  std::signal(SIGXFSZ, SIG_IGN);
+IoCondition writeFileSteps(const fs::path& target, std::string_view content, mode_t mode,
+                           bool replacing) {
   std::vector<char> temporaryName;
   IoCondition condition = fillTemporaryFile(target, content, mode, temporaryName);
   if (condition != IoCondition::none) return condition;
@@ -173,6 +171,22 @@ IoCondition writeFile(const fs::path& target, std::string_view content, mode_t m
   stepAllowed(WriteStep::flushDirectory);
   syncDirectory(target.parent_path());
   return IoCondition::none;
+}
+
+// SIGTERM, SIGHUP and SIGQUIT wait until the file is written, so that they never end the program
+// half way through a write and leave its temporary file behind.
+IoCondition writeFile(const fs::path& target, std::string_view content, mode_t mode,
+                      bool replacing) {
+  // Past a file size limit the write is to fail like a full disk, not end the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+  sigset_t ending;
+  sigset_t before;
+  sigemptyset(&ending);
+  for (const int signalNumber : {SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signalNumber);
+  ::sigprocmask(SIG_BLOCK, &ending, &before);
+  const IoCondition condition = writeFileSteps(target, content, mode, replacing);
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
+  return condition;
 }
 
 }  // namespace

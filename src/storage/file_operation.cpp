@@ -89,6 +89,10 @@ IoCondition readDataFile(std::string_view fileName, const LineReader& reader) {
   return IoCondition::none;
 }
 
+void keepBeforeFirstReplacement(std::string_view baseAndExtension) {
+  rememberDamaged(dataFileName(baseAndExtension));
+}
+
 void loadDataFile(std::string_view baseAndExtension, const LineReader& reader) {
   fileSkipped = false;
   for (;;) {

@@ -26,6 +26,9 @@ platform::IoCondition readDataFile(std::string_view fileName, const LineReader& 
 // Reads the data file until the reader took it or the user skipped it; sets fileSkipped and leaves
 // ioError none.
 void loadDataFile(std::string_view baseAndExtension, const LineReader& reader);
+// For a data file that was read but not taken whole: it is kept as a copy before it is first
+// replaced, as a damaged one is.
+void keepBeforeFirstReplacement(std::string_view baseAndExtension);
 // Replaces the data file with the lines until that succeeded or the user skipped it.
 void saveDataFile(std::string_view baseAndExtension, const std::vector<std::string>& lines);
 // Forgets which files this run has read, written or found damaged.

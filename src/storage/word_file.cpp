@@ -34,7 +34,8 @@ void clearWordList() {
   for (int j = 1; j <= maxWordCount; ++j) WordList[j] = WordEntry{};
 }
 
-bool readWordLines(const std::vector<std::string>& lines, WordTable& words, int& wordCount) {
+bool readWordLines(const std::vector<std::string>& lines, WordTable& words, int& wordCount,
+                   bool& wordsLeftOver) {
   LineCursor cursor{lines};
   int count = 0;
   while (count < maxWordCount && !onlyBlankLinesLeft(cursor)) {
@@ -49,6 +50,7 @@ bool readWordLines(const std::vector<std::string>& lines, WordTable& words, int&
     entry.used = flagOf(stored);
   }
   wordCount = count;
+  wordsLeftOver = !onlyBlankLinesLeft(cursor);
   return true;
 }
 
@@ -67,15 +69,18 @@ void loadWordFile(std::int16_t subject) {
   fileSkipped = false;
   if (subject == loadedSubject) return;
   int wordCount = 0;
-  loadDataFile(wordFileName(subject), [&wordCount](const std::vector<std::string>& lines) {
+  bool wordsLeftOver = false;
+  loadDataFile(wordFileName(subject), [&](const std::vector<std::string>& lines) {
     WordTable words = WordList;
-    if (!readWordLines(lines, words, wordCount)) return false;
+    if (!readWordLines(lines, words, wordCount, wordsLeftOver)) return false;
     // Slots past the subject's words lose their text; their used flags stay as they were.
     for (int j = wordCount + 1; j <= maxWordCount; ++j) words[j].text.clear();
     WordList = words;
     return true;
   });
   if (fileSkipped) return;
+  // Words past the 500th are not taken; the file is kept whole before it is first replaced.
+  if (wordsLeftOver) keepBeforeFirstReplacement(wordFileName(subject));
   workOutLongestWord(wordCount);
   SubjectCatalogue[subject].wordCount = static_cast<std::int16_t>(wordCount);
   loadedSubject = subject;

@@ -41,7 +41,9 @@ bool wordFileOnDisk(std::int16_t subject);
 
 // Reads every word with its flag from the lines of a word file, up to 500, into slots 1 to
 // wordCount of `words`: a last word without its flag line is not used, blank lines at the end
-// are no words. False, with `words` possibly half-changed, when a flag line holds no number.
-bool readWordLines(const std::vector<std::string>& lines, WordTable& words, int& wordCount);
+// are no words; wordsLeftOver tells of words past the 500th. False, with `words` possibly
+// half-changed, when a flag line holds no number.
+bool readWordLines(const std::vector<std::string>& lines, WordTable& words, int& wordCount,
+                   bool& wordsLeftOver);
 // The lines of a word file for the first wordCount slots of WordList.
 std::vector<std::string> wordLines(int wordCount);

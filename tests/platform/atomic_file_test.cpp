@@ -159,6 +159,27 @@ TEST_F(AtomicFileTest, AFileSizeLimitIsAFullDisk) {
   EXPECT_EQ(listing(), "FRUIT.RBK");
 }
 
+// A SIGTERM that arrives in the middle of a write takes effect once the file is written: the new
+// content is in place and no temporary file is left. In a child that the signal then ends.
+TEST_F(AtomicFileTest, ASignalInTheMiddleOfAWriteWaitsForItsEnd) {
+  writeHostFile("FRUIT.RBK", "OLD\r\n");
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGTERM, SIG_DFL);
+    platform::setWriteStepHook([](WriteStep step) {
+      if (step == WriteStep::writeContent) raise(SIGTERM);
+      return IoCondition::none;
+    });
+    platform::writeTextLines("C:\\FRUIT.RBK", {"NEW"});
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+  EXPECT_EQ(readHostFile("FRUIT.RBK"), "NEW\r\n");
+  EXPECT_EQ(listing(), "FRUIT.RBK");
+}
+
 struct LinkCase {
   const char* description;
   std::vector<std::pair<std::string, std::string>> links;  // link name, what it points to

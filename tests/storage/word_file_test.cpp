@@ -135,13 +135,18 @@ TEST_F(WordFileTest, TheFileSaysHowManyWordsThereAre) {
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "2\r\nBIRDS\r\nBirds\r\n2\r\nTREES\r\nTrees\r\n0\r\n");
 }
 
-TEST_F(WordFileTest, AtMostFiveHundredWordsAreRead) {
+// The words past the 500th are not taken, but not lost either: the file is kept whole before
+// it is first replaced.
+TEST_F(WordFileTest, AtMostFiveHundredWordsAreReadAndTheWholeFileIsKept) {
   std::string content;
   for (int j = 1; j <= 502; ++j) content += "W" + std::to_string(j) + "\r\n0\r\n";
   writeDataFile("BIRDS.RBK", content);
   ASSERT_TRUE(run([] { loadWordFile(1); }));
   EXPECT_EQ(SubjectCatalogue[1].wordCount, 500);
   EXPECT_EQ(WordList[500].text, "W500");
+  ASSERT_TRUE(run([] { saveWordFile(1); }));
+  EXPECT_EQ(readDataFile("BIRDS.RBK.BAK"), content);
+  EXPECT_EQ(readDataFile("BIRDS.RBK").find("W501"), std::string::npos);
 }
 
 TEST_F(WordFileTest, AStoredFlagOtherThanZeroOrOneCountsAsUsed) {
