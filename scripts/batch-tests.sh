@@ -68,9 +68,10 @@ expect_status 0
 expect_in "$work/out" "mazelograf --list"
 expect_in "$work/out" "mazelograf --print SUBJECT [--copies N]"
 
-# --list: the catalogue in aligned columns.
+# --list: the catalogue in aligned columns; a terminal that could not run the menus is no
+# hindrance.
 fresh "--list"
-run -- --list
+run TERM=dumb -- --list
 expect_status 0
 cat >"$work/expected" <<'LIST'
 Nr  Name      Words  Description
@@ -105,6 +106,21 @@ done
 [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 15 5)" ] || fail "the number file is not 15 and 5"
 cmp -s "$work/catalogue-before" "$work/c/RUBNAMEN.QZ" || fail "the catalogue changed"
 grep -qx $'1\r' "$work/c/ANIMALS.RBK" || fail "no word of ANIMALS is marked as used"
+
+# The answer key follows the same rules as in the menus: asked for, each text printout is followed
+# by its key sheet; a PDF has its key page unless it is turned off.
+fresh "--print with the answer key"
+run MAZELOGRAF_ANSWER_KEY=1 -- --print animals --copies 2
+expect_status 0
+[ "$(grep -cE '^ *MAZELOGRAF nr 1[23]: answer key *'$'\r$' "$work/printout.txt")" = 2 ] ||
+  fail "not a key sheet for each printout"
+for key in "" 0; do
+  fresh "--print to a PDF, MAZELOGRAF_ANSWER_KEY=$key"
+  run MAZELOGRAF_PRINTER="$work/run/puzzle.pdf" MAZELOGRAF_ANSWER_KEY="$key" -- --print animals
+  expect_status 0
+  pages="$(pdfinfo "$work/run/puzzle.pdf" | sed -n 's/^Pages: *//p')"
+  [ "$pages" = "$([ -z "$key" ] && echo 2 || echo 1)" ] || fail "$pages pages"
+done
 
 # A subject by its position; without MAZELOGRAF_PRINTER the printout goes to the default file.
 fresh "--print 5, default printer"
@@ -222,6 +238,10 @@ failure_case "PDF file cannot be written" "the printout could not be delivered: 
 fresh "print server cannot be reached"
 failure_case "print server cannot be reached" "the printout could not be delivered: " \
   MAZELOGRAF_PRINTER=lp: -- --print animals
+fresh "drive C: names no directory"
+failure_case "drive C: names no directory" \
+  "cannot read C:\\RUBNAMEN.QZ (drive C: is $work/gone, not a directory): drive not ready" \
+  MAZELOGRAF_DRIVE_C="$work/gone" -- --print animals
 fresh "catalogue missing, list"
 rm "$work/c/RUBNAMEN.QZ"
 run -- --list

@@ -22,6 +22,12 @@ class ShownScreen {
   std::vector<CellPosition> changedCells(const ScreenImage& wanted);
   // The terminal was cleared or redrawn by others: nothing is known to be shown.
   void forget() { known_ = false; }
+  bool knowsShown() const { return known_; }
+  // The terminal is known to show this screen, say after clearing it to blanks.
+  void assumeShown(const ScreenImage& screen) {
+    shown_ = screen;
+    known_ = true;
+  }
 
  private:
   ScreenImage shown_{};

@@ -10,8 +10,6 @@ namespace {
 // yellow, blue, magenta, cyan, white).
 constexpr std::array<short, 8> cursesOrder{0, 4, 2, 6, 1, 5, 3, 7};
 
-constexpr int lightGreyOnBlack = 7;
-
 struct AlternateCharacter {
   std::uint8_t cp437;
   char letter;
@@ -46,15 +44,6 @@ short cursesColour(int pcColour, ColourDepth depth) {
   return bright && depth == ColourDepth::sixteenColours ? static_cast<short>(base + 8) : base;
 }
 
-int foregroundCount(ColourDepth depth) { return depth == ColourDepth::sixteenColours ? 16 : 8; }
-
-short colourPairOf(int foreground, int background, ColourDepth depth) {
-  const int combination =
-      (background & 7) * foregroundCount(depth) + (foreground & (foregroundCount(depth) - 1));
-  if (combination == lightGreyOnBlack) return 0;
-  return static_cast<short>(combination < lightGreyOnBlack ? combination + 1 : combination);
-}
-
 CellStyle cellStyle(std::uint8_t attribute, ColourDepth depth) {
   const int foreground = attribute & 0x0F;
   const int background = (attribute >> 4) & 0x07;
@@ -65,7 +54,8 @@ CellStyle cellStyle(std::uint8_t attribute, ColourDepth depth) {
     style.bold = (foreground & 8) != 0;
     return style;
   }
-  style.pair = colourPairOf(foreground, background, depth);
+  style.foreground = cursesColour(foreground, depth);
+  style.background = cursesColour(background, depth);
   style.bold = depth == ColourDepth::eightColours && (foreground & 8) != 0;
   return style;
 }

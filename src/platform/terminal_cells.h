@@ -14,23 +14,21 @@ ColourDepth colourDepthFor(bool hasColours, int colourCount, int pairCount, bool
 
 // The curses colour number of a PC colour (0 black, 1 blue, ... 7 light grey, 8 to 15 bright).
 short cursesColour(int pcColour, ColourDepth depth);
-// Foreground colours that get pairs of their own: 16, or 8 when bold gives the bright ones.
-int foregroundCount(ColourDepth depth);
-// The colour pair of a foreground and background. Light grey on black is pair 0, which curses
-// paints in those colours, so that the pairs fit terminals that offer only 64.
-short colourPairOf(int foreground, int background, ColourDepth depth);
 
+// How a cell is drawn: its curses colours (none on a monochrome terminal) and attributes.
 struct CellStyle {
-  short pair = 0;
+  short foreground = noColour;
+  short background = noColour;
   bool bold = false;
   bool blink = false;
   bool reverse = false;
+  static constexpr short noColour = -1;
   friend bool operator==(const CellStyle&, const CellStyle&) = default;
 };
 
-// Attribute byte: foreground in bits 0-3, background in bits 4-6, blink in bit 7. Without
-// colours a light background shows reversed and a bright foreground bold, as on a monochrome
-// adapter.
+// Attribute byte: foreground in bits 0-3, background in bits 4-6, blink in bit 7. With 8 colours
+// bold gives the bright foregrounds; without colours a light background shows reversed and a
+// bright foreground bold, as on a monochrome adapter.
 CellStyle cellStyle(std::uint8_t attribute, ColourDepth depth);
 
 // Where the locale cannot show the line-drawing characters: the curses alternate character

@@ -1,12 +1,13 @@
 #include "shell/batch_common.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
-#include "platform/cp437_text.h"
 #include "generator/generator_hooks.h"
+#include "platform/cp437_text.h"
 #include "shell/startup.h"
 #include "shell/wiring.h"
 #include "storage/disk_error.h"
@@ -39,11 +40,20 @@ std::string reasonOf(IoCondition condition) {
     case IoCondition::writeProtected:
       return "read-only file system";
     case IoCondition::driveNotReady:
-      return "the drive stands for no directory";
+      return "drive not ready";
     case IoCondition::generalFailure:
       break;
   }
   return "input/output error";
+}
+
+// Why a drive letter stands for no directory.
+std::string driveNote(char letter) {
+  const std::string drive = std::string(1, static_cast<char>(std::toupper(letter))) + ":";
+  const std::filesystem::path directory = platform::driveDirectory(drive[0]);
+  if (directory.empty())
+    return "no directory for drive " + drive + "; set MAZELOGRAF_DRIVE_" + drive[0];
+  return "drive " + drive + " is " + directory.string() + ", not a directory";
 }
 
 // The user's Esc in the disk error dialog, said on standard error.
@@ -75,11 +85,13 @@ void complain(const std::string& text) {
 std::string shown(std::string_view cp437) { return platform::cp437TextToUtf8(cp437); }
 
 std::string describeFile(std::string_view fileName) {
-  std::string text = shown(fileName);
+  const std::string text = shown(fileName);
   std::filesystem::path host;
-  if (platform::resolveDosName(fileName, host) == IoCondition::none) {
-    text += " (" + std::filesystem::absolute(host).lexically_normal().string() + ")";
+  const IoCondition resolved = platform::resolveDosName(fileName, host);
+  if (resolved == IoCondition::none) {
+    return text + " (" + std::filesystem::absolute(host).lexically_normal().string() + ")";
   }
+  if (resolved == IoCondition::driveNotReady) return text + " (" + driveNote(fileName[0]) + ")";
   return text;
 }
 

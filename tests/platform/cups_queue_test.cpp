@@ -27,6 +27,10 @@ platform::PrintJob pageJob() {
     canvas.startPage();
     canvas.drawText({72, 72}, 12, "Following words are hidden", 0);
   };
+  job.drawKeyPage = [](platform::PageCanvas& canvas) {
+    canvas.startPage();
+    canvas.drawText({72, 72}, 12, "MAZELOGRAF nr 4: answer key", 0);
+  };
   return job;
 }
 
@@ -38,16 +42,16 @@ class CupsQueueTest : public TemporaryDrive {
     ASSERT_TRUE(server.start(queue, failure)) << failure;
   }
 
-  // The first job as the server received it, checked to be the job's PDF.
+  // The first job as the server received it, checked to be the job's PDF with its key page.
   void expectFirstJobIsThePdf() const {
     ASSERT_TRUE(server.jobCompleted(queue)) << server.tool("lpstat -W all -o");
     std::ifstream in(server.firstDocument(), std::ios::binary);
     std::ostringstream document;
     document << in.rdbuf();
     EXPECT_EQ(document.str().substr(0, 5), "%PDF-");
-    EXPECT_NE(server.tool("pdftotext '" + server.firstDocument().string() + "' -")
-                  .find("Following words are hidden"),
-              std::string::npos);
+    const std::string text = server.tool("pdftotext '" + server.firstDocument().string() + "' -");
+    EXPECT_NE(text.find("Following words are hidden"), std::string::npos) << text;
+    EXPECT_NE(text.find("\fMAZELOGRAF nr 4: answer key"), std::string::npos) << text;
   }
 
   PrivatePrintServer server;

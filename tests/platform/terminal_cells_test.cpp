@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 namespace {
@@ -30,23 +29,6 @@ TEST(TerminalCells, PcColoursMapToCursesColours) {
   }
 }
 
-TEST(TerminalCells, EveryColourCombinationHasItsOwnPairWithinTheTerminalsPairs) {
-  for (const ColourDepth depth : {ColourDepth::eightColours, ColourDepth::sixteenColours}) {
-    const int foregrounds = platform::foregroundCount(depth);
-    std::set<short> pairs;
-    for (int background = 0; background < 8; ++background) {
-      for (int foreground = 0; foreground < foregrounds; ++foreground) {
-        const short pair = platform::colourPairOf(foreground, background, depth);
-        EXPECT_GE(pair, 0);
-        EXPECT_LT(pair, foregrounds * 8);
-        pairs.insert(pair);
-      }
-    }
-    EXPECT_EQ(static_cast<int>(pairs.size()), foregrounds * 8);
-    EXPECT_EQ(platform::colourPairOf(7, 0, depth), 0);
-  }
-}
-
 struct StyleCase {
   int attribute;
   ColourDepth depth;
@@ -57,17 +39,17 @@ TEST(TerminalCells, AttributeBytesBecomeStyles) {
   const auto eight = ColourDepth::eightColours;
   const auto sixteen = ColourDepth::sixteenColours;
   const auto mono = ColourDepth::monochrome;
-  const short yellowOnBlue16 = platform::colourPairOf(14, 1, sixteen);
-  const short brownOnBlue8 = platform::colourPairOf(6, 1, eight);
+  const short none = CellStyle::noColour;
+  // Curses colours: 0 black, 3 yellow (brown), 4 blue, 7 white (light grey), 11 bright yellow.
   const StyleCase cases[] = {
-      {0x07, sixteen, {0, false, false, false}},
-      {0x1E, sixteen, {yellowOnBlue16, false, false, false}},
-      {0x1E, eight, {brownOnBlue8, true, false, false}},
-      {0x9E, eight, {brownOnBlue8, true, true, false}},
-      {0x07, mono, {0, false, false, false}},
-      {0x0F, mono, {0, true, false, false}},
-      {0x70, mono, {0, false, false, true}},
-      {0xF0, mono, {0, false, true, true}},
+      {0x07, sixteen, {7, 0, false, false, false}},
+      {0x1E, sixteen, {11, 4, false, false, false}},
+      {0x1E, eight, {3, 4, true, false, false}},
+      {0x9E, eight, {3, 4, true, true, false}},
+      {0x07, mono, {none, none, false, false, false}},
+      {0x0F, mono, {none, none, true, false, false}},
+      {0x70, mono, {none, none, false, false, true}},
+      {0xF0, mono, {none, none, false, true, true}},
   };
   for (const StyleCase& c : cases) {
     SCOPED_TRACE("attribute " + std::to_string(c.attribute) + " depth " +
@@ -82,8 +64,10 @@ TEST(TerminalCells, LineDrawingHasAlternateCharacters) {
   const std::string pieces = "lkmjqxtu";
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(platform::alternateCharacterFor(static_cast<std::uint8_t>(singleFrame[i])), pieces[i]);
-    EXPECT_EQ(platform::alternateCharacterFor(static_cast<std::uint8_t>(doubleFrame[i])), pieces[i]);
+    EXPECT_EQ(platform::alternateCharacterFor(static_cast<std::uint8_t>(singleFrame[i])),
+              pieces[i]);
+    EXPECT_EQ(platform::alternateCharacterFor(static_cast<std::uint8_t>(doubleFrame[i])),
+              pieces[i]);
   }
   EXPECT_EQ(platform::alternateCharacterFor('A'), 0);
   EXPECT_EQ(platform::alternateCharacterFor(0x81), 0);

@@ -7,10 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "platform/cp437_text.h"
 #include "platform/key_decoder.h"
 #include "platform/terminal/extra_keys.h"
+#include "platform/terminal/terminal_controls.h"
 #include "platform/terminal/terminal_session.h"
 
 namespace platform {
@@ -25,6 +24,7 @@ namespace platform {
 namespace {
 
 constexpr std::uint8_t escapeCode = 27;
+constexpr std::uint8_t blankAttribute = 0x07;  // light grey on black
 
 // Returns when standard input has something to read, a signal (such as a resize) arrived, or
 // the time is up. A terminal that is gone would otherwise be polled in a busy loop for ever.
@@ -40,18 +40,6 @@ bool noColourWanted() {
   return value && *value;
 }
 
-attr_t cursesAttributes(const CellStyle& style) {
-  return (style.bold ? A_BOLD : A_NORMAL) | (style.blink ? A_BLINK : A_NORMAL) |
-         (style.reverse ? A_REVERSE : A_NORMAL);
-}
-
-// Outside a UTF-8 locale a character is shown only when the locale has it.
-bool localeCanShow(wchar_t character) {
-  char bytes[MB_LEN_MAX];
-  std::mbstate_t state{};
-  return std::wcrtomb(bytes, character, &state) != static_cast<std::size_t>(-1);
-}
-
 }  // namespace
 
 CursesBackend::~CursesBackend() { closeTerminalSession(); }
@@ -59,59 +47,54 @@ CursesBackend::~CursesBackend() { closeTerminalSession(); }
 bool CursesBackend::start(std::string& failure) {
   if (!openTerminalSession(failure)) return false;
   utf8_ = localeIsUtf8();
-  setUpColours();
+  depth_ = terminalColourDepth(noColourWanted());
+  output_.emplace(terminalControls(depth_), terminalGlyphs(), depth_);
+  clearTerminal();
   return true;
-}
-
-void CursesBackend::setUpColours() {
-  if (noColourWanted() || !has_colors() || start_color() != OK) return;
-  depth_ = colourDepthFor(true, COLORS, COLOR_PAIRS, false);
-  if (depth_ == ColourDepth::monochrome) return;
-  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-  for (int background = 0; background < 8; ++background) {
-    for (int foreground = 0; foreground < foregroundCount(depth_); ++foreground) {
-      const short pair = colourPairOf(foreground, background, depth_);
-      if (pair != 0)
-        init_pair(pair, cursesColour(foreground, depth_), cursesColour(background, depth_));
-    }
-  }
 }
 
 bool CursesBackend::terminalLargeEnough() const {
   return COLS >= screenColumnCount && LINES >= screenRowCount;
 }
 
+// Curses clears the terminal and forgets what it drew itself; from then on it writes nothing
+// unless asked, while the cells go out through our own output.
+void CursesBackend::clearTerminal() {
+  clearok(curscr, TRUE);
+  erase();
+  refresh();
+  shown_.forget();
+  output_->forget();
+  cellsShown_ = false;
+}
+
 void CursesBackend::showEnlargeNotice() {
+  if (cellsShown_) clearTerminal();
   erase();
   const std::string notice = "Please enlarge the terminal to " + std::to_string(screenColumnCount) +
                              " x " + std::to_string(screenRowCount) + ".";
   mvaddnstr(0, 0, notice.c_str(), COLS);
   refresh();
-  shown_.forget();
+  output_->forget();
 }
 
-void CursesBackend::drawCell(int column, int row) {
-  const int offset = (row * screenColumnCount + column) * 2;
-  const std::uint8_t character = wanted_[offset];
-  const CellStyle style = cellStyle(wanted_[offset + 1], depth_);
-  const attr_t attributes = cursesAttributes(style);
-  const auto glyph = static_cast<wchar_t>(cp437ToUnicode(character));
-  if (!utf8_ && !localeCanShow(glyph)) {
-    const char alternate = alternateCharacterFor(character);
-    const chtype shown = alternate ? NCURSES_ACS(alternate) : static_cast<chtype>('?');
-    mvaddch(row, column, shown | attributes | COLOR_PAIR(style.pair));
-    return;
-  }
-  const wchar_t text[2] = {glyph, L'\0'};
-  cchar_t cell;
-  setcchar(&cell, text, attributes, style.pair, nullptr);
-  mvadd_wch(row, column, &cell);
-}
-
+// A terminal drawn afresh is cleared to blanks first where it can be, so that only the other
+// cells need drawing.
 void CursesBackend::drawChangedCells() {
-  const std::vector<CellPosition> changed = shown_.changedCells(wanted_);
-  for (const CellPosition& cell : changed) drawCell(cell.column, cell.row);
-  if (!changed.empty()) refresh();
+  std::string bytes;
+  if (!shown_.knowsShown() && output_->clear(blankAttribute, bytes)) {
+    ScreenImage blanks;
+    for (std::size_t i = 0; i < blanks.size(); i += 2) {
+      blanks[i] = ' ';
+      blanks[i + 1] = blankAttribute;
+    }
+    shown_.assumeShown(blanks);
+  }
+  bytes += output_->draw(wanted_, shown_.changedCells(wanted_));
+  if (bytes.empty()) return;
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  std::fflush(stdout);
+  cellsShown_ = true;
 }
 
 void CursesBackend::present(const ScreenImage& screen) {
@@ -124,9 +107,7 @@ void CursesBackend::present(const ScreenImage& screen) {
 }
 
 void CursesBackend::redrawAfterResize() {
-  erase();
-  clearok(curscr, TRUE);
-  shown_.forget();
+  clearTerminal();
   present(wanted_);
 }
 
@@ -203,7 +184,6 @@ void CursesBackend::bell() { beep(); }
 // The cursor stays hidden while the program runs, whatever shape it asks for; giving the
 // terminal back shows the terminal's own cursor again.
 void CursesBackend::setCursorShape(int, int) {}
-
 
 void CursesBackend::endProgram(int exitCode, std::string_view message) {
   closeTerminalSession();

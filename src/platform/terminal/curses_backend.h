@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/shown_screen.h"
 #include "platform/terminal_cells.h"
+#include "platform/terminal_output.h"
 
 namespace platform {
 
@@ -34,17 +35,18 @@ class CursesBackend final : public Display, public Keyboard {
   [[noreturn]] void endProgram(int exitCode, std::string_view message) override;
 
  private:
-  void setUpColours();
   bool terminalLargeEnough() const;
+  void clearTerminal();
   void showEnlargeNotice();
   void drawChangedCells();
-  void drawCell(int column, int row);
   void redrawAfterResize();
   std::optional<KeyPress> decodeInput(int kind, unsigned input) const;
   bool droppedUnknownSequence();
 
   ScreenImage wanted_{};  // the screen memory as last presented
   ShownScreen shown_;     // what the terminal shows of it
+  std::optional<TerminalOutput> output_;
+  bool cellsShown_ = false;  // cells drawn since curses last cleared the terminal
   ColourDepth depth_ = ColourDepth::monochrome;
   bool utf8_ = false;
 };

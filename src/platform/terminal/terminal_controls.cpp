@@ -1,0 +1,118 @@
+#define NCURSES_WIDECHAR 1
+#include "platform/terminal/terminal_controls.h"
+
+#include <curses.h>
+#include <term.h>
+
+#include <climits>
+#include <cwchar>
+#include <string>
+
+#include "platform/cp437.h"
+
+namespace platform {
+
+namespace {
+
+// The control without its padding ("$<5>"), which only slow terminals of old needed; empty when
+// the terminal lacks it.
+std::string withoutPadding(const char* control) {
+  std::string text;
+  if (control == nullptr) return text;
+  for (const char* c = control; *c != '\0'; ++c) {
+    if (c[0] == '$' && c[1] == '<') {
+      while (*c != '\0' && *c != '>') ++c;
+      if (*c == '\0') break;
+      continue;
+    }
+    text += *c;
+  }
+  return text;
+}
+
+// tigetstr gives a null pointer or -1 where the terminal lacks the control.
+const char* controlOf(const char* name) {
+  char* control = ::tigetstr(name);
+  return control == reinterpret_cast<char*>(-1) ? nullptr : control;
+}
+
+std::string control(const char* name) { return withoutPadding(controlOf(name)); }
+
+std::string withNumbers(const char* control, int first, int second = 0) {
+  return control ? withoutPadding(::tiparm(control, first, second)) : std::string();
+}
+
+// The bytes of a wide character in the locale, or none when the locale lacks it.
+std::string inLocale(wchar_t character) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  const std::size_t length = std::wcrtomb(bytes, character, &state);
+  return length == static_cast<std::size_t>(-1) ? std::string() : std::string(bytes, length);
+}
+
+// Where the locale lacks a character: the terminal's line-drawing piece, the plain character
+// curses offers in its place, or a question mark.
+Glyph lineDrawingGlyph(std::uint8_t cp437) {
+  const char letter = alternateCharacterFor(cp437);
+  const chtype piece = letter ? NCURSES_ACS(letter) : 0;
+  const char shown = static_cast<char>(piece & A_CHARTEXT);
+  if (shown == '\0') return {"?", false, 1};
+  return {std::string(1, shown), (piece & A_ALTCHARSET) != 0, 1};
+}
+
+}  // namespace
+
+ColourDepth terminalColourDepth(bool noColourWanted) {
+  const bool hasColours = ::has_colors() && controlOf("setaf") && controlOf("setab");
+  return colourDepthFor(hasColours, ::tigetnum("colors"), ::tigetnum("pairs"), noColourWanted);
+}
+
+TerminalControls terminalControls(ColourDepth depth) {
+  TerminalControls controls;
+  controls.normal = control("sgr0");
+  controls.bold = control("bold");
+  controls.blink = control("blink");
+  controls.reverse = control("rev");
+  controls.alternateOn = control("smacs");
+  controls.alternateOff = control("rmacs");
+  controls.left = control("cub1");
+  controls.clear = control("clear");
+  controls.clearTakesBackground = ::tigetflag("bce") > 0;
+  if (depth != ColourDepth::monochrome) {
+    for (int colour = 0; colour < (depth == ColourDepth::sixteenColours ? 16 : 8); ++colour) {
+      controls.foreground[static_cast<std::size_t>(colour)] =
+          withNumbers(controlOf("setaf"), colour);
+    }
+    for (int colour = 0; colour < 8; ++colour) {
+      controls.background[static_cast<std::size_t>(colour)] =
+          withNumbers(controlOf("setab"), colour);
+    }
+  }
+  const char* cursorAddress = controlOf("cup");
+  controls.moveTo = [cursorAddress](int row, int column) {
+    return withNumbers(cursorAddress, row, column);
+  };
+  if (const char* eraseCharacters = controlOf("ech")) {
+    controls.erase = [eraseCharacters](int count) { return withNumbers(eraseCharacters, count); };
+  }
+  if (const char* columnAddress = controlOf("hpa")) {
+    controls.moveToColumn = [columnAddress](int column) {
+      return withNumbers(columnAddress, column);
+    };
+  }
+  return controls;
+}
+
+std::array<Glyph, 256> terminalGlyphs() {
+  std::array<Glyph, 256> glyphs;
+  for (int code = 0; code < 256; ++code) {
+    const auto cp437 = static_cast<std::uint8_t>(code);
+    const auto character = static_cast<wchar_t>(cp437ToUnicode(cp437));
+    std::string bytes = inLocale(character);
+    glyphs[static_cast<std::size_t>(code)] =
+        bytes.empty() ? lineDrawingGlyph(cp437) : Glyph{bytes, false, ::wcwidth(character)};
+  }
+  return glyphs;
+}
+
+}  // namespace platform

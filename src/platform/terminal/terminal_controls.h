@@ -1,0 +1,18 @@
+#pragma once
+// What the terminal description of the running terminal offers the output: its colour depth,
+// its control strings and the bytes of every code page 437 character in the locale.
+
+#include <array>
+
+#include "platform/terminal_cells.h"
+#include "platform/terminal_output.h"
+
+namespace platform {
+
+// Needs the terminal taken over (the session open).
+ColourDepth terminalColourDepth(bool noColourWanted);
+TerminalControls terminalControls(ColourDepth depth);
+// The characters the locale lacks become line pieces of the terminal's own set or plain ones.
+std::array<Glyph, 256> terminalGlyphs();
+
+}  // namespace platform
