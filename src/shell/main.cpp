@@ -13,6 +13,7 @@
 #include "platform/environment_check.h"
 #include "platform/files.h"
 #include "platform/headless_backend.h"
+#include "platform/printer/channel_printer.h"
 #include "platform/terminal/curses_backend.h"
 #include "shell/batch_run.h"
 #include "shell/command_line.h"

@@ -12,8 +12,8 @@
 
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
-#include "platform/pdf_file.h"
-#include "platform/printer_channel.h"
+#include "platform/printer/pdf_file.h"
+#include "platform/printer/printer_channel.h"
 #include "print/page_layout.h"
 #include "print/pdf_pages.h"
 #include "settings/settings.h"

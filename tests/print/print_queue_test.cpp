@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/printer.h"
+#include "platform/printer/channel_printer.h"
 #include "print/printer_puzzle.h"
 #include "sample_subjects.h"
 #include "storage/puzzle_numbers.h"

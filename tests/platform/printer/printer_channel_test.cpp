@@ -1,4 +1,4 @@
-#include "platform/printer_channel.h"
+#include "platform/printer/printer_channel.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,4 +1,4 @@
-#include "platform/printer_channel.h"
+#include "platform/printer/printer_channel.h"
 
 #include <fcntl.h>
 #include <strings.h>
@@ -9,9 +9,9 @@
 #include <cstring>
 
 #include "platform/cp437_text.h"
-#include "platform/cups_queue.h"
-#include "platform/pdf_file.h"
-#include "platform/printer_command.h"
+#include "platform/printer/cups_queue.h"
+#include "platform/printer/pdf_file.h"
+#include "platform/printer/printer_command.h"
 
 namespace platform {
 

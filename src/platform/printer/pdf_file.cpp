@@ -1,8 +1,8 @@
-#include "platform/pdf_file.h"
+#include "platform/printer/pdf_file.h"
 
 #include "platform/atomic_file.h"
-#include "platform/paper_size.h"
-#include "platform/pdf_canvas.h"
+#include "platform/printer/paper_size.h"
+#include "platform/printer/pdf_canvas.h"
 
 namespace platform {
 

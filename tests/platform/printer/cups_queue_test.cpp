@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/printer_channel.h"
+#include "platform/printer/printer_channel.h"
 #include "support/private_print_server.h"
 #include "temporary_drive.h"
 
