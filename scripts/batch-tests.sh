@@ -107,6 +107,21 @@ done
 cmp -s "$work/catalogue-before" "$work/c/RUBNAMEN.QZ" || fail "the catalogue changed"
 grep -qx $'1\r' "$work/c/ANIMALS.RBK" || fail "no word of ANIMALS is marked as used"
 
+# The answer key follows the same rules as in the menus: asked for, each text printout is followed
+# by its key sheet; a PDF has its key page unless it is turned off.
+fresh "--print with the answer key"
+run MAZELOGRAF_ANSWER_KEY=1 -- --print animals --copies 2
+expect_status 0
+[ "$(grep -cE '^ *MAZELOGRAF nr 1[23]: answer key *'$'\r$' "$work/printout.txt")" = 2 ] ||
+  fail "not a key sheet for each printout"
+for key in "" 0; do
+  fresh "--print to a PDF, MAZELOGRAF_ANSWER_KEY=$key"
+  run MAZELOGRAF_PRINTER="$work/run/puzzle.pdf" MAZELOGRAF_ANSWER_KEY="$key" -- --print animals
+  expect_status 0
+  pages="$(pdfinfo "$work/run/puzzle.pdf" | sed -n 's/^Pages: *//p')"
+  [ "$pages" = "$([ -z "$key" ] && echo 2 || echo 1)" ] || fail "$pages pages"
+done
+
 # A subject by its position; without MAZELOGRAF_PRINTER the printout goes to the default file.
 fresh "--print 5, default printer"
 unset MAZELOGRAF_PRINTER

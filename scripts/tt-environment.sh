@@ -6,9 +6,10 @@ source "$(dirname "$0")/lib.sh"
 
 seed_takes="mazelograf: MAZELOGRAF_SEED takes a decimal number up to 18446744073709551615"
 charset_takes="mazelograf: MAZELOGRAF_PRINTER_CHARSET takes utf-8 or cp437"
+key_takes="mazelograf: MAZELOGRAF_ANSWER_KEY takes 1 or 0"
 
 for entry in "MAZELOGRAF_SEED=12x|$seed_takes" "MAZELOGRAF_SEED=18446744073709551616|$seed_takes" \
-  "MAZELOGRAF_PRINTER_CHARSET=latin1|$charset_takes"; do
+  "MAZELOGRAF_PRINTER_CHARSET=latin1|$charset_takes" "MAZELOGRAF_ANSWER_KEY=yes|$key_takes"; do
   assignment="${entry%%|*}"
   message="${entry#*|}"
   tt_start "$assignment"
@@ -24,7 +25,7 @@ for entry in "MAZELOGRAF_SEED=12x|$seed_takes" "MAZELOGRAF_SEED=1844674407370955
   [ "$errors" = "$message" ] || fail "without a terminal, $assignment said: $errors"
 done
 
-for assignments in "MAZELOGRAF_SEED=007 MAZELOGRAF_PRINTER_CHARSET=CP437" \
+for assignments in "MAZELOGRAF_SEED=007 MAZELOGRAF_PRINTER_CHARSET=CP437 MAZELOGRAF_ANSWER_KEY=1" \
   "MAZELOGRAF_SEED= MAZELOGRAF_PRINTER_CHARSET=UTF-8" "MAZELOGRAF_PRINTER_CHARSET="; do
   # shellcheck disable=SC2086
   tt_start $assignments

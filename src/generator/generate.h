@@ -1,9 +1,9 @@
 #pragma once
-// The one way both puzzle kinds make a puzzle, and the window that says one cannot be made.
+// The one way both puzzle kinds make a puzzle.
 //
 // A caller sets the size with setPuzzleSize, lets the user pick a subject, opens the waiting
 // window, calls generatePuzzle and then looks at fileSkipped first: when set, the puzzle is
-// discarded; otherwise false from generatePuzzle means showImpossible.
+// discarded; otherwise false from generatePuzzle means showImpossible (screen/impossible.h).
 
 #include <cstdint>
 
@@ -17,5 +17,3 @@ void setPuzzleSize(std::int16_t rows, std::int16_t columns);
 // word files through generatorHooks. False only when the subject has too few letters; the puzzle
 // and the word list are then untouched.
 bool generatePuzzle(std::int16_t rows, std::int16_t columns);
-// The window that tells the user that the subject has too few letters; waits for a key.
-void showImpossible();

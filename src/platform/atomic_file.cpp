@@ -4,14 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <vector>
 
 #include "platform/file_errors.h"
+#include "platform/temporary_files.h"
 
 namespace fs = std::filesystem;
 
@@ -19,13 +18,9 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view temporaryMark = ".mazelograf-";
-constexpr std::size_t uniqueLength = 6;  // the XXXXXX of mkostemp
 constexpr int maxLinkDepth = 40;
 
 WriteStepHook writeStepHook;
-// The directories this run has written in, each cleared of stale temporary files once.
-std::vector<fs::path> sweptDirectories;
 
 IoCondition stepAllowed(WriteStep step) {
   return writeStepHook ? writeStepHook(step) : IoCondition::none;
@@ -82,36 +77,6 @@ IoCondition checkReplaceable(const fs::path& path, mode_t& mode) {
   if (::access(path.c_str(), W_OK) != 0) return conditionFromError(errno, path);
   mode = status.st_mode & 07777;
   return IoCondition::none;
-}
-
-bool writerGone(long pid) {
-  // At the first write in a directory nothing of this run is in flight there, so a name with our
-  // own id is left over from an earlier process that had it.
-  return pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
-}
-
-// Removes, once a run, the temporary files in the directory whose writers are gone (killed in
-// the middle of a save). Names of any other form, and files of writers still running, stay.
-void removeStaleTemporaries(const fs::path& directory) {
-  std::error_code error;
-  const fs::path key = fs::absolute(directory, error).lexically_normal();
-  if (std::ranges::find(sweptDirectories, key) != sweptDirectories.end()) return;
-  sweptDirectories.push_back(key);
-  for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
-       entry.increment(error)) {
-    const long pid = writerOfTemporaryName(entry->path().filename().string());
-    std::error_code ignored;
-    if (pid > 0 && entry->is_regular_file(ignored) && !entry->is_symlink(ignored) &&
-        writerGone(pid)) {
-      ::unlink(entry->path().c_str());
-    }
-  }
-}
-
-std::string temporaryPattern(const fs::path& target) {
-  const std::string name = "." + target.filename().string() + std::string(temporaryMark) +
-                           std::to_string(::getpid()) + "-" + std::string(uniqueLength, 'X');
-  return (target.parent_path() / name).string();
 }
 
 // Writes and flushes the content into a new temporary file beside the target; on failure nothing
@@ -231,22 +196,5 @@ IoCondition createNewFile(const fs::path& path, std::string_view content) {
 }
 
 void setWriteStepHook(WriteStepHook hook) { writeStepHook = std::move(hook); }
-
-void forgetSweptDirectories() { sweptDirectories.clear(); }
-
-long writerOfTemporaryName(std::string_view name) {
-  const std::size_t mark = name.rfind(temporaryMark);
-  if (name.empty() || name[0] != '.' || mark == std::string_view::npos || mark < 2) return 0;
-  const std::string_view rest = name.substr(mark + temporaryMark.size());
-  const std::size_t dash = rest.find('-');
-  if (dash == std::string_view::npos || rest.size() != dash + 1 + uniqueLength) return 0;
-  const bool plainUnique = std::ranges::all_of(rest.substr(dash + 1), [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-  });
-  long pid = 0;
-  const auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, pid);
-  if (!plainUnique || error != std::errc{} || end != rest.data() + dash || pid <= 0) return 0;
-  return pid;
-}
 
 }  // namespace platform

@@ -1,8 +1,7 @@
 #pragma once
 // Whole-file reading and replacing on host paths. A replaced file is never left half written:
 // the new content goes to a temporary file in the same directory, is flushed to disk and only
-// then takes the old file's place. Temporary names carry the writer's process id, so that those
-// of a writer that was killed can be told apart and removed.
+// then takes the old file's place.
 
 #include <filesystem>
 #include <functional>
@@ -29,12 +28,5 @@ enum class WriteStep { createTemporary, writeContent, flushContent, publish, flu
 // reported it (ignored before flushDirectory, when the new file is in place already).
 using WriteStepHook = std::function<IoCondition(WriteStep)>;
 void setWriteStepHook(WriteStepHook hook);
-
-// A new run: each directory is cleared of stale temporary files again at its first write.
-void forgetSweptDirectories();
-
-// The process id in one of our temporary names (".NAME.EXT.mazelograf-PID-XXXXXX"); 0 for any
-// other name.
-long writerOfTemporaryName(std::string_view name);
 
 }  // namespace platform

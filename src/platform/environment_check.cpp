@@ -18,6 +18,8 @@ bool isCharset(std::string_view value) {
   return ::strcasecmp(text.c_str(), "utf-8") == 0 || ::strcasecmp(text.c_str(), "cp437") == 0;
 }
 
+bool isSwitch(std::string_view value) { return value == "1" || value == "0"; }
+
 struct RestrictedVariable {
   const char* name;
   bool (*takes)(std::string_view value);
@@ -27,6 +29,7 @@ struct RestrictedVariable {
 constexpr RestrictedVariable restrictedVariables[] = {
     {"MAZELOGRAF_SEED", isSeed, "a decimal number up to 18446744073709551615"},
     {"MAZELOGRAF_PRINTER_CHARSET", isCharset, "utf-8 or cp437"},
+    {"MAZELOGRAF_ANSWER_KEY", isSwitch, "1 or 0"},
 };
 
 }  // namespace

@@ -94,7 +94,9 @@ bool FakePrinter::print(const PrintJob& job, std::string& failure) {
     return false;
   }
   printed.append(job.text);
+  printedKeys.append(job.keyText);
   job.drawPages(pages);
+  job.drawKeyPage(pages);
   return true;
 }
 

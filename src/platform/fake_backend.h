@@ -72,8 +72,9 @@ class FakeKeyboard : public Keyboard {
 
 class FakePrinter : public Printer {
  public:
-  std::string printed;    // the text of every printout
-  RecordingCanvas pages;  // the pages of every printout
+  std::string printed;      // the text of every printout, as a text destination gets it
+  std::string printedKeys;  // the text of every answer key
+  RecordingCanvas pages;    // the pages of every printout and its key, as a PDF gets them
   bool printerFails = false;
   std::string failureReason = "printer not ready";
 

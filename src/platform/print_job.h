@@ -14,6 +14,9 @@ struct PrintJob {
   std::string title;     // of the PDF document and of the print job
   std::string text;      // code page 437 bytes, line ends and form feeds included
   std::function<void(PageCanvas&)> drawPages;
+  // The answer key: one sheet for the end of the text, one page for the end of the PDF.
+  std::string keyText;
+  std::function<void(PageCanvas&)> drawKeyPage;
 };
 
 }  // namespace platform

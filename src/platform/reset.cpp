@@ -1,7 +1,7 @@
 #include "platform/reset.h"
 
-#include "platform/atomic_file.h"
 #include "platform/console.h"
+#include "platform/temporary_files.h"
 #include "platform/text_screen.h"
 
 namespace platform {

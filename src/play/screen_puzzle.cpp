@@ -5,6 +5,7 @@
 
 #include "generator/generate.h"
 #include "play/find_words.h"
+#include "screen/impossible.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/disk_error.h"

@@ -5,6 +5,8 @@
 
 #include "generator/puzzle.h"
 #include "platform/backend.h"
+#include "print/answer_key.h"
+#include "print/grid_lines.h"
 #include "print/pdf_pages.h"
 #include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
@@ -75,29 +77,11 @@ void printHeading() {
   printout.linesOnPage = 5;
 }
 
-void sendFrameEdge(int margin, FramePieceIndex left, FramePieceIndex right, int innerWidth) {
-  sendBlanks(margin);
-  send(settings.framePieces[left]);
-  for (int i = 0; i < innerWidth; ++i) send(settings.framePieces[horizontalPiece]);
-  sendLine(settings.framePieces[right]);
-}
-
 void printGrid(std::int16_t rows, std::int16_t columns) {
-  const int margin = (settings.paperWidth - 2 * columns) / 2;
-  const int innerWidth = 2 * columns + 1;
-  sendFrameEdge(margin, topLeftPiece, topRightPiece, innerWidth);
-  for (int r = 1; r <= rows; ++r) {
-    sendBlanks(margin);
-    send(settings.framePieces[verticalPiece]);
-    send(" ");
-    for (int c = 1; c <= columns; ++c) {
-      printout.line.push_back(shownLetter(PuzzleGrid.cells[(r - 1) * columns + c]));
-      send(" ");
-    }
-    sendLine(settings.framePieces[verticalPiece]);
-  }
-  sendFrameEdge(margin, bottomLeftPiece, bottomRightPiece, innerWidth);
-  sendBlanks(margin);
+  sendLine(gridTopEdge(columns));
+  for (int r = 1; r <= rows; ++r) sendLine(gridRow(r, columns, ShownCells::all));
+  sendLine(gridBottomEdge(columns));
+  sendBlanks(gridMargin(columns));
   send("  Nr: ");
   sendLine(printout.puzzleNumberText);
   printout.linesOnPage += rows + 2;
@@ -164,20 +148,9 @@ void printSolution() {
   for (int i = 1; i <= count; ++i) printCentred(PuzzleGrid.messageWords[i]);
 }
 
-platform::PrintJob printJob() {
-  platform::PrintJob job;
-  job.puzzleNumber = printerPuzzleNumber;
-  job.title = "MAZELOGRAF nr " + printout.puzzleNumberText.str();
-  job.text = textStream(printout.composed);
-  job.drawPages = [sheets = printout.composed](platform::PageCanvas& canvas) {
-    drawPrintoutPages(sheets, canvas);
-  };
-  return job;
-}
-
 }  // namespace
 
-void printCentred(std::string_view text) {
+std::string centredLine(std::string_view text) {
   LineBuffer line = text;
   const std::size_t width =
       settings.paperWidth > 0 ? static_cast<std::size_t>(settings.paperWidth) : 0;
@@ -185,8 +158,10 @@ void printCentred(std::string_view text) {
     if (line.size() < width) line += ' ';
     if (line.size() < width) line.assign(" " + line);
   } while (line.size() + 1 < width && !line.full());
-  sendLine(line);
+  return line.str();
 }
+
+void printCentred(std::string_view text) { sendLine(centredLine(text)); }
 
 void countLines(std::int16_t n) {
   printout.linesOnPage += n;
@@ -196,6 +171,22 @@ void countLines(std::int16_t n) {
   printCentred("MAZELOGRAF Nr.: " + printout.puzzleNumberText + " (Continued)");
   sendLine();
   printout.linesOnPage = 4;
+}
+
+platform::PrintJob composedJob() {
+  platform::PrintJob job;
+  job.puzzleNumber = printerPuzzleNumber;
+  job.title = "MAZELOGRAF nr " + printout.puzzleNumberText.str();
+  job.text = textStream(printout.composed);
+  job.drawPages = [sheets = printout.composed](platform::PageCanvas& canvas) {
+    drawPrintoutPages(sheets, canvas);
+  };
+  const AnswerKey key = composeAnswerKey(printout.puzzleNumberText.str());
+  job.keyText = textStream({{key.hiddenLetters}, printout.composed.formFeed});
+  job.drawKeyPage = [key, sheets = printout.composed.sheets](platform::PageCanvas& canvas) {
+    drawAnswerKeyPage(key, sheetGeometry(sheets, canvas), canvas);
+  };
+  return job;
 }
 
 bool printPuzzle(std::int16_t rows, std::int16_t columns) {
@@ -212,5 +203,5 @@ bool printPuzzle(std::int16_t rows, std::int16_t columns) {
   printRemainingLetters();
   if (PuzzleGrid.messageWordCount != 0) printSolution();
   printerFailure.clear();
-  return platform::installedPrinter().print(printJob(), printerFailure);
+  return platform::installedPrinter().print(composedJob(), printerFailure);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/fixed_string.h"
+#include "platform/print_job.h"
 #include "print/printout_sheets.h"
 
 // The state of one printout, set up at the start of printPuzzle.
@@ -27,7 +28,12 @@ extern std::string printerFailure;
 // number and sends it to the printer. False when the printer could not take it.
 bool printPuzzle(std::int16_t rows, std::int16_t columns);
 
-// One line centred on the paper width.
+// The printout last composed as a job for the printer: its text, its pages and its answer key.
+platform::PrintJob composedJob();
+
+// A text centred on the paper width, as one line.
+std::string centredLine(std::string_view text);
+// Sends it.
 void printCentred(std::string_view text);
 // Counts n lines just sent; past the paper length it starts a new sheet with the
 // "(Continued)" heading.

@@ -47,15 +47,20 @@ platform::PagePoint characterCentre(const SheetGeometry& geometry, int line, int
           geometry.top + (line + 0.5) * geometry.pitch};
 }
 
-void drawSheet(const PrintedSheet& sheet, const SheetGeometry& geometry,
+void drawLines(const PrintedSheet& sheet, const SheetGeometry& geometry,
                platform::PageCanvas& canvas, double grey) {
-  canvas.startPage();
   for (std::size_t i = 0; i < sheet.size(); ++i) {
     if (blankLine(sheet[i])) continue;
     const platform::PagePoint at{
         geometry.left, geometry.top + static_cast<double>(i) * geometry.pitch + geometry.baseline};
     canvas.drawText(at, geometry.fontSize, platform::cp437TextToUtf8(sheet[i]), grey);
   }
+}
+
+void drawSheet(const PrintedSheet& sheet, const SheetGeometry& geometry,
+               platform::PageCanvas& canvas) {
+  canvas.startPage();
+  drawLines(sheet, geometry, canvas, 0.0);
 }
 
 void drawPrintoutPages(const PrintoutSheets& printout, platform::PageCanvas& canvas) {

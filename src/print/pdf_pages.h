@@ -26,9 +26,12 @@ SheetGeometry sheetGeometry(const std::vector<PrintedSheet>& sheets,
 // The centre of the character at `column` (from 0) of line `line` (from 0).
 platform::PagePoint characterCentre(const SheetGeometry& geometry, int line, int column);
 
-// One sheet on a new page, its lines in the given grey.
+// The lines of a sheet on the current page, in the given grey; blank ones are left out.
+void drawLines(const PrintedSheet& sheet, const SheetGeometry& geometry,
+               platform::PageCanvas& canvas, double grey);
+// One sheet on a new page.
 void drawSheet(const PrintedSheet& sheet, const SheetGeometry& geometry,
-               platform::PageCanvas& canvas, double grey = 0.0);
+               platform::PageCanvas& canvas);
 
 // Every sheet of the printout, each on a page of its own.
 void drawPrintoutPages(const PrintoutSheets& printout, platform::PageCanvas& canvas);

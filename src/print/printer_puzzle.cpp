@@ -7,6 +7,7 @@
 #include "platform/text_screen.h"
 #include "print/page_layout.h"
 #include "print/printer_failure.h"
+#include "screen/impossible.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "settings/settings.h"

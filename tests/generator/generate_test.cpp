@@ -38,32 +38,6 @@ TEST_F(GenerateTest, TooFewLettersIsImpossibleAndChangesNothing) {
   EXPECT_EQ(usedInFile(1), (std::set<int>{1, 2}));
 }
 
-TEST_F(GenerateTest, ImpossibleWindowExplainsAndWaitsForAKey) {
-  const std::string before = fake.screenText();
-  ASSERT_FALSE(run([] { showImpossible(); }));  // waits: no key in the script
-  const std::vector<std::string> lines = {
-      "  There are too little characters in the selected ",
-      "  subject to fill the frame. So, it is impossible ",
-      "  to create a MAZELOGRAF.                         ",
-      "                                                  ",
-      "   Change the MAZELOGRAF configuration or select  ",
-      "   a subject with more characters.                ",
-  };
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(fake.textAt(6, 11 + static_cast<int>(i), 53), lines[i] + "   ") << "line " << i + 1;
-  }
-  EXPECT_EQ(fake.textAt(6, 10, 53), std::string(53, ' '));
-  EXPECT_EQ(fake.textAt(6, 17, 53), std::string(53, ' '));
-  EXPECT_NE(fake.rowText(8).find("IMPOSSIBLE TO MAKE A MAZELOGRAF."), std::string::npos);
-  EXPECT_NE(fake.rowText(19).find("Hit a key to return to MENU."), std::string::npos);
-  closeWindow();
-
-  fake.pushKey('x');
-  ASSERT_TRUE(run([] { showImpossible(); }));
-  EXPECT_EQ(fake.keysLeft(), 0u);
-  EXPECT_EQ(fake.screenText(), before);
-}
-
 TEST_F(GenerateTest, ASkippedSaveIsWarnedAboutAndLeftInFileSkippedForTheCallerToDiscard) {
   load(addSubject("FRUIT", {"APPLE", "BANANA", "CHERRY", "DAMSON", "ELDERBERRY", "FIG", "GRAPE",
                             "KIWI", "LEMON", "MANGO", "NECTARINE", "ORANGE", "PEACH"}));

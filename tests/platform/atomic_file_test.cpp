@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/temporary_files.h"
 #include "temporary_drive.h"
 
 namespace fs = std::filesystem;

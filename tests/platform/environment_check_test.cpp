@@ -13,12 +13,14 @@ class EnvironmentCheckTest : public ::testing::Test {
   void TearDown() override {
     unsetenv("MAZELOGRAF_SEED");
     unsetenv("MAZELOGRAF_PRINTER_CHARSET");
+    unsetenv("MAZELOGRAF_ANSWER_KEY");
   }
 };
 
 TEST_F(EnvironmentCheckTest, ValuesOutsideWhatAVariableTakesAreNamedWithTheValuesItTakes) {
   const std::string seedFault = "MAZELOGRAF_SEED takes a decimal number up to 18446744073709551615";
   const std::string charsetFault = "MAZELOGRAF_PRINTER_CHARSET takes utf-8 or cp437";
+  const std::string keyFault = "MAZELOGRAF_ANSWER_KEY takes 1 or 0";
   struct Case {
     const char* variable;
     const char* value;
@@ -43,6 +45,12 @@ TEST_F(EnvironmentCheckTest, ValuesOutsideWhatAVariableTakesAreNamedWithTheValue
       {"MAZELOGRAF_PRINTER_CHARSET", "utf8", charsetFault},
       {"MAZELOGRAF_PRINTER_CHARSET", "latin1", charsetFault},
       {"MAZELOGRAF_PRINTER_CHARSET", "cp4370", charsetFault},
+      {"MAZELOGRAF_ANSWER_KEY", "1", ""},
+      {"MAZELOGRAF_ANSWER_KEY", "0", ""},
+      {"MAZELOGRAF_ANSWER_KEY", "", ""},
+      {"MAZELOGRAF_ANSWER_KEY", "yes", keyFault},
+      {"MAZELOGRAF_ANSWER_KEY", "01", keyFault},
+      {"MAZELOGRAF_ANSWER_KEY", "2", keyFault},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.variable) + "=\"" + c.value + "\"");

@@ -5,14 +5,15 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
-#include "platform/pdf_file.h"
-#include "platform/printer_channel.h"
+#include "platform/printer/pdf_file.h"
+#include "platform/printer/printer_channel.h"
 #include "print/page_layout.h"
 #include "print/pdf_pages.h"
 #include "settings/settings.h"
@@ -68,17 +69,23 @@ class PdfPrintoutTest : public LayoutTest {
   }
 
   // Prints the puzzle in PuzzleGrid to a PDF file and returns its path.
-  std::string printPdf() {
+  std::string printPdf(platform::KeyChoice answerKey = platform::KeyChoice::off) {
+    return printTo("printout.pdf", platform::PrinterKind::pdfFile, answerKey);
+  }
+
+  std::string printTo(const std::string& name, platform::PrinterKind kind,
+                      platform::KeyChoice answerKey) {
     printLines();
-    platform::PrintJob job;
-    job.title = "MAZELOGRAF nr " + std::to_string(printerPuzzleNumber);
-    job.drawPages = [](platform::PageCanvas& canvas) {
-      drawPrintoutPages(printout.composed, canvas);
-    };
-    const std::string path = dataFile("printout.pdf").string();
+    const std::string path = dataFile(name).string();
     std::string failure;
-    EXPECT_TRUE(platform::writePdfFile(path, job, failure)) << failure;
+    EXPECT_TRUE(platform::deliverPrintout({path, kind, true, answerKey}, composedJob(), failure))
+        << failure;
     return path;
+  }
+
+  static int pageCount(const std::string& pdf) {
+    const std::string info = commandOutput("pdfinfo '" + pdf + "'");
+    return std::stoi(info.substr(info.find("Pages:") + 6));
   }
 
   // The text printout's sheets as the PDF reader should give them back.
@@ -135,6 +142,35 @@ TEST_F(PdfPrintoutTest, PagesFollowThePaperSizeAndEmbedTheFontAndTheTitle) {
       EXPECT_NE(fonts[i].find("DejaVuSansMono"), std::string::npos) << fonts[i];
       EXPECT_NE(fonts[i].find(" yes yes "), std::string::npos) << "not embedded: " << fonts[i];
     }
+  }
+}
+
+TEST_F(PdfPrintoutTest, APdfEndsWithTheAnswerKeyPageUnlessItIsTurnedOff) {
+  using platform::KeyChoice;
+  const int sheets = 1;
+  for (KeyChoice choice : {KeyChoice::unset, KeyChoice::on, KeyChoice::off}) {
+    SCOPED_TRACE(static_cast<int>(choice));
+    const std::string pdf = printPdf(choice);
+    const bool keyed = choice != KeyChoice::off;
+    EXPECT_EQ(pageCount(pdf), sheets + (keyed ? 1 : 0));
+    const std::vector<std::string> pages =
+        split(commandOutput("pdftotext -layout '" + pdf + "' -"), '\f');
+    EXPECT_EQ(pages[0].find("answer key"), std::string::npos);
+    if (keyed) {
+      EXPECT_NE(pages[1].find("MAZELOGRAF nr 7: answer key"), std::string::npos) << pages[1];
+    }
+  }
+}
+
+TEST_F(PdfPrintoutTest, TextEndsWithTheKeySheetOnlyWhenItIsTurnedOn) {
+  using platform::KeyChoice;
+  for (KeyChoice choice : {KeyChoice::unset, KeyChoice::on, KeyChoice::off}) {
+    SCOPED_TRACE(static_cast<int>(choice));
+    std::filesystem::remove(dataFile("printout.txt"));
+    printTo("printout.txt", platform::PrinterKind::textFile, choice);
+    const platform::PrintJob job = composedJob();
+    EXPECT_EQ(readDataFile("printout.txt"),
+              choice == KeyChoice::on ? job.text + job.keyText : job.text);
   }
 }
 

@@ -5,18 +5,14 @@
 #include <vector>
 
 #include "generator/puzzle.h"
-#include "generator/reset.h"
 #include "layout_fixture.h"
 #include "platform/text_screen.h"
 #include "print/printer_failure.h"
-#include "print/reset.h"
+#include "sample_subjects.h"
 #include "screen/windows.h"
-#include "shell/wiring.h"
 #include "storage/catalogue.h"
 #include "storage/puzzle_numbers.h"
-#include "storage/reset.h"
 #include "storage/word_file.h"
-#include "subjects/reset.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -45,29 +41,8 @@ class WatchedBackend : public platform::FakeBackend {
   platform::ScreenImage shownWhilePrinting{};
 };
 
-// The sample subjects: A ANIMALS ... D COLOURS (too few letters), E FRUIT.
-class PrinterPuzzleTest : public ScreenTest {
+class PrinterPuzzleTest : public SampleSubjectsTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    const fs::path examples =
-        fs::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
-    // The subjects only: each test starts without a puzzle-number file.
-    for (const auto& entry : fs::directory_iterator(examples)) {
-      if (entry.path().filename() == "PUZZELNR.QZ") continue;
-      if (entry.is_regular_file())
-        fs::copy_file(entry.path(), dataFile(entry.path().filename().string()));
-    }
-    resetStorageState();
-    resetSubjectsState();
-    resetGeneratorState();
-    resetPrintState();
-    connectLayers();
-    loadCatalogue();
-    printerPuzzleNumber = 1;
-    screenPuzzleNumber = 5;
-  }
-
   // The numbers as the puzzle-number file holds them.
   std::vector<std::int16_t> savedNumbers() {
     printerPuzzleNumber = screenPuzzleNumber = -1;

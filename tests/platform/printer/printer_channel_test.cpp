@@ -1,4 +1,4 @@
-#include "platform/printer_channel.h"
+#include "platform/printer/printer_channel.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "closed_port.h"
+#include "support/closed_port.h"
 #include "temporary_drive.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/paper_size.h"
+#include "platform/printer/paper_size.h"
 
 #include <paper.h>
 

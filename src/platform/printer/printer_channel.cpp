@@ -1,4 +1,4 @@
-#include "platform/printer_channel.h"
+#include "platform/printer/printer_channel.h"
 
 #include <fcntl.h>
 #include <strings.h>
@@ -9,9 +9,9 @@
 #include <cstring>
 
 #include "platform/cp437_text.h"
-#include "platform/cups_queue.h"
-#include "platform/pdf_file.h"
-#include "platform/printer_command.h"
+#include "platform/printer/cups_queue.h"
+#include "platform/printer/pdf_file.h"
+#include "platform/printer/printer_command.h"
 
 namespace platform {
 
@@ -71,15 +71,26 @@ bool appendToFile(const std::string& path, std::string_view bytes, std::string& 
 }
 
 bool printAsText(const PrinterChannel& channel, const PrintJob& job, std::string& failure) {
-  const std::string bytes = printerBytes(job.text, channel.sendsCp437);
+  const std::string text = channel.answerKey == KeyChoice::on ? job.text + job.keyText : job.text;
+  const std::string bytes = printerBytes(text, channel.sendsCp437);
   if (channel.kind == PrinterKind::command)
     return pipeToCommand(channel.destination, bytes, failure);
   return appendToFile(numberedPath(channel.destination, job.puzzleNumber), bytes, failure);
 }
 
-bool printToQueue(const std::string& queue, const PrintJob& job, std::string& failure) {
+bool withKeyPage(const PrinterChannel& channel) { return channel.answerKey != KeyChoice::off; }
+
+bool printToQueue(const PrinterChannel& channel, const std::string& queue, const PrintJob& job,
+                  std::string& failure) {
   std::string pdf;
-  return makePdf(job, pdf, failure) && sendPdfToQueue(queue, job.title, pdf, failure);
+  return makePdf(job, withKeyPage(channel), pdf, failure) &&
+         sendPdfToQueue(queue, job.title, pdf, failure);
+}
+
+KeyChoice keyChoiceFrom(const std::string& value) {
+  if (value == "1") return KeyChoice::on;
+  if (value == "0") return KeyChoice::off;
+  return KeyChoice::unset;
 }
 
 }  // namespace
@@ -88,6 +99,7 @@ PrinterChannel printerChannelFromEnvironment() {
   PrinterChannel channel = channelFor(environmentValue("MAZELOGRAF_PRINTER"));
   channel.sendsCp437 =
       ::strcasecmp(environmentValue("MAZELOGRAF_PRINTER_CHARSET").c_str(), "cp437") == 0;
+  channel.answerKey = keyChoiceFrom(environmentValue("MAZELOGRAF_ANSWER_KEY"));
   return channel;
 }
 
@@ -125,7 +137,8 @@ std::string numberedPath(std::string_view path, int number) {
 bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure) {
   switch (channel.kind) {
     case PrinterKind::pdfFile:
-      return writePdfFile(numberedPath(channel.destination, job.puzzleNumber), job, failure);
+      return writePdfFile(numberedPath(channel.destination, job.puzzleNumber), job,
+                          withKeyPage(channel), failure);
     case PrinterKind::queue: {
       const std::string queue = channel.destination.empty() ? defaultQueue() : channel.destination;
       if (queue.empty()) {
@@ -133,11 +146,11 @@ bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::st
             "No default printer: the print server cannot be reached or has no default destination";
         return false;
       }
-      return printToQueue(queue, job, failure);
+      return printToQueue(channel, queue, job, failure);
     }
     case PrinterKind::systemDefault:
       if (const std::string queue = defaultQueue(); !queue.empty())
-        return printToQueue(queue, job, failure);
+        return printToQueue(channel, queue, job, failure);
       return printAsText(channel, job, failure);
     case PrinterKind::textFile:
     case PrinterKind::command:

@@ -1,4 +1,4 @@
-#include "platform/pdf_canvas.h"
+#include "platform/printer/pdf_canvas.h"
 
 #include <cairo-pdf.h>
 #include <fontconfig/fontconfig.h>

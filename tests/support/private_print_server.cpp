@@ -1,4 +1,4 @@
-#include "private_print_server.h"
+#include "support/private_print_server.h"
 
 #include <signal.h>
 #include <stdlib.h>
@@ -10,7 +10,7 @@
 #include <fstream>
 #include <thread>
 
-#include "closed_port.h"
+#include "support/closed_port.h"
 
 namespace fs = std::filesystem;
 

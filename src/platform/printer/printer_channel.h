@@ -8,7 +8,8 @@
 //   unset or empty                      the default CUPS destination when a server has one,
 //                                       else the text file mazelograf-printout.txt.
 // In a path, "%n" stands for the puzzle number. MAZELOGRAF_PRINTER_CHARSET is "utf-8" (the
-// default) or "cp437", for the text destinations.
+// default) or "cp437", for the text destinations. MAZELOGRAF_ANSWER_KEY "1" or "0" adds the
+// answer key to each printout or leaves it out; unset, PDFs have it and texts do not.
 
 #include <string>
 #include <string_view>
@@ -18,11 +19,13 @@
 namespace platform {
 
 enum class PrinterKind { textFile, command, pdfFile, queue, systemDefault };
+enum class KeyChoice { unset, on, off };
 
 struct PrinterChannel {
   std::string destination;  // the path, the command without its "|", or the queue name
   PrinterKind kind = PrinterKind::systemDefault;
   bool sendsCp437 = false;  // text goes out as it stands instead of as UTF-8
+  KeyChoice answerKey = KeyChoice::unset;
 };
 
 PrinterChannel printerChannelFromEnvironment();

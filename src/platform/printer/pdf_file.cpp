@@ -1,8 +1,8 @@
-#include "platform/pdf_file.h"
+#include "platform/printer/pdf_file.h"
 
 #include "platform/atomic_file.h"
-#include "platform/paper_size.h"
-#include "platform/pdf_canvas.h"
+#include "platform/printer/paper_size.h"
+#include "platform/printer/pdf_canvas.h"
 
 namespace platform {
 
@@ -28,16 +28,18 @@ const char* conditionText(IoCondition condition) {
 
 }  // namespace
 
-bool makePdf(const PrintJob& job, std::string& pdf, std::string& failure) {
+bool makePdf(const PrintJob& job, bool withKey, std::string& pdf, std::string& failure) {
   const PaperSize paper = systemPaperSize();
   PdfCanvas canvas(paper.width, paper.height, job.title);
   job.drawPages(canvas);
+  if (withKey) job.drawKeyPage(canvas);
   return canvas.finish(pdf, failure);
 }
 
-bool writePdfFile(const std::string& path, const PrintJob& job, std::string& failure) {
+bool writePdfFile(const std::string& path, const PrintJob& job, bool withKey,
+                  std::string& failure) {
   std::string pdf;
-  if (!makePdf(job, pdf, failure)) return false;
+  if (!makePdf(job, withKey, pdf, failure)) return false;
   const IoCondition condition = replaceFile(path, pdf);
   if (condition == IoCondition::none) return true;
   failure = "Cannot write " + path + ": " + conditionText(condition);

@@ -1,5 +1,6 @@
 // Print jobs through a private CUPS server: a PDF job for the queue named, the default
-// destination when no printer is named, and a missing queue reported by its name.
+// destination when no printer is named, a missing queue reported by its name, and a server
+// without a default destination.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/printer_channel.h"
-#include "private_print_server.h"
+#include "platform/printer/printer_channel.h"
+#include "support/private_print_server.h"
 #include "temporary_drive.h"
 
 namespace {
@@ -27,6 +28,10 @@ platform::PrintJob pageJob() {
     canvas.startPage();
     canvas.drawText({72, 72}, 12, "Following words are hidden", 0);
   };
+  job.drawKeyPage = [](platform::PageCanvas& canvas) {
+    canvas.startPage();
+    canvas.drawText({72, 72}, 12, "MAZELOGRAF nr 4: answer key", 0);
+  };
   return job;
 }
 
@@ -38,16 +43,16 @@ class CupsQueueTest : public TemporaryDrive {
     ASSERT_TRUE(server.start(queue, failure)) << failure;
   }
 
-  // The first job as the server received it, checked to be the job's PDF.
+  // The first job as the server received it, checked to be the job's PDF with its key page.
   void expectFirstJobIsThePdf() const {
     ASSERT_TRUE(server.jobCompleted(queue)) << server.tool("lpstat -W all -o");
     std::ifstream in(server.firstDocument(), std::ios::binary);
     std::ostringstream document;
     document << in.rdbuf();
     EXPECT_EQ(document.str().substr(0, 5), "%PDF-");
-    EXPECT_NE(server.tool("pdftotext '" + server.firstDocument().string() + "' -")
-                  .find("Following words are hidden"),
-              std::string::npos);
+    const std::string text = server.tool("pdftotext '" + server.firstDocument().string() + "' -");
+    EXPECT_NE(text.find("Following words are hidden"), std::string::npos) << text;
+    EXPECT_NE(text.find("\fMAZELOGRAF nr 4: answer key"), std::string::npos) << text;
   }
 
   PrivatePrintServer server;
@@ -78,6 +83,20 @@ TEST_F(CupsQueueTest, AQueueThatDoesNotExistIsAFailureNamingIt) {
   EXPECT_FALSE(platform::deliverPrintout({"nowhere", PrinterKind::queue}, pageJob(), failure));
   EXPECT_NE(failure.find("Print queue nowhere: "), std::string::npos) << failure;
   EXPECT_GT(failure.size(), std::string("Print queue nowhere: ").size()) << failure;
+}
+
+TEST_F(CupsQueueTest, WithoutADefaultDestinationLpFailsAndUnsetFallsBackToTheTextFile) {
+  std::string failure;
+  EXPECT_FALSE(platform::deliverPrintout({"", PrinterKind::queue}, pageJob(), failure));
+  EXPECT_NE(failure.find("No default printer"), std::string::npos) << failure;
+
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(directory);
+  const bool delivered = platform::deliverPrintout(
+      {"mazelograf-printout.txt", PrinterKind::systemDefault}, pageJob(), failure);
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(delivered) << failure;
+  EXPECT_EQ(readHostFile("mazelograf-printout.txt"), "the text printout\r\n\x0C\r\n");
 }
 
 }  // namespace

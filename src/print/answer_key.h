@@ -1,0 +1,30 @@
+#pragma once
+// The answer key of a printout: one more sheet headed "MAZELOGRAF nr N: answer key" with the
+// grid in its frame. As text only the letters of hidden words stand in it; as a page every
+// letter stands, the message letters lighter, and each hidden word is marked by a rounded
+// outline from the centre of its first letter to the centre of its last.
+
+#include <string>
+#include <vector>
+
+#include "platform/page_canvas.h"
+#include "print/pdf_pages.h"
+#include "print/printout_sheets.h"
+
+// The puzzle in PuzzleGrid as its key shows it.
+struct AnswerKey {
+  PrintedSheet hiddenLetters;  // the text key: frame, heading and the hidden words' letters
+  PrintedSheet fillerLetters;  // only the other letters, in the same places
+  // First and last letter of each hidden word, as (line, character) of the sheet.
+  struct Mark {
+    int firstLine, firstCharacter, lastLine, lastCharacter;
+  };
+  std::vector<Mark> marks;
+};
+
+// The key of the puzzle just printed with this number.
+AnswerKey composeAnswerKey(const std::string& puzzleNumberText);
+
+// The key on a page of its own, in the printout's geometry.
+void drawAnswerKeyPage(const AnswerKey& key, const SheetGeometry& geometry,
+                       platform::PageCanvas& canvas);

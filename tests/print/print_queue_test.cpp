@@ -1,0 +1,68 @@
+// Printer puzzles through a print queue of a private CUPS server: the job completes and the
+// server holds the PDF with the printout's text and its key page; a queue that does not exist is
+// named in the printer error window, and the number stays.
+
+#include <stdlib.h>
+
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/printer/channel_printer.h"
+#include "print/printer_puzzle.h"
+#include "sample_subjects.h"
+#include "storage/puzzle_numbers.h"
+#include "support/private_print_server.h"
+
+namespace {
+
+class PrintQueueTest : public SampleSubjectsTest {
+ protected:
+  void SetUp() override {
+    SampleSubjectsTest::SetUp();
+    std::string failure;
+    ASSERT_TRUE(server.start("office", failure)) << failure;
+  }
+  void TearDown() override {
+    platform::installPrinter(fake);
+    unsetenv("MAZELOGRAF_PRINTER");
+    SampleSubjectsTest::TearDown();
+  }
+
+  // Prints a puzzle of FRUIT through the printer that MAZELOGRAF_PRINTER names.
+  bool printThrough(const char* printer) {
+    setenv("MAZELOGRAF_PRINTER", printer, 1);
+    platform::ChannelPrinter channel;
+    platform::installPrinter(channel);
+    fake.pushKeys("E");
+    const bool returned = run(runPrinterPuzzle);
+    platform::installPrinter(fake);
+    return returned;
+  }
+
+  PrivatePrintServer server;
+};
+
+TEST_F(PrintQueueTest, APrintoutIsAPdfJobWithItsKeyPage) {
+  ASSERT_TRUE(printThrough("lp:office"));
+  ASSERT_TRUE(server.jobCompleted("office")) << server.tool("lpstat -W all -o");
+  const std::string document = server.firstDocument().string();
+  EXPECT_NE(server.tool("pdfinfo '" + document + "'").find("Title:           MAZELOGRAF nr 1\n"),
+            std::string::npos);
+  const std::string text = server.tool("pdftotext -layout '" + document + "' -");
+  EXPECT_NE(text.find("Following words are hidden in the MAZELOGRAF."), std::string::npos) << text;
+  EXPECT_NE(text.find("Nr: 1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("MAZELOGRAF nr 1: answer key"), std::string::npos) << text;
+  EXPECT_EQ(printerPuzzleNumber, 2);
+}
+
+TEST_F(PrintQueueTest, AQueueThatDoesNotExistIsNamedInTheErrorWindow) {
+  EXPECT_FALSE(printThrough("lp:nowhere"));  // waits in the printer error window
+  const std::string screen = fake.screenText();
+  EXPECT_NE(screen.find(" PRINTER ERROR "), std::string::npos) << screen;
+  // The server's words run on to the next line of the window.
+  EXPECT_NE(screen.find("Print queue nowhere: The printer or class does not"), std::string::npos)
+      << screen;
+  EXPECT_EQ(printerPuzzleNumber, 1);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "sample_subjects.h"
+
+#include <filesystem>
+
+#include "generator/reset.h"
+#include "print/reset.h"
+#include "shell/wiring.h"
+#include "storage/catalogue.h"
+#include "storage/puzzle_numbers.h"
+#include "storage/reset.h"
+#include "subjects/reset.h"
+
+namespace fs = std::filesystem;
+
+void SampleSubjectsTest::SetUp() {
+  ScreenTest::SetUp();
+  const fs::path examples = fs::path(MAZELOGRAF_SOURCE_DIR) / "examples";
+  // The subjects only: each test starts without a puzzle-number file.
+  for (const auto& entry : fs::directory_iterator(examples)) {
+    if (entry.path().filename() == "PUZZELNR.QZ") continue;
+    if (entry.is_regular_file())
+      fs::copy_file(entry.path(), dataFile(entry.path().filename().string()));
+  }
+  resetStorageState();
+  resetSubjectsState();
+  resetGeneratorState();
+  resetPrintState();
+  connectLayers();
+  loadCatalogue();
+  printerPuzzleNumber = 1;
+  screenPuzzleNumber = 5;
+}
