@@ -59,7 +59,12 @@ void chooseCandidates() {
 }
 
 void sortCandidates() {
-  sortSlots(candidates, candidateCount, [](const CandidateWord& a, const CandidateWord& b) {
+  // The length (longer first) above the first seven characters (greater first).
+  const auto key = [](const CandidateWord& candidate) {
+    const std::uint64_t firstSeven = leadingCharacters(candidate.text.view()) >> 8;
+    return (255 - candidate.text.size()) << 56 | (~firstSeven & 0x00FF'FFFF'FFFF'FFFF);
+  };
+  sortSlots(candidates, candidateCount, key, [](const CandidateWord& a, const CandidateWord& b) {
     if (a.text.size() != b.text.size()) return b.text.size() <=> a.text.size();
     return b.text <=> a.text;
   });
@@ -75,6 +80,8 @@ void releaseUnplacedWords() {
 }
 
 void sortHiddenWords() {
-  sortSlots(PuzzleGrid.hiddenWords, PuzzleGrid.hiddenWordCount,
-            [](const HiddenWord& a, const HiddenWord& b) { return a.text <=> b.text; });
+  sortSlots(
+      PuzzleGrid.hiddenWords, PuzzleGrid.hiddenWordCount,
+      [](const HiddenWord& word) { return leadingCharacters(word.text.view()); },
+      [](const HiddenWord& a, const HiddenWord& b) { return a.text <=> b.text; });
 }

@@ -83,21 +83,24 @@ TEST_F(WordChoiceTest, ChooseCandidatesWrapsAfterTheLastWord) {
 }
 
 TEST_F(WordChoiceTest, SortCandidatesPutsLongerThenGreaterWordsFirstAndKeepsTwins) {
-  const std::vector<std::string> texts = {"ABC", "ZEBRA", "APPLE", "LONGEST", "ZEBRA", "ABD"};
+  // The last two differ only after their first seven letters.
+  const std::vector<std::string> texts = {"ABC",   "ZEBRA", "APPLE",      "LONGEST",
+                                          "ZEBRA", "ABD",   "ABCDEFGHIJ", "ABCDEFGHIK"};
   candidateCount = 0;
   for (const auto& text : texts) {
     ++candidateCount;
     candidates[candidateCount] = {text, false, candidateCount};
   }
   sortCandidates();
-  EXPECT_EQ(candidateTexts(),
-            (std::vector<std::string>{"LONGEST", "ZEBRA", "ZEBRA", "APPLE", "ABD", "ABC"}));
-  EXPECT_EQ(candidates[2].wordIndex, 2);
-  EXPECT_EQ(candidates[3].wordIndex, 5);
+  EXPECT_EQ(candidateTexts(), (std::vector<std::string>{"ABCDEFGHIK", "ABCDEFGHIJ", "LONGEST",
+                                                        "ZEBRA", "ZEBRA", "APPLE", "ABD", "ABC"}));
+  EXPECT_EQ(candidates[4].wordIndex, 2);
+  EXPECT_EQ(candidates[5].wordIndex, 5);
 }
 
 TEST_F(WordChoiceTest, SortHiddenWordsAscendingAndStable) {
-  const std::vector<std::string> texts = {"PEAR", "APPLE", "ZEBRA", "APPLE", "APPLES", "A B"};
+  const std::vector<std::string> texts = {"PEAR",   "APPLE", "ZEBRA",      "APPLE",
+                                          "APPLES", "A B",   "ABCDEFGHIK", "ABCDEFGHIJ"};
   for (std::size_t j = 0; j < texts.size(); ++j) {
     PuzzleGrid.hiddenWords[j + 1] = {texts[j], static_cast<std::int16_t>(j + 1), 0, 1};
   }
@@ -109,9 +112,10 @@ TEST_F(WordChoiceTest, SortHiddenWordsAscendingAndStable) {
     sorted.push_back(PuzzleGrid.hiddenWords[j].text.str());
     firstCells.push_back(PuzzleGrid.hiddenWords[j].firstCell);
   }
-  EXPECT_EQ(sorted, (std::vector<std::string>{"A B", "APPLE", "APPLE", "APPLES", "PEAR", "ZEBRA"}));
-  EXPECT_EQ(firstCells, (std::vector<int>{6, 2, 4, 5, 1, 3}));
-  EXPECT_TRUE(PuzzleGrid.hiddenWords[7].text.empty());
+  EXPECT_EQ(sorted, (std::vector<std::string>{"A B", "ABCDEFGHIJ", "ABCDEFGHIK", "APPLE", "APPLE",
+                                              "APPLES", "PEAR", "ZEBRA"}));
+  EXPECT_EQ(firstCells, (std::vector<int>{6, 8, 7, 2, 4, 5, 1, 3}));
+  EXPECT_TRUE(PuzzleGrid.hiddenWords[9].text.empty());
 }
 
 TEST_F(WordChoiceTest, ReleaseFreesTheUnplacedCandidatesAndSavesThem) {
