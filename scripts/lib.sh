@@ -18,6 +18,7 @@
 #   program_pid                 the process id of the running program
 #   alternate_screen_on         1 while the program holds the alternate screen, else 0
 #   open_subject_words LETTER   from the edit menu, the word list editor of a subject
+#   tt_quit                     from the main menu, quit (choice 5, Y) and expect exit code 0
 #   tt_cleanup                  end this run (done at exit anyway), before a tt_start again
 #   fail MESSAGE                end the test as failed, with the screen
 #
@@ -209,6 +210,15 @@ open_subject_words() {
   send "$1"
   wait_for "ADD OR DELETE WORDS"
   wait_for "Enter a word :"
+}
+
+# From the main menu: quits through choice 5 and its question, and expects a clean end.
+tt_quit() {
+  send 5
+  wait_for " Quit MAZELOGRAF "
+  wait_for "Enter 'Y' to quit."
+  send Y
+  expect_exit 0
 }
 
 # From the edit menu: adds a subject by its description, takes the proposed file name and waits

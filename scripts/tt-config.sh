@@ -27,10 +27,7 @@ leave_configuration() {
 }
 
 quit_program() {
-  send 5
-  wait_for "Enter 'Y' to quit."
-  send Y
-  expect_exit 0
+  tt_quit
 }
 
 start_again() {

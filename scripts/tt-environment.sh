@@ -30,10 +30,7 @@ for assignments in "MAZELOGRAF_SEED=007 MAZELOGRAF_PRINTER_CHARSET=CP437 MAZELOG
   # shellcheck disable=SC2086
   tt_start $assignments
   tt_reach_main_menu
-  send 5
-  wait_for "Enter 'Y' to quit."
-  send Y
-  expect_exit 0
+  tt_quit
   tt_cleanup
 done
 

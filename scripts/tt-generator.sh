@@ -9,10 +9,7 @@ export LC_ALL=C.UTF-8
 
 tt_start MAZELOGRAF_SEED=1989
 tt_reach_main_menu
-send 5
-wait_for " Quit MAZELOGRAF "
-send Y
-expect_exit 0
+tt_quit
 
 drive="$TT_DIR/drive-c"
 catalogue="$drive/RUBNAMEN.QZ"
@@ -61,8 +58,5 @@ send Y
 wait_gone " STOP FINDING MORE HIDDEN WORDS. "
 send Space
 wait_for "1. MAZELOGRAF screen puzzle."
-send 5
-wait_for " Quit MAZELOGRAF "
-send Y
-expect_exit 0
+tt_quit
 echo "PASS: tt-generator"

@@ -26,8 +26,5 @@ wait_gone "WORDS HIDDEN IN MAZELOGRAF"
 [ "$(line_of "$numbers" 2)" = $((number_before + 1)) ] ||
   fail "the screen puzzle number did not grow from $number_before by one"
 
-send 5
-wait_for " Quit MAZELOGRAF "
-send Y
-expect_exit 0
+tt_quit
 echo "PASS: tt-play"

@@ -26,8 +26,5 @@ for number in 1 2; do
   grep -qE "^ *Nr: $number$" <<<"$text" || fail "puzzle $number: not numbered $number"
 done
 
-send 5
-wait_for " Quit MAZELOGRAF "
-send Y
-expect_exit 0
+tt_quit
 echo "PASS: tt-print-pdf"

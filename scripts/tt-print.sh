@@ -68,8 +68,5 @@ tail -c +"$((first_size + 1))" "$printout" >"$TT_DIR/second.txt"
 check_printout "$TT_DIR/second.txt" 2
 [ "$(line_of "$numbers" 2)" = "$screen_number" ] || fail "the screen puzzle number changed"
 
-send 5
-wait_for " Quit MAZELOGRAF "
-send Y
-expect_exit 0
+tt_quit
 echo "PASS: tt-print"

@@ -101,10 +101,7 @@ file_option() {
 }
 
 quit_program() {
-  send 5
-  wait_for "Enter 'Y' to quit."
-  send Y
-  expect_exit 0
+  tt_quit
 }
 
 tt_start MAZELOGRAF_SEED=1989

@@ -54,10 +54,7 @@ for entry in "${cases[@]}"; do
   wait_gone "MAZELOGRAF PRINTER PUZZLE"
   [ "$(cat "$TT_DIR/drive-c/PUZZELNR.QZ")" = "$numbers_before" ] ||
     fail "$printer: the puzzle numbers changed"
-  send 5
-  wait_for "Enter 'Y' to quit."
-  send Y
-  expect_exit 0
+  tt_quit
   tt_cleanup
 done
 

@@ -89,10 +89,7 @@ warnings=0
 skip_failed_saves_until "$menu"
 wait_gone "WORDS HIDDEN IN MAZELOGRAF"
 
-send 5
-wait_for "Enter 'Y' to quit."
-send Y
-expect_exit 0
+tt_quit
 (cd "$drive" && sha256sum --quiet -c "$TT_DIR/before.sum") || fail "a file of the read-only directory changed"
 [ "$(ls "$drive" | wc -l)" = "$(wc -l <"$TT_DIR/before.sum")" ] || fail "files came or went: $(ls "$drive")"
 echo "PASS: tt-robust-readonly"

@@ -30,9 +30,6 @@ wait_settled
 
 send 0
 wait_gone "MAZELOGRAF Edit Menu"
-send 5
-wait_for "Enter 'Y' to quit."
-send Y
-expect_exit 0
+tt_quit
 expect_terminal_given_back
 echo "PASS: tt-robust-resize"

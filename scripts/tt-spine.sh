@@ -8,9 +8,6 @@ tt_reach_main_menu
 wait_for "M A Z E L O G R A F"
 wait_for "5. Quit MAZELOGRAF."
 [ "$(alternate_screen_on)" = "1" ] || fail "the program does not use the alternate screen"
-send 5
-wait_for "Enter 'Y' to quit."
-send Y
-expect_exit 0
+tt_quit
 expect_terminal_given_back
 echo "PASS: tt-spine"

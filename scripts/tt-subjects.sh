@@ -8,10 +8,7 @@ drive="" # set after the start
 quit_program() {
   send 0
   wait_gone "MAZELOGRAF Edit Menu"
-  send 5
-  wait_for "Enter 'Y' to quit."
-  send Y
-  expect_exit 0
+  tt_quit
 }
 
 tt_start

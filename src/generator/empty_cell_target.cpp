@@ -1,6 +1,6 @@
-// The empty-cell target is worked out in the number format of the original program: base-2
-// floating point with a 40-bit significand, every result rounded to nearest with halfway cases
-// away from zero. A hundredth has no exact form there, so a percentage of 100 can leave one cell.
+// The empty-cell target is worked out in base-2 floating point with a 40-bit significand, every
+// result rounded to nearest with halfway cases away from zero. A hundredth has no exact form
+// there, so a percentage of 100 can leave one cell.
 
 #include <cstdint>
 

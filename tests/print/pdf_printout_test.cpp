@@ -4,7 +4,6 @@
 
 #include <stdlib.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -18,18 +17,9 @@
 #include "print/pdf_pages.h"
 #include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
+#include "support/command_output.h"
 
 namespace {
-
-std::string commandOutput(const std::string& command) {
-  std::string output;
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    output.append(buffer, n);
-  ::pclose(pipe);
-  return output;
-}
 
 using Words = std::vector<std::string>;
 

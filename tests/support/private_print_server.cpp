@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "support/closed_port.h"
+#include "support/command_output.h"
 
 namespace fs = std::filesystem;
 
@@ -84,14 +85,7 @@ PrivatePrintServer::~PrivatePrintServer() {
 }
 
 std::string PrivatePrintServer::tool(const std::string& arguments) const {
-  std::string output;
-  std::FILE* pipe = ::popen(("CUPS_SERVER=" + server_ + " " + arguments).c_str(), "r");
-  if (!pipe) return output;
-  char buffer[1024];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    output.append(buffer, n);
-  ::pclose(pipe);
-  return output;
+  return commandOutput("CUPS_SERVER=" + server_ + " " + arguments);
 }
 
 bool PrivatePrintServer::jobCompleted(const std::string& queue) const {
