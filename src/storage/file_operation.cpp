@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/backend.h"
 #include "settings/settings.h"
 #include "storage/disk_error.h"
 
@@ -50,7 +51,7 @@ void rememberDamaged(std::string_view fileName) {
 std::string freeBackupNameOf(std::string_view fileName) {
   const std::string base(fileName);
   std::string candidate = base + ".BAK";
-  for (int k = 1; platform::nameTaken(candidate); ++k) {
+  for (int k = 1; platform::installedFiles().nameTaken(candidate); ++k) {
     candidate = base + "." + std::to_string(k) + ".BAK";
   }
   return candidate;
@@ -61,8 +62,8 @@ std::string freeBackupNameOf(std::string_view fileName) {
 IoCondition keepCopyBeforeReplacing(std::string_view fileName) {
   const std::filesystem::path host = hostPathOf(fileName);
   if (host.empty() || (isKnown(host) && !isDamaged(host))) return IoCondition::none;
-  if (!platform::fileExists(fileName)) return IoCondition::none;
-  return platform::copyFile(fileName, freeBackupNameOf(fileName));
+  if (!platform::installedFiles().fileExists(fileName)) return IoCondition::none;
+  return platform::installedFiles().copyFile(fileName, freeBackupNameOf(fileName));
 }
 
 // After a failed attempt: the user's answer; true when it is to try again.
@@ -79,7 +80,7 @@ DataFileName dataFileName(std::string_view baseAndExtension) {
 
 IoCondition readDataFile(std::string_view fileName, const LineReader& reader) {
   std::vector<std::string> lines;
-  const IoCondition opened = platform::readTextLines(fileName, lines);
+  const IoCondition opened = platform::installedFiles().readTextLines(fileName, lines);
   if (opened != IoCondition::none) return opened;
   if (!reader(lines)) {
     rememberDamaged(fileName);
@@ -107,7 +108,9 @@ void saveDataFile(std::string_view baseAndExtension, const std::vector<std::stri
   for (;;) {
     const DataFileName fileName = dataFileName(baseAndExtension);
     ioError = keepCopyBeforeReplacing(fileName);
-    if (ioError == IoCondition::none) ioError = platform::writeTextLines(fileName, lines);
+    if (ioError == IoCondition::none) {
+      ioError = platform::installedFiles().writeTextLines(fileName, lines);
+    }
     if (ioError == IoCondition::none) {
       rememberKnown(fileName);
       return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/backend.h"
 #include "settings/settings.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
@@ -88,7 +89,7 @@ void loadWordFile(std::int16_t subject) {
 }
 
 bool wordFileOnDisk(std::int16_t subject) {
-  return platform::fileExists(dataFileName(wordFileName(subject)));
+  return platform::installedFiles().fileExists(dataFileName(wordFileName(subject)));
 }
 
 void saveWordFile(std::int16_t subject) {

@@ -1,6 +1,6 @@
 #include "subjects/maintenance.h"
 
-#include "platform/files.h"
+#include "platform/backend.h"
 #include "platform/text_screen.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
@@ -22,7 +22,7 @@ DataFileName wordFileName(const SubjectNameText& name) { return dataFileName(nam
 // there counts as gone. True when it is gone.
 bool deleteWordFile(const SubjectNameText& name) {
   for (;;) {
-    ioError = platform::deleteFile(wordFileName(name));
+    ioError = platform::installedFiles().deleteFile(wordFileName(name));
     if (ioError == platform::IoCondition::fileNotFound) ioError = platform::IoCondition::none;
     if (ioError == platform::IoCondition::none) return true;
     showDiskError();
@@ -90,7 +90,8 @@ void moveInCatalogue(std::int16_t subject, const Subject& moved) {
 // same name, or only its case changed), the file is replaced in place and nothing is deleted.
 void renameChosenSubject() {
   const Subject old = SubjectCatalogue[chosenSubject];
-  const bool sameFile = platform::leadToSameFile(wordFileName(old.name), wordFileName(newSubjectName));
+  const bool sameFile = platform::installedFiles().leadToSameFile(wordFileName(old.name),
+                                                                  wordFileName(newSubjectName));
   moveInCatalogue(chosenSubject, Subject{newSubjectName, newSubjectDescription, old.wordCount});
   saveWordFile(chosenSubject);
   if (fileSkipped && !sameFile) {

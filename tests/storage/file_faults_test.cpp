@@ -1,0 +1,72 @@
+// Faults that a temporary drive cannot be made to give (a read error, a write-protected disk),
+// met through the fake files: ENTER in the disk error dialog tries the same operation again, from
+// its first step, and the file is taken or replaced once the fault has gone.
+
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/fake_files.h"
+#include "screen/windows.h"
+#include "storage_test.h"
+
+using platform::FileOperation;
+using platform::IoCondition;
+
+namespace {
+
+class FileFaultsTest : public StorageTest {
+ protected:
+  void SetUp() override {
+    StorageTest::SetUp();
+    platform::installFiles(files);
+  }
+  void TearDown() override {
+    platform::installHostFiles();
+    StorageTest::TearDown();
+  }
+
+  platform::FakeFiles files;
+};
+
+TEST_F(FileFaultsTest, AReadErrorIsReadAgainAtEnterAndTheFileTakenOnceItReads) {
+  writeDataFile("RUBNAMEN.QZ", "1\r\nBIRDS\r\nBirds\r\n3\r\n");
+  files.failNext(FileOperation::read, IoCondition::diskReadError);
+  EXPECT_FALSE(run(loadCatalogue));  // the dialog waits for ENTER or ESC
+  EXPECT_TRUE(screenShows("General Error."));
+  EXPECT_EQ(subjectCount, 0);
+  closeAllWindows();
+
+  files.calls.clear();
+  files.failNext(FileOperation::read, IoCondition::diskReadError);
+  fake.pushKey(13);
+  ASSERT_TRUE(run(loadCatalogue));
+  EXPECT_FALSE(fileSkipped);
+  EXPECT_EQ(ioError, IoCondition::none);
+  EXPECT_EQ(files.calls,
+            (std::vector<std::string>{"read C:\\RUBNAMEN.QZ", "read C:\\RUBNAMEN.QZ"}));
+  EXPECT_EQ(subjectCount, 1);
+  EXPECT_EQ(SubjectCatalogue[1].name, "BIRDS");
+}
+
+// A damaged file is replaced only after its backup was made: a retry makes the backup again
+// first, and never writes over the file while it has none.
+TEST_F(FileFaultsTest, ABackupThatFailedIsMadeAgainAtEnterBeforeTheFileIsReplaced) {
+  const std::string damaged = "2\r\nBIRDS\r\nBirds\r\n12\r\nTRE";
+  writeDataFile("RUBNAMEN.QZ", damaged);
+  fake.pushKey(27);  // the wrong file format is skipped
+  ASSERT_TRUE(run(loadCatalogue));
+
+  files.calls.clear();
+  files.failNext(FileOperation::copy, IoCondition::writeProtected);
+  fake.pushKey(13);
+  ASSERT_TRUE(run(saveCatalogue));
+  EXPECT_FALSE(fileSkipped);
+  EXPECT_EQ(files.calls, (std::vector<std::string>{"copy C:\\RUBNAMEN.QZ C:\\RUBNAMEN.QZ.BAK",
+                                                   "copy C:\\RUBNAMEN.QZ C:\\RUBNAMEN.QZ.BAK",
+                                                   "write C:\\RUBNAMEN.QZ"}));
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), damaged);
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "0\r\n");
+}
+
+}  // namespace
