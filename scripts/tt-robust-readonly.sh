@@ -66,10 +66,7 @@ skip_failed_saves_until() {
 
 send 3
 wait_for "MAZELOGRAF Edit Menu"
-send 3
-wait_for " SELECT A SUBJECT "
-send E
-wait_for "ADD OR DELETE WORDS"
+open_subject_words E
 send_text $'KIWIFRUIT\r'
 wait_for "KIWIFRUIT"
 send Enter

@@ -6,14 +6,6 @@ source "$(dirname "$0")/lib.sh"
 
 snapshot() { (cd "$drive" && ls -A && sha256sum ./*); }
 
-open_fruit_words() {
-  send 3
-  wait_for " SELECT A SUBJECT "
-  send E
-  wait_for "ADD OR DELETE WORDS"
-  wait_for "Enter a word :"
-}
-
 end_with_sigterm() {
   kill -s TERM "$(program_pid)"
   expect_exit 143
@@ -27,7 +19,7 @@ tt_reach_main_menu
 original="$(snapshot)"
 send 3
 wait_for "MAZELOGRAF Edit Menu"
-open_fruit_words
+open_subject_words E
 send_text $'KIWIFRUIT\rLOQUAT\r'
 wait_for "LOQUAT"
 send_text "MANGOSTE"
@@ -38,7 +30,7 @@ tt_run_again
 tt_reach_main_menu
 send 3
 wait_for "MAZELOGRAF Edit Menu"
-open_fruit_words
+open_subject_words E
 send_text $'KIWIFRUIT\r'
 wait_for "KIWIFRUIT"
 send Enter
@@ -47,7 +39,7 @@ wait_for "MAZELOGRAF Edit Menu"
 grep -q $'^KIWIFRUIT\r$' "$drive/FRUIT.RBK" || fail "the word was not saved"
 saved="$(snapshot)"
 [ "$saved" != "$original" ] || fail "the save changed nothing"
-open_fruit_words
+open_subject_words E
 send_text $'LOQUAT\r-APPLE\r'
 wait_for "Mode  : Delete"
 end_with_sigterm "$saved"
