@@ -7,11 +7,12 @@
 #include <sstream>
 #include <vector>
 
+#include "support/temporary_directory.h"
+
 namespace fs = std::filesystem;
 
 void TemporaryDrive::SetUp() {
-  std::string pattern = (fs::temp_directory_path() / "mazelograf-drive-XXXXXX").string();
-  directory = fs::path(mkdtemp(pattern.data()));
+  directory = makeTemporaryDirectory("mazelograf-drive");
   setenv("MAZELOGRAF_DRIVE_C", directory.c_str(), 1);
 }
 

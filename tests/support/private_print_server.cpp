@@ -12,6 +12,7 @@
 
 #include "support/closed_port.h"
 #include "support/command_output.h"
+#include "support/temporary_directory.h"
 
 namespace fs = std::filesystem;
 
@@ -45,8 +46,7 @@ void PrivatePrintServer::writeConfiguration() const {
 }
 
 bool PrivatePrintServer::start(const std::string& queue, std::string& failure) {
-  std::string pattern = (fs::temp_directory_path() / "mazelograf-cups-XXXXXX").string();
-  directory_ = ::mkdtemp(pattern.data());
+  directory_ = makeTemporaryDirectory("mazelograf-cups");
   for (const char* sub : {"spool", "tmp", "cache", "state", "log"})
     fs::create_directory(directory_ / sub);
   server_ = "127.0.0.1:" + std::to_string(freeLocalPort());

@@ -12,17 +12,9 @@
 #include "platform/reset.h"
 #include "screen/reset.h"
 #include "settings/settings.h"
+#include "support/temporary_directory.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-fs::path makeTemporaryDirectory() {
-  std::string pattern = (fs::temp_directory_path() / "mazelograf-test-XXXXXX").string();
-  return fs::path(mkdtemp(pattern.data()));
-}
-
-}  // namespace
 
 void ScreenTest::SetUp() {
   fake = platform::FakeBackend{};
@@ -33,7 +25,7 @@ void ScreenTest::SetUp() {
   resetScreenState();
   // A test that sets up again for each case of a table gets a fresh directory each time.
   removeDataDirectory();
-  dataDirectory = makeTemporaryDirectory();
+  dataDirectory = makeTemporaryDirectory("mazelograf-test");
   setenv("MAZELOGRAF_DRIVE_C", dataDirectory.c_str(), 1);
 }
 
