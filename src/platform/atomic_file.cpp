@@ -11,6 +11,7 @@
 
 #include "platform/file_errors.h"
 #include "platform/temporary_files.h"
+#include "platform/write_all.h"
 
 namespace fs = std::filesystem;
 
@@ -24,16 +25,6 @@ WriteStepHook writeStepHook;
 
 IoCondition stepAllowed(WriteStep step) {
   return writeStepHook ? writeStepHook(step) : IoCondition::none;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
 }
 
 mode_t newFileMode() {

@@ -1,12 +1,12 @@
 // Drive letters and DOS-style names resolved to host paths.
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/cp437_text.h"
+#include "platform/environment_check.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
@@ -21,11 +21,6 @@ char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) { return asciiUpper(x) == asciiUpper(y); });
-}
-
-std::string environmentValue(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
 }
 
 fs::path defaultDataDirectory() {

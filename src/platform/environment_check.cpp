@@ -34,10 +34,15 @@ constexpr RestrictedVariable restrictedVariables[] = {
 
 }  // namespace
 
+std::string environmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
 std::optional<std::string> environmentFault() {
   for (const RestrictedVariable& variable : restrictedVariables) {
-    const char* value = std::getenv(variable.name);
-    if (value && *value && !variable.takes(value)) {
+    const std::string value = environmentValue(variable.name);
+    if (!value.empty() && !variable.takes(value)) {
       return std::string(variable.name) + " takes " + variable.values;
     }
   }

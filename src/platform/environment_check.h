@@ -7,6 +7,9 @@
 
 namespace platform {
 
+// The value of an environment variable; empty when it is unset.
+std::string environmentValue(const char* name);
+
 // The first such variable whose value is outside what it takes, as a message that names it and
 // the values it takes; empty when all are fine.
 std::optional<std::string> environmentFault();

@@ -10,7 +10,6 @@
 #include <cerrno>
 
 #include "platform/atomic_file.h"
-#include "platform/cp437_text.h"
 #include "platform/file_errors.h"
 
 namespace fs = std::filesystem;
@@ -20,12 +19,6 @@ namespace platform {
 namespace {
 
 constexpr char endOfText = 0x1A;
-
-// The last name of a DOS-style path, as written, in host form.
-std::string lastNameAsWritten(std::string_view dosName) {
-  const std::size_t start = dosName.find_last_of("\\/:");
-  return cp437TextToUtf8(start == std::string_view::npos ? dosName : dosName.substr(start + 1));
-}
 
 IoCondition resolveBoth(std::string_view fromDosName, std::string_view toDosName, fs::path& from,
                         fs::path& to) {
@@ -86,26 +79,6 @@ IoCondition deleteFile(std::string_view dosName) {
     return condition;
   }
   if (::unlink(path.c_str()) != 0) return conditionFromError(errno, path);
-  return IoCondition::none;
-}
-
-// As on DOS, a rename never replaces another file. A rename that only changes the case of the
-// name takes the new name as written.
-IoCondition renameFile(std::string_view fromDosName, std::string_view toDosName) {
-  fs::path from;
-  fs::path to;
-  if (const IoCondition condition = resolveBoth(fromDosName, toDosName, from, to);
-      condition != IoCondition::none) {
-    return condition;
-  }
-  struct stat status {};
-  if (::lstat(from.c_str(), &status) != 0) return conditionFromError(errno, from);
-  if (sameFile(from, to)) {
-    to = to.parent_path() / lastNameAsWritten(toDosName);
-  } else if (::lstat(to.c_str(), &status) == 0) {
-    return IoCondition::accessDenied;
-  }
-  if (::rename(from.c_str(), to.c_str()) != 0) return conditionFromError(errno, to);
   return IoCondition::none;
 }
 

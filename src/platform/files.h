@@ -45,7 +45,6 @@ IoCondition readTextLines(std::string_view dosName, std::vector<std::string>& li
 // temporary file that takes the old one's place only once it is complete and flushed.
 IoCondition writeTextLines(std::string_view dosName, const std::vector<std::string>& lines);
 IoCondition deleteFile(std::string_view dosName);
-IoCondition renameFile(std::string_view fromDosName, std::string_view toDosName);
 // Copies the file to a new one; a target that exists already is never replaced (access denied).
 IoCondition copyFile(std::string_view fromDosName, std::string_view toDosName);
 bool fileExists(std::string_view dosName);

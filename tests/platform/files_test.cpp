@@ -150,23 +150,6 @@ TEST_F(FileOperations, DeleteFindsTheFileWhateverItsCase) {
   EXPECT_EQ(platform::deleteFile("C:\\NODIR\\DIEREN.RBK"), IoCondition::pathNotFound);
 }
 
-TEST_F(FileOperations, RenameNeverReplacesAnotherFile) {
-  writeHostFile("DIEREN.RBK", "ANIMALS\r\n");
-  writeHostFile("PLANTEN.RBK", "PLANTS\r\n");
-  EXPECT_EQ(platform::renameFile("C:\\DIEREN.RBK", "C:\\planten.rbk"), IoCondition::accessDenied);
-  EXPECT_EQ(readHostFile("PLANTEN.RBK"), "PLANTS\r\n");
-  EXPECT_EQ(platform::renameFile("C:\\dieren.rbk", "C:\\Beesten.rbk"), IoCondition::none);
-  EXPECT_EQ(listing(), "Beesten.rbk PLANTEN.RBK");
-  EXPECT_EQ(readHostFile("Beesten.rbk"), "ANIMALS\r\n");
-  EXPECT_EQ(platform::renameFile("C:\\MISSING.RBK", "C:\\OTHER.RBK"), IoCondition::fileNotFound);
-}
-
-TEST_F(FileOperations, RenameToTheSameNameInOtherCaseTakesTheNewName) {
-  writeHostFile("dieren.rbk", "ANIMALS\r\n");
-  EXPECT_EQ(platform::renameFile("C:\\dieren.rbk", "C:\\DIEREN.RBK"), IoCondition::none);
-  EXPECT_EQ(listing(), "DIEREN.RBK");
-}
-
 TEST_F(FileOperations, NamesLeadToTheSameFileWhateverTheirCaseOrThroughALink) {
   writeHostFile("fruit.rbk", "APPLE\r\n0\r\n");
   writeHostFile("OTHER.RBK", "PEAR\r\n0\r\n");

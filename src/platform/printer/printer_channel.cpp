@@ -5,13 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/cp437_text.h"
+#include "platform/environment_check.h"
 #include "platform/printer/cups_queue.h"
 #include "platform/printer/pdf_file.h"
 #include "platform/printer/printer_command.h"
+#include "platform/write_all.h"
 
 namespace platform {
 
@@ -20,11 +21,6 @@ namespace {
 constexpr const char* defaultPrinterFile = "mazelograf-printout.txt";
 constexpr std::string_view queuePrefix = "lp:";
 constexpr std::string_view pdfSuffix = ".pdf";
-
-std::string environmentValue(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
 
 bool endsWithPdf(std::string_view path) {
   return path.size() >= pdfSuffix.size() &&
@@ -39,16 +35,6 @@ PrinterChannel channelFor(const std::string& printer) {
     return {printer.substr(queuePrefix.size()), PrinterKind::queue};
   if (endsWithPdf(printer)) return {printer, PrinterKind::pdfFile};
   return {printer, PrinterKind::textFile};
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
 }
 
 bool appendToFile(const std::string& path, std::string_view bytes, std::string& failure) {
