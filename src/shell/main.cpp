@@ -15,6 +15,7 @@
 #include "platform/headless_backend.h"
 #include "platform/printer/channel_printer.h"
 #include "platform/terminal/curses_backend.h"
+#include "shell/batch_common.h"
 #include "shell/batch_run.h"
 #include "shell/command_line.h"
 #include "shell/startup.h"
@@ -74,13 +75,13 @@ int runWithoutTerminal(const CommandLine& line) {
 
 int runMenus() {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-    std::fputs("mazelograf: needs a terminal on standard input and output\n", stderr);
+    complain("needs a terminal on standard input and output");
     return 1;
   }
   platform::CursesBackend terminal;
   std::string failure;
   if (!terminal.start(failure)) {
-    std::fprintf(stderr, "mazelograf: %s\n", failure.c_str());
+    complain(failure);
     return 1;
   }
   platform::installDisplay(terminal);
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
       std::puts("mazelograf 1.0");
       return 0;
     case RunKind::refused:
-      if (!line.refusal.empty()) std::fprintf(stderr, "mazelograf: %s\n", line.refusal.c_str());
+      if (!line.refusal.empty()) complain(line.refusal);
       std::fputs(usageText, stderr);
       return 2;
     case RunKind::list:
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
       break;
   }
   if (const std::optional<std::string> fault = platform::environmentFault()) {
-    std::fprintf(stderr, "mazelograf: %s\n", fault->c_str());
+    complain(*fault);
     return 2;
   }
   platform::ChannelPrinter printer;
