@@ -166,8 +166,8 @@ void fallbackAcrossSubjects(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(wholeGeneration, generate/10x10, 10, 10)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(wholeGeneration, generate/55x36, 55, 36)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(gridWork, grid/10x10, 10, 10)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(gridWork, grid/55x36, 55, 36)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(wholeGeneration, generate / 10x10, 10, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(wholeGeneration, generate / 55x36, 55, 36)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(gridWork, grid / 10x10, 10, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(gridWork, grid / 55x36, 55, 36)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fallbackAcrossSubjects)->Name("fill/fallback200subjects")->Unit(benchmark::kMillisecond);

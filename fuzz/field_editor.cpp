@@ -1,3 +1,5 @@
+#include "screen/field_editor.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -6,7 +8,6 @@
 #include "platform/backend.h"
 #include "platform/fake_backend.h"
 #include "platform/reset.h"
-#include "screen/field_editor.h"
 #include "screen/reset.h"
 #include "settings/settings.h"
 
@@ -24,12 +25,18 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool fitsClass(char maskCharacter, char c) {
   switch (maskCharacter) {
-    case '@': return c >= ' ' && c <= 'z';
-    case '%': return isDigit(c);
-    case 'a': return c == ' ' || isSmallLetter(c);
-    case 'A': return c == ' ' || isCapital(c);
-    case '$': return c == ' ' || isSmallLetter(c) || isCapital(c);
-    default: return c == ' ' || isSmallLetter(c) || isCapital(c) || isDigit(c);
+    case '@':
+      return c >= ' ' && c <= 'z';
+    case '%':
+      return isDigit(c);
+    case 'a':
+      return c == ' ' || isSmallLetter(c);
+    case 'A':
+      return c == ' ' || isCapital(c);
+    case '$':
+      return c == ' ' || isSmallLetter(c) || isCapital(c);
+    default:
+      return c == ' ' || isSmallLetter(c) || isCapital(c) || isDigit(c);
   }
 }
 

@@ -1,3 +1,5 @@
+#include "platform/key_decoder.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "platform/console.h"
 #include "platform/cp437.h"
-#include "platform/key_decoder.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ namespace scan = platform::scan;
 // Every four bytes make one wide character, since the terminal may deliver any 32-bit value.
 void checkTypedCharacters(const std::uint8_t* data, std::size_t size) {
   for (std::size_t i = 0; i + 4 <= size; i += 4) {
-    const char32_t c = data[i] | data[i + 1] << 8 | data[i + 2] << 16 |
-                       static_cast<char32_t>(data[i + 3]) << 24;
+    const char32_t c =
+        data[i] | data[i + 1] << 8 | data[i + 2] << 16 | static_cast<char32_t>(data[i + 3]) << 24;
     const auto key = platform::decodeTypedCharacter(c);
     if (!key) {
       if (c > 0 && c < 128) __builtin_trap();  // every ASCII key but 0 is a PC key
@@ -32,12 +33,11 @@ void checkTypedCharacters(const std::uint8_t* data, std::size_t size) {
 }
 
 bool isKnownScanCode(std::uint8_t code) {
-  constexpr std::uint8_t others[] = {scan::home,      scan::up,          scan::pageUp,
-                                     scan::left,      scan::right,       scan::end,
-                                     scan::down,      scan::pageDown,    scan::insert,
-                                     scan::del,       scan::ctrlLeft,    scan::ctrlRight,
-                                     scan::ctrlEnd,   scan::ctrlPageDown, scan::ctrlHome,
-                                     scan::ctrlPageUp};
+  constexpr std::uint8_t others[] = {
+      scan::home,    scan::up,           scan::pageUp,   scan::left,
+      scan::right,   scan::end,          scan::down,     scan::pageDown,
+      scan::insert,  scan::del,          scan::ctrlLeft, scan::ctrlRight,
+      scan::ctrlEnd, scan::ctrlPageDown, scan::ctrlHome, scan::ctrlPageUp};
   if (code >= scan::f1 && code <= scan::f10) return true;
   for (std::uint8_t other : others) {
     if (code == other) return true;

@@ -22,8 +22,8 @@ void runLayoutMenu() {
 }
 
 void editScreenLayout() {
-  requestWindow(1, 1, settings.screenWidth, platform::screenRowCount, 1, " CHANGE SCREEN PUZZLE LAYOUT ",
-                " Use Crsr-up and Crsr-dn. ENTER = menu. ");
+  requestWindow(1, 1, settings.screenWidth, platform::screenRowCount, 1,
+                " CHANGE SCREEN PUZZLE LAYOUT ", " Use Crsr-up and Crsr-dn. ENTER = menu. ");
   const PuzzleSizeLimits& limits = puzzleSizeLimits;
   editPuzzleSize(settings.screenRows, settings.screenColumns, limits.screenMaxRows,
                  limits.screenMaxColumns, limits.screenMinRows, limits.screenMinColumns,
@@ -32,8 +32,8 @@ void editScreenLayout() {
 }
 
 void editPrinterLayout() {
-  requestWindow(1, 1, settings.screenWidth, platform::screenRowCount, 1, " CHANGE PRINTER PUZZLE LAYOUT ",
-                " Use Crsr-up and Crsr-dn. ENTER = Menu. ");
+  requestWindow(1, 1, settings.screenWidth, platform::screenRowCount, 1,
+                " CHANGE PRINTER PUZZLE LAYOUT ", " Use Crsr-up and Crsr-dn. ENTER = Menu. ");
   const PuzzleSizeLimits& limits = puzzleSizeLimits;
   editPuzzleSize(settings.printerRows, settings.printerColumns, limits.printerMaxRows,
                  limits.printerMaxColumns, limits.printerMinRows, limits.printerMinColumns,

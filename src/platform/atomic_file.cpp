@@ -89,8 +89,10 @@ IoCondition fillTemporaryFile(const fs::path& target, std::string_view content, 
     condition = conditionFromError(errno, target);
   }
   if (condition == IoCondition::none) condition = stepAllowed(WriteStep::flushContent);
-  if (condition == IoCondition::none && ::fsync(fd) != 0) condition = conditionFromError(errno, target);
-  if (::close(fd) != 0 && condition == IoCondition::none) condition = conditionFromError(errno, target);
+  if (condition == IoCondition::none && ::fsync(fd) != 0)
+    condition = conditionFromError(errno, target);
+  if (::close(fd) != 0 && condition == IoCondition::none)
+    condition = conditionFromError(errno, target);
   if (condition != IoCondition::none) ::unlink(temporaryName.data());
   return condition;
 }

@@ -85,7 +85,9 @@ void ringBell() { installedDisplay().bell(); }
 
 bool isMonochromeScreen() { return installedDisplay().monochrome(); }
 
-void setCursorShape(int startLine, int endLine) { installedDisplay().setCursorShape(startLine, endLine); }
+void setCursorShape(int startLine, int endLine) {
+  installedDisplay().setCursorShape(startLine, endLine);
+}
 
 void endProgram(int exitCode, std::string_view message) {
   presentIfChanged();

@@ -36,9 +36,7 @@ void setUpWindowSystem() {
 
 // Without memory for a window's saved screen the program cannot go on safely; it ends the way
 // the other internal limits do, with the terminal given back, but reports the failure.
-[[noreturn]] void stopWithoutMemory() {
-  endProgram(1, " Not enough memory for a window ");
-}
+[[noreturn]] void stopWithoutMemory() { endProgram(1, " Not enough memory for a window "); }
 
 }  // namespace
 

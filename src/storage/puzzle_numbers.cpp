@@ -24,7 +24,9 @@ bool readPuzzleNumberLines(const std::vector<std::string>& lines, std::int16_t& 
 }
 
 void advancePuzzleNumber(std::int16_t& number) {
-  number = number == std::numeric_limits<std::int16_t>::max() ? 1 : static_cast<std::int16_t>(number + 1);
+  number = number == std::numeric_limits<std::int16_t>::max()
+               ? 1
+               : static_cast<std::int16_t>(number + 1);
 }
 
 void loadPuzzleNumbers() {

@@ -1,6 +1,7 @@
+#include "config/configuration_menu.h"
+
 #include <string>
 
-#include "config/configuration_menu.h"
 #include "config_test.h"
 #include "platform/console.h"
 #include "settings/settings.h"
@@ -103,7 +104,11 @@ TEST_F(ConfigurationMenuTest, ReadingTheSettingsFileLeavesTheFileOptionsMenuOnTo
 
 TEST_F(ConfigurationMenuTest, ChangesReachTheFileOnlyWhenWritten) {
   // Colours: frame foreground 8; screen layout 12 rows by 11 columns; then write.
-  fake.pushKeys("4+\r" "1" "1PPM\r" "0");
+  fake.pushKeys(
+      "4+\r"
+      "1"
+      "1PPM\r"
+      "0");
   fake.pushKeys("3");
   EXPECT_FALSE(run(runConfigurationMenu));
   EXPECT_FALSE(std::filesystem::exists(dataFile("SETUP.QZ")));

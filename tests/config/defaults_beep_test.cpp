@@ -1,7 +1,8 @@
+#include "config/defaults_beep.h"
+
 #include <string>
 
 #include "config/configuration_menu.h"
-#include "config/defaults_beep.h"
 #include "config_test.h"
 #include "platform/console.h"
 #include "screen/keys.h"
@@ -134,8 +135,8 @@ struct BeepCase {
 TEST_F(BeepTest, DigitsSwitchTheBeepAndOtherKeysWaitOn) {
   // ";" is F1, which turns the beep on.
   const BeepCase cases[] = {
-      {"2", true, false, 0}, {"1", false, true, 0},  {";", false, true, 0},
-      {"\r", true, true, 0}, {"\x1b", false, false, 0}, {"0x2", true, false, 2},
+      {"2", true, false, 0},   {"1", false, true, 0},     {";", false, true, 0},
+      {"\r", true, true, 0},   {"\x1b", false, false, 0}, {"0x2", true, false, 2},
       {"0x1", false, true, 0},
   };
   for (const BeepCase& c : cases) {

@@ -1,3 +1,5 @@
+#include "config/file_options.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "config/configuration_menu.h"
-#include "config/file_options.h"
 #include "config_test.h"
 #include "settings/settings.h"
 
@@ -17,7 +18,7 @@ constexpr AreaOrigin readArea{7, 16};
 // A settings file with other sizes, colours, drive and path than the standard ones: frame 14 on
 // 1, heading 15 on 4, text 0 on 3, marked 12 on 2, frame style 4, beep off.
 std::vector<std::string> otherSetup(const std::string& drive, const std::string& path) {
-  return {"14", "20", "40", "30", "72", "60", "9", "0",  "90", "7", "14",      "15", "0",
+  return {"14", "20", "40", "30", "72", "60", "9", "0",   "90", "7",   "14",       "15", "0",
           "12", "0",  "1",  "4",  "3",  "2",  "0", drive, path, "268", "RUBNAMEN", "4"};
 }
 
@@ -133,7 +134,9 @@ TEST_F(FileOptionsTest, WriteStoresExactlyTheWorkingSettings) {
 
 TEST_F(FileOptionsTest, DriveAndPathDialogRunsOverTheMenuAndReturnsToIt) {
   closeWindow();
-  fake.pushKeys("3\x08" "a\r");
+  fake.pushKeys(
+      "3\x08"
+      "a\r");
   fake.pushKeys("data\r");
   EXPECT_FALSE(run(runFileOptionsMenu));
   EXPECT_EQ(settings.subjectDrive, "A:");

@@ -1,6 +1,7 @@
+#include "config/layout_settings.h"
+
 #include <string>
 
-#include "config/layout_settings.h"
 #include "config_test.h"
 #include "platform/console.h"
 #include "platform/text_screen.h"
@@ -45,8 +46,8 @@ struct RowEntry {
 
 TEST_F(LayoutTest, PrinterRowScaleFillsFourColumnsEachOneRowLower) {
   EXPECT_FALSE(run(editPrinterLayout));
-  const RowEntry entries[] = {{8, 3, 2},    {22, 3, 16},  {23, 11, 3}, {37, 11, 17},
-                              {38, 19, 4},  {52, 19, 18}, {53, 27, 5}, {55, 27, 7}};
+  const RowEntry entries[] = {{8, 3, 2},   {22, 3, 16},  {23, 11, 3}, {37, 11, 17},
+                              {38, 19, 4}, {52, 19, 18}, {53, 27, 5}, {55, 27, 7}};
   for (const RowEntry& entry : entries) {
     SCOPED_TRACE(entry.value);
     const std::string number = (entry.value < 10 ? " " : "") + std::to_string(entry.value);
@@ -85,9 +86,9 @@ struct SizeCase {
 TEST_F(LayoutTest, ScreenSizeFollowsTheKeysAndStopsSilentlyAtTheBounds) {
   // "H", "P", "K", "M" and ";" arrive exactly as Up, Down, Left, Right and F1 do.
   const SizeCase cases[] = {
-      {"PPM\r", 10, 10, 12, 11, 0},  {"HKK\x1b", 10, 10, 9, 8, 0}, {"H\r", 6, 10, 6, 10, 0},
-      {"P\r", 16, 10, 16, 10, 0},    {"K\r", 10, 5, 10, 5, 0},     {"M\r", 10, 36, 10, 36, 0},
-      {";\r", 16, 36, 10, 10, 0},    {"xa1 \r", 7, 7, 7, 7, 4},
+      {"PPM\r", 10, 10, 12, 11, 0}, {"HKK\x1b", 10, 10, 9, 8, 0}, {"H\r", 6, 10, 6, 10, 0},
+      {"P\r", 16, 10, 16, 10, 0},   {"K\r", 10, 5, 10, 5, 0},     {"M\r", 10, 36, 10, 36, 0},
+      {";\r", 16, 36, 10, 10, 0},   {"xa1 \r", 7, 7, 7, 7, 4},
   };
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(c.keys);

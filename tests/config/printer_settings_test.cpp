@@ -1,6 +1,7 @@
+#include "config/printer_settings.h"
+
 #include <string>
 
-#include "config/printer_settings.h"
 #include "config_test.h"
 #include "platform/console.h"
 #include "screen/keys.h"
@@ -34,7 +35,9 @@ TEST_F(PrinterTest, FormFeedTakesOneTo999AndKeepsItsValueOnEscEmptyOrZero) {
       {clear + "0\r", 12},
       {clear + "000\r", 12},
       {clear + "45\x1b", 12},
-      {"\x08" "7\r", 17},
+      {"\x08"
+       "7\r",
+       17},
       {clear + "268\r", 268},
       {clear + "999\r", 999},
       {"5\r", 12},  // the full field takes no more digits
@@ -50,7 +53,9 @@ TEST_F(PrinterTest, FormFeedTakesOneTo999AndKeepsItsValueOnEscEmptyOrZero) {
 }
 
 TEST_F(PrinterTest, KeysTypedBeforeTheDialogDoNotReachTheField) {
-  keyLog = "\x18" "99";
+  keyLog =
+      "\x18"
+      "99";
   fake.pushKeys("\r");
   EXPECT_TRUE(run(editPaperLength));
   EXPECT_EQ(settings.paperLength, 66);
@@ -68,8 +73,8 @@ struct WidthCase {
 };
 
 TEST_F(PrinterTest, PaperWidthOutsideTheLaidOutRangeBeepsAndKeepsTheValue) {
-  const WidthCase cases[] = {{"21", 21, 0}, {"80", 80, 0}, {"40", 40, 0}, {"20", 50, 1},
-                             {"81", 50, 1}, {"999", 50, 1}, {"1", 50, 1}, {"0", 50, 0}};
+  const WidthCase cases[] = {{"21", 21, 0}, {"80", 80, 0},  {"40", 40, 0}, {"20", 50, 1},
+                             {"81", 50, 1}, {"999", 50, 1}, {"1", 50, 1},  {"0", 50, 0}};
   for (const WidthCase& c : cases) {
     SCOPED_TRACE(c.digits);
     settings.paperWidth = 50;
@@ -98,8 +103,8 @@ struct StyleCase {
 
 TEST_F(PrinterTest, FrameStyleTakesOneDigitAndItsPieces) {
   // ";" is F1: back to the standard style.
-  const StyleCase cases[] = {{"1", 1}, {"2", 2}, {"4", 4}, {";", 1}, {"0", 3},
-                             {"\r", 3}, {"\x1b", 3}, {"59ax2", 2}};
+  const StyleCase cases[] = {{"1", 1}, {"2", 2},  {"4", 4},    {";", 1},
+                             {"0", 3}, {"\r", 3}, {"\x1b", 3}, {"59ax2", 2}};
   for (const StyleCase& c : cases) {
     SCOPED_TRACE(c.keys);
     settings.frameStyle = 3;
@@ -135,7 +140,11 @@ TEST_F(PrinterTest, PrinterMenuDispatchesItsFourDialogs) {
   closeAllWindows();
   fake.pushKeys("3");
   fake.pushKey(key::ctrlX);
-  fake.pushKeys("72\r4\x1b" "2" "4" "0");
+  fake.pushKeys(
+      "72\r4\x1b"
+      "2"
+      "4"
+      "0");
   EXPECT_TRUE(run(runPrinterMenu));
   EXPECT_EQ(settings.paperLength, 72);
   EXPECT_EQ(settings.frameStyle, 4);

@@ -1,8 +1,9 @@
+#include "config/screen_colours.h"
+
 #include <string>
 #include <vector>
 
 #include "config/configuration_menu.h"
-#include "config/screen_colours.h"
 #include "config_test.h"
 #include "platform/console.h"
 #include "screen/keys.h"
@@ -52,8 +53,8 @@ struct WalkCase {
 TEST_F(ColourTest, ArrowKeysWalkTheEightItemsAndWrap) {
   // "H", "P", "K" and "M" are Up, Down, Left and Right.
   const WalkCase cases[] = {
-      {"", 1},          {"H", 8},      {"P", 2},    {"PPPPPPPP", 1}, {"M", 5},
-      {"PPPK", 8},      {"HM", 4},     {"K", 5},    {"PPM", 7},      {"HHHH", 5},
+      {"", 1},     {"H", 8},  {"P", 2}, {"PPPPPPPP", 1}, {"M", 5},
+      {"PPPK", 8}, {"HM", 4}, {"K", 5}, {"PPM", 7},      {"HHHH", 5},
   };
   for (const WalkCase& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -151,9 +152,9 @@ TEST_F(ColourTest, LeavingRebuildsTheScreenInTheChosenColours) {
     fake.pushKeys(std::string("+M++") + leave);  // frame 8 on 2
     EXPECT_TRUE(run(chooseColours));
     EXPECT_EQ(windowDepth(), 3);
-    EXPECT_EQ(fake.attributeAt(1, 1), attribute(8, 2));    // title window
-    EXPECT_EQ(fake.attributeAt(10, 6), attribute(8, 2));   // main menu
-    EXPECT_EQ(fake.attributeAt(20, 9), attribute(8, 2));   // configuration menu
+    EXPECT_EQ(fake.attributeAt(1, 1), attribute(8, 2));   // title window
+    EXPECT_EQ(fake.attributeAt(10, 6), attribute(8, 2));  // main menu
+    EXPECT_EQ(fake.attributeAt(20, 9), attribute(8, 2));  // configuration menu
     EXPECT_EQ(fake.textAt(25, 16, 17), "4. Screen colors.");
     EXPECT_EQ(fake.screenText().find("SELECTING SCREEN COLORS"), std::string::npos);
   }

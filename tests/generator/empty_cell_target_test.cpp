@@ -29,9 +29,10 @@ const PuzzleSizeLimits limits;
 }  // namespace
 
 TEST(EmptyCellTarget, FullPercentageLeavesOneCellForEightScreenCounts) {
-  const auto screen = cellCounts(limits.screenMinRows, limits.screenMaxRows, limits.screenMinColumns,
-                                 limits.screenMaxColumns);
-  EXPECT_EQ(countsWithTarget(screen, 100, 1), (std::set<int>{105, 121, 210, 217, 242, 420, 434, 495}));
+  const auto screen = cellCounts(limits.screenMinRows, limits.screenMaxRows,
+                                 limits.screenMinColumns, limits.screenMaxColumns);
+  EXPECT_EQ(countsWithTarget(screen, 100, 1),
+            (std::set<int>{105, 121, 210, 217, 242, 420, 434, 495}));
   EXPECT_EQ(countsWithTarget(screen, 100, 0).size() + 8, screen.size());
 }
 

@@ -1,6 +1,7 @@
+#include "generator/filling.h"
+
 #include <gtest/gtest.h>
 
-#include "generator/filling.h"
 #include "generator/placement.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
@@ -17,13 +18,15 @@ class FillingTest : public GeneratorTest {
   void useFreeCells(const std::set<int>& free) {
     useGrid(4, 5);
     emptyGrid();
-    for (int cell = 1; cell <= 20; ++cell) PuzzleGrid.cells[cell] = free.count(cell) ? freeCell : 'X';
+    for (int cell = 1; cell <= 20; ++cell)
+      PuzzleGrid.cells[cell] = free.count(cell) ? freeCell : 'X';
     PuzzleGrid.freeCellCount = static_cast<std::int16_t>(free.size());
   }
 
   static std::vector<std::string> messageWords() {
     std::vector<std::string> words;
-    for (int w = 1; w <= PuzzleGrid.messageWordCount; ++w) words.push_back(PuzzleGrid.messageWords[w].str());
+    for (int w = 1; w <= PuzzleGrid.messageWordCount; ++w)
+      words.push_back(PuzzleGrid.messageWords[w].str());
     return words;
   }
 
@@ -45,7 +48,8 @@ class FillingTest : public GeneratorTest {
 
   void hideCandidate(int wordIndex) {
     ++candidateCount;
-    candidates[candidateCount] = {WordList[wordIndex].text, true, static_cast<std::int16_t>(wordIndex)};
+    candidates[candidateCount] = {WordList[wordIndex].text, true,
+                                  static_cast<std::int16_t>(wordIndex)};
   }
 
   std::vector<std::string> allTwoLetterWords() { return {"AB", "CD", "EF", "GH"}; }
@@ -59,9 +63,14 @@ TEST_F(FillingTest, MessageWordsComeFromAWindowOfThreeLengthsWithoutGapsOfOneOrT
     std::set<int> used;
   };
   for (const Case& c : {
-           Case{"after a word the pass starts past a random word", {0, 0, 0}, {"ABCDE", "IJKL"}, {1, 3}},
+           Case{"after a word the pass starts past a random word",
+                {0, 0, 0},
+                {"ABCDE", "IJKL"},
+                {1, 3}},
            Case{"the random word itself is skipped, and the limit falls below it",
-                {0, 2, 0, 0, 0}, {}, {1}},
+                {0, 2, 0, 0, 0},
+                {},
+                {1}},
        }) {
     SCOPED_TRACE(c.what);
     useFreeCells({1, 2, 3, 4, 5, 6, 7, 8, 9});

@@ -1,10 +1,11 @@
+#include "generator/generate.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
 
-#include "generator/generate.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
 #include "platform/random.h"

@@ -26,25 +26,28 @@ struct SubjectCase {
 
 std::vector<SubjectCase> subjectCases() {
   return {
-      {"TINY", {"LION", "TIGER", "BEAR", "WOLF", "FOX", "EAGLE", "SHARK", "HORSE", "CAMEL", "ZEBRA",
-                "OTTER", "MOOSE", "GOOSE", "PANDA"}},
-      {"FRUIT", {"APPLE", "APRICOT", "AVOCADO", "BANANA", "BILBERRY", "BLACKBERRY", "BLUEBERRY",
-                 "CHERRY", "CLEMENTINE", "COCONUT", "CRANBERRY", "CURRANT", "DAMSON", "DATE",
-                 "DURIAN", "ELDERBERRY", "FIG", "GOOSEBERRY", "GRAPE", "GRAPEFRUIT", "GUAVA",
-                 "HUCKLEBERRY", "JACKFRUIT", "KIWI", "KUMQUAT", "LEMON", "LIME", "LOQUAT", "LYCHEE",
-                 "MANDARIN", "MANGO", "MELON", "MULBERRY", "NECTARINE", "OLIVE", "ORANGE", "PAPAYA",
-                 "PEACH", "PEAR", "PERSIMMON", "PINEAPPLE", "PLUM", "POMEGRANATE", "POMELO",
-                 "QUINCE", "RAISIN", "RAMBUTAN", "RASPBERRY", "REDCURRANT", "SATSUMA", "SLOE",
-                 "STRAWBERRY", "TAMARIND", "TANGERINE", "UGLI", "WATERMELON", "YUZU", "MEDLAR",
-                 "SOURSOP", "PITAYA"}},
+      {"TINY",
+       {"LION", "TIGER", "BEAR", "WOLF", "FOX", "EAGLE", "SHARK", "HORSE", "CAMEL", "ZEBRA",
+        "OTTER", "MOOSE", "GOOSE", "PANDA"}},
+      {"FRUIT",
+       {"APPLE",       "APRICOT",    "AVOCADO",    "BANANA",      "BILBERRY",  "BLACKBERRY",
+        "BLUEBERRY",   "CHERRY",     "CLEMENTINE", "COCONUT",     "CRANBERRY", "CURRANT",
+        "DAMSON",      "DATE",       "DURIAN",     "ELDERBERRY",  "FIG",       "GOOSEBERRY",
+        "GRAPE",       "GRAPEFRUIT", "GUAVA",      "HUCKLEBERRY", "JACKFRUIT", "KIWI",
+        "KUMQUAT",     "LEMON",      "LIME",       "LOQUAT",      "LYCHEE",    "MANDARIN",
+        "MANGO",       "MELON",      "MULBERRY",   "NECTARINE",   "OLIVE",     "ORANGE",
+        "PAPAYA",      "PEACH",      "PEAR",       "PERSIMMON",   "PINEAPPLE", "PLUM",
+        "POMEGRANATE", "POMELO",     "QUINCE",     "RAISIN",      "RAMBUTAN",  "RASPBERRY",
+        "REDCURRANT",  "SATSUMA",    "SLOE",       "STRAWBERRY",  "TAMARIND",  "TANGERINE",
+        "UGLI",        "WATERMELON", "YUZU",       "MEDLAR",      "SOURSOP",   "PITAYA"}},
       {"WORDS500", fiveHundredWords()},
-      {"BLANKS", {"ICE CREAM", "HOT DOG", "NEW YORK", "SEA LION", "BLUE WHALE", "POLAR BEAR",
-                  "RED FOX", "OLIVE OIL", "TEA POT", "BUS STOP", "FIRE ENGINE", "OAK TREE",
-                  "SNOW MAN", "RAIN COAT", "PALM TREE", "SUN HAT", "TOP HAT", "BIG BEN", "RED SEA",
-                  "DEAD SEA", "NORTH POLE", "SOUTH POLE", "BLACK HOLE", "MILKY WAY", "FULL MOON",
-                  "HIGH TIDE", "LOW TIDE", "SEA SALT", "ROCK POOL", "SAND DUNE", "GOLD COIN",
-                  "TIN CAN", "CAR PARK", "ART CLASS", "TEA CUP", "HAY FIELD", "FROG POND",
-                  "HEN HOUSE", "BIRD NEST", "FISH TANK"}},
+      {"BLANKS", {"ICE CREAM", "HOT DOG",   "NEW YORK",   "SEA LION",   "BLUE WHALE",  "POLAR BEAR",
+                  "RED FOX",   "OLIVE OIL", "TEA POT",    "BUS STOP",   "FIRE ENGINE", "OAK TREE",
+                  "SNOW MAN",  "RAIN COAT", "PALM TREE",  "SUN HAT",    "TOP HAT",     "BIG BEN",
+                  "RED SEA",   "DEAD SEA",  "NORTH POLE", "SOUTH POLE", "BLACK HOLE",  "MILKY WAY",
+                  "FULL MOON", "HIGH TIDE", "LOW TIDE",   "SEA SALT",   "ROCK POOL",   "SAND DUNE",
+                  "GOLD COIN", "TIN CAN",   "CAR PARK",   "ART CLASS",  "TEA CUP",     "HAY FIELD",
+                  "FROG POND", "HEN HOUSE", "BIRD NEST",  "FISH TANK"}},
   };
 }
 
@@ -88,7 +91,8 @@ class GenerationProperties : public GeneratorTest, public testing::WithParamInte
   }
   std::set<int> messageWordIndices() const {
     std::set<int> words;
-    for (int w = 1; w <= PuzzleGrid.messageWordCount; ++w) words.insert(indexOf.at(PuzzleGrid.messageWords[w].str()));
+    for (int w = 1; w <= PuzzleGrid.messageWordCount; ++w)
+      words.insert(indexOf.at(PuzzleGrid.messageWords[w].str()));
     return words;
   }
 
@@ -101,7 +105,8 @@ bool isHiddenLetter(std::int16_t value) { return value == ' ' || (value >= 'A' &
 void GenerationProperties::checkGrid() const {
   for (int cell = 1; cell <= PuzzleGrid.cellCount; ++cell) {
     const auto value = PuzzleGrid.cells[cell];
-    ASSERT_TRUE(isHiddenLetter(value) || isHiddenLetter(static_cast<std::int16_t>(value - fillerOffset)))
+    ASSERT_TRUE(isHiddenLetter(value) ||
+                isHiddenLetter(static_cast<std::int16_t>(value - fillerOffset)))
         << "cell " << cell << " holds " << value;
   }
 }
@@ -110,7 +115,7 @@ void GenerationProperties::checkGrid() const {
 void GenerationProperties::checkHiddenWords() const {
   const int columns = PuzzleGrid.columns;
   const std::map<int, std::pair<int, int>> moves = {
-      {1, {1, 0}},       {columns + 1, {1, 1}},     {columns, {0, 1}},   {columns - 1, {-1, 1}},
+      {1, {1, 0}},   {columns + 1, {1, 1}},      {columns, {0, 1}},   {columns - 1, {-1, 1}},
       {-1, {-1, 0}}, {-(columns + 1), {-1, -1}}, {-columns, {0, -1}}, {1 - columns, {1, -1}}};
   std::multiset<std::string> hidden, placed;
   std::vector<bool> covered(PuzzleGrid.cellCount + 1, false);
@@ -148,7 +153,8 @@ void GenerationProperties::checkHiddenWords() const {
 void GenerationProperties::checkFiller() const {
   std::string filler;
   for (int cell = 1; cell <= PuzzleGrid.cellCount; ++cell) {
-    if (!isHiddenLetter(PuzzleGrid.cells[cell])) filler += static_cast<char>(PuzzleGrid.cells[cell] - fillerOffset);
+    if (!isHiddenLetter(PuzzleGrid.cells[cell]))
+      filler += static_cast<char>(PuzzleGrid.cells[cell] - fillerOffset);
   }
   EXPECT_EQ(static_cast<int>(filler.size()), PuzzleGrid.freeCellCount);
   if (PuzzleGrid.messageWordCount == 0) {
@@ -157,7 +163,8 @@ void GenerationProperties::checkFiller() const {
     return;
   }
   std::string message;
-  for (int w = 1; w <= PuzzleGrid.messageWordCount; ++w) message += PuzzleGrid.messageWords[w].str();
+  for (int w = 1; w <= PuzzleGrid.messageWordCount; ++w)
+    message += PuzzleGrid.messageWords[w].str();
   EXPECT_EQ(filler, message);
   EXPECT_EQ(PuzzleGrid.messageSubjectDescription, SubjectCatalogue[subject].description);
 }
@@ -179,7 +186,8 @@ void GenerationProperties::checkUsedFlags(const std::set<int>& before) const {
   if (PuzzleGrid.freeCellCount == 0) {
     EXPECT_EQ(inFile, released);
     EXPECT_EQ(inMemory, released);
-  } else if (PuzzleGrid.messageWordCount > 0 && inFile == released && inMemory == unite(released, message)) {
+  } else if (PuzzleGrid.messageWordCount > 0 && inFile == released &&
+             inMemory == unite(released, message)) {
     EXPECT_EQ(unite(released, message).size(), released.size() + message.size());
   } else if (inFile == placed) {
     EXPECT_TRUE(includes(inMemory, unite(placed, message)));
@@ -200,7 +208,8 @@ TEST_P(GenerationProperties, EveryPuzzleHoldsTogether) {
       const std::set<int> before = usedInMemory();
       const int cellsBefore = PuzzleGrid.cells[1];
       const bool restarts = rotationRestarts();
-      if (!generatePuzzle(static_cast<std::int16_t>(size.rows), static_cast<std::int16_t>(size.columns))) {
+      if (!generatePuzzle(static_cast<std::int16_t>(size.rows),
+                          static_cast<std::int16_t>(size.columns))) {
         EXPECT_EQ(usedInMemory(), before);
         EXPECT_EQ(PuzzleGrid.cells[1], cellsBefore);
         closeWindow();
@@ -211,8 +220,10 @@ TEST_P(GenerationProperties, EveryPuzzleHoldsTogether) {
       EXPECT_LE(PuzzleGrid.hiddenWordCount, candidateCount);
       EXPECT_LE(candidateCount, loadedWordCount);
       EXPECT_EQ(PuzzleGrid.puzzleSubjectDescription, SubjectCatalogue[subject].description);
-      const std::string count = PuzzleGrid.hiddenWordCount ? std::to_string(PuzzleGrid.hiddenWordCount) : "";
-      EXPECT_EQ(fake.textAt(area.left + 37, area.top + 1, 4), (count + "    ").substr(0, 4)) << "count shown";
+      const std::string count =
+          PuzzleGrid.hiddenWordCount ? std::to_string(PuzzleGrid.hiddenWordCount) : "";
+      EXPECT_EQ(fake.textAt(area.left + 37, area.top + 1, 4), (count + "    ").substr(0, 4))
+          << "count shown";
       checkGrid();
       checkHiddenWords();
       checkFiller();

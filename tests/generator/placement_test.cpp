@@ -1,7 +1,8 @@
+#include "generator/placement.h"
+
 #include <gtest/gtest.h>
 
 #include "generator/generator_hooks.h"
-#include "generator/placement.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
 #include "platform/text_screen.h"
@@ -28,7 +29,9 @@ class PlacementTest : public GeneratorTest {
     return placeWord(text);
   }
 
-  static const HiddenWord& lastHidden() { return PuzzleGrid.hiddenWords[PuzzleGrid.hiddenWordCount]; }
+  static const HiddenWord& lastHidden() {
+    return PuzzleGrid.hiddenWords[PuzzleGrid.hiddenWordCount];
+  }
 
   static std::string row(int y) {
     std::string letters;
@@ -131,11 +134,11 @@ TEST_F(PlacementTest, FirstDirectionIsDrawnWithABiasTowardsTheDiagonals) {
     int step;
   };
   for (const Case& c : {
-           Case{{4, 1}, {20, 8}, 6},                            // 2 at once
-           Case{{4, 0, 0}, {20, 8, 10}, 1},                     // 1, kept by 0
-           Case{{4, 2, 1}, {20, 8, 10}, 5},                     // 3, kept by 1
+           Case{{4, 1}, {20, 8}, 6},                           // 2 at once
+           Case{{4, 0, 0}, {20, 8, 10}, 1},                    // 1, kept by 0
+           Case{{4, 2, 1}, {20, 8, 10}, 5},                    // 3, kept by 1
            Case{{4, 0, 2, 1, 3, 2}, {20, 8, 10, 7, 7, 7}, 4},  // 1, then 3 and 5 redrawn, 4
-           Case{{4, 6, 9, 6}, {20, 8, 10, 7}, -4},              // 7, then 8
+           Case{{4, 6, 9, 6}, {20, 8, 10, 7}, -4},             // 7, then 8
        }) {
     SCOPED_TRACE(testing::Message() << "step " << c.step);
     emptyGrid();

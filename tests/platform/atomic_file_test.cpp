@@ -4,15 +4,13 @@
 
 #include "platform/atomic_file.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <csignal>
-
 #include <string>
 #include <vector>
 
@@ -54,15 +52,15 @@ TEST(TemporaryNames, OnlyOurOwnFormCarriesAWriter) {
   const NameCase cases[] = {
       {".RUBNAMEN.QZ.mazelograf-4321-Ab12Cd", 4321},
       {".A.mazelograf-7-000000", 7},
-      {".FRUIT.RBK.mazelograf-12-ABCDE", 0},     // the unique part is six characters
+      {".FRUIT.RBK.mazelograf-12-ABCDE", 0},  // the unique part is six characters
       {".FRUIT.RBK.mazelograf-12-ABCDEFG", 0},
-      {".FRUIT.RBK.mazelograf-x12-ABCDEF", 0},   // no number
+      {".FRUIT.RBK.mazelograf-x12-ABCDEF", 0},  // no number
       {".FRUIT.RBK.mazelograf--ABCDEF", 0},
       {".FRUIT.RBK.mazelograf-0-ABCDEF", 0},
       {".FRUIT.RBK.mazelograf-12-AB.DEF", 0},
-      {"FRUIT.RBK.mazelograf-12-ABCDEF", 0},     // not hidden
-      {".mazelograf-12-ABCDEF", 0},              // no file name before the mark
-      {".FRUIT.RBK.Ab12Cd", 0},                  // the older form without an id
+      {"FRUIT.RBK.mazelograf-12-ABCDEF", 0},  // not hidden
+      {".mazelograf-12-ABCDEF", 0},           // no file name before the mark
+      {".FRUIT.RBK.Ab12Cd", 0},               // the older form without an id
       {"FRUIT.RBK", 0},
   };
   for (const NameCase& c : cases) {
@@ -89,8 +87,8 @@ TEST_F(AtomicFileTest, TheFirstWriteInADirectoryRemovesTheTemporaryFilesOfGoneWr
   const std::string gone = temporaryNameFor("FRUIT.RBK", goneProcess());
   const std::string ownId = temporaryNameFor("RUBNAMEN.QZ", getpid());
   const std::string running = temporaryNameFor("BODY.RBK", getppid());
-  for (const std::string& name : {gone, ownId, running, std::string(".FRUIT.RBK.Ab12Cd"),
-                                  std::string("NOTES.TXT")}) {
+  for (const std::string& name :
+       {gone, ownId, running, std::string(".FRUIT.RBK.Ab12Cd"), std::string("NOTES.TXT")}) {
     writeHostFile(name, "x");
   }
   const std::string directoryOfGone = temporaryNameFor("DIR", goneProcess());

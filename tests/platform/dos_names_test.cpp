@@ -1,6 +1,5 @@
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <optional>
 #include <string>
@@ -144,10 +143,15 @@ TEST_F(DosNames, NamesWithoutDriveAreRelativeToTheCurrentDirectory) {
 }
 
 TEST_F(DosNames, CodePage437NamesBecomeUtf8HostNames) {
-  writeHostFile("M\xC3\x9C" "LL.RBK", "");  // "MÜLL.RBK"
+  writeHostFile(
+      "M\xC3\x9C"
+      "LL.RBK",
+      "");  // "MÜLL.RBK"
   fs::path hostPath;
   ASSERT_EQ(platform::resolveDosName("C:\\M\x9ALL.RBK", hostPath), IoCondition::none);
-  EXPECT_EQ(hostPath.filename(), "M\xC3\x9C" "LL.RBK");
+  EXPECT_EQ(hostPath.filename(),
+            "M\xC3\x9C"
+            "LL.RBK");
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "platform/files.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
@@ -34,7 +33,10 @@ TEST_F(TextFiles, ReadingTakesEveryLineEnd) {
       {"mixed", "ALPHA\nBETA\r\nGAMMA\n", {"ALPHA", "BETA", "GAMMA"}},
       {"last line without end", "ALPHA\r\nBETA", {"ALPHA", "BETA"}},
       {"empty lines kept", "ALPHA\r\n\r\n\nBETA\r\n", {"ALPHA", "", "", "BETA"}},
-      {"Ctrl-Z ends the text", "ALPHA\r\nBETA\r\n\x1A" "GARBAGE\r\n", {"ALPHA", "BETA"}},
+      {"Ctrl-Z ends the text",
+       "ALPHA\r\nBETA\r\n\x1A"
+       "GARBAGE\r\n",
+       {"ALPHA", "BETA"}},
       {"Ctrl-Z inside a line", "ALPHA\r\nBE\x1ATA\r\n", {"ALPHA", "BE"}},
       {"empty file", "", {}},
       {"one empty line", "\r\n", {""}},
@@ -61,7 +63,8 @@ TEST_F(TextFiles, ReadingFailuresNameTheCondition) {
 }
 
 TEST_F(TextFiles, WritingEndsEveryLineWithCrLf) {
-  ASSERT_EQ(platform::writeTextLines("C:\\Rubnamen.qz", {"DIEREN", "", "Animals"}), IoCondition::none);
+  ASSERT_EQ(platform::writeTextLines("C:\\Rubnamen.qz", {"DIEREN", "", "Animals"}),
+            IoCondition::none);
   EXPECT_EQ(readHostFile("Rubnamen.qz"), "DIEREN\r\n\r\nAnimals\r\n");
   ASSERT_EQ(platform::writeTextLines("C:\\EMPTY.QZ", {}), IoCondition::none);
   EXPECT_EQ(readHostFile("EMPTY.QZ"), "");
@@ -122,11 +125,11 @@ struct ErrorCase {
 
 TEST(FileErrors, HostErrorsMapToTheDialogsConditions) {
   const ErrorCase cases[] = {
-      {ENOTDIR, IoCondition::pathNotFound},     {EACCES, IoCondition::accessDenied},
-      {EPERM, IoCondition::accessDenied},       {EISDIR, IoCondition::accessDenied},
-      {EROFS, IoCondition::writeProtected},     {ENOSPC, IoCondition::diskWriteError},
-      {EDQUOT, IoCondition::diskWriteError},    {EMFILE, IoCondition::tooManyOpenFiles},
-      {ENFILE, IoCondition::tooManyOpenFiles},  {EIO, IoCondition::generalFailure},
+      {ENOTDIR, IoCondition::pathNotFound},    {EACCES, IoCondition::accessDenied},
+      {EPERM, IoCondition::accessDenied},      {EISDIR, IoCondition::accessDenied},
+      {EROFS, IoCondition::writeProtected},    {ENOSPC, IoCondition::diskWriteError},
+      {EDQUOT, IoCondition::diskWriteError},   {EMFILE, IoCondition::tooManyOpenFiles},
+      {ENFILE, IoCondition::tooManyOpenFiles}, {EIO, IoCondition::generalFailure},
       {EFBIG, IoCondition::diskWriteError},
   };
   for (const ErrorCase& c : cases) {

@@ -28,25 +28,25 @@ TEST(KeyDecoder, TypedCharactersBecomePcKeyCodes) {
       {U'5', KeyPress{'5', false}},
       {U' ', KeyPress{' ', false}},
       {U'~', KeyPress{'~', false}},
-      {13, KeyPress{13, false}},   // Enter as carriage return
-      {10, KeyPress{13, false}},   // Enter as line feed
-      {127, KeyPress{8, false}},   // Backspace as DEL
-      {8, KeyPress{8, false}},     // Backspace as Ctrl-H
-      {9, KeyPress{9, false}},     // Tab
-      {27, KeyPress{27, false}},   // Esc
-      {1, KeyPress{1, false}},     // Ctrl-A
-      {3, KeyPress{3, false}},     // Ctrl-C is an ordinary key
-      {24, KeyPress{24, false}},   // Ctrl-X
-      {26, KeyPress{26, false}},   // Ctrl-Z
-      {0, std::nullopt},           // would look like half a function key
+      {13, KeyPress{13, false}},  // Enter as carriage return
+      {10, KeyPress{13, false}},  // Enter as line feed
+      {127, KeyPress{8, false}},  // Backspace as DEL
+      {8, KeyPress{8, false}},    // Backspace as Ctrl-H
+      {9, KeyPress{9, false}},    // Tab
+      {27, KeyPress{27, false}},  // Esc
+      {1, KeyPress{1, false}},    // Ctrl-A
+      {3, KeyPress{3, false}},    // Ctrl-C is an ordinary key
+      {24, KeyPress{24, false}},  // Ctrl-X
+      {26, KeyPress{26, false}},  // Ctrl-Z
+      {0, std::nullopt},          // would look like half a function key
       {U'ü', KeyPress{0x81, false}},
       {U'é', KeyPress{0x82, false}},
       {U'Ä', KeyPress{0x8E, false}},
       {U'ß', KeyPress{0xE1, false}},
       {U'£', KeyPress{0x9C, false}},
-      {U'€', std::nullopt},        // not in code page 437
+      {U'€', std::nullopt},  // not in code page 437
       {U'漢', std::nullopt},
-      {U'↑', std::nullopt},        // a picture character on a control code
+      {U'↑', std::nullopt},  // a picture character on a control code
   };
   for (const TypedCase& c : cases) {
     SCOPED_TRACE("typed U+" + std::to_string(static_cast<unsigned>(c.typed)));
@@ -115,19 +115,14 @@ struct SequenceCase {
 TEST(KeyDecoder, UnknownEscapeSequencesAreRecognisedWhole) {
   using platform::EscapeSequence;
   const SequenceCase cases[] = {
-      {U"[1;5D", EscapeSequence::complete},    // Ctrl-Left where the terminal table lacks it
-      {U"[23;2~", EscapeSequence::complete},   // Shift-F11
-      {U"[Z", EscapeSequence::complete},       // Shift-Tab
-      {U"OP", EscapeSequence::complete},
-      {U"[1;5", EscapeSequence::incomplete},
-      {U"[", EscapeSequence::incomplete},
-      {U"O", EscapeSequence::incomplete},
-      {U"", EscapeSequence::incomplete},
-      {U"a", EscapeSequence::none},            // Esc, then a typed key
-      {U"5", EscapeSequence::none},
-      {U"\x1b", EscapeSequence::none},
-      {U"[1\x0d", EscapeSequence::none},
-      {U"O\x0d", EscapeSequence::none},
+      {U"[1;5D", EscapeSequence::complete},   // Ctrl-Left where the terminal table lacks it
+      {U"[23;2~", EscapeSequence::complete},  // Shift-F11
+      {U"[Z", EscapeSequence::complete},      // Shift-Tab
+      {U"OP", EscapeSequence::complete},     {U"[1;5", EscapeSequence::incomplete},
+      {U"[", EscapeSequence::incomplete},    {U"O", EscapeSequence::incomplete},
+      {U"", EscapeSequence::incomplete},     {U"a", EscapeSequence::none},  // Esc, then a typed key
+      {U"5", EscapeSequence::none},          {U"\x1b", EscapeSequence::none},
+      {U"[1\x0d", EscapeSequence::none},     {U"O\x0d", EscapeSequence::none},
   };
   for (const SequenceCase& c : cases) {
     std::string shown;

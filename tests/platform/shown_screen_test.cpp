@@ -11,7 +11,9 @@ using platform::ScreenImage;
 
 constexpr int cellCount = platform::screenColumnCount * platform::screenRowCount;
 
-int offsetOf(CellPosition cell) { return (cell.row * platform::screenColumnCount + cell.column) * 2; }
+int offsetOf(CellPosition cell) {
+  return (cell.row * platform::screenColumnCount + cell.column) * 2;
+}
 
 ScreenImage blankScreen() {
   ScreenImage screen{};
@@ -58,7 +60,8 @@ TEST(ShownScreen, OnlyTheCellsThatDifferAreDrawnInReadingOrder) {
     platform::ShownScreen shown;
     shown.changedCells(blankScreen());
     ScreenImage wanted = blankScreen();
-    for (const Change& change : c.changes) wanted[offsetOf(change.cell) + change.byte] = change.value;
+    for (const Change& change : c.changes)
+      wanted[offsetOf(change.cell) + change.byte] = change.value;
     EXPECT_EQ(shown.changedCells(wanted), c.drawn);
     EXPECT_TRUE(shown.changedCells(wanted).empty()) << "drawn cells count as shown";
   }

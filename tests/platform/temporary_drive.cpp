@@ -23,7 +23,8 @@ void TemporaryDrive::TearDown() {
   fs::remove_all(directory, ignored);
 }
 
-void TemporaryDrive::writeHostFile(const std::string& relativePath, const std::string& content) const {
+void TemporaryDrive::writeHostFile(const std::string& relativePath,
+                                   const std::string& content) const {
   fs::create_directories(host(relativePath).parent_path());
   std::ofstream(host(relativePath), std::ios::binary) << content;
 }
@@ -37,7 +38,8 @@ std::string TemporaryDrive::readHostFile(const std::string& relativePath) const 
 
 std::string TemporaryDrive::listing() const {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(directory))
+    names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   std::string joined;
   for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;

@@ -11,7 +11,9 @@ class TemporaryDrive : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  std::filesystem::path host(const std::string& relativePath) const { return directory / relativePath; }
+  std::filesystem::path host(const std::string& relativePath) const {
+    return directory / relativePath;
+  }
   void writeHostFile(const std::string& relativePath, const std::string& content) const;
   std::string readHostFile(const std::string& relativePath) const;
   // The names in the drive's top directory, sorted.

@@ -13,11 +13,14 @@ TEST_F(GameTest, CursorKeysMoveOneCellInEightDirections) {
     int x, y;
   };
   const Case cases[] = {
-      {scan::home, true, 2, 2},       {scan::up, true, 3, 2},         {scan::pageUp, true, 4, 2},
-      {scan::left, true, 2, 3},       {scan::right, true, 4, 3},      {scan::end, true, 2, 4},
-      {scan::down, true, 3, 4},       {scan::pageDown, true, 4, 4},   {scan::ctrlEnd, true, 1, 6},
-      {scan::ctrlPageDown, true, 5, 6}, {scan::ctrlHome, true, 1, 1}, {scan::ctrlPageUp, true, 5, 1},
-      {'H', false, 3, 2},             {'K', false, 2, 3},             {'Q', false, 4, 4},
+      {scan::home, true, 2, 2},     {scan::up, true, 3, 2},
+      {scan::pageUp, true, 4, 2},   {scan::left, true, 2, 3},
+      {scan::right, true, 4, 3},    {scan::end, true, 2, 4},
+      {scan::down, true, 3, 4},     {scan::pageDown, true, 4, 4},
+      {scan::ctrlEnd, true, 1, 6},  {scan::ctrlPageDown, true, 5, 6},
+      {scan::ctrlHome, true, 1, 1}, {scan::ctrlPageUp, true, 5, 1},
+      {'H', false, 3, 2},           {'K', false, 2, 3},
+      {'Q', false, 4, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("key code " + std::to_string(c.code));

@@ -62,8 +62,8 @@ TEST_F(GameEndTest, SolutionShowsTheHiddenWordsWhenTheLettersAreRandom) {
   findCat();
   stop();
   play();
-  const char* expected[] = {"C A T    ", "A        ", "R R      ", "    M    ", "         ",
-                            "         "};
+  const char* expected[] = {"C A T    ", "A        ", "R R      ",
+                            "    M    ", "         ", "         "};
   for (int y = 1; y <= 6; ++y) EXPECT_EQ(gridRow(y), expected[y - 1]) << "row " << y;
   EXPECT_EQ(attributeOf(2, 1), attribute(settings.headingColours)) << "found in CAT";
   EXPECT_EQ(attributeOf(1, 2), attribute(settings.textColours)) << "not found";

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
+#include "platform/console.h"
 #include "play/screen_puzzle.h"
 #include "play_fixture.h"
-#include "platform/console.h"
 #include "screen/windows.h"
 
 namespace scan = platform::scan;

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "platform/text_screen.h"
 #include "play/screen_puzzle.h"
 #include "play_fixture.h"
-#include "platform/text_screen.h"
 #include "screen/windows.h"
 #include "storage/puzzle_numbers.h"
 
@@ -143,13 +143,20 @@ TEST_F(PuzzleDisplayTest, EveryCellStateHasItsColours) {
     ColourPair colours;
   };
   const Case cases[] = {
-      {32, ' ', settings.textColours},     {65, 'A', settings.textColours},
-      {90, 'Z', settings.textColours},     {97, 'A', settings.textColours},
-      {122, 'Z', settings.textColours},    {129, 'A', settings.headingColours},
-      {154, 'Z', settings.headingColours}, {161, 'A', settings.markedColours},
-      {186, 'Z', settings.markedColours},  {193, 'A', settings.markedColours},
-      {218, 'Z', settings.markedColours},  {225, 'A', foundUnderMark},
-      {250, 'Z', foundUnderMark},          {64, '@', settings.textColours},
+      {32, ' ', settings.textColours},
+      {65, 'A', settings.textColours},
+      {90, 'Z', settings.textColours},
+      {97, 'A', settings.textColours},
+      {122, 'Z', settings.textColours},
+      {129, 'A', settings.headingColours},
+      {154, 'Z', settings.headingColours},
+      {161, 'A', settings.markedColours},
+      {186, 'Z', settings.markedColours},
+      {193, 'A', settings.markedColours},
+      {218, 'Z', settings.markedColours},
+      {225, 'A', foundUnderMark},
+      {250, 'Z', foundUnderMark},
+      {64, '@', settings.textColours},
       {160, '@', settings.markedColours},
       // The blank of a hidden word stays a blank when found and under a mark.
       {32 + 64, ' ', settings.headingColours},

@@ -1,6 +1,8 @@
 // The run of a screen puzzle from the main-menu choice: subject, waiting window, generation,
 // numbering, the colours of the game, and every way back to the menu.
 
+#include "play/screen_puzzle.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,7 +11,6 @@
 #include "generator/reset.h"
 #include "play/find_words.h"
 #include "play/reset.h"
-#include "play/screen_puzzle.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "shell/wiring.h"
@@ -24,9 +25,9 @@
 namespace {
 
 const std::vector<std::string> animalWords = {
-    "ANT",  "BAT",   "BEAR", "BEE",  "CAT",  "COW",  "CRAB", "CROW", "DEER", "DOG",
-    "DUCK", "EEL",   "ELK",  "EMU",  "FOX",  "FROG", "GNU",  "GOAT", "HARE", "HEN",
-    "LION", "LYNX",  "MOLE", "MOTH", "MULE", "NEWT", "OWL",  "PIG",  "RAT",  "YAK"};
+    "ANT",  "BAT",  "BEAR", "BEE",  "CAT",  "COW",  "CRAB", "CROW", "DEER", "DOG",
+    "DUCK", "EEL",  "ELK",  "EMU",  "FOX",  "FROG", "GNU",  "GOAT", "HARE", "HEN",
+    "LION", "LYNX", "MOLE", "MOTH", "MULE", "NEWT", "OWL",  "PIG",  "RAT",  "YAK"};
 
 class ScreenPuzzleTest : public ScreenTest {
  protected:
@@ -146,8 +147,7 @@ TEST_F(ScreenPuzzleTest, WaitingWindowShowsAroundTheDialogsOverIt) {
   fake.pushKey('A');
   fake.pushKey(27);  // skips the failed save; the data-loss warning covers rows 7 to 18
   EXPECT_FALSE(run(playScreenPuzzle));
-  EXPECT_EQ(fake.textAt(19, 19, 50),
-            "║              Just a moment please.             ║")
+  EXPECT_EQ(fake.textAt(19, 19, 50), "║              Just a moment please.             ║")
       << fake.screenText();
   EXPECT_EQ(fake.textAt(19, 20, 1), "╚");
   EXPECT_EQ(fake.textAt(68, 20, 1), "╝");

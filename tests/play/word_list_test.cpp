@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "play_fixture.h"
 #include "platform/console.h"
+#include "play_fixture.h"
 #include "screen/windows.h"
 
 namespace {
@@ -33,8 +33,8 @@ TEST_F(WordListTest, LayoutFollowsTheLongestWordLength) {
     int length, words, perRow, listRows, leftColumn;
   };
   const Case cases[] = {
-      {19, 7, 3, 3, 9}, {5, 7, 10, 1, 9}, {5, 20, 10, 2, 9}, {5, 21, 10, 3, 9},
-      {19, 57, 3, 19, 9}, {19, 58, 3, 20, 9}, {8, 0, 7, 0, 7}, {1, 26, 25, 2, 14},
+      {19, 7, 3, 3, 9},   {5, 7, 10, 1, 9},   {5, 20, 10, 2, 9}, {5, 21, 10, 3, 9},
+      {19, 57, 3, 19, 9}, {19, 58, 3, 20, 9}, {8, 0, 7, 0, 7},   {1, 26, 25, 2, 14},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("L = " + std::to_string(c.length) + ", " + std::to_string(c.words) + " words");

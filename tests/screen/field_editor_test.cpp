@@ -33,13 +33,12 @@ struct MaskCase {
 
 TEST_F(FieldEditorTest, EachMaskClassTakesItsKeysAndBeepsAtOthers) {
   const MaskCase cases[] = {
-      {'@', ' ', true},  {'@', '!', true},  {'@', 'z', true},  {'@', '{', false},
-      {'@', '~', false}, {'%', '0', true},  {'%', '9', true},  {'%', 'a', false},
-      {'%', ' ', false}, {'%', '/', false}, {'a', ' ', true},  {'a', 'q', true},
-      {'a', 'Q', false}, {'a', '1', false}, {'A', ' ', true},  {'A', 'Q', true},
-      {'A', 'q', false}, {'A', '1', false}, {'$', ' ', true},  {'$', 'q', true},
-      {'$', 'Q', true},  {'$', '1', false}, {'$', '-', false}, {'&', ' ', true},
-      {'&', 'q', true},  {'&', 'Q', true},  {'&', '7', true},  {'&', '-', false},
+      {'@', ' ', true}, {'@', '!', true},  {'@', 'z', true},  {'@', '{', false}, {'@', '~', false},
+      {'%', '0', true}, {'%', '9', true},  {'%', 'a', false}, {'%', ' ', false}, {'%', '/', false},
+      {'a', ' ', true}, {'a', 'q', true},  {'a', 'Q', false}, {'a', '1', false}, {'A', ' ', true},
+      {'A', 'Q', true}, {'A', 'q', false}, {'A', '1', false}, {'$', ' ', true},  {'$', 'q', true},
+      {'$', 'Q', true}, {'$', '1', false}, {'$', '-', false}, {'&', ' ', true},  {'&', 'q', true},
+      {'&', 'Q', true}, {'&', '7', true},  {'&', '-', false},
   };
   for (const MaskCase& c : cases) {
     SCOPED_TRACE(std::string("mask '") + c.mask + "' key '" + c.key + "'");

@@ -16,7 +16,8 @@ class WindowsTest : public ScreenTest {
       for (int col = 1; col <= 80; ++col) {
         setRegion(col, row, col, row);
         setTextAttribute(static_cast<std::uint8_t>(row * 7 + col));
-        screenMemory()[((row - 1) * 80 + col - 1) * 2] = static_cast<std::uint8_t>('A' + (row + col) % 26);
+        screenMemory()[((row - 1) * 80 + col - 1) * 2] =
+            static_cast<std::uint8_t>('A' + (row + col) % 26);
       }
     }
     setRegion(3, 4, 70, 20);

@@ -1,12 +1,10 @@
 // Damaged data files met through the whole program: each is reported or passed over, the program
 // goes on, and the damaged file is kept as a .BAK before the program first replaces it.
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
-
 #include <string>
 
 #include "program_test.h"

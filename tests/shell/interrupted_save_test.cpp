@@ -8,10 +8,9 @@
 // would: no clean-up runs) or skips that save through the disk error dialog, and the test starts
 // the program again on what the child left.
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <map>
 #include <string>
@@ -95,7 +94,8 @@ class InterruptedSaveTest : public ProgramTest {
         words.push_back(WordList[j].text.str() + (WordList[j].used ? " used" : ""));
       }
     }
-    snapshot.numbers = std::to_string(printerPuzzleNumber) + " " + std::to_string(screenPuzzleNumber);
+    snapshot.numbers =
+        std::to_string(printerPuzzleNumber) + " " + std::to_string(screenPuzzleNumber);
     return snapshot;
   }
 
@@ -189,7 +189,8 @@ TEST_F(InterruptedSaveTest, EverySubjectOpensWithItsOldOrItsNewWords) {
       checkAfterStoppedRun(operation, before, after, stopBeforeStep(stop));
     }
     for (int skipped = 1; skipped <= writes; ++skipped) {
-      SCOPED_TRACE("file " + std::to_string(skipped) + " of " + std::to_string(writes) + " skipped");
+      SCOPED_TRACE("file " + std::to_string(skipped) + " of " + std::to_string(writes) +
+                   " skipped");
       checkAfterStoppedRun(operation, before, after, skipWrite(skipped));
     }
   }

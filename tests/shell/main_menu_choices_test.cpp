@@ -26,7 +26,11 @@ TEST_F(MainMenuChoicesTest, EachChoiceLeftAtOnceRestoresTheMainMenu) {
       {"printer puzzle, picker left with 0", "20"},
       {"edit menu", "30"},
       {"configuration menu", "40"},
-      {"configuration menu, each submenu", "41\x1b" "2\x1b" "3\x1b" "0"},
+      {"configuration menu, each submenu",
+       "41\x1b"
+       "2\x1b"
+       "3\x1b"
+       "0"},
       {"quit, answered no", "5n"},
   };
   for (const auto& choice : choices) {

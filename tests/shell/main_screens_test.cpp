@@ -59,20 +59,13 @@ TEST_F(MainScreensTest, ScreensMatchTheirGoldenCopies) {
     const char* keys;
     bool wordList;  // F1 after the keys
   } screens[] = {
-      {"drive_dialog", "", false},
-      {"main_menu", "\r\r", false},
-      {"screen_puzzle", "\r\r1A", false},
-      {"word_list", "\r\r1A", true},
-      {"solution", "\r\r1A\x1bY", false},
-      {"printer_puzzle", "\r\r2A", false},
-      {"edit_menu", "\r\r3", false},
-      {"new_subject", "\r\r31", false},
-      {"overview", "\r\r35", false},
-      {"configuration_menu", "\r\r4", false},
-      {"layout_dialog", "\r\r41", false},
-      {"printer_dialog", "\r\r42", false},
-      {"file_options", "\r\r43", false},
-      {"colours_dialog", "\r\r44", false},
+      {"drive_dialog", "", false},        {"main_menu", "\r\r", false},
+      {"screen_puzzle", "\r\r1A", false}, {"word_list", "\r\r1A", true},
+      {"solution", "\r\r1A\x1bY", false}, {"printer_puzzle", "\r\r2A", false},
+      {"edit_menu", "\r\r3", false},      {"new_subject", "\r\r31", false},
+      {"overview", "\r\r35", false},      {"configuration_menu", "\r\r4", false},
+      {"layout_dialog", "\r\r41", false}, {"printer_dialog", "\r\r42", false},
+      {"file_options", "\r\r43", false},  {"colours_dialog", "\r\r44", false},
       {"quit_question", "\r\r5", false},
   };
   for (const auto& screen : screens) {
@@ -85,7 +78,8 @@ TEST_F(MainScreensTest, ScreensMatchTheirGoldenCopies) {
     EXPECT_FALSE(runProgramToEnd());
     EXPECT_TRUE(lastEnd.scriptExhausted);
     compareWithGolden(std::string(screen.name) + ".screen", screenDump());
-    if (!fake.printed.empty()) compareWithGolden(std::string(screen.name) + ".printout", fake.printed);
+    if (!fake.printed.empty())
+      compareWithGolden(std::string(screen.name) + ".printout", fake.printed);
   }
 }
 

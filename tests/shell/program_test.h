@@ -9,7 +9,8 @@
 #include "support/screen_test.h"
 
 // The title window with the main menu, as start-up leaves them on a standard screen.
-inline constexpr const char* mainMenuScreen = R"(╔═════════════════════════════════════════════════════════════════════════════╗ 
+inline constexpr const char* mainMenuScreen =
+    R"(╔═════════════════════════════════════════════════════════════════════════════╗ 
 ║                  M A Z E L O G R A F              1.0 Eng.                  ║ 
 ╠═════════════════════════════════════════════════════════════════════════════╣ 
 ║                                                                             ║ 
@@ -49,7 +50,8 @@ class ProgramTest : public ScreenTest {
   // The sample subjects with their puzzle-number file, so that start-up asks only for the data
   // directory.
   void copySamples() {
-    const std::filesystem::path examples = std::filesystem::path(MAZELOGRAF_SOURCE_DIR) / "examples";
+    const std::filesystem::path examples =
+        std::filesystem::path(MAZELOGRAF_SOURCE_DIR) / "examples";
     for (const auto& entry : std::filesystem::directory_iterator(examples)) {
       std::filesystem::copy_file(entry.path(), dataFile(entry.path().filename().string()));
     }

@@ -42,9 +42,11 @@ TEST_F(StartupTest, ASecondStartBeginsAsTheFirstDid) {
   fake.pushKeys("\r\r");
   EXPECT_FALSE(runProgramToEnd());
   const std::string firstStart = fake.screenText();
-  fake.pushKeys("1A\x1bY ");      // a screen puzzle, given up
-  fake.pushKeys("44\x1b" "0");    // the colour dialog, left
-  fake.pushKeys("5Y");             // quit
+  fake.pushKeys("1A\x1bY ");  // a screen puzzle, given up
+  fake.pushKeys(
+      "44\x1b"
+      "0");             // the colour dialog, left
+  fake.pushKeys("5Y");  // quit
   EXPECT_FALSE(runProgramToEnd());
   ASSERT_FALSE(lastEnd.scriptExhausted) << "the first run ended by quitting";
   fake.pushKeys("\r\r");
@@ -73,7 +75,9 @@ TEST_F(StartupTest, WrongMainMenuKeysAreSilentWithBeepOff) {
 
 TEST_F(StartupTest, QuitDialogStaysOnAnyKeyButYes) {
   scriptFirstRun();
-  fake.pushKeys("5n5\r5\x1b" "5");
+  fake.pushKeys(
+      "5n5\r5\x1b"
+      "5");
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_TRUE(lastEnd.scriptExhausted) << "no key but Y or y quits";
   EXPECT_FALSE(quitRequested);

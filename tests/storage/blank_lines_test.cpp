@@ -32,9 +32,10 @@ TEST_F(BlankLinesTest, BlankLinesBeforeThePuzzleNumbersArePassedOver) {
 // Blank lines before the first number, before a number after the texts of drive and path, and
 // before the last number; the texts after them still land in their own fields.
 TEST_F(BlankLinesTest, BlankLinesBeforeTheSettingsNumbersArePassedOver) {
-  writeDataFile("SETUP.QZ",
-                "\r\n14\r\n10\r\n12\r\n12\r\n66\r\n80\r\n19\r\n1\r\n100\r\n7\r\n7\r\n7\r\n7\r\n7\r\n"
-                "0\r\n0\r\n0\r\n0\r\n0\r\n\r\n0\r\nD:\r\n\\WORDS\\\r\n \r\n\r\n12\r\nLIJST\r\n\r\n3\r\n");
+  writeDataFile(
+      "SETUP.QZ",
+      "\r\n14\r\n10\r\n12\r\n12\r\n66\r\n80\r\n19\r\n1\r\n100\r\n7\r\n7\r\n7\r\n7\r\n7\r\n"
+      "0\r\n0\r\n0\r\n0\r\n0\r\n\r\n0\r\nD:\r\n\\WORDS\\\r\n \r\n\r\n12\r\nLIJST\r\n\r\n3\r\n");
   ASSERT_TRUE(run(loadSetup));
   EXPECT_EQ(ioError, platform::IoCondition::none);
   EXPECT_EQ(settings.screenRows, 14);

@@ -127,8 +127,9 @@ TEST_F(DamagedFileTest, BackupsNeverReplaceAFile) {
   EXPECT_EQ(readDataFile("rubnamen.qz.1.bak"), "another of the user's\r\n");
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ.2.BAK"), damagedCatalogue);
   EXPECT_EQ(readDataFile("RUBNAMEN.RBK.BAK"), "NEVER\r\n0\r\nREAD\r\n0\r\n");
-  EXPECT_EQ(dataListing(), "RUBNAMEN.QZ RUBNAMEN.QZ.2.BAK RUBNAMEN.QZ.BAK RUBNAMEN.RBK RUBNAMEN.RBK.BAK "
-                       "rubnamen.qz.1.bak");
+  EXPECT_EQ(dataListing(),
+            "RUBNAMEN.QZ RUBNAMEN.QZ.2.BAK RUBNAMEN.QZ.BAK RUBNAMEN.RBK RUBNAMEN.RBK.BAK "
+            "rubnamen.qz.1.bak");
 }
 
 }  // namespace

@@ -35,11 +35,13 @@ TEST_F(DiskErrorTest, EachConditionShowsItsMessageBelowTheDriveLine) {
     ioError = c.condition;
     EXPECT_FALSE(run(showDiskError));  // waits for ENTER or ESC
     // The text area of the window (columns 7 to 73, rows 8 to 20) starts at column 9, row 11.
-    const std::string driveLine = std::string("Error on drive ") + c.drive + " while reading or writing.";
+    const std::string driveLine =
+        std::string("Error on drive ") + c.drive + " while reading or writing.";
     const std::string message = c.message;
     EXPECT_EQ(fake.textAt(12, 13, static_cast<int>(driveLine.size()) + 1), driveLine + " ");
     EXPECT_EQ(fake.textAt(12, 15, static_cast<int>(message.size()) + 1), message + " ");
-    EXPECT_NE(fake.rowText(9).find(" ERROR WHILE READING FROM / WRITING TO DISK."), std::string::npos);
+    EXPECT_NE(fake.rowText(9).find(" ERROR WHILE READING FROM / WRITING TO DISK."),
+              std::string::npos);
     EXPECT_NE(fake.rowText(19).find("ENTER to repeat, ESC to skip."), std::string::npos);
     closeAllWindows();
   }

@@ -10,8 +10,8 @@ using platform::IoCondition;
 namespace {
 
 const std::vector<std::string> standardLines = {
-    "10", "10", "12", "12", "66", "80", "19", "1", "100", "7", "7", "7", "7",
-    "7",  "0",  "0",  "0",  "0",  "0",  "1",  "C:", "\\", "12", "RUBNAMEN", "1"};
+    "10", "10", "12", "12", "66", "80", "19", "1",  "100", "7",  "7",        "7", "7",
+    "7",  "0",  "0",  "0",  "0",  "0",  "1",  "C:", "\\",  "12", "RUBNAMEN", "1"};
 
 std::string fileOf(const std::vector<std::string>& lines) {
   std::string content;
@@ -22,7 +22,9 @@ std::string fileOf(const std::vector<std::string>& lines) {
 class SetupFileTest : public StorageTest {
  protected:
   bool load() { return run(loadSetup); }
-  void writeSetup(const std::vector<std::string>& lines) { writeDataFile("SETUP.QZ", fileOf(lines)); }
+  void writeSetup(const std::vector<std::string>& lines) {
+    writeDataFile("SETUP.QZ", fileOf(lines));
+  }
 };
 
 TEST_F(SetupFileTest, TheStandardSettingsAreTheStandardContentColumn) {
@@ -142,32 +144,45 @@ struct RangeCase {
 
 std::int16_t valueOfLine(int line) {
   switch (line) {
-    case 1: return settings.screenRows;
-    case 2: return settings.screenColumns;
-    case 3: return settings.printerRows;
-    case 4: return settings.printerColumns;
-    case 5: return settings.paperLength;
-    case 6: return settings.paperWidth;
-    case 7: return settings.maxWordLength;
-    case 8: return settings.fillMode;
-    case 9: return settings.emptyCellPercentage;
-    case 20: return settings.beepOn ? 1 : 0;
-    case 23: return settings.formFeedCode;
-    case 25: return settings.frameStyle;
-    default: return colourTable[line <= 14 ? 1 + 2 * (line - 10) : 2 + 2 * (line - 15)];
+    case 1:
+      return settings.screenRows;
+    case 2:
+      return settings.screenColumns;
+    case 3:
+      return settings.printerRows;
+    case 4:
+      return settings.printerColumns;
+    case 5:
+      return settings.paperLength;
+    case 6:
+      return settings.paperWidth;
+    case 7:
+      return settings.maxWordLength;
+    case 8:
+      return settings.fillMode;
+    case 9:
+      return settings.emptyCellPercentage;
+    case 20:
+      return settings.beepOn ? 1 : 0;
+    case 23:
+      return settings.formFeedCode;
+    case 25:
+      return settings.frameStyle;
+    default:
+      return colourTable[line <= 14 ? 1 + 2 * (line - 10) : 2 + 2 * (line - 15)];
   }
 }
 
 TEST_F(SetupFileTest, AValueOutsideItsRangeTakesItsStandardValue) {
   const RangeCase cases[] = {
-      {1, "17", 10},   {1, "5", 10},    {1, "6", 6},     {1, "16", 16},   {2, "37", 10},
-      {2, "4", 10},    {2, "36", 36},   {3, "56", 12},   {3, "7", 12},    {3, "55", 55},
-      {4, "4", 12},    {4, "5", 5},     {5, "0", 66},    {5, "1000", 66}, {5, "999", 999},
-      {6, "20", 80},   {6, "81", 80},   {6, "21", 21},   {7, "4", 19},    {7, "20", 19},
-      {7, "5", 5},     {8, "7", 7},     {9, "84", 100},  {9, "101", 100}, {9, "85", 85},
-      {10, "16", 7},   {10, "-1", 7},   {14, "15", 15},  {14, "16", 7},   {15, "8", 0},
-      {19, "7", 7},    {19, "-2", 0},   {20, "2", 1},    {20, "0", 0},    {23, "0", 12},
-      {23, "1000", 12}, {23, "1", 1},   {25, "0", 1},    {25, "5", 1},    {25, "4", 4},
+      {1, "17", 10},    {1, "5", 10},  {1, "6", 6},    {1, "16", 16},   {2, "37", 10},
+      {2, "4", 10},     {2, "36", 36}, {3, "56", 12},  {3, "7", 12},    {3, "55", 55},
+      {4, "4", 12},     {4, "5", 5},   {5, "0", 66},   {5, "1000", 66}, {5, "999", 999},
+      {6, "20", 80},    {6, "81", 80}, {6, "21", 21},  {7, "4", 19},    {7, "20", 19},
+      {7, "5", 5},      {8, "7", 7},   {9, "84", 100}, {9, "101", 100}, {9, "85", 85},
+      {10, "16", 7},    {10, "-1", 7}, {14, "15", 15}, {14, "16", 7},   {15, "8", 0},
+      {19, "7", 7},     {19, "-2", 0}, {20, "2", 1},   {20, "0", 0},    {23, "0", 12},
+      {23, "1000", 12}, {23, "1", 1},  {25, "0", 1},   {25, "5", 1},    {25, "4", 4},
   };
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(std::string("line ") + std::to_string(c.line) + " \"" + c.value + "\"");

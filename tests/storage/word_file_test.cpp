@@ -102,13 +102,23 @@ struct TruthCase {
 // and the count follows it into the catalogue.
 TEST_F(WordFileTest, TheFileSaysHowManyWordsThereAre) {
   const TruthCase cases[] = {
-      {"more words than counted", 1, "EAGLE\r\n0\r\nOWL\r\n1\r\nWREN\r\n0\r\n",
+      {"more words than counted",
+       1,
+       "EAGLE\r\n0\r\nOWL\r\n1\r\nWREN\r\n0\r\n",
        {{"EAGLE", false}, {"OWL", true}, {"WREN", false}}},
       {"fewer words than counted", 5, "EAGLE\r\n1\r\n", {{"EAGLE", true}}},
       {"an empty file", 3, "", {}},
-      {"a last word without its flag", 1, "EAGLE\r\n1\r\nOWL\r\n", {{"EAGLE", true}, {"OWL", false}}},
-      {"blank lines at the end are no words", 0, "EAGLE\r\n0\r\n\r\n  \r\n\r\n", {{"EAGLE", false}}},
-      {"blank lines before a flag are passed over", 2, "EAGLE\r\n\r\n \r\n1\r\nOWL\r\n\r\n0\r\n",
+      {"a last word without its flag",
+       1,
+       "EAGLE\r\n1\r\nOWL\r\n",
+       {{"EAGLE", true}, {"OWL", false}}},
+      {"blank lines at the end are no words",
+       0,
+       "EAGLE\r\n0\r\n\r\n  \r\n\r\n",
+       {{"EAGLE", false}}},
+      {"blank lines before a flag are passed over",
+       2,
+       "EAGLE\r\n\r\n \r\n1\r\nOWL\r\n\r\n0\r\n",
        {{"EAGLE", true}, {"OWL", false}}},
   };
   for (const TruthCase& c : cases) {

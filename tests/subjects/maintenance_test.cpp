@@ -312,9 +312,10 @@ TEST_F(MaintenanceTest, ASkippedCatalogueSaveKeepsTheOldWordFile) {
 // A name that differs only in case leads to the same file: it is replaced in place, never deleted.
 TEST_F(MaintenanceTest, ANameChangedOnlyInCaseKeepsTheWordFile) {
   addToCatalogue("fruit", "FRUIT", {"APPLE", "PEAR"});
-  EXPECT_TRUE(act("AYSWEET FRUIT\r\x18"
-                  "FRUIT\r",
-                  changeSubject));
+  EXPECT_TRUE(
+      act("AYSWEET FRUIT\r\x18"
+          "FRUIT\r",
+          changeSubject));
   EXPECT_EQ(catalogueNames(), (Words{"FRUIT"}));
   EXPECT_EQ(readDataFile("fruit.RBK"), wordFileContent({"APPLE", "PEAR"}));
   EXPECT_EQ(catalogueFileNames(), (Words{"FRUIT"}));

@@ -2,8 +2,8 @@
 #include "platform/terminal/terminal_session.h"
 
 #include <curses.h>
-#include <langinfo.h>
 #include <fcntl.h>
+#include <langinfo.h>
 #include <unistd.h>
 
 #include <cerrno>
