@@ -13,6 +13,7 @@
 #include "settings/settings.h"
 #include "storage/disk_error.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/storage_state.h"
 #include "subjects/picker.h"
 
 namespace {
@@ -29,22 +30,21 @@ void showPrintingNotice() {
 }  // namespace
 
 PrinterPuzzleResult makePrinterPuzzle() {
-  const bool madeIt = generatePuzzle(settings.printerRows, settings.printerColumns);
-  if (fileSkipped) return PrinterPuzzleResult::discarded;
-  if (!madeIt) return PrinterPuzzleResult::tooFewLetters;
+  const Generation generation = generatePuzzle(settings.printerRows, settings.printerColumns);
+  if (generation.fileSkipped) return PrinterPuzzleResult::discarded;
+  if (!generation.made) return PrinterPuzzleResult::tooFewLetters;
   showPrintingNotice();
   if (!printPuzzle(settings.printerRows, settings.printerColumns)) {
     return PrinterPuzzleResult::notDelivered;
   }
-  advancePuzzleNumber(printerPuzzleNumber);
-  savePuzzleNumbers();
-  return fileSkipped ? PrinterPuzzleResult::numberNotSaved : PrinterPuzzleResult::printed;
+  advancePuzzleNumber(storageState.printerPuzzleNumber);
+  return savePuzzleNumbers().fileSkipped ? PrinterPuzzleResult::numberNotSaved
+                                         : PrinterPuzzleResult::printed;
 }
 
 void runPrinterPuzzle() {
   setPuzzleSize(settings.printerRows, settings.printerColumns);
-  pickSubject(chosenSubject);
-  if (chosenSubject <= 0) return;
+  if (pickSubject() <= 0) return;
   openWindow({5, 13, 50, 21, 2, "MAZELOGRAF PRINTER PUZZLE", "Just a moment please."});
   switch (makePrinterPuzzle()) {
     case PrinterPuzzleResult::tooFewLetters:
