@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/print_job.h"
-#include "platform/printer.h"
 #include "platform/printer/printer_channel.h"
+#include "platform/printout/print_job.h"
+#include "platform/printout/printer.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/printer/pdf_file.h"
 
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "platform/printer/paper_size.h"
 #include "platform/printer/pdf_canvas.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/print_job.h"
+#include "platform/printout/print_job.h"
 
 namespace platform {
 

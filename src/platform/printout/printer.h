@@ -1,0 +1,22 @@
+#pragma once
+// Where printouts go. The real side, the printer channel named by the environment, is in
+// platform/printer/, the one part of the platform that links the PDF and print-job libraries.
+
+#include <string>
+
+#include "platform/printout/print_job.h"
+
+namespace platform {
+
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  // Delivers one printout; on failure returns false and says why in failure.
+  virtual bool print(const PrintJob& job, std::string& failure) = 0;
+};
+
+// The printer in use: the printer channel, or a test's fake.
+void installPrinter(Printer& printer);
+Printer& installedPrinter();
+
+}  // namespace platform
