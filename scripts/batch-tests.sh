@@ -143,6 +143,21 @@ for number in 12 13 14; do
 done
 [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 15 5)" ] || fail "the number file is not 15 and 5"
 
+# A PDF destination without %n holds the run's set: written once after the last puzzle, the
+# three printouts in number order, then one page with their three keys.
+fresh "--print --copies 3 into one PDF"
+run MAZELOGRAF_PRINTER="$work/run/class.pdf" -- --print animals --copies 3
+expect_status 0
+[ "$(grep -c '^MAZELOGRAF nr 1[234]: ANIMALS' "$work/out")" = 3 ] || fail "not three puzzles announced"
+pages="$(pdfinfo "$work/run/class.pdf" | sed -n 's/^Pages: *//p')"
+[ "$pages" = 4 ] || fail "$pages pages, not three printouts and one page of keys"
+[ "$(pdftotext -l 3 "$work/run/class.pdf" - | grep -oE '^Nr: [0-9]+' | tr '\n' ' ')" = \
+  "Nr: 12 Nr: 13 Nr: 14 " ] || fail "the printouts are not 12, 13, 14 in order"
+[ "$(pdftotext -f 4 -l 4 "$work/run/class.pdf" - | grep -oE 'MAZELOGRAF nr [0-9]+: answer key' |
+  tr '\n' ' ')" = "MAZELOGRAF nr 12: answer key MAZELOGRAF nr 13: answer key MAZELOGRAF nr 14: answer key " ] ||
+  fail "the last page does not hold the keys of 12, 13 and 14"
+[ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 15 5)" ] || fail "the number file is not 15 and 5"
+
 # A name outside ASCII, given in UTF-8, finds the subject whose name the catalogue holds in the
 # PC character set; the announcement shows it in UTF-8.
 fresh "--print a name outside ASCII"
@@ -235,6 +250,15 @@ failure_case "printer file cannot be opened" "Cannot open $work/none/out.txt" \
 fresh "PDF file cannot be written"
 failure_case "PDF file cannot be written" "the printout could not be delivered: " \
   MAZELOGRAF_PRINTER="$work/none/puzzle-%n.pdf" -- --print animals
+fresh "PDF set file cannot be written"
+failure_case "PDF set file cannot be written" \
+  "the printout could not be delivered: Cannot write $work/none/class.pdf: No such file or directory" \
+  MAZELOGRAF_PRINTER="$work/none/class.pdf" -- --print animals --copies 3
+expect_in "$work/err" "the 3 puzzles of this run were not delivered; the next puzzle gets number 12 again"
+fresh "PDF set file is a directory"
+mkdir "$work/run/class.pdf"
+failure_case "PDF set file is a directory" "Cannot write $work/run/class.pdf: it is a directory" \
+  MAZELOGRAF_PRINTER="$work/run/class.pdf" -- --print animals
 fresh "print server cannot be reached"
 failure_case "print server cannot be reached" "the printout could not be delivered: " \
   MAZELOGRAF_PRINTER=lp: -- --print animals
@@ -302,15 +326,49 @@ fi
 launcher=""
 if [ -n "$unlock" ]; then $unlock; unlock=""; fi
 
-# Any other argument: the usage on standard error, exit code 2, nothing run.
-for arguments in "--print" "--print animals --copies 0" "--frobnicate" "--list extra"; do
+# A wrong argument: one line on standard error that names it and points to --help, exit code 2,
+# nothing run. Each case is the arguments, a tab, and the line.
+while IFS=$'\t' read -r arguments message; do
   fresh "arguments: $arguments"
   # shellcheck disable=SC2086  # the arguments are split on purpose
   run -- $arguments
   expect_status 2
-  expect_in "$work/err" "Usage: mazelograf"
+  printf 'mazelograf: %s (see mazelograf --help)\n' "$message" | diff -u - "$work/err" >&2 ||
+    fail "not the one line expected"
   [ -s "$work/out" ] && fail "something was printed on standard output"
   [ -e "$work/printout.txt" ] && fail "something was printed"
+done <<'CASES'
+--foo	unknown option --foo
+--print animals --colour=red	unknown option --colour
+-h	unknown option -h
+--print	--print needs a subject, by its name or position
+--print animals --copies 0	--copies needs a number from 1 to 999
+--print=animals --copies=	--copies needs a number from 1 to 999
+--list extra	--list takes no other arguments
+--list=all	--list takes no value
+animals	unexpected argument animals
+CASES
+
+# The value of an option may follow an equals sign.
+fresh "--print=NAME --copies=N"
+run -- --print=animals --copies=2
+expect_status 0
+[ "$(grep -c '^MAZELOGRAF nr 1[23]: ANIMALS, ' "$work/out")" = 2 ] || fail "not two puzzles"
+
+# --help and --version into a full or a closed standard output: exit code 1 and the reason.
+for arguments in --help --version; do
+  for into in full closed; do
+    fresh "$arguments into a $into output"
+    if [ "$into" = full ]; then
+      (cd "$work/run" && "$binary" "$arguments" </dev/null >/dev/full 2>"$work/err")
+    else
+      (cd "$work/run" && "$binary" "$arguments" </dev/null >&- 2>"$work/err")
+    fi
+    status=$?
+    : >"$work/out"
+    expect_status 1
+    expect_in "$work/err" "mazelograf: cannot write standard output: "
+  done
 done
 
 if [ "$failures" -gt 0 ]; then

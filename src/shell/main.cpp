@@ -41,17 +41,20 @@ constexpr const char* usageText =
     "  --copies N         with --print: N puzzles, 1 to 999 (default 1)\n"
     "  --help             print this text\n"
     "  --version          print the version\n"
+    "An option's value may also follow an equals sign, as in --copies=20.\n"
     "\n"
     "Environment:\n"
     "  MAZELOGRAF_DRIVE_A .. MAZELOGRAF_DRIVE_Z\n"
     "                     the directory that a drive letter stands for; drive C:\n"
     "                     defaults to $XDG_DATA_HOME/mazelograf, or to\n"
     "                     ~/.local/share/mazelograf without XDG_DATA_HOME\n"
-    "  MAZELOGRAF_PRINTER where printouts go: FILE.pdf, a PDF file that each\n"
-    "                     printout replaces; lp: or lp:QUEUE, a PDF job for the\n"
-    "                     default printer or the CUPS queue named; |command, piped\n"
-    "                     each printout as text; any other file, appended to as\n"
-    "                     text; %n in a file name stands for the puzzle number.\n"
+    "  MAZELOGRAF_PRINTER where printouts go: FILE.pdf, a PDF file that holds the\n"
+    "                     run's printouts in order with their answer keys at the\n"
+    "                     back, written anew after each; lp: or lp:QUEUE, a PDF\n"
+    "                     job for the default printer or the CUPS queue named;\n"
+    "                     |command, piped each printout as text; any other file,\n"
+    "                     appended to as text; %n in a file name stands for the\n"
+    "                     puzzle number (a PDF file a puzzle).\n"
     "                     Unset: the default CUPS printer when there is one, else\n"
     "                     mazelograf-printout.txt\n"
     "  MAZELOGRAF_ANSWER_KEY\n"
@@ -100,13 +103,12 @@ int main(int argc, char** argv) {
   switch (line.kind) {
     case RunKind::help:
       std::fputs(usageText, stdout);
-      return 0;
+      return standardOutputWritten() ? 0 : 1;
     case RunKind::version:
       std::puts("mazelograf 1.0");
-      return 0;
+      return standardOutputWritten() ? 0 : 1;
     case RunKind::refused:
-      if (!line.refusal.empty()) complain(line.refusal);
-      std::fputs(usageText, stderr);
+      complain(line.refusal + " (see mazelograf --help)");
       return 2;
     case RunKind::list:
     case RunKind::print:
