@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/fixed_string.h"
+#include "platform/text/fixed_string.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
 

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "generator/puzzle.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "play/find_words.h"
+#include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "settings/settings.h"

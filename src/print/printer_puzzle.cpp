@@ -3,8 +3,9 @@
 #include <string>
 
 #include "generator/generate.h"
-#include "platform/console.h"
-#include "platform/text_screen.h"
+#include "platform/keys/console.h"
+#include "platform/printout/printer.h"
+#include "platform/screen/text_screen.h"
 #include "print/page_layout.h"
 #include "print/printer_failure.h"
 #include "screen/impossible.h"
@@ -29,17 +30,27 @@ void showPrintingNotice() {
 
 }  // namespace
 
-PrinterPuzzleResult makePrinterPuzzle() {
+PrinterPuzzleResult makePrinterPuzzle(Delivery delivery) {
   const Generation generation = generatePuzzle(settings.printerRows, settings.printerColumns);
   if (generation.fileSkipped) return PrinterPuzzleResult::discarded;
   if (!generation.made) return PrinterPuzzleResult::tooFewLetters;
   showPrintingNotice();
-  if (!printPuzzle(settings.printerRows, settings.printerColumns)) {
+  bool held = false;
+  if (delivery == Delivery::withNext) {
+    composePrintout(settings.printerRows, settings.printerColumns);
+    held = platform::installedPrinter().hold(composedJob());
+  }
+  if (!held && !printPuzzle(settings.printerRows, settings.printerColumns)) {
     return PrinterPuzzleResult::notDelivered;
   }
   advancePuzzleNumber(storageState.printerPuzzleNumber);
-  return savePuzzleNumbers().fileSkipped ? PrinterPuzzleResult::numberNotSaved
-                                         : PrinterPuzzleResult::printed;
+  if (savePuzzleNumbers().fileSkipped) return PrinterPuzzleResult::numberNotSaved;
+  return held ? PrinterPuzzleResult::held : PrinterPuzzleResult::printed;
+}
+
+void givePuzzleNumbersBack(std::int16_t firstHeld) {
+  storageState.printerPuzzleNumber = firstHeld;
+  savePuzzleNumbers();
 }
 
 void runPrinterPuzzle() {
@@ -57,6 +68,7 @@ void runPrinterPuzzle() {
       showDataLossWarning();
       break;
     case PrinterPuzzleResult::printed:
+    case PrinterPuzzleResult::held:
     case PrinterPuzzleResult::discarded:
       break;
   }

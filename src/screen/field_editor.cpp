@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/text_screen.h"
+#include "platform/keys/console.h"
+#include "platform/screen/text_screen.h"
+#include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"
-#include "screen/windows.h"
 #include "settings/settings.h"
 
 namespace {

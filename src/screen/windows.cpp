@@ -2,16 +2,12 @@
 
 #include <new>
 
-#include "platform/console.h"
-#include "platform/text_screen.h"
+#include "platform/keys/console.h"
+#include "platform/screen/text_screen.h"
+#include "screen/frame.h"
 #include "screen/screen_state.h"
 
 using namespace platform;
-
-void useColours(const ColourPair& pair) {
-  setForeground(pair.foreground);
-  setBackground(pair.background);
-}
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 // What an operation on a data file gives back: done, or given up by the user (ESC in the disk
 // error dialog) with the condition of the attempt that failed last.

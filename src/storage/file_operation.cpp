@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/backend.h"
+#include "platform/files/data_files.h"
 #include "settings/settings.h"
 #include "storage/storage_state.h"
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/fixed_string.h"
+#include "platform/files/files.h"
+#include "platform/text/fixed_string.h"
 #include "storage/disk_error.h"
 
 using DataFileName = FixedString<79>;

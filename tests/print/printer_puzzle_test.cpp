@@ -6,11 +6,12 @@
 
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "print/printer_failure.h"
 #include "sample_subjects.h"
 #include "screen/screen_state.h"
 #include "screen/windows.h"
+#include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/storage_state.h"
