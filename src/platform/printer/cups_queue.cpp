@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/ending_signal.h"
+#include "platform/keys/ending_signal.h"
 
 namespace platform {
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/ending_signal.h"
+#include "platform/keys/ending_signal.h"
 #include "platform/terminal/extra_keys.h"
 #include "platform/terminal/terminal_type.h"
 

@@ -10,7 +10,7 @@
 #include "platform/printer/printer_channel.h"
 #include "support/closed_port.h"
 #include "support/silent_print_server.h"
-#include "temporary_drive.h"
+#include "support/temporary_drive.h"
 
 namespace {
 

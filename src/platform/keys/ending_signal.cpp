@@ -1,4 +1,4 @@
-#include "platform/ending_signal.h"
+#include "platform/keys/ending_signal.h"
 
 #include <csignal>
 
