@@ -91,10 +91,21 @@ bool printOnePuzzle(int subject) {
   return false;
 }
 
+// The options of the line over the settings and the environment, for this run only.
+void takeOptions(const CommandLine& line) {
+  if (line.size) {
+    settings.printerRows = static_cast<std::int16_t>(line.size->rows);
+    settings.printerColumns = static_cast<std::int16_t>(line.size->columns);
+  }
+  if (line.directions) PuzzleGrid.rules.directions = *line.directions;
+}
+
 }  // namespace
 
-int printSubjectPuzzles(std::string_view subject, int copies) {
+int printSubjectPuzzles(const CommandLine& line) {
+  const std::string_view subject = line.subject;
   startWithoutTerminal();
+  takeOptions(line);
   loadCatalogue();
   loadPuzzleNumbers();
   const int position = findSubject(subject);
@@ -103,7 +114,7 @@ int printSubjectPuzzles(std::string_view subject, int copies) {
              describeFile(dataFileName(settings.catalogueName + ".QZ")));
     return 1;
   }
-  for (int copy = 1; copy <= copies; ++copy) {
+  for (int copy = 1; copy <= line.copies; ++copy) {
     if (!printOnePuzzle(position)) return 1;
   }
   return standardOutputWritten() ? 0 : 1;
