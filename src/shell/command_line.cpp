@@ -2,11 +2,39 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <set>
 
 #include "settings/settings.h"
 
 namespace {
+
+// An option and what its value is, as its refusal says it; an option without a value takes none.
+struct OptionRule {
+  std::string_view name;
+  std::string_view value;
+};
+
+constexpr OptionRule optionRules[] = {
+    {"--help", {}},
+    {"--version", {}},
+    {"--list", {}},
+    {"--print", "a subject, by its name or position"},
+    {"--copies", "a number from 1 to 999"},
+    {"--size", "ROWSxCOLUMNS, from 8x5 to 55x36"},
+    {"--directions", directionSetValues},
+};
+
+// One argument as read: an option with its value, or a plain argument (no name).
+struct Given {
+  std::string_view name;
+  std::string_view value;
+};
+
+struct Reading {
+  std::vector<Given> given;
+  std::string refusal;
+};
 
 CommandLine only(RunKind kind) {
   CommandLine line;
@@ -14,13 +42,56 @@ CommandLine only(RunKind kind) {
   return line;
 }
 
-CommandLine refused(std::string refusal = {}) {
+CommandLine refused(std::string refusal) {
   CommandLine line = only(RunKind::refused);
   line.refusal = std::move(refusal);
   return line;
 }
 
-bool isOption(std::string_view argument) { return argument.starts_with("--"); }
+// A lone "-" is a plain argument (standard input, where a file is asked for).
+bool looksLikeOption(std::string_view argument) {
+  return argument.size() > 1 && argument.front() == '-';
+}
+
+const OptionRule* ruleOf(std::string_view name) {
+  const auto* rule = std::ranges::find(optionRules, name, &OptionRule::name);
+  return rule == std::end(optionRules) ? nullptr : rule;
+}
+
+std::string needsValue(const OptionRule& rule) {
+  return std::string(rule.name) + " needs " + std::string(rule.value);
+}
+
+// Splits the arguments into options with their values, given as "--option VALUE" or
+// "--option=VALUE", and plain arguments. A value that looks like an option is taken only after
+// "=", so that a forgotten value does not swallow the next option.
+Reading readArguments(const std::vector<std::string_view>& arguments) {
+  Reading reading;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (!looksLikeOption(argument)) {
+      reading.given.push_back({{}, argument});
+      continue;
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    const OptionRule* rule = ruleOf(name);
+    if (!rule) return {{}, "unknown option " + std::string(name)};
+    const bool attached = equals != std::string_view::npos;
+    if (rule->value.empty()) {
+      if (attached) return {{}, std::string(name) + " takes no value"};
+      reading.given.push_back({name, {}});
+    } else if (attached) {
+      if (equals + 1 == argument.size()) return {{}, needsValue(*rule)};
+      reading.given.push_back({name, argument.substr(equals + 1)});
+    } else if (i + 1 < arguments.size() && !looksLikeOption(arguments[i + 1])) {
+      reading.given.push_back({name, arguments[++i]});
+    } else {
+      return {{}, needsValue(*rule)};
+    }
+  }
+  return reading;
+}
 
 bool readNumber(std::string_view text, int& number) {
   const char* end = text.data() + text.size();
@@ -30,13 +101,6 @@ bool readNumber(std::string_view text, int& number) {
 
 bool readCopies(std::string_view text, int& copies) {
   return readNumber(text, copies) && copies >= 1 && copies <= maxCopies;
-}
-
-std::string sizeLimits() {
-  const PuzzleSizeLimits limits{};
-  return std::to_string(limits.printerMinRows) + "x" + std::to_string(limits.printerMinColumns) +
-         " to " + std::to_string(limits.printerMaxRows) + "x" +
-         std::to_string(limits.printerMaxColumns);
 }
 
 // ROWSxCOLUMNS within the printer puzzle's limits.
@@ -54,78 +118,56 @@ std::optional<GridSize> readSize(std::string_view text) {
   return size;
 }
 
-// The options of one run, each at most once and in any order; an option with a value takes the
-// next argument, which must not be an option itself.
-class OptionReader {
- public:
-  explicit OptionReader(const std::vector<std::string_view>& arguments) : arguments_(arguments) {}
-
-  bool done() const { return next_ >= arguments_.size(); }
-  std::string_view peek() const { return arguments_[next_]; }
-  // Takes the option; false when it came before.
-  bool takeOption(std::string_view option) {
-    ++next_;
-    return seen_.insert(std::string(option)).second;
+// Takes one option of --print into the line; false when its value is not one it takes.
+bool takePrintOption(const Given& option, CommandLine& line) {
+  if (option.name == "--print") {
+    line.subject = option.value;
+  } else if (option.name == "--copies") {
+    return readCopies(option.value, line.copies);
+  } else if (option.name == "--size") {
+    line.size = readSize(option.value);
+    return line.size.has_value();
+  } else if (option.name == "--directions") {
+    line.directions = parseDirectionSet(option.value);
+    return line.directions.has_value();
   }
-  std::optional<std::string_view> takeValue() {
-    if (done() || isOption(peek())) return std::nullopt;
-    return arguments_[next_++];
-  }
-
- private:
-  const std::vector<std::string_view>& arguments_;
-  std::size_t next_ = 0;
-  std::set<std::string> seen_;
-};
-
-constexpr std::string_view printOptions[] = {"--print", "--copies", "--size", "--directions"};
-
-bool isPrintOption(std::string_view argument) {
-  return std::ranges::find(printOptions, argument) != std::end(printOptions);
+  return true;
 }
 
-// One option of --print; an empty refusal for one it does not take.
-std::optional<std::string> readPrintOption(OptionReader& reader, CommandLine& line) {
-  const std::string_view option = reader.peek();
-  if (!isPrintOption(option) || !reader.takeOption(option)) return "";
-  const std::optional<std::string_view> value = reader.takeValue();
-  if (option == "--print") {
-    if (!value) return "--print needs a subject, by its name or position";
-    line.subject = *value;
-  } else if (option == "--copies") {
-    if (!value || !readCopies(*value, line.copies)) return "--copies needs a number from 1 to 999";
-  } else if (option == "--size") {
-    line.size = value ? readSize(*value) : std::nullopt;
-    if (!line.size) return "--size needs ROWSxCOLUMNS, from " + sizeLimits();
-  } else {
-    line.directions = value ? parseDirectionSet(*value) : std::nullopt;
-    if (!line.directions) return "--directions needs " + std::string(directionSetValues);
-  }
-  return std::nullopt;
-}
-
-// --print SUBJECT with its options.
-CommandLine parsePrint(const std::vector<std::string_view>& arguments) {
+// --print SUBJECT and the options that shape its run, each once, in any order.
+CommandLine parsePrint(const std::vector<Given>& given) {
   CommandLine line = only(RunKind::print);
-  OptionReader reader(arguments);
-  while (!reader.done()) {
-    if (const std::optional<std::string> refusal = readPrintOption(reader, line))
-      return refused(*refusal);
+  std::set<std::string_view> seen;
+  for (const Given& option : given) {
+    if (option.name.empty()) return refused("unexpected argument " + std::string(option.value));
+    if (!seen.insert(option.name).second) return refused(std::string(option.name) + " given twice");
+    if (!takePrintOption(option, line)) return refused(needsValue(*ruleOf(option.name)));
   }
-  if (line.subject.empty())
-    return refused(std::string(arguments[0]) + " goes with --print SUBJECT");
+  if (!seen.contains("--print"))
+    return refused(std::string(given.front().name) + " goes with --print SUBJECT");
   return line;
+}
+
+// The runs that take no other argument.
+std::optional<RunKind> loneRun(std::string_view name) {
+  if (name == "--help") return RunKind::help;
+  if (name == "--version") return RunKind::version;
+  if (name == "--list") return RunKind::list;
+  return std::nullopt;
 }
 
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
-  if (arguments.empty()) return {};
-  if (arguments.size() == 1) {
-    if (arguments[0] == "--help") return only(RunKind::help);
-    if (arguments[0] == "--version") return only(RunKind::version);
-    if (arguments[0] == "--list") return only(RunKind::list);
+  const Reading reading = readArguments(arguments);
+  if (!reading.refusal.empty()) return refused(reading.refusal);
+  const std::vector<Given>& given = reading.given;
+  if (given.empty()) return {};
+  for (const Given& option : given) {
+    const std::optional<RunKind> kind = loneRun(option.name);
+    if (!kind) continue;
+    if (given.size() > 1) return refused(std::string(option.name) + " takes no other arguments");
+    return only(*kind);
   }
-  if (isPrintOption(arguments[0])) return parsePrint(arguments);
-  return refused();
+  return parsePrint(given);
 }
