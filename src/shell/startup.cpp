@@ -98,7 +98,6 @@ void initialiseState() {
   PuzzleGrid.rules = hidingRulesOfEnvironment();
   resetPlayState();
   resetPrintState();
-  quitRequested = false;
   versionText = "1.0 Eng.";
   savedDrive = "";
   savedPath = "";
