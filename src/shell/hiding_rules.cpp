@@ -1,6 +1,6 @@
 #include "shell/hiding_rules.h"
 
-#include "platform/environment_check.h"
+#include "platform/files/environment_value.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "generator/generate.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
-#include "platform/random.h"
+#include "platform/random/random.h"
 #include "screen/windows.h"
 #include "storage/word_file.h"
 
