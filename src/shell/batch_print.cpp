@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "generator/generate.h"
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "platform/printout/printer.h"
 #include "print/page_layout.h"
@@ -51,8 +52,8 @@ std::string counted(int count, const char* thing) {
 
 std::string announcement(int number, int subject) {
   return "MAZELOGRAF nr " + std::to_string(number) + ": " + shown(subjectName(subject)) + ", " +
-         counted(PuzzleGrid.hiddenWordCount, "word") + " hidden, " +
-         counted(PuzzleGrid.messageWordCount, "message word");
+         counted(generatorState.PuzzleGrid.hiddenWordCount, "word") + " hidden, " +
+         counted(generatorState.PuzzleGrid.messageWordCount, "message word");
 }
 
 // The puzzles made so far whose printouts the printer has not delivered yet, as a file that holds
@@ -146,7 +147,7 @@ void takeOptions(const CommandLine& line) {
     settings.printerRows = static_cast<std::int16_t>(line.size->rows);
     settings.printerColumns = static_cast<std::int16_t>(line.size->columns);
   }
-  if (line.directions) PuzzleGrid.rules.directions = *line.directions;
+  if (line.directions) generatorState.PuzzleGrid.rules.directions = *line.directions;
 }
 
 }  // namespace
