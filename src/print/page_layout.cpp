@@ -15,7 +15,6 @@
 #include "storage/word_file.h"
 
 Printout printout;
-std::string printerFailure;
 
 namespace {
 
@@ -212,8 +211,9 @@ void composePrintout(std::int16_t rows, std::int16_t columns) {
   if (generatorState.PuzzleGrid.messageWordCount != 0) printSolution();
 }
 
-bool printPuzzle(std::int16_t rows, std::int16_t columns) {
+PrintDelivery printPuzzle(std::int16_t rows, std::int16_t columns) {
   composePrintout(rows, columns);
-  printerFailure.clear();
-  return platform::installedPrinter().print(composedJob(), printerFailure);
+  PrintDelivery delivery;
+  delivery.delivered = platform::installedPrinter().print(composedJob(), delivery.printerFailure);
+  return delivery;
 }

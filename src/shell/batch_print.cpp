@@ -109,7 +109,8 @@ bool printOnePuzzle(int subject, Delivery delivery, UndeliveredPuzzles& undelive
     return false;
   }
   const int number = storageState.printerPuzzleNumber;
-  const PrinterPuzzleResult result = makePrinterPuzzle(delivery);
+  const PrinterPuzzle made = makePrinterPuzzle(delivery);
+  const PrinterPuzzleResult result = made.result;
   if (result == PrinterPuzzleResult::printed || result == PrinterPuzzleResult::held ||
       result == PrinterPuzzleResult::numberNotSaved || result == PrinterPuzzleResult::notDelivered)
     undelivered.add(number, announcement(number, subject));
@@ -134,7 +135,7 @@ bool printOnePuzzle(int subject, Delivery delivery, UndeliveredPuzzles& undelive
                " printer puzzle: change the configuration or choose a subject with more words");
       return false;
     case PrinterPuzzleResult::notDelivered:
-      complain("the printout could not be delivered: " + printerFailure);
+      complain("the printout could not be delivered: " + made.printerFailure);
       undelivered.giveBack();
       return false;
   }

@@ -87,7 +87,8 @@ void LayoutTest::useFrameStyle(int style) {
 
 std::vector<std::string> LayoutTest::printLines() {
   fake.printed.clear();
-  EXPECT_TRUE(printPuzzle(generatorState.PuzzleGrid.rows, generatorState.PuzzleGrid.columns));
+  EXPECT_TRUE(
+      printPuzzle(generatorState.PuzzleGrid.rows, generatorState.PuzzleGrid.columns).delivered);
   return splitLines(fake.printed);
 }
 
