@@ -96,7 +96,7 @@ void initialiseState() {
   resetGeneratorState();
   resetPlayState();
   resetPrintState();
-  versionText = "1.0 Eng.";
+  versionText = programVersionText;
   savedDrive = "";
   savedPath = "";
 }
