@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 
+#include "generator/directions.h"
 #include "platform/text/fixed_string.h"
 #include "storage/catalogue.h"
+#include "storage/disk_error.h"
 
 inline constexpr int maxCellCount = 2000;  // the largest grid is 36 x 55 = 1980 cells
 inline constexpr int maxHiddenWords = maxWordCount;
@@ -27,6 +29,11 @@ struct HiddenWord {
   std::int16_t step = 0;
 };
 
+// How the words may be hidden: set for the run, before generation.
+struct HidingRules {
+  DirectionSet directions = allDirections;
+};
+
 struct PuzzleRecord {
   std::int16_t rows = 0;
   std::int16_t columns = 0;
@@ -37,6 +44,7 @@ struct PuzzleRecord {
   std::int16_t freeCellCount = 0;
   // Cells the user wants left over for the remaining letters; set before generation.
   std::int16_t emptyCellTarget = 0;
+  HidingRules rules;
   std::array<HiddenWord, maxHiddenWords + 1> hiddenWords{};  // slots 1 to hiddenWordCount
   std::int16_t hiddenWordCount = 0;
   // The words whose letters fill the free cells, in fill order; none for random letters.
@@ -79,7 +87,7 @@ void chooseCandidates();
 // Longer words first; of equal length the greater text first; equal texts keep their order.
 void sortCandidates();
 // Frees the candidates that found no place and saves the loaded subject's word file; a skipped
-// save is followed by the data-loss warning and leaves fileSkipped set.
-void releaseUnplacedWords();
+// save is followed by the data-loss warning.
+FileOutcome releaseUnplacedWords();
 // Hidden words in ascending character-code order; equal texts keep their order.
 void sortHiddenWords();
