@@ -99,7 +99,7 @@ void initialiseState() {
   generatorState.PuzzleGrid.rules = hidingRulesOfEnvironment();
   resetPlayState();
   resetPrintState();
-  versionText = "1.0 Eng.";
+  versionText = programVersionText;
   savedDrive = "";
   savedPath = "";
 }
