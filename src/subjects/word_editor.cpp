@@ -130,16 +130,22 @@ void saveChanges() {
   useMarkedForeground();
   platform::writeText(" Just a moment, please ");
   useTextForeground();
-  saveWordFile(editor.subject);
-  if (fileSkipped) showDataLossWarning();
-  // A new subject whose words could not be written is not listed on disk yet, where it would not
-  // open; it stays in memory, loaded, so that its words can be saved again.
-  if (fileSkipped && !wordFileOnDisk(editor.subject)) return;
-  saveCatalogue();
-  if (fileSkipped) showDataLossWarning();
+  saveEditedWords(editor.subject, showDataLossWarning);
 }
 
 }  // namespace
+
+bool saveEditedWords(std::int16_t subject, void (*warnDataLoss)()) {
+  saveWordFile(subject);
+  const bool wordsSaved = !fileSkipped;
+  if (!wordsSaved) warnDataLoss();
+  // A new subject whose words could not be written is not listed on disk yet, where it would not
+  // open; it stays in memory, loaded, so that its words can be saved again.
+  if (!wordsSaved && !wordFileOnDisk(subject)) return false;
+  saveCatalogue();
+  if (fileSkipped) warnDataLoss();
+  return wordsSaved && !fileSkipped;
+}
 
 void editWords(WordEditMode startMode, std::int16_t subject) {
   if (subject == 0) {
