@@ -18,6 +18,7 @@
 #include "storage/disk_error.h"
 #include "storage/drive_path.h"
 #include "storage/file_operation.h"
+#include "storage/storage_state.h"
 
 using platform::IoCondition;
 
@@ -63,11 +64,10 @@ std::string driveNote(char letter) {
 }
 
 // The user's Esc in the disk error dialog, said on standard error.
-void reportAndSkip(std::string_view fileName, FileAccess access) {
+bool reportAndSkip(std::string_view fileName, FileAccess access, IoCondition ioError) {
   const char* verb = access == FileAccess::reading ? "cannot read " : "cannot write ";
   complain(verb + describeFile(fileName) + ": " + reasonOf(ioError) + "; skipped");
-  ioError = IoCondition::none;
-  fileSkipped = true;
+  return true;
 }
 
 }  // namespace
@@ -106,9 +106,11 @@ bool standardOutputWritten() {
 }
 
 int findSubject(std::string_view subject) {
-  const auto nameOf = [](int position) { return SubjectCatalogue[position].name.str(); };
+  const auto nameOf = [](int position) {
+    return storageState.SubjectCatalogue[position].name.str();
+  };
   const std::string wanted(subject);
-  for (int i = 1; i <= subjectCount; ++i) {
+  for (int i = 1; i <= storageState.subjectCount; ++i) {
     const std::string name = shown(nameOf(i));
     if (!name.empty() && ::strcasecmp(name.c_str(), wanted.c_str()) == 0) return i;
   }
@@ -116,7 +118,8 @@ int findSubject(std::string_view subject) {
   const char* end = subject.data() + subject.size();
   const auto [rest, error] = std::from_chars(subject.data(), end, position);
   const bool isPosition = error == std::errc() && rest == end && position >= 1;
-  return isPosition && position <= subjectCount && !nameOf(position).empty() ? position : 0;
+  return isPosition && position <= storageState.subjectCount && !nameOf(position).empty() ? position
+                                                                                          : 0;
 }
 
 int findSubjectOrSay(std::string_view subject) {

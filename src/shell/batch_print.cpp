@@ -17,12 +17,13 @@
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
 
 namespace {
 
-std::string subjectName(int position) { return SubjectCatalogue[position].name.str(); }
+std::string subjectName(int position) { return storageState.SubjectCatalogue[position].name.str(); }
 
 std::string counted(int count, const char* thing) {
   return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
@@ -57,7 +58,7 @@ struct UndeliveredPuzzles {
                " puzzles of this run were not delivered; the next puzzle gets number " +
                std::to_string(firstNumber) + " again");
     }
-    if (!announcements.empty() && firstNumber != printerPuzzleNumber)
+    if (!announcements.empty() && firstNumber != storageState.printerPuzzleNumber)
       givePuzzleNumbersBack(firstNumber);
     announcements.clear();
   }
@@ -82,13 +83,11 @@ std::string puzzleSize() {
 // failure, which has been named.
 bool printOnePuzzle(int subject, Delivery delivery, UndeliveredPuzzles& undelivered) {
   setPuzzleSize(settings.printerRows, settings.printerColumns);
-  chosenSubject = static_cast<std::int16_t>(subject);
-  loadWordFile(chosenSubject);
-  if (fileSkipped) {
+  if (loadWordFile(static_cast<std::int16_t>(subject)).fileSkipped) {
     complain("no puzzle made: the words of " + shown(subjectName(subject)) + " could not be read");
     return false;
   }
-  const int number = printerPuzzleNumber;
+  const int number = storageState.printerPuzzleNumber;
   const PrinterPuzzleResult result = makePrinterPuzzle(delivery);
   if (result == PrinterPuzzleResult::printed || result == PrinterPuzzleResult::held ||
       result == PrinterPuzzleResult::numberNotSaved || result == PrinterPuzzleResult::notDelivered)

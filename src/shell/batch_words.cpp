@@ -11,6 +11,7 @@
 #include "shell/batch_run.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects/maintenance.h"
 #include "subjects/word_editor.h"
@@ -59,18 +60,16 @@ std::vector<ListWord> wordsOfLines(const std::vector<std::string_view>& lines) {
 
 // The subject of that name, loaded, or a new one; 0 after a failure, which has been named.
 std::int16_t subjectToFill(const CommandLine& line) {
-  loadCatalogue();
-  if (fileSkipped) return 0;
+  if (loadCatalogue().fileSkipped) return 0;
   const NameSearch search = findSubjectName(line.subject, noSubject);
   if (search.taken) {
-    loadWordFile(search.position);
-    if (fileSkipped) return 0;
+    if (loadWordFile(search.position).fileSkipped) return 0;
     if (line.description)
       complain("--description ignored: " + line.subject + " keeps its description " +
-               inQuotes(shown(SubjectCatalogue[search.position].description.str())));
+               inQuotes(shown(storageState.SubjectCatalogue[search.position].description.str())));
     return search.position;
   }
-  if (subjectCount >= maxSubjectCount) {
+  if (storageState.subjectCount >= maxSubjectCount) {
     const auto trimmed = [](std::string_view text) {
       return std::string(text.substr(1, text.size() - 2));
     };
@@ -84,7 +83,8 @@ std::int16_t subjectToFill(const CommandLine& line) {
 // Adds the words in file order as the editor adds them; returns how many it added.
 int addWords(std::int16_t subject, const std::vector<ListWord>& words) {
   std::set<std::string> had, taken;
-  for (int i = 1; i <= SubjectCatalogue[subject].wordCount; ++i) had.insert(WordList[i].text.str());
+  for (int i = 1; i <= storageState.SubjectCatalogue[subject].wordCount; ++i)
+    had.insert(storageState.WordList[i].text.str());
   std::vector<int> takenAt;
   int added = 0;
   for (const ListWord& entry : words) {
@@ -93,7 +93,7 @@ int addWords(std::int16_t subject, const std::vector<ListWord>& words) {
       sayOf(entry, "dropped: " + word + " is in the list before");
     } else if (had.contains(word)) {
       sayOf(entry, "dropped: " + word + " is in the subject already");
-    } else if (SubjectCatalogue[subject].wordCount >= maxWordCount) {
+    } else if (storageState.SubjectCatalogue[subject].wordCount >= maxWordCount) {
       sayOf(entry, "dropped: the subject holds 500 words, as many as it can");
     } else {
       insertWord(subject, WordText(word));
@@ -129,19 +129,17 @@ int importWords(const CommandLine& line) {
   const int added = addWords(subject, words);
   if (added > 0 && !saveEditedWords(subject, reportDataLoss)) return 1;
   std::printf("%s: %d words added, %d in all\n", line.subject.c_str(), added,
-              SubjectCatalogue[subject].wordCount);
+              storageState.SubjectCatalogue[subject].wordCount);
   return standardOutputWritten() ? 0 : 1;
 }
 
 int exportWords(std::string_view subject) {
   startWithoutTerminal();
-  loadCatalogue();
-  if (fileSkipped) return 1;
+  if (loadCatalogue().fileSkipped) return 1;
   const int position = findSubjectOrSay(subject);
   if (position == 0) return 1;
-  loadWordFile(static_cast<std::int16_t>(position));
-  if (fileSkipped) return 1;
-  for (int i = 1; i <= SubjectCatalogue[position].wordCount; ++i)
-    std::puts(shown(WordList[i].text.view()).c_str());
+  if (loadWordFile(static_cast<std::int16_t>(position)).fileSkipped) return 1;
+  for (int i = 1; i <= storageState.SubjectCatalogue[position].wordCount; ++i)
+    std::puts(shown(storageState.WordList[i].text.view()).c_str());
   return standardOutputWritten() ? 0 : 1;
 }

@@ -37,7 +37,7 @@ inline constexpr std::string_view maximumSubjectsText[] = {
     " You reached the maximum number of subjects. ", " You can not add new subjects. "};
 
 // Puts a subject without words where its name belongs in the catalogue (in memory), as the
-// loaded and chosen subject with an empty WordList. The position comes from findSubjectName.
+// loaded subject with an empty WordList. The position comes from findSubjectName.
 void insertNewSubject(std::int16_t position, const SubjectNameText& name,
                       const SubjectDescriptionText& description);
 
