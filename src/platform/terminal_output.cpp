@@ -8,6 +8,8 @@ namespace platform {
 
 namespace {
 
+constexpr std::uint8_t blankAttribute = 0x07;  // light grey on black
+
 // Beyond this many columns rewriting the cells in between never beats a cursor move.
 constexpr int longestRewrite = 8;
 
@@ -201,6 +203,20 @@ void TerminalOutput::write(const ScreenImage& screen, CellPosition cell, std::st
   out += glyph.bytes;
   cursor_ = {cell.column + 1, cell.row};
   cursorKnown_ = glyph.width == 1 && cursor_.column < screenColumnCount;
+}
+
+std::string bringUpToDate(TerminalOutput& output, ShownScreen& shown, const ScreenImage& wanted) {
+  std::string bytes;
+  if (!shown.knowsShown() && output.clear(blankAttribute, bytes)) {
+    ScreenImage blanks;
+    for (std::size_t i = 0; i < blanks.size(); i += 2) {
+      blanks[i] = ' ';
+      blanks[i + 1] = blankAttribute;
+    }
+    shown.assumeShown(blanks);
+  }
+  bytes += output.draw(wanted, shown.changedCells(wanted));
+  return bytes;
 }
 
 }  // namespace platform

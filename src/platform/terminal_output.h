@@ -80,4 +80,9 @@ class TerminalOutput {
   bool cursorKnown_ = false;
 };
 
+// The bytes that bring the terminal from what `shown` holds to `wanted`, which then counts as
+// shown. A terminal that shows nothing known is cleared to blanks first where it can be, so that
+// only the other cells need drawing.
+std::string bringUpToDate(TerminalOutput& output, ShownScreen& shown, const ScreenImage& wanted);
+
 }  // namespace platform
