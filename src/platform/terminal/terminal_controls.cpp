@@ -78,6 +78,13 @@ TerminalControls terminalControls(ColourDepth depth) {
   controls.left = control("cub1");
   controls.clear = control("clear");
   controls.clearTakesBackground = ::tigetflag("bce") > 0;
+  controls.lastCellScrolls = ::tigetflag("am") > 0 && ::tigetflag("xenl") <= 0;
+  controls.insertCharacter = control("ich1");
+  if (controls.insertCharacter.empty()) controls.insertCharacter = withNumbers(controlOf("ich"), 1);
+  if (controlOf("smir") && controlOf("rmir")) {
+    controls.insertOn = control("smir");
+    controls.insertOff = control("rmir");
+  }
   if (depth != ColourDepth::monochrome) {
     for (int colour = 0; colour < (depth == ColourDepth::sixteenColours ? 16 : 8); ++colour) {
       controls.foreground[static_cast<std::size_t>(colour)] =
