@@ -71,8 +71,9 @@ TerminalControls terminalControls(ColourDepth depth) {
   TerminalControls controls;
   controls.normal = control("sgr0");
   controls.bold = control("bold");
-  controls.blink = control("blink");
   controls.reverse = control("rev");
+  controls.blink = blinkControlFor(
+      {control("blink"), control("smul"), control("smso"), controls.bold, controls.reverse}, depth);
   controls.alternateOn = control("smacs");
   controls.alternateOff = control("rmacs");
   controls.left = control("cub1");

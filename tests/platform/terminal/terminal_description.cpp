@@ -4,15 +4,48 @@
 #include <term.h>
 #include <unistd.h>
 
-bool loadTerminalDescription(const std::string& type) {
+#include <array>
+
+#include "platform/terminal/terminal_controls.h"
+
+namespace {
+
+// Every character as itself, one column wide, so that the model's cells read as the screen's.
+std::array<platform::Glyph, 256> plainGlyphs() {
+  std::array<platform::Glyph, 256> glyphs;
+  for (int code = 0; code < 256; ++code) {
+    glyphs[static_cast<std::size_t>(code)] = {std::string(1, static_cast<char>(code)), false, 1};
+  }
+  return glyphs;
+}
+
+}  // namespace
+
+DescribedTerminal::~DescribedTerminal() {
+  if (loaded_) ::del_curterm(cur_term);
+}
+
+bool DescribedTerminal::load(const std::string& type,
+                             const std::function<void(platform::TerminalControls&)>& adjust) {
   int status = 0;
-  return ::setupterm(type.c_str(), STDOUT_FILENO, &status) == OK;
+  loaded_ = ::setupterm(type.c_str(), STDOUT_FILENO, &status) == OK;
+  if (!loaded_) return false;
+  // Curses counts colours only with the terminal taken over; the description's number says it.
+  depth_ = ::tigetnum("colors") >= 8 ? platform::ColourDepth::eightColours
+                                     : platform::ColourDepth::monochrome;
+  platform::TerminalControls controls = platform::terminalControls(depth_);
+  if (adjust) adjust(controls);
+  output_.emplace(controls, plainGlyphs(), depth_);
+  model_.emplace(::tigetflag("am") > 0, ::tigetflag("xenl") > 0);
+  return true;
 }
 
-void unloadTerminalDescription() {
-  if (cur_term) ::del_curterm(cur_term);
+void DescribedTerminal::show(const platform::ScreenImage& wanted) {
+  model_->feed(platform::bringUpToDate(*output_, shown_, wanted));
 }
 
-bool descriptionFlag(const char* name) { return ::tigetflag(name) > 0; }
-
-int descriptionNumber(const char* name) { return ::tigetnum(name); }
+void DescribedTerminal::showAfresh(const platform::ScreenImage& wanted) {
+  shown_.forget();
+  output_->forget();
+  show(wanted);
+}

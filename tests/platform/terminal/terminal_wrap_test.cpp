@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/shown_screen.h"
-#include "platform/terminal/terminal_controls.h"
-#include "platform/terminal_output.h"
-#include "support/terminal_model.h"
 #include "terminal_description.h"
 
 namespace {
@@ -34,15 +30,6 @@ const TerminalCase terminalCases[] = {
     {"sun", true},   {"pcansi", false},    {"mach", false},        {"mach-color", false},
     {"vt100", true}, {"xterm-mono", true}, {"xterm-color", true},
 };
-
-// Every character as itself, one column wide, so that the model's cells read as the screen's.
-std::array<platform::Glyph, 256> plainGlyphs() {
-  std::array<platform::Glyph, 256> glyphs;
-  for (int code = 0; code < 256; ++code) {
-    glyphs[static_cast<std::size_t>(code)] = {std::string(1, static_cast<char>(code)), false, 1};
-  }
-  return glyphs;
-}
 
 void put(ScreenImage& screen, CellPosition cell, char character, std::uint8_t attribute) {
   const auto offset = static_cast<std::size_t>((cell.row * screenColumnCount + cell.column) * 2);
@@ -71,48 +58,35 @@ ScreenImage letters(char first) {
 class TerminalWrapTest : public testing::TestWithParam<TerminalCase> {
  protected:
   void SetUp() override {
-    if (!loadTerminalDescription(GetParam().type)) GTEST_SKIP() << "no description here";
-    depth = descriptionNumber("colors") >= 8 ? platform::ColourDepth::eightColours
-                                             : platform::ColourDepth::monochrome;
-    platform::TerminalControls controls = platform::terminalControls(depth);
-    if (GetParam().insertModeOnly) controls.insertCharacter.clear();
-    output.emplace(controls, plainGlyphs(), depth);
-    model.emplace(descriptionFlag("am"), descriptionFlag("xenl"));
+    ASSERT_TRUE(terminal.load(GetParam().type,
+                              [this](platform::TerminalControls& controls) {
+                                if (GetParam().insertModeOnly) controls.insertCharacter.clear();
+                              }))
+        << "no description of " << GetParam().type << " on this machine";
   }
-  void TearDown() override { unloadTerminalDescription(); }
 
-  void show(const ScreenImage& wanted) {
-    model->feed(platform::bringUpToDate(*output, shown, wanted));
-  }
-  // A fresh start or a resize: nothing on the terminal is known.
-  void showAfresh(const ScreenImage& wanted) {
-    shown.forget();
-    output->forget();
-    show(wanted);
-  }
+  void show(const ScreenImage& wanted) { terminal.show(wanted); }
+  void showAfresh(const ScreenImage& wanted) { terminal.showAfresh(wanted); }
 
   // Every cell shows what the screen holds, the corner blank where it cannot be written.
   void expectShown(const ScreenImage& wanted) {
-    EXPECT_EQ(model->scrolls(), 0);
+    EXPECT_EQ(terminal.model().scrolls(), 0);
     int wrong = 0;
     for (int row = 0; row < screenRowCount; ++row) {
       for (int column = 0; column < screenColumnCount; ++column) {
         const CellPosition cell{column, row};
         const bool blankCorner = cell == corner && !GetParam().cornerShown;
         const std::string expected(1, blankCorner ? ' ' : characterAt(wanted, cell));
-        if (model->cellAt(column, row) != expected && ++wrong <= 5) {
+        if (terminal.model().cellAt(column, row) != expected && ++wrong <= 5) {
           ADD_FAILURE() << "column " << column << ", row " << row << " shows \""
-                        << model->cellAt(column, row) << "\", not \"" << expected << "\"";
+                        << terminal.model().cellAt(column, row) << "\", not \"" << expected << "\"";
         }
       }
     }
     EXPECT_EQ(wrong, 0) << "cells in the wrong place";
   }
 
-  platform::ColourDepth depth = platform::ColourDepth::monochrome;
-  std::optional<platform::TerminalOutput> output;
-  platform::ShownScreen shown;
-  std::optional<TerminalModel> model;
+  DescribedTerminal terminal;
 };
 
 TEST_P(TerminalWrapTest, AFullRedrawLeavesEveryCellInPlace) {
