@@ -302,15 +302,49 @@ fi
 launcher=""
 if [ -n "$unlock" ]; then $unlock; unlock=""; fi
 
-# Any other argument: the usage on standard error, exit code 2, nothing run.
-for arguments in "--print" "--print animals --copies 0" "--frobnicate" "--list extra"; do
+# A wrong argument: one line on standard error that names it and points to --help, exit code 2,
+# nothing run. Each case is the arguments, a tab, and the line.
+while IFS=$'\t' read -r arguments message; do
   fresh "arguments: $arguments"
   # shellcheck disable=SC2086  # the arguments are split on purpose
   run -- $arguments
   expect_status 2
-  expect_in "$work/err" "Usage: mazelograf"
+  printf 'mazelograf: %s (see mazelograf --help)\n' "$message" | diff -u - "$work/err" >&2 ||
+    fail "not the one line expected"
   [ -s "$work/out" ] && fail "something was printed on standard output"
   [ -e "$work/printout.txt" ] && fail "something was printed"
+done <<'CASES'
+--foo	unknown option --foo
+--print animals --colour=red	unknown option --colour
+-h	unknown option -h
+--print	--print needs a subject, by its name or position
+--print animals --copies 0	--copies needs a number from 1 to 999
+--print=animals --copies=	--copies needs a number from 1 to 999
+--list extra	--list takes no other arguments
+--list=all	--list takes no value
+animals	unexpected argument animals
+CASES
+
+# The value of an option may follow an equals sign.
+fresh "--print=NAME --copies=N"
+run -- --print=animals --copies=2
+expect_status 0
+[ "$(grep -c '^MAZELOGRAF nr 1[23]: ANIMALS, ' "$work/out")" = 2 ] || fail "not two puzzles"
+
+# --help and --version into a full or a closed standard output: exit code 1 and the reason.
+for arguments in --help --version; do
+  for into in full closed; do
+    fresh "$arguments into a $into output"
+    if [ "$into" = full ]; then
+      (cd "$work/run" && "$binary" "$arguments" </dev/null >/dev/full 2>"$work/err")
+    else
+      (cd "$work/run" && "$binary" "$arguments" </dev/null >&- 2>"$work/err")
+    fi
+    status=$?
+    : >"$work/out"
+    expect_status 1
+    expect_in "$work/err" "mazelograf: cannot write standard output: "
+  done
 done
 
 if [ "$failures" -gt 0 ]; then

@@ -45,7 +45,7 @@ void runPrinterPuzzle() {
   setPuzzleSize(settings.printerRows, settings.printerColumns);
   pickSubject(chosenSubject);
   if (chosenSubject <= 0) return;
-  openWindow(5, 13, 50, 21, 2, "MAZELOGRAF PRINTER PUZZLE", "Just a moment please.");
+  openWindow({5, 13, 50, 21, 2, "MAZELOGRAF PRINTER PUZZLE", "Just a moment please."});
   switch (makePrinterPuzzle()) {
     case PrinterPuzzleResult::tooFewLetters:
       showImpossible();

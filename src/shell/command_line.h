@@ -1,6 +1,7 @@
 #pragma once
 // What the command line asks for: the menus (no arguments), the usage text, the version, the
-// subject list, or printer puzzles of one subject; anything else is refused.
+// subject list, or printer puzzles of one subject; anything else is refused. An option's value
+// follows it as the next argument or after "=" ("--copies 3", "--copies=3").
 
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@ struct CommandLine {
   RunKind kind = RunKind::menus;
   std::string subject;  // for print: a subject's name (any case) or position
   int copies = 1;       // for print: 1 to 999
-  std::string refusal;  // for refused: what is wrong, when more can be said than the usage
+  std::string refusal;  // for refused: what is wrong, in a few words ("unknown option --foo")
 };
 
 inline constexpr int maxCopies = 999;

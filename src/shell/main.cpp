@@ -38,6 +38,7 @@ constexpr const char* usageText =
     "  --copies N         with --print: N puzzles, 1 to 999 (default 1)\n"
     "  --help             print this text\n"
     "  --version          print the version\n"
+    "An option's value may also follow an equals sign, as in --copies=20.\n"
     "\n"
     "Environment:\n"
     "  MAZELOGRAF_DRIVE_A .. MAZELOGRAF_DRIVE_Z\n"
@@ -97,13 +98,12 @@ int main(int argc, char** argv) {
   switch (line.kind) {
     case RunKind::help:
       std::fputs(usageText, stdout);
-      return 0;
+      return standardOutputWritten() ? 0 : 1;
     case RunKind::version:
       std::puts("mazelograf 1.0");
-      return 0;
+      return standardOutputWritten() ? 0 : 1;
     case RunKind::refused:
-      if (!line.refusal.empty()) complain(line.refusal);
-      std::fputs(usageText, stderr);
+      complain(line.refusal + " (see mazelograf --help)");
       return 2;
     case RunKind::list:
     case RunKind::print:

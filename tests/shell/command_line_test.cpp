@@ -1,4 +1,4 @@
-// What each command line asks for, and which ones are refused.
+// What each command line asks for, and which ones are refused with what reason.
 
 #include "shell/command_line.h"
 
@@ -32,6 +32,16 @@ TEST(CommandLine, EachArgumentListAsksForOneRunOrIsRefused) {
       {{"--print", "3", "--copies", "20"}, RunKind::print, "3", 20},
       {{"--copies", "999", "--print", "FRUIT"}, RunKind::print, "FRUIT", 999},
       {{"--print", "A", "--copies", "1"}, RunKind::print, "A", 1},
+      // A value after "=" is the same value; after "=" even one that looks like an option.
+      {{"--print=animals", "--copies=20"}, RunKind::print, "animals", 20},
+      {{"--copies=2", "--print", "a=b"}, RunKind::print, "a=b", 2},
+      {{"--print=--list"}, RunKind::print, "--list"},
+      {{"--print=A", "B"}, RunKind::refused, "", 1, "unexpected argument B"},
+      {{"--print="}, RunKind::refused, "", 1, needsSubject},
+      {{"--print", "A", "--copies="}, RunKind::refused, "", 1, copiesRange},
+      {{"--print", "A", "--copies=x"}, RunKind::refused, "", 1, copiesRange},
+      {{"--list=yes"}, RunKind::refused, "", 1, "--list takes no value"},
+      {{"--help="}, RunKind::refused, "", 1, "--help takes no value"},
       {{"--print"}, RunKind::refused, "", 1, needsSubject},
       {{"--print", "--copies", "2"}, RunKind::refused, "", 1, needsSubject},
       {{"--print", "A", "--copies", "0"}, RunKind::refused, "", 1, copiesRange},
@@ -40,15 +50,23 @@ TEST(CommandLine, EachArgumentListAsksForOneRunOrIsRefused) {
       {{"--print", "A", "--copies", "2x"}, RunKind::refused, "", 1, copiesRange},
       {{"--print", "A", "--copies"}, RunKind::refused, "", 1, copiesRange},
       {{"--copies", "2"}, RunKind::refused, "", 1, "--copies goes with --print SUBJECT"},
-      {{"--print", "A", "--print", "B"}, RunKind::refused},
-      {{"--print", "A", "--copies", "2", "--copies", "3"}, RunKind::refused},
-      {{"--print", "A", "B"}, RunKind::refused},
-      {{"--print", "A", "--list"}, RunKind::refused},
-      {{"--list", "--print", "A"}, RunKind::refused},
-      {{"--list", "extra"}, RunKind::refused},
-      {{"--help", "--version"}, RunKind::refused},
-      {{"--colour"}, RunKind::refused},
-      {{"animals"}, RunKind::refused},
+      {{"--print", "A", "--print", "B"}, RunKind::refused, "", 1, "--print given twice"},
+      {{"--print", "A", "--copies", "2", "--copies", "3"},
+       RunKind::refused,
+       "",
+       1,
+       "--copies given twice"},
+      {{"--print", "A", "B"}, RunKind::refused, "", 1, "unexpected argument B"},
+      {{"--print", "A", "--list"}, RunKind::refused, "", 1, "--list takes no other arguments"},
+      {{"--list", "--print", "A"}, RunKind::refused, "", 1, "--list takes no other arguments"},
+      {{"--list", "extra"}, RunKind::refused, "", 1, "--list takes no other arguments"},
+      {{"--help", "--version"}, RunKind::refused, "", 1, "--help takes no other arguments"},
+      {{"--colour"}, RunKind::refused, "", 1, "unknown option --colour"},
+      {{"--colour=red"}, RunKind::refused, "", 1, "unknown option --colour"},
+      {{"--print", "A", "-x"}, RunKind::refused, "", 1, "unknown option -x"},
+      {{"--list", "--foo"}, RunKind::refused, "", 1, "unknown option --foo"},
+      {{"animals"}, RunKind::refused, "", 1, "unexpected argument animals"},
+      {{"-"}, RunKind::refused, "", 1, "unexpected argument -"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(joined(c.arguments));
