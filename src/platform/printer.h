@@ -13,6 +13,11 @@ class Printer {
   virtual ~Printer() = default;
   // Delivers one printout; on failure returns false and says why in failure.
   virtual bool print(const PrintJob& job, std::string& failure) = 0;
+  // Where the destination gathers a run's printouts into one file, keeps the printout to go out
+  // with the next delivery and says so; elsewhere keeps nothing, and the caller prints it.
+  virtual bool hold(const PrintJob&) { return false; }
+  // Delivers the printouts held; true when none are. On failure they are dropped.
+  virtual bool deliverHeld(std::string&) { return true; }
 };
 
 }  // namespace platform
