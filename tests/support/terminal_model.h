@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/shown_screen.h"
+#include "platform/screen/shown_screen.h"
 
 class TerminalModel {
  public:

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/shown_screen.h"
-#include "platform/terminal_output.h"
+#include "platform/screen/shown_screen.h"
+#include "platform/screen/terminal_output.h"
 #include "support/terminal_model.h"
 
 class DescribedTerminal {
