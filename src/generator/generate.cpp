@@ -1,10 +1,12 @@
 #include "generator/generate.h"
 
 #include "generator/filling.h"
+#include "generator/generator_hooks.h"
 #include "generator/placement.h"
 #include "generator/puzzle.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
+#include "storage/disk_error.h"
 #include "storage/word_file.h"
 
 void setPuzzleSize(std::int16_t rows, std::int16_t columns) {
@@ -13,7 +15,9 @@ void setPuzzleSize(std::int16_t rows, std::int16_t columns) {
       emptyCellTargetFor(PuzzleGrid.cellCount, settings.emptyCellPercentage);
 }
 
-bool generatePuzzle(std::int16_t rows, std::int16_t columns) {
+namespace {
+
+bool generateFromLoadedWords(std::int16_t rows, std::int16_t columns) {
   loadedWordCount = SubjectCatalogue[loadedSubject].wordCount;
   if (!checkEnoughLetters()) return false;
   PuzzleGrid.rows = rows;
@@ -26,4 +30,19 @@ bool generatePuzzle(std::int16_t rows, std::int16_t columns) {
   fillFreeCells();
   sortHiddenWords();
   return true;
+}
+
+}  // namespace
+
+// The words are read again, under the lock, when another run changed them since they were
+// picked.
+bool generatePuzzle(std::int16_t rows, std::int16_t columns) {
+  fileSkipped = false;
+  bool made = false;
+  if (generatorHooks.holdFiles()) {
+    generatorHooks.loadWords(loadedSubject);
+    if (!fileSkipped) made = generateFromLoadedWords(rows, columns);
+  }
+  generatorHooks.releaseFiles();
+  return made;
 }

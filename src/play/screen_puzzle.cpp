@@ -41,8 +41,7 @@ void lowerTextColours(const ColourLift& lift) {
 }
 
 void numberThePuzzle() {
-  advancePuzzleNumber(screenPuzzleNumber);
-  savePuzzleNumbers();
+  takeScreenPuzzleNumber();
   if (fileSkipped) showDataLossWarning();
 }
 

@@ -28,17 +28,24 @@ void showPrintingNotice() {
 
 }  // namespace
 
-PrinterPuzzleResult makePrinterPuzzle() {
+// The printout goes out with the number it was given; the file holds the next one before it
+// goes, so that another run never prints the same number, even if this one is killed meanwhile.
+PrinterPuzzleResult makePrinterPuzzle(std::int16_t& number) {
   const bool madeIt = generatePuzzle(settings.printerRows, settings.printerColumns);
   if (fileSkipped) return PrinterPuzzleResult::discarded;
   if (!madeIt) return PrinterPuzzleResult::tooFewLetters;
+  if (!reservePrinterPuzzleNumber(number)) return PrinterPuzzleResult::discarded;
+  const bool numberSaved = !fileSkipped;
+  const std::int16_t next = printerPuzzleNumber;
   showPrintingNotice();
-  if (!printPuzzle(settings.printerRows, settings.printerColumns)) {
+  printerPuzzleNumber = number;
+  const bool delivered = printPuzzle(settings.printerRows, settings.printerColumns);
+  printerPuzzleNumber = next;
+  if (!delivered) {
+    if (numberSaved) givePrinterPuzzleNumberBack(number);
     return PrinterPuzzleResult::notDelivered;
   }
-  advancePuzzleNumber(printerPuzzleNumber);
-  savePuzzleNumbers();
-  return fileSkipped ? PrinterPuzzleResult::numberNotSaved : PrinterPuzzleResult::printed;
+  return numberSaved ? PrinterPuzzleResult::printed : PrinterPuzzleResult::numberNotSaved;
 }
 
 void runPrinterPuzzle() {
@@ -46,7 +53,8 @@ void runPrinterPuzzle() {
   pickSubject(chosenSubject);
   if (chosenSubject <= 0) return;
   openWindow(5, 13, 50, 21, 2, "MAZELOGRAF PRINTER PUZZLE", "Just a moment please.");
-  switch (makePrinterPuzzle()) {
+  std::int16_t number = 0;
+  switch (makePrinterPuzzle(number)) {
     case PrinterPuzzleResult::tooFewLetters:
       showImpossible();
       break;

@@ -1,4 +1,7 @@
 #pragma once
+
+#include <cstdint>
+
 // Main-menu choice "2": a puzzle of the printer size from a subject the user picks, printed with
 // the current printer puzzle number, which then advances.
 
@@ -8,11 +11,11 @@ enum class PrinterPuzzleResult {
   printed,         // and the printer puzzle number advanced and saved
   discarded,       // a file operation of the generation was skipped
   tooFewLetters,   // the subject cannot fill the printer size
-  notDelivered,    // printerFailure says why; the number stays
+  notDelivered,    // printerFailure says why; the number is given back
   numberNotSaved,  // printed and the number advanced, but its file was skipped
 };
 
 // The work of the choice once a subject is loaded: a puzzle of the printer size, printed with the
-// current printer puzzle number, which then advances and is saved. Progress and the printing
-// notice go into the window that is open.
-PrinterPuzzleResult makePrinterPuzzle();
+// printer puzzle number taken from the number file (`number`), whose next one is saved before
+// the printout goes out. Progress and the printing notice go into the window that is open.
+PrinterPuzzleResult makePrinterPuzzle(std::int16_t& number);

@@ -42,6 +42,7 @@ std::string reasonOf(IoCondition condition) {
     case IoCondition::driveNotReady:
       return "drive not ready";
     case IoCondition::generalFailure:
+    case IoCondition::filesInUse:
       break;
   }
   return "input/output error";
@@ -58,6 +59,12 @@ std::string driveNote(char letter) {
 
 // The user's Esc in the disk error dialog, said on standard error.
 void reportAndSkip(std::string_view fileName, FileAccess access) {
+  if (ioError == IoCondition::filesInUse) {
+    complain(filesInUseMessage());
+    ioError = IoCondition::none;
+    fileSkipped = true;
+    return;
+  }
   const char* verb = access == FileAccess::reading ? "cannot read " : "cannot write ";
   complain(verb + describeFile(fileName) + ": " + reasonOf(ioError) + "; skipped");
   ioError = IoCondition::none;

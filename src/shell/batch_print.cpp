@@ -67,8 +67,8 @@ bool printOnePuzzle(int subject) {
     complain("no puzzle made: the words of " + shown(subjectName(subject)) + " could not be read");
     return false;
   }
-  const int number = printerPuzzleNumber;
-  switch (makePrinterPuzzle()) {
+  std::int16_t number = 0;
+  switch (makePrinterPuzzle(number)) {
     case PrinterPuzzleResult::printed:
       announcePuzzle(number, subject);
       return true;

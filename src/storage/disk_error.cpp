@@ -6,11 +6,18 @@
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
+#include "storage/data_lock.h"
 
 using platform::IoCondition;
 
 IoCondition ioError = IoCondition::none;
 bool fileSkipped = false;
+
+std::string filesInUseMessage() {
+  const int holder = otherLockHolder();
+  if (holder == 0) return "Files in use by another MAZELOGRAF.";
+  return "Files in use by another MAZELOGRAF (process " + std::to_string(holder) + ").";
+}
 
 namespace {
 
@@ -31,6 +38,8 @@ std::string diskErrorMessage(IoCondition condition) {
       return "Wrong file-format.";
     case IoCondition::diskReadError:
       return "General Error.";
+    case IoCondition::filesInUse:
+      return filesInUseMessage();
     default:
       return "File does not exist in " + drive + " anymore !";
   }
@@ -52,7 +61,10 @@ void awaitRetryOrSkip() {
 
 }  // namespace
 
+// The lock goes while the user decides, so that other runs can go on meanwhile; ENTER takes it
+// again for the repeat, which reads the files afresh.
 void showDiskError() {
+  const bool lockWasHeld = suspendDataLock();
   fileSkipped = false;
   openWindow(7, 8, settings.screenWidth - 7, 20, 2, " ERROR WHILE READING FROM / WRITING TO DISK.",
              "ENTER to repeat, ESC to skip.");
@@ -62,6 +74,7 @@ void showDiskError() {
   platform::writeLine(diskErrorMessage(ioError));
   awaitRetryOrSkip();
   closeWindow();
+  if (lockWasHeld && !fileSkipped && !resumeDataLock()) ioError = IoCondition::none;
 }
 
 void showDataLossWarning() {

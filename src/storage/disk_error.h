@@ -2,6 +2,7 @@
 // The retry-or-skip dialog for a data file that cannot be opened, created or understood, and the
 // warning shown when a skipped save has lost data.
 
+#include <string>
 #include <string_view>
 
 #include "platform/files.h"
@@ -10,6 +11,9 @@
 extern platform::IoCondition ioError;
 // True after the user gave up a file operation with ESC in the disk error dialog.
 extern bool fileSkipped;
+
+// The text that says another run holds the data directory's lock, with its process when known.
+std::string filesInUseMessage();
 
 // Names the problem of ioError and waits: ENTER leaves ioError as it is (the caller tries again),
 // ESC sets ioError to none and fileSkipped to true.

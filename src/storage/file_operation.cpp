@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "settings/settings.h"
+#include "storage/data_lock.h"
 #include "storage/disk_error.h"
 
 using platform::IoCondition;
@@ -117,6 +118,37 @@ void saveDataFile(std::string_view baseAndExtension, const std::vector<std::stri
     }
     if (!retryAfterDiskError(fileName, FileAccess::writing)) return;
   }
+}
+
+void changeDataFile(std::string_view baseAndExtension, const LineMerger& merge) {
+  fileSkipped = false;
+  const DataLockHold hold;
+  if (!hold.taken()) return;
+  for (;;) {
+    const DataFileName fileName = dataFileName(baseAndExtension);
+    std::vector<std::string> current;
+    const bool readable =
+        platform::installedFiles().readTextLines(fileName, current) == IoCondition::none;
+    std::vector<std::string> merged;
+    if (merge(readable ? &current : nullptr, merged)) {
+      if (readable) rememberKnown(fileName);
+    } else {
+      rememberDamaged(fileName);
+    }
+    ioError = keepCopyBeforeReplacing(fileName);
+    if (ioError == IoCondition::none) {
+      ioError = platform::installedFiles().writeTextLines(fileName, merged);
+    }
+    if (ioError == IoCondition::none) {
+      rememberKnown(fileName);
+      return;
+    }
+    if (!retryAfterDiskError(fileName, FileAccess::writing)) return;
+  }
+}
+
+IoCondition writeNewDataFile(std::string_view fileName, const std::vector<std::string>& lines) {
+  return platform::installedFiles().writeTextLines(freeBackupNameOf(fileName), lines);
 }
 
 void forgetFileHistory() {

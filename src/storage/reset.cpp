@@ -1,6 +1,7 @@
 #include "storage/reset.h"
 
 #include "storage/catalogue.h"
+#include "storage/data_lock.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
 #include "storage/puzzle_numbers.h"
@@ -21,4 +22,6 @@ void resetStorageState() {
   ioError = platform::IoCondition::none;
   fileSkipped = false;
   forgetFileHistory();
+  forgetLoadedWords();
+  forgetDataLock();
 }

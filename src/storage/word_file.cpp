@@ -64,37 +64,181 @@ std::vector<std::string> wordLines(int wordCount) {
   return lines;
 }
 
+namespace {
+
+// The words of the loaded subject as its file held them when this run last read or wrote it, and
+// which version of the file that was: a save applies only what this run changed since.
+struct WordFileBase {
+  SubjectNameText subject;
+  std::vector<WordEntry> words;
+  platform::FileStamp stamp;
+};
+WordFileBase base;
+bool wordsSetAside = false;
+
+std::vector<WordEntry> wordsInMemory(int wordCount) {
+  return {WordList.begin() + 1, WordList.begin() + 1 + wordCount};
+}
+
+platform::FileStamp stampOf(std::int16_t subject) {
+  return platform::installedFiles().fileStamp(dataFileName(wordFileName(subject)));
+}
+
+// The loaded subject's words are still those of its file: the same file, or one this run has
+// not written yet (a new subject).
+bool stillLoaded(std::int16_t subject) {
+  return subject == loadedSubject && base.subject == SubjectCatalogue[subject].name &&
+         base.stamp == stampOf(subject);
+}
+
+void takeWords(std::int16_t subject, const std::vector<WordEntry>& words) {
+  const int wordCount = static_cast<int>(words.size());
+  for (int j = 1; j <= wordCount; ++j) WordList[j] = words[j - 1];
+  // Slots past the subject's words lose their text; their used flags stay as they were.
+  for (int j = wordCount + 1; j <= maxWordCount; ++j) WordList[j].text.clear();
+  workOutLongestWord(wordCount);
+  SubjectCatalogue[subject].wordCount = static_cast<std::int16_t>(wordCount);
+  if (subject == loadedSubject) loadedWordCount = static_cast<std::int16_t>(wordCount);
+}
+
+void takeLoadedWords(std::int16_t subject, const std::vector<WordEntry>& words) {
+  loadedSubject = subject;
+  takeWords(subject, words);
+}
+
+}  // namespace
+
 // The file is the truth about its words: the subject's word count becomes the number it holds,
-// whatever the catalogue said, and reaches the catalogue file with its next save.
+// whatever the catalogue said, and reaches the catalogue file with its next save. A subject
+// already loaded is read again when its file changed on disk since.
 void loadWordFile(std::int16_t subject) {
   fileSkipped = false;
-  if (subject == loadedSubject) return;
+  if (stillLoaded(subject)) return;
+  const platform::FileStamp stamp = stampOf(subject);
   int wordCount = 0;
   bool wordsLeftOver = false;
+  WordTable words = WordList;
   loadDataFile(wordFileName(subject), [&](const std::vector<std::string>& lines) {
-    WordTable words = WordList;
-    if (!readWordLines(lines, words, wordCount, wordsLeftOver)) return false;
-    // Slots past the subject's words lose their text; their used flags stay as they were.
-    for (int j = wordCount + 1; j <= maxWordCount; ++j) words[j].text.clear();
-    WordList = words;
+    WordTable read = WordList;
+    if (!readWordLines(lines, read, wordCount, wordsLeftOver)) return false;
+    words = read;
     return true;
   });
   if (fileSkipped) return;
   // Words past the 500th are not taken; the file is kept whole before it is first replaced.
   if (wordsLeftOver) keepBeforeFirstReplacement(wordFileName(subject));
-  workOutLongestWord(wordCount);
-  SubjectCatalogue[subject].wordCount = static_cast<std::int16_t>(wordCount);
-  loadedSubject = subject;
-  loadedWordCount = static_cast<std::int16_t>(wordCount);
+  WordList = words;
+  takeLoadedWords(subject, {words.begin() + 1, words.begin() + 1 + wordCount});
+  base = {SubjectCatalogue[subject].name, wordsInMemory(wordCount), stamp};
 }
 
 bool wordFileOnDisk(std::int16_t subject) {
   return platform::installedFiles().fileExists(dataFileName(wordFileName(subject)));
 }
 
+namespace {
+
+std::vector<std::string> linesOf(const std::vector<WordEntry>& words) {
+  std::vector<std::string> lines;
+  for (const WordEntry& word : words) {
+    lines.push_back(word.text.str());
+    lines.push_back(numberLine(word.used ? 1 : 0));
+  }
+  return lines;
+}
+
+// The words the file holds now; false when its lines are no word file.
+bool wordsOnDisk(const std::vector<std::string>& lines, std::vector<WordEntry>& words) {
+  static WordTable read;
+  int wordCount = 0;
+  bool wordsLeftOver = false;
+  if (!readWordLines(lines, read, wordCount, wordsLeftOver) || wordsLeftOver) return false;
+  words.assign(read.begin() + 1, read.begin() + 1 + wordCount);
+  return true;
+}
+
+}  // namespace
+
 void saveWordFile(std::int16_t subject) {
   const int wordCount = std::clamp<int>(SubjectCatalogue[subject].wordCount, 0, maxWordCount);
-  saveDataFile(wordFileName(subject), wordLines(wordCount));
+  const std::vector<WordEntry> mine = wordsInMemory(wordCount);
+  const std::vector<WordEntry> since =
+      base.subject == SubjectCatalogue[subject].name ? base.words : std::vector<WordEntry>{};
+  std::vector<WordEntry> saved;
+  std::vector<WordEntry> setAside;
+  changeDataFile(wordFileName(subject),
+                 [&](const std::vector<std::string>* current, std::vector<std::string>& merged) {
+                   std::vector<WordEntry> onDisk;
+                   const bool understood = current == nullptr || wordsOnDisk(*current, onDisk);
+                   if (current == nullptr || !understood || onDisk == since) {
+                     saved = mine;
+                     setAside.clear();
+                   } else {
+                     saved = mergeWordChanges(since, mine, onDisk, setAside);
+                   }
+                   merged = linesOf(saved);
+                   return understood;
+                 });
   if (fileSkipped) return;
-  workOutLongestWord(wordCount);
+  wordsSetAside = !setAside.empty();
+  if (wordsSetAside) writeNewDataFile(dataFileName(wordFileName(subject)), linesOf(setAside));
+  takeWords(subject, saved);
+  base = {SubjectCatalogue[subject].name, saved, stampOf(subject)};
+}
+
+bool lastSaveSetWordsAside() { return wordsSetAside; }
+
+void startNewSubjectWords(std::int16_t subject) {
+  clearWordList();
+  takeLoadedWords(subject, {});
+  base = {SubjectCatalogue[subject].name, {}, stampOf(subject)};
+}
+
+void forgetLoadedWords() {
+  base = WordFileBase{};
+  wordsSetAside = false;
+}
+
+namespace {
+
+bool holds(const std::vector<WordEntry>& words, const WordEntry& word) {
+  return std::any_of(words.begin(), words.end(),
+                     [&](const WordEntry& w) { return w.text == word.text; });
+}
+
+// Where the word belongs: after every word that is not greater, as the editor puts it.
+void insertInOrder(std::vector<WordEntry>& words, const WordEntry& word) {
+  auto place = words.begin();
+  for (auto i = words.begin(); i != words.end() && !(word.text < i->text); ++i) place = i + 1;
+  words.insert(place, word);
+}
+
+}  // namespace
+
+std::vector<WordEntry> mergeWordChanges(const std::vector<WordEntry>& since,
+                                        const std::vector<WordEntry>& mine,
+                                        const std::vector<WordEntry>& onDisk,
+                                        std::vector<WordEntry>& setAside) {
+  std::vector<WordEntry> merged;
+  for (const WordEntry& word : onDisk) {
+    if (holds(since, word) && !holds(mine, word)) continue;  // this run deleted it
+    merged.push_back(word);
+  }
+  for (const WordEntry& word : mine) {
+    const auto before = std::find_if(since.begin(), since.end(),
+                                     [&](const WordEntry& w) { return w.text == word.text; });
+    if (before == since.end()) {
+      if (holds(merged, word)) continue;
+      if (merged.size() < static_cast<std::size_t>(maxWordCount)) {
+        insertInOrder(merged, word);
+      } else {
+        setAside.push_back(word);
+      }
+    } else if (before->used != word.used) {
+      for (WordEntry& held : merged) {
+        if (held.text == word.text) held.used = word.used;
+      }
+    }
+  }
+  return merged;
 }

@@ -14,6 +14,7 @@ struct WordEntry {
   FixedString<19> text;
   // Set for a word that has been hidden in a puzzle.
   bool used = false;
+  bool operator==(const WordEntry&) const = default;
 };
 
 using WordTable = std::array<WordEntry, maxWordCount + 1>;  // slots 1 to 500
@@ -30,11 +31,30 @@ extern std::array<bool, 2> flagValues;
 
 // Empties every slot of WordList: no text, not used.
 void clearWordList();
-// Reads subject i's word file into WordList, unless subject i is already loaded; the subject's
-// wordCount becomes the number of words the file holds.
+// Reads subject i's word file into WordList, unless subject i is loaded already and its file is
+// as this run last read or wrote it (or not written yet); the subject's wordCount becomes the
+// number of words the file holds.
 void loadWordFile(std::int16_t subject);
-// Replaces subject i's word file with the first wordCount slots of WordList.
+// Saves the first wordCount slots of WordList as subject i's words. Under the data directory's
+// lock the file is read again and gets what this run changed since it last read or wrote it
+// (words added and deleted, used flags changed), over whatever another run changed meanwhile;
+// WordList and the word count then hold the words saved. Words added that no longer fit are
+// written to a backup beside the file (lastSaveSetWordsAside).
 void saveWordFile(std::int16_t subject);
+// True when the last save kept some of this run's new words in a backup only.
+bool lastSaveSetWordsAside();
+// A new subject, whose word file is still to be written, as the loaded one, without words.
+void startNewSubjectWords(std::int16_t subject);
+// No subject's words in memory any more, as at start-up.
+void forgetLoadedWords();
+
+// The words of a file that was `since` when this run read it, is `onDisk` now, and that this run
+// changed into `mine`: onDisk with this run's deletions, its used flags and its new words in
+// their place; new words past the 500th go to setAside.
+std::vector<WordEntry> mergeWordChanges(const std::vector<WordEntry>& since,
+                                        const std::vector<WordEntry>& mine,
+                                        const std::vector<WordEntry>& onDisk,
+                                        std::vector<WordEntry>& setAside);
 
 // True when subject i's word file is on disk, as a regular file.
 bool wordFileOnDisk(std::int16_t subject);

@@ -7,6 +7,7 @@
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
+#include "storage/data_lock.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
 #include "storage/word_file.h"
@@ -28,19 +29,6 @@ bool deleteWordFile(const SubjectNameText& name) {
     showDiskError();
     if (fileSkipped) return false;
   }
-}
-
-void removeFromCatalogue(std::int16_t subject) {
-  for (int i = subject; i < subjectCount; ++i) SubjectCatalogue[i] = SubjectCatalogue[i + 1];
-  SubjectCatalogue[subjectCount] = Subject{};
-  --subjectCount;
-  loadedSubject = 0;
-}
-
-void insertIntoCatalogue(std::int16_t position, const Subject& subject) {
-  for (int i = subjectCount; i >= position; --i) SubjectCatalogue[i + 1] = SubjectCatalogue[i];
-  SubjectCatalogue[position] = subject;
-  ++subjectCount;
 }
 
 // Waits for Y or N, small or capital, straight from the keyboard; every other key beeps.
@@ -74,31 +62,42 @@ bool newNameGiven() {
   return !newSubjectDescription.empty() && !newSubjectName.empty() && !editEscaped;
 }
 
-// Takes the subject out of the catalogue and puts it in again where its (new) name belongs, as
-// the loaded and chosen subject; the WordList keeps its words.
-void moveInCatalogue(std::int16_t subject, const Subject& moved) {
-  removeFromCatalogue(subject);
-  const std::int16_t position = findSubjectName(moved.name, noSubject).position;
-  insertIntoCatalogue(position, moved);
-  loadedSubject = position;
-  chosenSubject = position;
-}
-
 // The words stay on disk under the old or the new name at every moment, whatever fails or is
 // skipped: they are written under the new name, then the catalogue follows, and the old file
 // goes only once the catalogue names the new one. When both names lead to the same file (the
 // same name, or only its case changed), the file is replaced in place and nothing is deleted.
+// Under the lock, the words moved are those on disk then, and a new name that another run took
+// meanwhile gives way to the next numbered one.
 void renameChosenSubject() {
-  const Subject old = SubjectCatalogue[chosenSubject];
-  const bool sameFile = platform::installedFiles().leadToSameFile(wordFileName(old.name),
-                                                                  wordFileName(newSubjectName));
-  moveInCatalogue(chosenSubject, Subject{newSubjectName, newSubjectDescription, old.wordCount});
-  saveWordFile(chosenSubject);
+  const SubjectNameText oldName = SubjectCatalogue[chosenSubject].name;
+  const DataLockHold hold;
+  if (!hold.taken()) return;
+  reloadCatalogue();
+  const std::int16_t position = subjectNamed(oldName.view());
+  if (position == 0) return;  // another run deleted it meanwhile
+  loadWordFile(position);
+  if (fileSkipped) return;
+  const Subject old = SubjectCatalogue[position];
+  SubjectNameText name = newSubjectName;
+  if (findSubjectName(name, position).taken) name = nameForDescription(name, "", position);
+  const Subject renamed{name, newSubjectDescription, old.wordCount};
+  const bool sameFile =
+      platform::installedFiles().leadToSameFile(wordFileName(old.name), wordFileName(renamed.name));
+  removeSubjectNamed(old.name.view());
+  putSubject(renamed);
+  saveWordFile(subjectNamed(renamed.name.view()));
   if (fileSkipped && !sameFile) {
-    moveInCatalogue(chosenSubject, old);  // without its words the new name would list nothing
+    // Without its words the new name would list nothing.
+    removeSubjectNamed(renamed.name.view());
+    putSubject(old);
+    chosenSubject = loadedSubject = subjectNamed(old.name.view());
     return;
   }
-  saveCatalogue();
+  changeCatalogue([&] {
+    removeSubjectNamed(old.name.view());
+    putSubject(renamed);
+  });
+  chosenSubject = loadedSubject = subjectNamed(renamed.name.view());
   if (!fileSkipped && !sameFile) deleteWordFile(old.name);
 }
 
@@ -129,11 +128,10 @@ void addSubject() {
     showMaximumSubjects();
     return;
   }
-  insertIntoCatalogue(search.position, Subject{newSubjectName, newSubjectDescription, 0});
-  clearWordList();
-  loadedSubject = search.position;
-  chosenSubject = search.position;
-  editWords(WordEditMode::addWords, search.position);
+  putSubject(Subject{newSubjectName, newSubjectDescription, 0});
+  chosenSubject = subjectNamed(newSubjectName.view());
+  startNewSubjectWords(chosenSubject);
+  editWords(WordEditMode::addWords, chosenSubject, true);
 }
 
 // The catalogue goes first and the word file after it, and only once the catalogue without the
@@ -147,9 +145,11 @@ void deleteSubject() {
     platform::writeText(" Ok.");
     useTextForeground();
     const SubjectNameText name = SubjectCatalogue[chosenSubject].name;
-    removeFromCatalogue(chosenSubject);
-    saveCatalogue();
-    if (!fileSkipped) deleteWordFile(name);
+    const DataLockHold hold;
+    if (hold.taken()) {
+      changeCatalogue([&name] { removeSubjectNamed(name.view()); });
+      if (!fileSkipped) deleteWordFile(name);
+    }
   }
   closeWindow();
 }

@@ -26,6 +26,11 @@ struct NameSearch {
 };
 
 NameSearch findSubjectName(std::string_view name, std::int16_t setAside);
+// The name, or when a subject of another description holds it, the first free numbered name
+// made from it (the name cut to six characters, then 01 to 99).
+SubjectNameText nameForDescription(const SubjectNameText& name,
+                                   const SubjectDescriptionText& description,
+                                   std::int16_t setAside);
 // Asks for a description, proposes a free name from it and lets the user accept or edit it.
 void enterSubjectName();
 

@@ -33,22 +33,20 @@ std::string numberedName(std::string_view proposal, int number) {
   return name + std::to_string(number);
 }
 
-// A proposal held by a subject of another description makes way for the first free numbered one.
-SubjectNameText proposeName() {
-  SubjectNameText proposal = nameFromDescription(newSubjectDescription);
-  const NameSearch search = findSubjectName(proposal, setAsideSubject);
-  if (!search.taken || SubjectCatalogue[search.position].description == newSubjectDescription) {
-    return proposal;
-  }
-  const SubjectNameText base = proposal;
+}  // namespace
+
+SubjectNameText nameForDescription(const SubjectNameText& name,
+                                   const SubjectDescriptionText& description,
+                                   std::int16_t setAside) {
+  const NameSearch search = findSubjectName(name, setAside);
+  if (!search.taken || SubjectCatalogue[search.position].description == description) return name;
+  SubjectNameText proposal = name;
   for (int k = 1; k <= lastNumberedName; ++k) {
-    proposal = numberedName(base, k);
-    if (!findSubjectName(proposal, setAsideSubject).taken) break;
+    proposal = numberedName(name, k);
+    if (!findSubjectName(proposal, setAside).taken) break;
   }
   return proposal;
 }
-
-}  // namespace
 
 NameSearch findSubjectName(std::string_view name, std::int16_t setAside) {
   const SubjectNameText wanted = name;
@@ -78,7 +76,8 @@ void enterSubjectName() {
   }
   newSubjectDescription = editValue;
   editMask = nameMask;
-  editValue = proposeName();
+  editValue = nameForDescription(nameFromDescription(newSubjectDescription), newSubjectDescription,
+                                 setAsideSubject);
   editUpcase = true;
   editField(26, 4, editMask, editValue, editUpcase, editNumber);
   newSubjectName = editValue;

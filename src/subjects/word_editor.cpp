@@ -8,8 +8,11 @@
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
+#include "storage/data_lock.h"
 #include "storage/disk_error.h"
+#include "storage/file_operation.h"
 #include "storage/word_file.h"
+#include "subjects/maintenance.h"
 #include "subjects/picker.h"
 #include "subjects/subject_screen.h"
 #include "subjects/word_list_edit.h"
@@ -20,6 +23,8 @@ constexpr std::string_view wordMask = "@AAAAAAAAAAAAAAAAAAAA";
 
 struct WordEditorState {
   std::int16_t subject = 0;
+  // The subject is not in the catalogue file yet: another run may take its name meanwhile.
+  bool newSubject = false;
   WordEditMode mode = WordEditMode::addWords;
   std::int16_t listPosition = 0;
   bool changed = false;
@@ -127,22 +132,60 @@ void readEntries() {
   }
 }
 
+// A new subject that the catalogue has no room for any more: its entry and its words are kept in
+// backups beside the files.
+void setSubjectAside(const Subject& subject) {
+  writeNewDataFile(dataFileName(subject.name + ".RBK"), wordLines(subject.wordCount));
+  writeNewDataFile(dataFileName(catalogueFile()), catalogueLinesOf(subject));
+  showDataLossWarning();
+}
+
+// The subject as the catalogue holds it now, put in again when another run deleted it; a new one
+// whose name another run took meanwhile joins that subject (same description) or takes the next
+// numbered name. False when there is no room for it.
+bool findSubjectAgain(Subject& subject) {
+  reloadCatalogue();
+  if (editor.newSubject) subject.name = nameForDescription(subject.name, subject.description, 0);
+  std::int16_t position = subjectNamed(subject.name.view());
+  if (position == 0) {
+    if (!putSubject(subject)) return false;
+    position = subjectNamed(subject.name.view());
+  }
+  SubjectCatalogue[position].wordCount = subject.wordCount;
+  editor.subject = loadedSubject = chosenSubject = position;
+  return true;
+}
+
+// Under the lock the visit's additions and deletions go into the files as they are now.
 void saveChanges() {
   useMarkedForeground();
   platform::writeText(" Just a moment, please ");
   useTextForeground();
+  const DataLockHold hold;
+  Subject subject = SubjectCatalogue[editor.subject];
+  if (!hold.taken()) {
+    showDataLossWarning();
+    return;
+  }
+  if (!findSubjectAgain(subject)) {
+    setSubjectAside(subject);
+    return;
+  }
   saveWordFile(editor.subject);
   if (fileSkipped) showDataLossWarning();
   // A new subject whose words could not be written is not listed on disk yet, where it would not
   // open; it stays in memory, loaded, so that its words can be saved again.
   if (fileSkipped && !wordFileOnDisk(editor.subject)) return;
-  saveCatalogue();
+  if (!fileSkipped && lastSaveSetWordsAside()) showDataLossWarning();
+  subject.wordCount = SubjectCatalogue[editor.subject].wordCount;
+  changeCatalogue([&subject] { putSubject(subject); });
+  editor.subject = loadedSubject = chosenSubject = subjectNamed(subject.name.view());
   if (fileSkipped) showDataLossWarning();
 }
 
 }  // namespace
 
-void editWords(WordEditMode startMode, std::int16_t subject) {
+void editWords(WordEditMode startMode, std::int16_t subject, bool newSubject) {
   if (subject == 0) {
     pickSubject(chosenSubject);
     if (chosenSubject <= 0) return;
@@ -150,6 +193,7 @@ void editWords(WordEditMode startMode, std::int16_t subject) {
   }
   editor = WordEditorState{};
   editor.subject = subject;
+  editor.newSubject = newSubject;
   editor.mode = startMode;
   keyLog.clear();
   drawEditorScreen();

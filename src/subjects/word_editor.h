@@ -8,5 +8,7 @@
 enum class WordEditMode { addWords, deleteWords };
 
 // With subject 0 the editor asks for the subject itself through pickSubject; any other index
-// must already be the chosenSubject and the loadedSubject, with its words in the WordList.
-void editWords(WordEditMode startMode, std::int16_t subject);
+// must already be the chosenSubject and the loadedSubject, with its words in the WordList, and
+// newSubject says that it is not in the catalogue file yet. The save, at the end, applies the
+// words added and deleted in this visit to the files as they are then (see saveWordFile).
+void editWords(WordEditMode startMode, std::int16_t subject, bool newSubject = false);

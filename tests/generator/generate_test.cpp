@@ -8,6 +8,7 @@
 
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
+#include "platform/atomic_file.h"
 #include "platform/random.h"
 #include "platform/text_screen.h"
 #include "screen/windows.h"
@@ -42,8 +43,9 @@ TEST_F(GenerateTest, TooFewLettersIsImpossibleAndChangesNothing) {
 TEST_F(GenerateTest, ASkippedSaveIsWarnedAboutAndLeftInFileSkippedForTheCallerToDiscard) {
   load(addSubject("FRUIT", {"APPLE", "BANANA", "CHERRY", "DAMSON", "ELDERBERRY", "FIG", "GRAPE",
                             "KIWI", "LEMON", "MANGO", "NECTARINE", "ORANGE", "PEACH"}));
-  std::filesystem::remove(dataFile("FRUIT.RBK"));
-  std::filesystem::create_directory(dataFile("FRUIT.RBK"));  // cannot be replaced
+  // The disk is full: the word file cannot be replaced.
+  platform::setWriteStepHook(
+      [](platform::WriteStep) { return platform::IoCondition::diskWriteError; });
   settings.fillMode = 0;
   openWaitingWindow();
   fake.pushKey(27);
@@ -55,6 +57,7 @@ TEST_F(GenerateTest, ASkippedSaveIsWarnedAboutAndLeftInFileSkippedForTheCallerTo
   fake.pushKey(' ');
   bool made = false;
   ASSERT_TRUE(run([&] { made = generate(6, 5); }));
+  platform::setWriteStepHook(nullptr);
   EXPECT_TRUE(made);
   EXPECT_TRUE(fileSkipped);
   EXPECT_EQ(fake.keysLeft(), 0u);

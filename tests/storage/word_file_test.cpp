@@ -37,10 +37,10 @@ TEST_F(WordFileTest, ASavedAndReloadedWordFileIsTheSameByteForByte) {
   EXPECT_EQ(readDataFile("BIRDS.RBK"), threeBirds);
 }
 
-TEST_F(WordFileTest, TheLoadedSubjectIsNotReadAgain) {
+TEST_F(WordFileTest, TheLoadedSubjectIsReadAgainOnlyWhenItsFileChanged) {
   writeDataFile("BIRDS.RBK", threeBirds);
   ASSERT_TRUE(run([] { loadWordFile(1); }));
-  writeDataFile("BIRDS.RBK", "CHANGED\r\n1\r\nX\r\n1\r\nY\r\n1\r\n");
+  WordList[1].text = "INMEMORY";
   fileSkipped = true;
   ioError = IoCondition::accessDenied;
   longestWord = 5;
@@ -48,7 +48,14 @@ TEST_F(WordFileTest, TheLoadedSubjectIsNotReadAgain) {
   EXPECT_FALSE(fileSkipped);
   EXPECT_EQ(ioError, IoCondition::accessDenied);
   EXPECT_EQ(longestWord, 5);
-  EXPECT_EQ(WordList[1].text, "EAGLE");
+  EXPECT_EQ(WordList[1].text, "INMEMORY");
+
+  // Another program replaces the file: the next load takes what it holds now.
+  writeDataFile("BIRDS.RBK", "CHANGED\r\n1\r\nX\r\n1\r\n");
+  ASSERT_TRUE(run([] { loadWordFile(1); }));
+  EXPECT_EQ(WordList[1].text, "CHANGED");
+  EXPECT_EQ(SubjectCatalogue[1].wordCount, 2);
+  EXPECT_EQ(longestWord, 7);
 }
 
 TEST_F(WordFileTest, AnEmptySubjectLoadsAsAnEmptyList) {
