@@ -66,7 +66,10 @@ fresh "--help"
 run -- --help
 expect_status 0
 expect_in "$work/out" "mazelograf --list"
-expect_in "$work/out" "mazelograf --print SUBJECT [--copies N]"
+expect_in "$work/out" "mazelograf --print SUBJECT [--copies N] [--size ROWSxCOLUMNS]"
+expect_in "$work/out" "--size 15x15"
+expect_in "$work/out" "--directions easy"
+expect_in "$work/out" "E,S,SE"
 
 # --list: the catalogue in aligned columns; a terminal that could not run the menus is no
 # hindrance.
@@ -141,6 +144,21 @@ for number in 12 13 14; do
   pdftotext "$work/pdf/puzzle-$number.pdf" - 2>/dev/null | grep -qx "Nr: $number" ||
     fail "puzzle-$number.pdf does not show the number $number"
 done
+[ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 15 5)" ] || fail "the number file is not 15 and 5"
+
+# A PDF destination without %n holds the run's set: written once after the last puzzle, the
+# three printouts in number order, then one page with their three keys.
+fresh "--print --copies 3 into one PDF"
+run MAZELOGRAF_PRINTER="$work/run/class.pdf" -- --print animals --copies 3
+expect_status 0
+[ "$(grep -c '^MAZELOGRAF nr 1[234]: ANIMALS' "$work/out")" = 3 ] || fail "not three puzzles announced"
+pages="$(pdfinfo "$work/run/class.pdf" | sed -n 's/^Pages: *//p')"
+[ "$pages" = 4 ] || fail "$pages pages, not three printouts and one page of keys"
+[ "$(pdftotext -l 3 "$work/run/class.pdf" - | grep -oE '^Nr: [0-9]+' | tr '\n' ' ')" = \
+  "Nr: 12 Nr: 13 Nr: 14 " ] || fail "the printouts are not 12, 13, 14 in order"
+[ "$(pdftotext -f 4 -l 4 "$work/run/class.pdf" - | grep -oE 'MAZELOGRAF nr [0-9]+: answer key' |
+  tr '\n' ' ')" = "MAZELOGRAF nr 12: answer key MAZELOGRAF nr 13: answer key MAZELOGRAF nr 14: answer key " ] ||
+  fail "the last page does not hold the keys of 12, 13 and 14"
 [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 15 5)" ] || fail "the number file is not 15 and 5"
 
 # A name outside ASCII, given in UTF-8, finds the subject whose name the catalogue holds in the
@@ -235,6 +253,15 @@ failure_case "printer file cannot be opened" "Cannot open $work/none/out.txt" \
 fresh "PDF file cannot be written"
 failure_case "PDF file cannot be written" "the printout could not be delivered: " \
   MAZELOGRAF_PRINTER="$work/none/puzzle-%n.pdf" -- --print animals
+fresh "PDF set file cannot be written"
+failure_case "PDF set file cannot be written" \
+  "the printout could not be delivered: Cannot write $work/none/class.pdf: No such file or directory" \
+  MAZELOGRAF_PRINTER="$work/none/class.pdf" -- --print animals --copies 3
+expect_in "$work/err" "the 3 puzzles of this run were not delivered; the next puzzle gets number 12 again"
+fresh "PDF set file is a directory"
+mkdir "$work/run/class.pdf"
+failure_case "PDF set file is a directory" "Cannot write $work/run/class.pdf: it is a directory" \
+  MAZELOGRAF_PRINTER="$work/run/class.pdf" -- --print animals
 fresh "print server cannot be reached"
 failure_case "print server cannot be reached" "the printout could not be delivered: " \
   MAZELOGRAF_PRINTER=lp: -- --print animals
@@ -302,16 +329,93 @@ fi
 launcher=""
 if [ -n "$unlock" ]; then $unlock; unlock=""; fi
 
-# Any other argument: the usage on standard error, exit code 2, nothing run.
-for arguments in "--print" "--print animals --copies 0" "--frobnicate" "--list extra"; do
+# A wrong argument: one line on standard error that names it and points to --help, exit code 2,
+# nothing run. Each case is the arguments, a tab, and the line.
+while IFS=$'\t' read -r arguments message; do
   fresh "arguments: $arguments"
   # shellcheck disable=SC2086  # the arguments are split on purpose
   run -- $arguments
   expect_status 2
-  expect_in "$work/err" "Usage: mazelograf"
+  printf 'mazelograf: %s (see mazelograf --help)\n' "$message" | diff -u - "$work/err" >&2 ||
+    fail "not the one line expected"
   [ -s "$work/out" ] && fail "something was printed on standard output"
   [ -e "$work/printout.txt" ] && fail "something was printed"
+done <<'CASES'
+--foo	unknown option --foo
+--print animals --colour=red	unknown option --colour
+-h	unknown option -h
+--print	--print needs a subject, by its name or position
+--print animals --copies 0	--copies needs a number from 1 to 999
+--print=animals --copies=	--copies needs a number from 1 to 999
+--list extra	--list takes no other arguments
+--list=all	--list takes no value
+animals	unexpected argument animals
+CASES
+
+# The value of an option may follow an equals sign.
+fresh "--print=NAME --copies=N"
+run -- --print=animals --copies=2
+expect_status 0
+[ "$(grep -c '^MAZELOGRAF nr 1[23]: ANIMALS, ' "$work/out")" = 2 ] || fail "not two puzzles"
+
+# --help and --version into a full or a closed standard output: exit code 1 and the reason.
+for arguments in --help --version; do
+  for into in full closed; do
+    fresh "$arguments into a $into output"
+    if [ "$into" = full ]; then
+      (cd "$work/run" && "$binary" "$arguments" </dev/null >/dev/full 2>"$work/err")
+    else
+      (cd "$work/run" && "$binary" "$arguments" </dev/null >&- 2>"$work/err")
+    fi
+    status=$?
+    : >"$work/out"
+    expect_status 1
+    expect_in "$work/err" "mazelograf: cannot write standard output: "
+  done
 done
+
+# --size for one run: a 15 x 15 printout although the settings say 12 x 12, the settings file as
+# it was; a size outside the printer puzzle's limits is refused with them.
+fresh "--size 15x15"
+settings_file C: '\' 12 12 >"$work/c/SETUP.QZ"
+cp "$work/c/SETUP.QZ" "$work/setup-before"
+run -- --print animals --size 15x15
+expect_status 0
+[ "$(first_grid "$work/printout.txt" | grep -cE '^ *│( .){15} │$')" = 15 ] ||
+  fail "the grid is not 15 x 15"
+cmp -s "$work/setup-before" "$work/c/SETUP.QZ" || fail "the settings file changed"
+fresh "--size 60x60"
+run -- --print animals --size 60x60
+expect_status 2
+expect_in "$work/err" "--size needs ROWSxCOLUMNS, from 8x5 to 55x36"
+[ -e "$work/printout.txt" ] && fail "something was printed"
+
+# The directions: a value the variable does not take stops the run before anything is made; the
+# option wins over the variable, so both together print what the option alone prints.
+keep_printout() {  # FILE NAME=value ... -- ARGUMENTS: the printout of a fresh run, kept in FILE
+  local kept="$1"
+  shift
+  fresh "directions: $*"
+  run "$@"
+  expect_status 0
+  cp "$work/printout.txt" "$kept"
+}
+for value in up "E,,S" "easy medium"; do
+  fresh "MAZELOGRAF_DIRECTIONS=$value"
+  run MAZELOGRAF_DIRECTIONS="$value" -- --print animals
+  expect_status 2
+  expect_in "$work/err" "MAZELOGRAF_DIRECTIONS takes easy, medium, hard or compass names"
+  [ -e "$work/printout.txt" ] && fail "something was printed"
+done
+keep_printout "$work/all-eight" -- --print animals
+keep_printout "$work/easy" MAZELOGRAF_DIRECTIONS=easy -- --print animals
+cmp -s "$work/easy" "$work/all-eight" && fail "easy printed the puzzle of all eight directions"
+keep_printout "$work/easy-option" -- --print animals --directions EASY
+cmp -s "$work/easy-option" "$work/easy" || fail "--directions easy differs from the variable"
+keep_printout "$work/hard-over-easy" MAZELOGRAF_DIRECTIONS=easy -- --print animals --directions hard
+cmp -s "$work/hard-over-easy" "$work/all-eight" || fail "--directions hard did not win"
+keep_printout "$work/eight-named" MAZELOGRAF_DIRECTIONS=N,NE,E,SE,S,SW,W,NW -- --print animals
+cmp -s "$work/eight-named" "$work/all-eight" || fail "all eight by name differ from the default"
 
 if [ "$failures" -gt 0 ]; then
   echo "Command-line tests: $failures failed" >&2

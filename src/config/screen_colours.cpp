@@ -5,7 +5,8 @@
 
 #include "config/configuration_menu.h"
 #include "config/dialog_support.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
+#include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
@@ -73,7 +74,7 @@ int movedItem(int item, char pressed) {
 }  // namespace
 
 void drawColourChooser(int item) {
-  requestWindow(15, 8, 65, 22, 1, " SELECTING SCREEN COLORS ", " Use Crsr-keys. ENTER = Menu.");
+  openWindow({15, 8, 65, 22, 1, " SELECTING SCREEN COLORS ", " Use Crsr-keys. ENTER = Menu."});
   platform::writeAt(3, 2, "Foreground." + std::string(21, ' ') + "Background.");
   platform::writeAt(5, 4, "                FRAME       ");
   platform::writeAt(5, 5, "        HEADING/FOOTER in kader.");

@@ -5,7 +5,8 @@
 
 #include "generator/directions.h"
 #include "generator/puzzle.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
+#include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
@@ -183,8 +184,8 @@ void findWords() {
 }
 
 void askStop() {
-  requestWindow(15, 11, 65, 19, 1, " STOP FINDING MORE HIDDEN WORDS. ",
-                " Do you want to stop with this MAZELOGRAF ? ");
+  openWindow({15, 11, 65, 19, 1, " STOP FINDING MORE HIDDEN WORDS. ",
+              " Do you want to stop with this MAZELOGRAF ? "});
   platform::gotoXY(18, 2);
   platform::writeText("Enter 'Y' to quit.");
   const char answer = waitKey();

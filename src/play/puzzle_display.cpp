@@ -4,9 +4,10 @@
 #include <string>
 
 #include "generator/puzzle.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "play/find_words.h"
 #include "play/screen_puzzle.h"
+#include "screen/frame.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
@@ -60,10 +61,10 @@ std::string puzzleFooter() {
 }
 
 void showPuzzle() {
-  requestWindow(1, 1, settings.screenWidth, platform::screenRowCount, 2, puzzleTitle(),
-                puzzleFooter());
+  openWindow(
+      {1, 1, settings.screenWidth, platform::screenRowCount, 2, puzzleTitle(), puzzleFooter()});
   const GridBox box = gridBoxFor(PuzzleGrid.rows, PuzzleGrid.columns, settings.screenWidth);
-  requestWindow(box.left, box.top, box.right, box.bottom, 1, " ", " ");
+  openWindow({box.left, box.top, box.right, box.bottom, 1, " ", " "});
   platform::setRegion(box.left + 1, box.top + 1, box.right - 1, box.bottom - 1);
   drawAllCells();
 }

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "generator/puzzle.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "play/find_words.h"
+#include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
@@ -75,8 +76,8 @@ void openListWindow(ListView& view) {
     top = 1 + (maxVisibleLines - view.visible) / 2;
     bottom = top + 5 + view.visible;
   }
-  requestWindow(1, top, settings.screenWidth, bottom, 2, wordListTitle(screenGame.wordsLeft),
-                footer);
+  openWindow(
+      {1, top, settings.screenWidth, bottom, 2, wordListTitle(screenGame.wordsLeft), footer});
 }
 
 }  // namespace

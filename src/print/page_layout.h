@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/fixed_string.h"
-#include "platform/print_job.h"
+#include "platform/printout/print_job.h"
+#include "platform/text/fixed_string.h"
 #include "print/printout_sheets.h"
 
 // The state of one printout, set up at the start of printPuzzle.
@@ -24,6 +24,9 @@ extern Printout printout;
 // Why the last printout could not be delivered (empty after one that was).
 extern std::string printerFailure;
 
+// Composes the printout of the puzzle in the grid (rows x columns) with the printer puzzle
+// number, for composedJob.
+void composePrintout(std::int16_t rows, std::int16_t columns);
 // Composes the printout of the puzzle in the grid (rows x columns) with the printer puzzle
 // number and sends it to the printer. False when the printer could not take it.
 bool printPuzzle(std::int16_t rows, std::int16_t columns);

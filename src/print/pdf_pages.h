@@ -4,7 +4,7 @@
 // and its longest line fit within margins of 15 mm. The line pitch is the height of the box
 // glyphs, so that the frame pieces join without gaps.
 
-#include "platform/page_canvas.h"
+#include "platform/printout/page_canvas.h"
 #include "print/printout_sheets.h"
 
 // Where the character cells of a printout lie on the page.
@@ -22,6 +22,11 @@ inline constexpr double pageMarginPoints = 15.0 * 72.0 / 25.4;
 // The geometry with which all of these sheets fit the canvas's page.
 SheetGeometry sheetGeometry(const std::vector<PrintedSheet>& sheets,
                             const platform::PageCanvas& canvas);
+
+// The geometry with which the written part of the sheet (its blank margins left out) fills as
+// much of the area as fits, centred in it.
+SheetGeometry contentGeometry(const PrintedSheet& sheet, const platform::PageCanvas& canvas,
+                              platform::PageArea area);
 
 // The centre of the character at `column` (from 0) of line `line` (from 0).
 platform::PagePoint characterCentre(const SheetGeometry& geometry, int line, int column);

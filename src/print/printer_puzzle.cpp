@@ -3,8 +3,9 @@
 #include <string>
 
 #include "generator/generate.h"
-#include "platform/console.h"
-#include "platform/text_screen.h"
+#include "platform/keys/console.h"
+#include "platform/printout/printer.h"
+#include "platform/screen/text_screen.h"
 #include "print/page_layout.h"
 #include "print/printer_failure.h"
 #include "screen/impossible.h"
@@ -30,7 +31,7 @@ void showPrintingNotice() {
 
 // The printout goes out with the number it was given; the file holds the next one before it
 // goes, so that another run never prints the same number, even if this one is killed meanwhile.
-PrinterPuzzleResult makePrinterPuzzle(std::int16_t& number) {
+PrinterPuzzleResult makePrinterPuzzle(std::int16_t& number, Delivery delivery) {
   const bool madeIt = generatePuzzle(settings.printerRows, settings.printerColumns);
   if (fileSkipped) return PrinterPuzzleResult::discarded;
   if (!madeIt) return PrinterPuzzleResult::tooFewLetters;
@@ -39,20 +40,28 @@ PrinterPuzzleResult makePrinterPuzzle(std::int16_t& number) {
   const std::int16_t next = printerPuzzleNumber;
   showPrintingNotice();
   printerPuzzleNumber = number;
-  const bool delivered = printPuzzle(settings.printerRows, settings.printerColumns);
+  bool held = false;
+  if (delivery == Delivery::withNext) {
+    composePrintout(settings.printerRows, settings.printerColumns);
+    held = platform::installedPrinter().hold(composedJob());
+  }
+  const bool delivered = held || printPuzzle(settings.printerRows, settings.printerColumns);
   printerPuzzleNumber = next;
   if (!delivered) {
-    if (numberSaved) givePrinterPuzzleNumberBack(number);
+    if (numberSaved) givePrinterPuzzleNumbersBack(number);
     return PrinterPuzzleResult::notDelivered;
   }
-  return numberSaved ? PrinterPuzzleResult::printed : PrinterPuzzleResult::numberNotSaved;
+  if (!numberSaved) return PrinterPuzzleResult::numberNotSaved;
+  return held ? PrinterPuzzleResult::held : PrinterPuzzleResult::printed;
 }
+
+void givePuzzleNumbersBack(std::int16_t firstHeld) { givePrinterPuzzleNumbersBack(firstHeld); }
 
 void runPrinterPuzzle() {
   setPuzzleSize(settings.printerRows, settings.printerColumns);
   pickSubject(chosenSubject);
   if (chosenSubject <= 0) return;
-  openWindow(5, 13, 50, 21, 2, "MAZELOGRAF PRINTER PUZZLE", "Just a moment please.");
+  openWindow({5, 13, 50, 21, 2, "MAZELOGRAF PRINTER PUZZLE", "Just a moment please."});
   std::int16_t number = 0;
   switch (makePrinterPuzzle(number)) {
     case PrinterPuzzleResult::tooFewLetters:
@@ -65,6 +74,7 @@ void runPrinterPuzzle() {
       showDataLossWarning();
       break;
     case PrinterPuzzleResult::printed:
+    case PrinterPuzzleResult::held:
     case PrinterPuzzleResult::discarded:
       break;
   }

@@ -1,8 +1,40 @@
 #include "shell/command_line.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
+#include <set>
+
+#include "settings/settings.h"
 
 namespace {
+
+// An option and what its value is, as its refusal says it; an option without a value takes none.
+struct OptionRule {
+  std::string_view name;
+  std::string_view value;
+};
+
+constexpr OptionRule optionRules[] = {
+    {"--help", {}},
+    {"--version", {}},
+    {"--list", {}},
+    {"--print", "a subject, by its name or position"},
+    {"--copies", "a number from 1 to 999"},
+    {"--size", "ROWSxCOLUMNS, from 8x5 to 55x36"},
+    {"--directions", directionSetValues},
+};
+
+// One argument as read: an option with its value, or a plain argument (no name).
+struct Given {
+  std::string_view name;
+  std::string_view value;
+};
+
+struct Reading {
+  std::vector<Given> given;
+  std::string refusal;
+};
 
 CommandLine only(RunKind kind) {
   CommandLine line;
@@ -10,54 +42,132 @@ CommandLine only(RunKind kind) {
   return line;
 }
 
-CommandLine refused(std::string refusal = {}) {
+CommandLine refused(std::string refusal) {
   CommandLine line = only(RunKind::refused);
   line.refusal = std::move(refusal);
   return line;
 }
 
-bool isOption(std::string_view argument) { return argument.starts_with("--"); }
-
-bool readCopies(std::string_view text, int& copies) {
-  const char* end = text.data() + text.size();
-  const auto [rest, error] = std::from_chars(text.data(), end, copies);
-  return error == std::errc() && rest == end && copies >= 1 && copies <= maxCopies;
+// A lone "-" is a plain argument (standard input, where a file is asked for).
+bool looksLikeOption(std::string_view argument) {
+  return argument.size() > 1 && argument.front() == '-';
 }
 
-// --print SUBJECT and --copies N, each once, in either order.
-CommandLine parsePrint(const std::vector<std::string_view>& arguments) {
-  CommandLine line = only(RunKind::print);
-  bool subjectGiven = false;
-  bool copiesGiven = false;
-  for (std::size_t i = 0; i < arguments.size(); i += 2) {
-    const std::string_view option = arguments[i];
-    const bool valueFollows = i + 1 < arguments.size() && !isOption(arguments[i + 1]);
-    if (option == "--print" && !subjectGiven) {
-      if (!valueFollows) return refused("--print needs a subject, by its name or position");
-      line.subject = arguments[i + 1];
-      subjectGiven = true;
-    } else if (option == "--copies" && !copiesGiven) {
-      if (!valueFollows || !readCopies(arguments[i + 1], line.copies)) {
-        return refused("--copies needs a number from 1 to 999");
-      }
-      copiesGiven = true;
+const OptionRule* ruleOf(std::string_view name) {
+  const auto* rule = std::ranges::find(optionRules, name, &OptionRule::name);
+  return rule == std::end(optionRules) ? nullptr : rule;
+}
+
+std::string needsValue(const OptionRule& rule) {
+  return std::string(rule.name) + " needs " + std::string(rule.value);
+}
+
+// Splits the arguments into options with their values, given as "--option VALUE" or
+// "--option=VALUE", and plain arguments. A value that looks like an option is taken only after
+// "=", so that a forgotten value does not swallow the next option.
+Reading readArguments(const std::vector<std::string_view>& arguments) {
+  Reading reading;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (!looksLikeOption(argument)) {
+      reading.given.push_back({{}, argument});
+      continue;
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    const OptionRule* rule = ruleOf(name);
+    if (!rule) return {{}, "unknown option " + std::string(name)};
+    const bool attached = equals != std::string_view::npos;
+    if (rule->value.empty()) {
+      if (attached) return {{}, std::string(name) + " takes no value"};
+      reading.given.push_back({name, {}});
+    } else if (attached) {
+      if (equals + 1 == argument.size()) return {{}, needsValue(*rule)};
+      reading.given.push_back({name, argument.substr(equals + 1)});
+    } else if (i + 1 < arguments.size() && !looksLikeOption(arguments[i + 1])) {
+      reading.given.push_back({name, arguments[++i]});
     } else {
-      return refused();
+      return {{}, needsValue(*rule)};
     }
   }
-  if (!subjectGiven) return refused("--copies goes with --print SUBJECT");
+  return reading;
+}
+
+bool readNumber(std::string_view text, int& number) {
+  const char* end = text.data() + text.size();
+  const auto [rest, error] = std::from_chars(text.data(), end, number);
+  return error == std::errc() && rest == end;
+}
+
+bool readCopies(std::string_view text, int& copies) {
+  return readNumber(text, copies) && copies >= 1 && copies <= maxCopies;
+}
+
+// ROWSxCOLUMNS within the printer puzzle's limits.
+std::optional<GridSize> readSize(std::string_view text) {
+  const auto times = text.find_first_of("xX");
+  GridSize size;
+  if (times == std::string_view::npos || !readNumber(text.substr(0, times), size.rows) ||
+      !readNumber(text.substr(times + 1), size.columns))
+    return std::nullopt;
+  const PuzzleSizeLimits limits{};
+  const bool rowsFit = size.rows >= limits.printerMinRows && size.rows <= limits.printerMaxRows;
+  const bool columnsFit =
+      size.columns >= limits.printerMinColumns && size.columns <= limits.printerMaxColumns;
+  if (!rowsFit || !columnsFit) return std::nullopt;
+  return size;
+}
+
+// Takes one option of --print into the line; false when its value is not one it takes.
+bool takePrintOption(const Given& option, CommandLine& line) {
+  if (option.name == "--print") {
+    line.subject = option.value;
+  } else if (option.name == "--copies") {
+    return readCopies(option.value, line.copies);
+  } else if (option.name == "--size") {
+    line.size = readSize(option.value);
+    return line.size.has_value();
+  } else if (option.name == "--directions") {
+    line.directions = parseDirectionSet(option.value);
+    return line.directions.has_value();
+  }
+  return true;
+}
+
+// --print SUBJECT and the options that shape its run, each once, in any order.
+CommandLine parsePrint(const std::vector<Given>& given) {
+  CommandLine line = only(RunKind::print);
+  std::set<std::string_view> seen;
+  for (const Given& option : given) {
+    if (option.name.empty()) return refused("unexpected argument " + std::string(option.value));
+    if (!seen.insert(option.name).second) return refused(std::string(option.name) + " given twice");
+    if (!takePrintOption(option, line)) return refused(needsValue(*ruleOf(option.name)));
+  }
+  if (!seen.contains("--print"))
+    return refused(std::string(given.front().name) + " goes with --print SUBJECT");
   return line;
+}
+
+// The runs that take no other argument.
+std::optional<RunKind> loneRun(std::string_view name) {
+  if (name == "--help") return RunKind::help;
+  if (name == "--version") return RunKind::version;
+  if (name == "--list") return RunKind::list;
+  return std::nullopt;
 }
 
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
-  if (arguments.empty()) return {};
-  if (arguments.size() == 1) {
-    if (arguments[0] == "--help") return only(RunKind::help);
-    if (arguments[0] == "--version") return only(RunKind::version);
-    if (arguments[0] == "--list") return only(RunKind::list);
+  const Reading reading = readArguments(arguments);
+  if (!reading.refusal.empty()) return refused(reading.refusal);
+  const std::vector<Given>& given = reading.given;
+  if (given.empty()) return {};
+  for (const Given& option : given) {
+    const std::optional<RunKind> kind = loneRun(option.name);
+    if (!kind) continue;
+    if (given.size() > 1) return refused(std::string(option.name) + " takes no other arguments");
+    return only(*kind);
   }
-  if (arguments[0] == "--print" || arguments[0] == "--copies") return parsePrint(arguments);
-  return refused();
+  return parsePrint(given);
 }

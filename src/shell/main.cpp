@@ -9,15 +9,19 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/environment_check.h"
-#include "platform/files.h"
-#include "platform/headless_backend.h"
+#include "platform/files/files.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/keys/keyboard.h"
 #include "platform/printer/channel_printer.h"
+#include "platform/printout/printer.h"
+#include "platform/random/clock.h"
+#include "platform/screen/display.h"
+#include "platform/startup/environment_check.h"
 #include "platform/terminal/curses_backend.h"
 #include "shell/batch_common.h"
 #include "shell/batch_run.h"
 #include "shell/command_line.h"
+#include "shell/hiding_rules.h"
 #include "shell/startup.h"
 
 namespace {
@@ -25,7 +29,8 @@ namespace {
 constexpr const char* usageText =
     "Usage: mazelograf [--help | --version]\n"
     "       mazelograf --list\n"
-    "       mazelograf --print SUBJECT [--copies N]\n"
+    "       mazelograf --print SUBJECT [--copies N] [--size ROWSxCOLUMNS]\n"
+    "                  [--directions SET]\n"
     "\n"
     "Makes word-search puzzles to play on the screen or to print. Without arguments\n"
     "it runs the menus in a terminal of at least 80 columns and 25 rows.\n"
@@ -36,19 +41,28 @@ constexpr const char* usageText =
     "                     menus and without a terminal; one line on standard output\n"
     "                     tells each puzzle's number\n"
     "  --copies N         with --print: N puzzles, 1 to 999 (default 1)\n"
+    "  --size ROWSxCOLUMNS\n"
+    "                     with --print: that grid size for this run only, 8x5 to\n"
+    "                     55x36, e.g. --size 15x15; the settings file is not touched\n"
+    "  --directions SET   with --print: the directions words may run in, as\n"
+    "                     MAZELOGRAF_DIRECTIONS takes them, e.g. --directions easy;\n"
+    "                     wins over the variable\n"
     "  --help             print this text\n"
     "  --version          print the version\n"
+    "An option's value may also follow an equals sign, as in --copies=20.\n"
     "\n"
     "Environment:\n"
     "  MAZELOGRAF_DRIVE_A .. MAZELOGRAF_DRIVE_Z\n"
     "                     the directory that a drive letter stands for; drive C:\n"
     "                     defaults to $XDG_DATA_HOME/mazelograf, or to\n"
     "                     ~/.local/share/mazelograf without XDG_DATA_HOME\n"
-    "  MAZELOGRAF_PRINTER where printouts go: FILE.pdf, a PDF file that each\n"
-    "                     printout replaces; lp: or lp:QUEUE, a PDF job for the\n"
-    "                     default printer or the CUPS queue named; |command, piped\n"
-    "                     each printout as text; any other file, appended to as\n"
-    "                     text; %n in a file name stands for the puzzle number.\n"
+    "  MAZELOGRAF_PRINTER where printouts go: FILE.pdf, a PDF file that holds the\n"
+    "                     run's printouts in order with their answer keys at the\n"
+    "                     back, written anew after each; lp: or lp:QUEUE, a PDF\n"
+    "                     job for the default printer or the CUPS queue named;\n"
+    "                     |command, piped each printout as text; any other file,\n"
+    "                     appended to as text; %n in a file name stands for the\n"
+    "                     puzzle number (a PDF file a puzzle).\n"
     "                     Unset: the default CUPS printer when there is one, else\n"
     "                     mazelograf-printout.txt\n"
     "  MAZELOGRAF_ANSWER_KEY\n"
@@ -57,6 +71,10 @@ constexpr const char* usageText =
     "                     and text printouts do not\n"
     "  MAZELOGRAF_PRINTER_CHARSET\n"
     "                     utf-8 (default) or cp437, the printer's character set\n"
+    "  MAZELOGRAF_DIRECTIONS\n"
+    "                     the directions hidden words may run in: easy (E and S),\n"
+    "                     medium (E, S, SE and NE), hard (all eight, the default) or\n"
+    "                     compass names joined by commas, e.g. E,S,SE, in any case\n"
     "  MAZELOGRAF_SEED    a decimal number (0 to 18446744073709551615) that seeds\n"
     "                     the puzzle generator\n"
     "  NO_COLOR           when set, the screen is drawn without colours\n"
@@ -70,7 +88,7 @@ int runWithoutTerminal(const CommandLine& line) {
   platform::installKeyboard(headless);
   platform::prepareDefaultDrive();
   if (line.kind == RunKind::list) return listSubjects();
-  return printSubjectPuzzles(line.subject, line.copies);
+  return printSubjectPuzzles(line);
 }
 
 int runMenus() {
@@ -97,20 +115,21 @@ int main(int argc, char** argv) {
   switch (line.kind) {
     case RunKind::help:
       std::fputs(usageText, stdout);
-      return 0;
+      return standardOutputWritten() ? 0 : 1;
     case RunKind::version:
       std::puts("mazelograf 1.0");
-      return 0;
+      return standardOutputWritten() ? 0 : 1;
     case RunKind::refused:
-      if (!line.refusal.empty()) complain(line.refusal);
-      std::fputs(usageText, stderr);
+      complain(line.refusal + " (see mazelograf --help)");
       return 2;
     case RunKind::list:
     case RunKind::print:
     case RunKind::menus:
       break;
   }
-  if (const std::optional<std::string> fault = platform::environmentFault()) {
+  std::optional<std::string> fault = platform::environmentFault();
+  if (!fault) fault = hidingRulesFault();
+  if (fault) {
     complain(*fault);
     return 2;
   }

@@ -1,15 +1,16 @@
 #include "shell/startup.h"
 
 #include "generator/reset.h"
-#include "platform/console.h"
-#include "platform/random.h"
-#include "platform/reset.h"
-#include "platform/text_screen.h"
+#include "platform/keys/console.h"
+#include "platform/random/random.h"
+#include "platform/screen/text_screen.h"
+#include "platform/startup/reset.h"
 #include "play/reset.h"
 #include "print/reset.h"
 #include "screen/reset.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
+#include "shell/hiding_rules.h"
 #include "shell/main_loop.h"
 #include "shell/title_menu.h"
 #include "shell/wiring.h"
@@ -94,9 +95,9 @@ void initialiseState() {
   resetStorageState();
   resetSubjectsState();
   resetGeneratorState();
+  PuzzleGrid.rules = hidingRulesOfEnvironment();
   resetPlayState();
   resetPrintState();
-  quitRequested = false;
   versionText = "1.0 Eng.";
   savedDrive = "";
   savedPath = "";

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/fixed_string.h"
+#include "platform/text/fixed_string.h"
 
 using SubjectNameText = FixedString<8>;
 

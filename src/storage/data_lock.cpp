@@ -1,6 +1,7 @@
 #include "storage/data_lock.h"
 
-#include "platform/backend.h"
+#include "platform/files/data_files.h"
+#include "platform/random/clock.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
 

@@ -49,11 +49,6 @@ void changePuzzleNumbers(const std::function<void()>& change) {
                  });
 }
 
-std::int16_t following(std::int16_t number) {
-  advancePuzzleNumber(number);
-  return number;
-}
-
 }  // namespace
 
 bool readPuzzleNumberLines(const std::vector<std::string>& lines, std::int16_t& printerNumber,
@@ -90,9 +85,10 @@ bool reservePrinterPuzzleNumber(std::int16_t& number) {
   return lockTaken;
 }
 
-void givePrinterPuzzleNumberBack(std::int16_t number) {
+void givePrinterPuzzleNumbersBack(std::int16_t first) {
+  const std::int16_t next = printerPuzzleNumber;
   changePuzzleNumbers([&] {
-    if (printerPuzzleNumber == following(number)) printerPuzzleNumber = number;
+    if (printerPuzzleNumber == next) printerPuzzleNumber = first;
   });
 }
 

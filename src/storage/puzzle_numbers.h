@@ -20,9 +20,9 @@ void savePuzzleNumbers();
 // next one already, or fileSkipped is set when that could not be saved. False, with no number,
 // when the user gave up waiting for another run.
 bool reservePrinterPuzzleNumber(std::int16_t& number);
-// For a printout that did not go out: its number comes back, unless another run has taken the
-// next one meanwhile (the number then stays unused).
-void givePrinterPuzzleNumberBack(std::int16_t number);
+// For printouts that did not go out, numbered from `first` to the one before printerPuzzleNumber:
+// their numbers come back, unless another run has taken a number since (they then stay unused).
+void givePrinterPuzzleNumbersBack(std::int16_t first);
 // The next screen puzzle number, saved; fileSkipped when it could not be.
 std::int16_t takeScreenPuzzleNumber();
 

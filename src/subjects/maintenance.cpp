@@ -1,9 +1,10 @@
 #include "subjects/maintenance.h"
 
-#include "platform/backend.h"
-#include "platform/text_screen.h"
+#include "platform/files/data_files.h"
+#include "platform/screen/text_screen.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
@@ -43,23 +44,20 @@ bool answeredYes() {
 }
 
 bool askAboutChosenSubject(int right, std::string_view question) {
-  requestWindow(8, 11, right, 17, 1, "SUBJECT : " + SubjectCatalogue[chosenSubject].description,
-                " ");
+  openWindow(
+      {8, 11, right, 17, 1, "SUBJECT : " + SubjectCatalogue[chosenSubject].description, " "});
   platform::writeAt(2, 2, question);
   return answeredYes();
 }
 
-void askNewNameAndDescription(std::int16_t setAside) {
-  newSubjectName.clear();
-  newSubjectDescription.clear();
-  editEscaped = false;
-  keyLog.clear();
-  setAsideSubject = setAside;
-  enterSubjectName();
+SubjectNameAnswer askNewNameAndDescription(std::int16_t setAside) {
+  screenState.keyLog.clear();
+  return enterSubjectName(setAside);
 }
 
-bool newNameGiven() {
-  return !newSubjectDescription.empty() && !newSubjectName.empty() && !editEscaped;
+bool newNameGiven(const SubjectNameAnswer& answer) {
+  return !answer.newSubjectDescription.empty() && !answer.newSubjectName.empty() &&
+         !answer.editEscaped;
 }
 
 // The words stay on disk under the old or the new name at every moment, whatever fails or is
@@ -68,7 +66,7 @@ bool newNameGiven() {
 // same name, or only its case changed), the file is replaced in place and nothing is deleted.
 // Under the lock, the words moved are those on disk then, and a new name that another run took
 // meanwhile gives way to the next numbered one.
-void renameChosenSubject() {
+void renameChosenSubject(const SubjectNameAnswer& answer) {
   const SubjectNameText oldName = SubjectCatalogue[chosenSubject].name;
   const DataLockHold hold;
   if (!hold.taken()) return;
@@ -78,9 +76,9 @@ void renameChosenSubject() {
   loadWordFile(position);
   if (fileSkipped) return;
   const Subject old = SubjectCatalogue[position];
-  SubjectNameText name = newSubjectName;
+  SubjectNameText name = answer.newSubjectName;
   if (findSubjectName(name, position).taken) name = nameForDescription(name, "", position);
-  const Subject renamed{name, newSubjectDescription, old.wordCount};
+  const Subject renamed{name, answer.newSubjectDescription, old.wordCount};
   const bool sameFile =
       platform::installedFiles().leadToSameFile(wordFileName(old.name), wordFileName(renamed.name));
   removeSubjectNamed(old.name.view());
@@ -102,8 +100,8 @@ void renameChosenSubject() {
 }
 
 void showMaximumSubjects() {
-  requestWindow(22, 5, 72, 17, 1, "MAXIMUM NUMBER OF SUBJECTS REACHED",
-                " Hit any key to continue. ");
+  openWindow(
+      {22, 5, 72, 17, 1, "MAXIMUM NUMBER OF SUBJECTS REACHED", " Hit any key to continue. "});
   useMarkedForeground();
   platform::writeAt(2, 2, " You reached the maximum number of subjects. ");
   platform::writeAt(2, 4, " You can not add new subjects. ");
@@ -115,9 +113,9 @@ void showMaximumSubjects() {
 }  // namespace
 
 void addSubject() {
-  askNewNameAndDescription(noSubject);
-  if (!newNameGiven()) return;
-  const NameSearch search = findSubjectName(newSubjectName, noSubject);
+  const SubjectNameAnswer answer = askNewNameAndDescription(noSubject);
+  if (!newNameGiven(answer)) return;
+  const NameSearch search = findSubjectName(answer.newSubjectName, noSubject);
   if (search.taken) {
     chosenSubject = search.position;
     loadWordFile(search.position);
@@ -128,8 +126,8 @@ void addSubject() {
     showMaximumSubjects();
     return;
   }
-  putSubject(Subject{newSubjectName, newSubjectDescription, 0});
-  chosenSubject = subjectNamed(newSubjectName.view());
+  putSubject(Subject{answer.newSubjectName, answer.newSubjectDescription, 0});
+  chosenSubject = subjectNamed(answer.newSubjectName.view());
   startNewSubjectWords(chosenSubject);
   editWords(WordEditMode::addWords, chosenSubject, true);
 }
@@ -158,9 +156,9 @@ void changeSubject() {
   pickSubject(chosenSubject);
   if (chosenSubject <= 0) return;
   if (askAboutChosenSubject(61, "CHANGE this subject name or description (Y/N) ?")) {
-    askNewNameAndDescription(chosenSubject);
-    if (newNameGiven() && !findSubjectName(newSubjectName, chosenSubject).taken) {
-      renameChosenSubject();
+    const SubjectNameAnswer answer = askNewNameAndDescription(chosenSubject);
+    if (newNameGiven(answer) && !findSubjectName(answer.newSubjectName, chosenSubject).taken) {
+      renameChosenSubject(answer);
     }
   }
   closeWindow();

@@ -1,15 +1,11 @@
 #include <string>
 
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "screen/field_editor.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
 #include "subjects/maintenance.h"
 #include "subjects/subject_screen.h"
-
-SubjectDescriptionText newSubjectDescription;
-SubjectNameText newSubjectName;
-std::int16_t setAsideSubject = noSubject;
 
 namespace {
 
@@ -62,24 +58,22 @@ NameSearch findSubjectName(std::string_view name, std::int16_t setAside) {
   return search;
 }
 
-void enterSubjectName() {
-  requestWindow(4, 5, 70, 13, 1, "ENTER SUBJECT NAME", " ");
+SubjectNameAnswer enterSubjectName(std::int16_t setAsideSubject) {
+  SubjectNameAnswer answer;
+  openWindow({4, 5, 70, 13, 1, "ENTER SUBJECT NAME", " "});
   platform::writeAt(2, 2, "Description subject  : ");
   platform::writeAt(2, 4, "Filename subject     : ");
-  editMask = descriptionMask;
-  editValue.clear();
-  editUpcase = true;
-  editField(26, 2, editMask, editValue, editUpcase, editNumber);
-  if (editEscaped) {
-    closeWindow();
-    return;
+  const EditResult description = editField(26, 2, descriptionMask, "", true, 0);
+  answer.editEscaped = description.editEscaped;
+  if (!answer.editEscaped) {
+    answer.newSubjectDescription = description.editValue;
+    const SubjectNameText proposal =
+        nameForDescription(nameFromDescription(answer.newSubjectDescription),
+                           answer.newSubjectDescription, setAsideSubject);
+    const EditResult name = editField(26, 4, nameMask, proposal, true, 0);
+    answer.newSubjectName = name.editValue;
+    answer.editEscaped = name.editEscaped;
   }
-  newSubjectDescription = editValue;
-  editMask = nameMask;
-  editValue = nameForDescription(nameFromDescription(newSubjectDescription), newSubjectDescription,
-                                 setAsideSubject);
-  editUpcase = true;
-  editField(26, 4, editMask, editValue, editUpcase, editNumber);
-  newSubjectName = editValue;
   closeWindow();
+  return answer;
 }

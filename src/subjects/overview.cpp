@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
@@ -52,7 +52,7 @@ void drawOverviewPage(int page) {
 
 void showSubjectOverview() {
   if (subjectCount <= 0) return;
-  requestWindow(1, 5, 80, 20, 1, " ", " ");
+  openWindow({1, 5, 80, 20, 1, " ", " "});
   int page = loadedSubject == 0 ? 1 : (loadedSubject + subjectsPerPage - 1) / subjectsPerPage;
   drawOverviewPage(page);
   for (;;) {

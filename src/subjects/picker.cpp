@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
+#include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
@@ -25,9 +26,9 @@ void writeAtScreen(int column, int row, std::string_view text) {
 }
 
 void drawPickerFrame() {
-  requestWindow(2, 2, platform::screenColumnCount, platform::screenRowCount - 1, 2,
-                " SELECT A SUBJECT ",
-                " Make a selection by entering a letter (A-Z)       Pagenr : ");
+  openWindow({2, 2, platform::screenColumnCount, platform::screenRowCount - 1, 2,
+              " SELECT A SUBJECT ",
+              " Make a selection by entering a letter (A-Z)       Pagenr : "});
   drawFrame(3, 5, 7, 21, 1, "-", " ");
   drawFrame(8, 5, 39, 21, 1, "Subject description", " ");
   drawFrame(41, 5, 45, 21, 1, "-", " ");

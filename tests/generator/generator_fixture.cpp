@@ -7,7 +7,7 @@
 #include "generator/generator_hooks.h"
 #include "generator/random_draws.h"
 #include "generator/reset.h"
-#include "platform/random.h"
+#include "platform/random/random.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
@@ -99,7 +99,7 @@ void GeneratorTest::useGrid(int rows, int columns) {
 }
 
 void GeneratorTest::openWaitingWindow() {
-  openWindow(19, 12, 69, 20, 2, "MAZELOGRAF SCREEN PUZZLE.", "Just a moment please.");
+  openWindow({19, 12, 69, 20, 2, "MAZELOGRAF SCREEN PUZZLE.", "Just a moment please."});
 }
 
 std::vector<std::string> fiveHundredWords() {
@@ -108,6 +108,18 @@ std::vector<std::string> fiveHundredWords() {
   std::vector<std::string> words;
   for (std::string line; std::getline(in, line);) {
     if (!line.empty()) words.push_back(line);
+  }
+  return words;
+}
+
+std::vector<std::string> sampleWords(const std::string& subject) {
+  const auto path =
+      std::filesystem::path(__FILE__).parent_path() / "../../examples" / (subject + ".RBK");
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> words;
+  for (std::string word, flag; std::getline(in, word) && std::getline(in, flag);) {
+    if (!word.empty() && word.back() == '\r') word.pop_back();
+    words.push_back(word);
   }
   return words;
 }

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "program_test.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ TEST_F(DamagedDataTest, ACatalogueCutShortKeepsItsCompleteSubjectsAndIsKeptBefor
   fake.pushKeys(confirmDataDirectory + "31Birds\r\rEAGLE\rOWL\r\r");
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_TRUE(screenShows("MAZELOGRAF Edit Menu"));
-  EXPECT_EQ(windowStack.windowDepth, 3);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 3);
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), cutShort);
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"),
             "2\r\nANIMALS\r\nANIMALS OF FARM AND ZOO\r\n115\r\nBIRDS\r\nBIRDS\r\n2\r\n");
@@ -99,7 +101,7 @@ TEST_F(DamagedDataTest, AWordFileWithoutItsFlagsIsSkippedAndOtherSubjectsStillPl
   fake.pushKeys(confirmDataDirectory + "1E" + esc);
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_EQ(fake.screenText(), mainMenuScreen);
-  EXPECT_EQ(windowStack.windowDepth, 2);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 2);
 
   runToQuit(confirmDataDirectory + "1E" + esc + "1A" + esc + "y\r" + quit);
   EXPECT_EQ(readDataFile("FRUIT.RBK"), damaged);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/directory_lock.h"
-#include "platform/fake_files.h"
+#include "fakes/fake_files.h"
+#include "platform/files/data_files.h"
+#include "platform/files/directory_lock.h"
 #include "screen/windows.h"
 #include "storage/file_operation.h"
 #include "storage_test.h"

@@ -105,7 +105,7 @@ TEST_F(PuzzleNumbersTest, ANumberComesBackOnlyWhileTheFileHoldsTheNextOne) {
     ASSERT_TRUE(run([&] { reservePrinterPuzzleNumber(number); }));
     ASSERT_EQ(number, 5);
     writeDataFile("PUZZELNR.QZ", c.meanwhile);
-    ASSERT_TRUE(run([&] { givePrinterPuzzleNumberBack(number); }));
+    ASSERT_TRUE(run([&] { givePrinterPuzzleNumbersBack(number); }));
     EXPECT_EQ(readDataFile("PUZZELNR.QZ"), c.after);
   }
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "support/closed_port.h"
-#include "temporary_drive.h"
+#include "support/temporary_drive.h"
 
 namespace {
 

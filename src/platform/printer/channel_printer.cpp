@@ -1,0 +1,40 @@
+#include "platform/printer/channel_printer.h"
+
+#include "platform/printer/pdf_file.h"
+
+namespace platform {
+
+namespace {
+
+bool holdsARunSet(const PrinterChannel& channel) {
+  return channel.kind == PrinterKind::pdfFile &&
+         channel.destination.find("%n") == std::string::npos;
+}
+
+}  // namespace
+
+ChannelPrinter::ChannelPrinter() : channel_(printerChannelFromEnvironment()) {
+  if (!holdsARunSet(channel_)) return;
+  const bool withKey = channel_.answerKey != KeyChoice::off;
+  runSet_.emplace(channel_.destination, [withKey](const std::vector<PrintJob>& jobs,
+                                                  std::string& pdf, std::string& failure) {
+    return makeSetPdf(jobs, withKey, pdf, failure);
+  });
+}
+
+bool ChannelPrinter::print(const PrintJob& job, std::string& failure) {
+  if (runSet_) return runSet_->write(&job, failure);
+  return deliverPrintout(channel_, job, failure);
+}
+
+bool ChannelPrinter::hold(const PrintJob& job) {
+  if (!runSet_) return false;
+  runSet_->hold(job);
+  return true;
+}
+
+bool ChannelPrinter::deliverHeld(std::string& failure) {
+  return !runSet_ || !runSet_->holds() || runSet_->write(nullptr, failure);
+}
+
+}  // namespace platform
