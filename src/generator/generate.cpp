@@ -6,7 +6,7 @@
 #include "generator/puzzle.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
-#include "storage/disk_error.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 void setPuzzleSize(std::int16_t rows, std::int16_t columns) {
@@ -17,32 +17,33 @@ void setPuzzleSize(std::int16_t rows, std::int16_t columns) {
 
 namespace {
 
-bool generateFromLoadedWords(std::int16_t rows, std::int16_t columns) {
-  loadedWordCount = SubjectCatalogue[loadedSubject].wordCount;
-  if (!checkEnoughLetters()) return false;
+Generation generateFromLoadedWords(std::int16_t rows, std::int16_t columns) {
+  storageState.loadedWordCount =
+      storageState.SubjectCatalogue[storageState.loadedSubject].wordCount;
+  if (!checkEnoughLetters()) return {};
   PuzzleGrid.rows = rows;
   PuzzleGrid.columns = columns;
   chooseCandidates();
   sortCandidates();
   placeCandidates();
-  releaseUnplacedWords();
-  PuzzleGrid.puzzleSubjectDescription = SubjectCatalogue[loadedSubject].description;
-  fillFreeCells();
+  FileOutcome last = releaseUnplacedWords();
+  PuzzleGrid.puzzleSubjectDescription =
+      storageState.SubjectCatalogue[storageState.loadedSubject].description;
+  if (const std::optional<FileOutcome> filled = fillFreeCells()) last = *filled;
   sortHiddenWords();
-  return true;
+  return {true, last.fileSkipped};
 }
 
 }  // namespace
 
 // The words are read again, under the lock, when another run changed them since they were
 // picked.
-bool generatePuzzle(std::int16_t rows, std::int16_t columns) {
-  fileSkipped = false;
-  bool made = false;
-  if (generatorHooks.holdFiles()) {
-    generatorHooks.loadWords(loadedSubject);
-    if (!fileSkipped) made = generateFromLoadedWords(rows, columns);
+Generation generatePuzzle(std::int16_t rows, std::int16_t columns) {
+  Generation generation{false, true};
+  if (generatorHooks.holdFiles() &&
+      !generatorHooks.loadWords(storageState.loadedSubject).fileSkipped) {
+    generation = generateFromLoadedWords(rows, columns);
   }
   generatorHooks.releaseFiles();
-  return made;
+  return generation;
 }

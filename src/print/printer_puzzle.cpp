@@ -14,6 +14,7 @@
 #include "settings/settings.h"
 #include "storage/disk_error.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/storage_state.h"
 #include "subjects/picker.h"
 
 namespace {
@@ -32,21 +33,24 @@ void showPrintingNotice() {
 // The printout goes out with the number it was given; the file holds the next one before it
 // goes, so that another run never prints the same number, even if this one is killed meanwhile.
 PrinterPuzzleResult makePrinterPuzzle(std::int16_t& number, Delivery delivery) {
-  const bool madeIt = generatePuzzle(settings.printerRows, settings.printerColumns);
-  if (fileSkipped) return PrinterPuzzleResult::discarded;
-  if (!madeIt) return PrinterPuzzleResult::tooFewLetters;
-  if (!reservePrinterPuzzleNumber(number)) return PrinterPuzzleResult::discarded;
-  const bool numberSaved = !fileSkipped;
-  const std::int16_t next = printerPuzzleNumber;
+  const Generation generation = generatePuzzle(settings.printerRows, settings.printerColumns);
+  if (generation.fileSkipped) return PrinterPuzzleResult::discarded;
+  if (!generation.made) return PrinterPuzzleResult::tooFewLetters;
+  const ReservedNumber reserved = reservePrinterPuzzleNumber();
+  if (!reserved.lockTaken) return PrinterPuzzleResult::discarded;
+  number = reserved.number;
+  const bool numberSaved = !reserved.outcome.fileSkipped;
+  std::int16_t& current = storageState.printerPuzzleNumber;
+  const std::int16_t next = current;
   showPrintingNotice();
-  printerPuzzleNumber = number;
+  current = number;  // the number the printout carries
   bool held = false;
   if (delivery == Delivery::withNext) {
     composePrintout(settings.printerRows, settings.printerColumns);
     held = platform::installedPrinter().hold(composedJob());
   }
   const bool delivered = held || printPuzzle(settings.printerRows, settings.printerColumns);
-  printerPuzzleNumber = next;
+  current = next;
   if (!delivered) {
     if (numberSaved) givePrinterPuzzleNumbersBack(number);
     return PrinterPuzzleResult::notDelivered;
@@ -59,8 +63,7 @@ void givePuzzleNumbersBack(std::int16_t firstHeld) { givePrinterPuzzleNumbersBac
 
 void runPrinterPuzzle() {
   setPuzzleSize(settings.printerRows, settings.printerColumns);
-  pickSubject(chosenSubject);
-  if (chosenSubject <= 0) return;
+  if (pickSubject() <= 0) return;
   openWindow({5, 13, 50, 21, 2, "MAZELOGRAF PRINTER PUZZLE", "Just a moment please."});
   std::int16_t number = 0;
   switch (makePrinterPuzzle(number)) {

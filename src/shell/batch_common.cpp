@@ -10,6 +10,7 @@
 #include "platform/text/cp437_text.h"
 #include "shell/startup.h"
 #include "shell/wiring.h"
+#include "storage/data_lock.h"
 #include "storage/disk_error.h"
 #include "storage/drive_path.h"
 
@@ -58,17 +59,14 @@ std::string driveNote(char letter) {
 }
 
 // The user's Esc in the disk error dialog, said on standard error.
-void reportAndSkip(std::string_view fileName, FileAccess access) {
+bool reportAndSkip(std::string_view fileName, FileAccess access, IoCondition ioError) {
   if (ioError == IoCondition::filesInUse) {
     complain(filesInUseMessage());
-    ioError = IoCondition::none;
-    fileSkipped = true;
-    return;
+    return true;
   }
   const char* verb = access == FileAccess::reading ? "cannot read " : "cannot write ";
   complain(verb + describeFile(fileName) + ": " + reasonOf(ioError) + "; skipped");
-  ioError = IoCondition::none;
-  fileSkipped = true;
+  return true;
 }
 
 void reportDataLoss() { complain("probable loss of data: the skipped file keeps its old content"); }

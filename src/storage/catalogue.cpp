@@ -2,13 +2,9 @@
 
 #include "platform/files/data_files.h"
 #include "settings/settings.h"
-#include "storage/disk_error.h"
 #include "storage/file_operation.h"
+#include "storage/storage_state.h"
 #include "storage/text_format.h"
-#include "storage/word_file.h"
-
-SubjectTable SubjectCatalogue;
-std::int16_t subjectCount = 0;
 
 namespace {
 
@@ -66,9 +62,9 @@ bool readCatalogueLines(const std::vector<std::string>& lines, std::int16_t& cou
 }
 
 std::vector<std::string> catalogueLines() {
-  std::vector<std::string> lines{numberLine(subjectCount)};
-  for (int i = 1; i <= subjectCount; ++i) {
-    const Subject& subject = SubjectCatalogue[i];
+  std::vector<std::string> lines{numberLine(storageState.subjectCount)};
+  for (int i = 1; i <= storageState.subjectCount; ++i) {
+    const Subject& subject = storageState.SubjectCatalogue[i];
     lines.push_back(subject.name.str());
     lines.push_back(subject.description.str());
     lines.push_back(numberLine(subject.wordCount));
@@ -81,40 +77,45 @@ namespace {
 // Takes the lines into the catalogue in memory; false, changing nothing, when they do not form a
 // catalogue.
 bool takeCatalogue(const std::vector<std::string>& lines, bool& linesLeftOver) {
-  std::int16_t count = subjectCount;
-  SubjectTable table = SubjectCatalogue;
+  std::int16_t count = storageState.subjectCount;
+  SubjectTable table = storageState.SubjectCatalogue;
   if (!readCatalogueLines(lines, count, table, linesLeftOver)) return false;
-  subjectCount = count;
-  SubjectCatalogue = table;
+  storageState.subjectCount = count;
+  storageState.SubjectCatalogue = table;
   return true;
+}
+
+// Takes the catalogue as it is on disk now, if it can be read and understood; the loaded subject
+// finds its place again by name. False when the file was there but not taken whole.
+bool takeCurrentCatalogue(const std::vector<std::string>* current) {
+  if (current == nullptr) return true;
+  const std::int16_t loaded = storageState.loadedSubject;
+  const SubjectNameText loadedName =
+      loaded > 0 ? storageState.SubjectCatalogue[loaded].name : SubjectNameText{};
+  bool linesLeftOver = false;
+  if (!takeCatalogue(*current, linesLeftOver)) return false;
+  storageState.loadedSubject = loadedName.empty() ? 0 : subjectNamed(loadedName.view());
+  return !linesLeftOver;
 }
 
 }  // namespace
 
 // A file with lines the next save would drop is kept whole before it is replaced.
-void loadCatalogue() {
+FileOutcome loadCatalogue() {
   bool linesLeftOver = false;
-  loadDataFile(catalogueFileName(), [&linesLeftOver](const std::vector<std::string>& lines) {
-    return takeCatalogue(lines, linesLeftOver);
-  });
-  if (!fileSkipped && linesLeftOver) keepBeforeFirstReplacement(catalogueFileName());
+  const FileOutcome outcome =
+      loadDataFile(catalogueFileName(), [&linesLeftOver](const std::vector<std::string>& lines) {
+        return takeCatalogue(lines, linesLeftOver);
+      });
+  if (!outcome.fileSkipped && linesLeftOver) keepBeforeFirstReplacement(catalogueFileName());
+  return outcome;
 }
 
-namespace {
-
-// Takes the catalogue as it is on disk now, if it can be read and understood; the loaded subject
-// finds its place again by name. False when the file was there but not understood.
-bool takeCurrentCatalogue(const std::vector<std::string>* current) {
-  if (current == nullptr) return true;
-  const SubjectNameText loadedName =
-      loadedSubject > 0 ? SubjectCatalogue[loadedSubject].name : SubjectNameText{};
-  bool linesLeftOver = false;
-  if (!takeCatalogue(*current, linesLeftOver)) return false;
-  loadedSubject = loadedName.empty() ? 0 : subjectNamed(loadedName);
-  return !linesLeftOver;
+FileOutcome saveCatalogue() {
+  const FileOutcome outcome = saveDataFile(catalogueFileName(), catalogueLines());
+  if (!outcome.fileSkipped) storageState.SubjectCatalogue[0].wordCount = storageState.subjectCount;
+  return outcome;
 }
-
-}  // namespace
 
 void reloadCatalogue() {
   std::vector<std::string> lines;
@@ -126,21 +127,23 @@ void reloadCatalogue() {
   }
 }
 
-void changeCatalogue(const std::function<void()>& change) {
-  changeDataFile(catalogueFileName(),
-                 [&](const std::vector<std::string>* current, std::vector<std::string>& merged) {
-                   const bool understood = takeCurrentCatalogue(current);
-                   change();
-                   merged = catalogueLines();
-                   return understood;
-                 });
-  if (!fileSkipped) SubjectCatalogue[0].wordCount = subjectCount;
+FileOutcome changeCatalogue(const std::function<void()>& change) {
+  const FileOutcome outcome = changeDataFile(
+      catalogueFileName(),
+      [&change](const std::vector<std::string>* current, std::vector<std::string>& merged) {
+        const bool understood = takeCurrentCatalogue(current);
+        change();
+        merged = catalogueLines();
+        return understood;
+      });
+  if (!outcome.fileSkipped) storageState.SubjectCatalogue[0].wordCount = storageState.subjectCount;
+  return outcome;
 }
 
 std::int16_t subjectNamed(std::string_view name) {
   const SubjectNameText wanted(name);
-  for (int i = 1; i <= subjectCount; ++i) {
-    if (SubjectCatalogue[i].name == wanted) return static_cast<std::int16_t>(i);
+  for (int i = 1; i <= storageState.subjectCount; ++i) {
+    if (storageState.SubjectCatalogue[i].name == wanted) return static_cast<std::int16_t>(i);
   }
   return 0;
 }
@@ -149,34 +152,40 @@ std::int16_t subjectNamed(std::string_view name) {
 std::int16_t placeOfNewName(std::string_view name) {
   const SubjectNameText wanted(name);
   int position = 1;
-  for (int i = 1; i <= subjectCount; ++i) {
-    if (SubjectCatalogue[i].name < wanted) position = i + 1;
+  for (int i = 1; i <= storageState.subjectCount; ++i) {
+    if (storageState.SubjectCatalogue[i].name < wanted) position = i + 1;
   }
   return static_cast<std::int16_t>(position);
 }
 
 bool putSubject(const Subject& subject) {
+  SubjectTable& table = storageState.SubjectCatalogue;
+  std::int16_t& count = storageState.subjectCount;
+  std::int16_t& loaded = storageState.loadedSubject;
   if (const std::int16_t held = subjectNamed(subject.name.view()); held != 0) {
-    SubjectCatalogue[held].wordCount = subject.wordCount;
+    table[held].wordCount = subject.wordCount;
     return true;
   }
-  if (subjectCount >= maxSubjectCount) return false;
+  if (count >= maxSubjectCount) return false;
   const std::int16_t position = placeOfNewName(subject.name.view());
-  for (int i = subjectCount; i >= position; --i) SubjectCatalogue[i + 1] = SubjectCatalogue[i];
-  SubjectCatalogue[position] = subject;
-  ++subjectCount;
-  if (loadedSubject >= position) ++loadedSubject;
+  for (int i = count; i >= position; --i) table[i + 1] = table[i];
+  table[position] = subject;
+  ++count;
+  if (loaded >= position) ++loaded;
   return true;
 }
 
 void removeSubjectNamed(std::string_view name) {
+  SubjectTable& table = storageState.SubjectCatalogue;
+  std::int16_t& count = storageState.subjectCount;
+  std::int16_t& loaded = storageState.loadedSubject;
   const std::int16_t position = subjectNamed(name);
   if (position == 0) return;
-  for (int i = position; i < subjectCount; ++i) SubjectCatalogue[i] = SubjectCatalogue[i + 1];
-  SubjectCatalogue[subjectCount] = Subject{};
-  --subjectCount;
-  if (loadedSubject == position) loadedSubject = 0;
-  if (loadedSubject > position) --loadedSubject;
+  for (int i = position; i < count; ++i) table[i] = table[i + 1];
+  table[count] = Subject{};
+  --count;
+  if (loaded == position) loaded = 0;
+  if (loaded > position) --loaded;
 }
 
 std::vector<std::string> catalogueLinesOf(const Subject& subject) {
@@ -185,8 +194,3 @@ std::vector<std::string> catalogueLinesOf(const Subject& subject) {
 }
 
 std::string catalogueFile() { return catalogueFileName(); }
-
-void saveCatalogue() {
-  saveDataFile(catalogueFileName(), catalogueLines());
-  if (!fileSkipped) SubjectCatalogue[0].wordCount = subjectCount;
-}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/text/fixed_string.h"
+#include "storage/disk_error.h"
 
 using SubjectNameText = FixedString<8>;
 
@@ -25,23 +26,27 @@ inline constexpr int maxWordCount = 500;
 // Entry 0 is the empty subject "Leeg", whose wordCount follows subjectCount after every load and
 // save; subjects occupy entries 1 to subjectCount.
 using SubjectTable = std::array<Subject, maxSubjectCount + 1>;
-extern SubjectTable SubjectCatalogue;
-extern std::int16_t subjectCount;
+// A catalogue that holds the empty subject alone.
+inline SubjectTable emptyCatalogue() {
+  SubjectTable table{};
+  table[0] = {"Leeg", "Leeg", 0};
+  return table;
+}
 
 // Reads the catalogue file; a missing or unreadable file goes through the disk error dialog, and
 // after a skip the catalogue is as it was.
-void loadCatalogue();
+FileOutcome loadCatalogue();
 // Replaces the catalogue file with SubjectCatalogue.
-void saveCatalogue();
+FileOutcome saveCatalogue();
 
 // For a change under the data directory's lock: takes the catalogue as it is on disk now (a
 // missing or damaged file leaves the one in memory, and a damaged one is kept as a copy before
 // it is replaced). The loaded subject finds its place again by name (0 when it is gone).
 void reloadCatalogue();
 // Under the data directory's lock: reloads the catalogue, lets `change` change it in memory, and
-// saves it; fileSkipped after a skip. `change` may run more than once (after a failed save that
-// the user repeats), each time on the catalogue read afresh, so it works by subject names.
-void changeCatalogue(const std::function<void()>& change);
+// saves it. `change` may run more than once (after a failed save that the user repeats), each
+// time on the catalogue read afresh, so it works by subject names.
+FileOutcome changeCatalogue(const std::function<void()>& change);
 
 // The subject of that name; 0 when none has it.
 std::int16_t subjectNamed(std::string_view name);

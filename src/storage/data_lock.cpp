@@ -2,8 +2,8 @@
 
 #include "platform/files/data_files.h"
 #include "platform/random/clock.h"
-#include "storage/disk_error.h"
 #include "storage/file_operation.h"
+#include "storage/storage_state.h"
 
 using platform::IoCondition;
 using platform::LockAttempt;
@@ -13,12 +13,9 @@ namespace {
 constexpr int pollMilliseconds = 100;
 constexpr std::uint64_t waitLimitMilliseconds = 30'000;
 
-struct LockState {
-  int depth = 0;
-  bool held = false;
-  int otherHolder = 0;
-};
-LockState lock;
+DataLockState& lock() { return storageState.dataLock; }
+
+std::string lockFileName() { return dataFileName(".mazelograf-lock").str(); }
 
 // Polls until the lock is taken or the wait limit is reached.
 bool waitForLock() {
@@ -30,7 +27,7 @@ bool waitForLock() {
     if (files.tryLock(name) == LockAttempt::taken) return true;
     endIfSignalledWhileWaiting();
     if (clock.steadyMilliseconds() - start >= waitLimitMilliseconds) {
-      lock.otherHolder = files.lockHolder(name);
+      lock().otherHolder = files.lockHolder(name);
       return false;
     }
     clock.pauseMilliseconds(pollMilliseconds);
@@ -40,11 +37,9 @@ bool waitForLock() {
 // Waits, and after each wait in vain asks the user whether to wait again.
 bool takeLock() {
   while (!waitForLock()) {
-    ioError = IoCondition::filesInUse;
-    answerDiskError(lockFileName(), FileAccess::writing);
-    if (ioError == IoCondition::none) return false;
+    if (answerDiskError(lockFileName(), FileAccess::writing, IoCondition::filesInUse)) return false;
   }
-  lock.held = true;
+  lock().held = true;
   return true;
 }
 
@@ -52,37 +47,29 @@ bool takeLock() {
 
 void (*endIfSignalledWhileWaiting)() = [] {};
 
-std::string lockFileName() { return dataFileName(".mazelograf-lock").str(); }
-
 bool holdDataLock() {
-  ++lock.depth;
-  if (lock.held) return true;
-  return takeLock();
+  ++lock().depth;
+  return lock().held || takeLock();
 }
 
 void releaseDataLock() {
-  if (lock.depth > 0) --lock.depth;
-  if (lock.depth == 0 && lock.held) {
+  if (lock().depth > 0) --lock().depth;
+  if (lock().depth == 0 && lock().held) {
     platform::installedFiles().unlock();
-    lock.held = false;
+    lock().held = false;
   }
 }
 
 bool suspendDataLock() {
-  if (!lock.held) return false;
+  if (!lock().held) return false;
   platform::installedFiles().unlock();
-  lock.held = false;
+  lock().held = false;
   return true;
 }
 
-bool resumeDataLock() {
-  if (lock.depth == 0 || lock.held) return true;
-  return takeLock();
-}
+bool resumeDataLock() { return lock().depth == 0 || lock().held || takeLock(); }
 
-int otherLockHolder() { return lock.otherHolder; }
-
-void forgetDataLock() {
-  if (lock.held) platform::installedFiles().unlock();
-  lock = LockState{};
+std::string filesInUseMessage() {
+  if (lock().otherHolder == 0) return "Files in use by another MAZELOGRAF.";
+  return "Files in use by another MAZELOGRAF (process " + std::to_string(lock().otherHolder) + ").";
 }

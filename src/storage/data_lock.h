@@ -10,10 +10,20 @@
 
 #include <string>
 
+#include "storage/disk_error.h"
+
+// How far this run holds the lock; in the storage record.
+struct DataLockState {
+  int depth = 0;
+  bool held = false;
+  // The process that held the lock when the last wait for it ended without it; 0 when unknown.
+  int otherHolder = 0;
+};
+
 // Takes the lock, waiting while another run holds it. After 30 s of waiting the disk error dialog
 // says so ("Files in use by another MAZELOGRAF (process N)."): ENTER waits again, ESC gives up.
-// False, with fileSkipped set, when the user gave up; the count goes up either way, so that every
-// take is matched by one release.
+// False when the user gave up; the count goes up either way, so that every take is matched by
+// one release.
 bool holdDataLock();
 void releaseDataLock();
 
@@ -26,24 +36,20 @@ class DataLockHold {
   DataLockHold& operator=(const DataLockHold&) = delete;
   // False when the user gave the wait up.
   bool taken() const { return taken_; }
+  // What the operation gives back when the wait was given up.
+  static FileOutcome givenUp() { return {true, platform::IoCondition::filesInUse}; }
 
  private:
   bool taken_;
 };
 
 // Around a question to the user: the lock goes (whatever the count; true when it was held), and
-// comes back after; false, with fileSkipped set, when the user gave up waiting for it again.
+// comes back after; false when the user gave up waiting for it again.
 bool suspendDataLock();
 bool resumeDataLock();
 
-// The process that held the lock when the last wait for it ended without it; 0 when unknown.
-int otherLockHolder();
+// The text that says another run holds the lock, with its process when known.
+std::string filesInUseMessage();
 
 // The wait for the lock is to end the program when a signal asks that; the menus set this.
 extern void (*endIfSignalledWhileWaiting)();
-
-// The lock as at start-up: not held.
-void forgetDataLock();
-
-// The name of the lock file in the data directory.
-std::string lockFileName();

@@ -10,15 +10,6 @@
 
 using platform::IoCondition;
 
-IoCondition ioError = IoCondition::none;
-bool fileSkipped = false;
-
-std::string filesInUseMessage() {
-  const int holder = otherLockHolder();
-  if (holder == 0) return "Files in use by another MAZELOGRAF.";
-  return "Files in use by another MAZELOGRAF (process " + std::to_string(holder) + ").";
-}
-
 namespace {
 
 std::string diskErrorMessage(IoCondition condition) {
@@ -45,17 +36,13 @@ std::string diskErrorMessage(IoCondition condition) {
   }
 }
 
-// Waits for ENTER (try again) or ESC (give up); other keys beep.
-void awaitRetryOrSkip() {
+// Waits for ENTER (try again: false) or ESC (give up: true); other keys beep.
+bool awaitRetryOrSkip() {
   for (;;) {
     char answer = 0;
     if (!pollKey(answer)) continue;
-    if (answer == key::escape) {
-      ioError = IoCondition::none;
-      fileSkipped = true;
-      return;
-    }
-    if (answer == key::enter) return;
+    if (answer == key::escape) return true;
+    if (answer == key::enter) return false;
     beep(settings.beepOn);
   }
 }
@@ -64,18 +51,17 @@ void awaitRetryOrSkip() {
 
 // The lock goes while the user decides, so that other runs can go on meanwhile; ENTER takes it
 // again for the repeat, which reads the files afresh.
-void showDiskError() {
+bool showDiskError(IoCondition ioError) {
   const bool lockWasHeld = suspendDataLock();
-  fileSkipped = false;
   openWindow({7, 8, settings.screenWidth - 7, 20, 2, " ERROR WHILE READING FROM / WRITING TO DISK.",
               "ENTER to repeat, ESC to skip."});
   platform::gotoXY(4, 3);
   platform::writeLine("Error on drive " + settings.subjectDrive + " while reading or writing.");
   platform::gotoXY(4, 5);
   platform::writeLine(diskErrorMessage(ioError));
-  awaitRetryOrSkip();
+  const bool skipped = awaitRetryOrSkip();
   closeWindow();
-  if (lockWasHeld && !fileSkipped && !resumeDataLock()) ioError = IoCondition::none;
+  return skipped || (lockWasHeld && !resumeDataLock());
 }
 
 void showDataLossWarning() {
@@ -92,6 +78,5 @@ void showDataLossWarning() {
   closeWindow();
 }
 
-void (*answerDiskError)(std::string_view, FileAccess) = [](std::string_view, FileAccess) {
-  showDiskError();
-};
+bool (*answerDiskError)(std::string_view, FileAccess, IoCondition) =
+    [](std::string_view, FileAccess, IoCondition ioError) { return showDiskError(ioError); };

@@ -3,12 +3,9 @@
 #include <functional>
 #include <limits>
 
-#include "storage/disk_error.h"
 #include "storage/file_operation.h"
+#include "storage/storage_state.h"
 #include "storage/text_format.h"
-
-std::int16_t printerPuzzleNumber = 1;
-std::int16_t screenPuzzleNumber = 1;
 
 namespace {
 
@@ -30,23 +27,25 @@ NumbersRead readNumbers(const std::vector<std::string>& lines, std::int16_t& pri
   return {true, !onlyBlankLinesLeft(cursor)};
 }
 
+NumbersRead readNumbersIntoMemory(const std::vector<std::string>& lines) {
+  return readNumbers(lines, storageState.printerPuzzleNumber, storageState.screenPuzzleNumber);
+}
+
 std::vector<std::string> numberLines() {
-  return {numberLine(printerPuzzleNumber), numberLine(screenPuzzleNumber)};
+  return {numberLine(storageState.printerPuzzleNumber),
+          numberLine(storageState.screenPuzzleNumber)};
 }
 
 // Under the lock: the numbers as the file holds them now (those in memory when it holds none),
 // changed by `change`, saved.
-void changePuzzleNumbers(const std::function<void()>& change) {
-  changeDataFile(puzzleNumberFile,
-                 [&](const std::vector<std::string>* current, std::vector<std::string>& merged) {
-                   NumbersRead read;
-                   if (current != nullptr) {
-                     read = readNumbers(*current, printerPuzzleNumber, screenPuzzleNumber);
-                   }
-                   change();
-                   merged = numberLines();
-                   return current == nullptr || (read.taken && !read.linesLeftOver);
-                 });
+FileOutcome changePuzzleNumbers(const std::function<void()>& change) {
+  return changeDataFile(puzzleNumberFile, [&change](const std::vector<std::string>* current,
+                                                    std::vector<std::string>& merged) {
+    const NumbersRead read = current != nullptr ? readNumbersIntoMemory(*current) : NumbersRead{};
+    change();
+    merged = numberLines();
+    return current == nullptr || (read.taken && !read.linesLeftOver);
+  });
 }
 
 }  // namespace
@@ -62,37 +61,38 @@ void advancePuzzleNumber(std::int16_t& number) {
                : static_cast<std::int16_t>(number + 1);
 }
 
-void loadPuzzleNumbers() {
+FileOutcome loadPuzzleNumbers() {
   bool linesLeftOver = false;
-  loadDataFile(puzzleNumberFile, [&linesLeftOver](const std::vector<std::string>& lines) {
-    const NumbersRead read = readNumbers(lines, printerPuzzleNumber, screenPuzzleNumber);
-    linesLeftOver = read.linesLeftOver;
-    return read.taken;
-  });
+  const FileOutcome outcome =
+      loadDataFile(puzzleNumberFile, [&linesLeftOver](const std::vector<std::string>& lines) {
+        const NumbersRead read = readNumbersIntoMemory(lines);
+        linesLeftOver = read.linesLeftOver;
+        return read.taken;
+      });
   // Lines after the numbers are not written back: the file is kept whole before that.
-  if (!fileSkipped && linesLeftOver) keepBeforeFirstReplacement(puzzleNumberFile);
+  if (!outcome.fileSkipped && linesLeftOver) keepBeforeFirstReplacement(puzzleNumberFile);
+  return outcome;
 }
 
-void savePuzzleNumbers() { saveDataFile(puzzleNumberFile, numberLines()); }
+FileOutcome savePuzzleNumbers() { return saveDataFile(puzzleNumberFile, numberLines()); }
 
-bool reservePrinterPuzzleNumber(std::int16_t& number) {
-  bool lockTaken = false;
-  changePuzzleNumbers([&] {
-    lockTaken = true;
-    number = printerPuzzleNumber;
-    advancePuzzleNumber(printerPuzzleNumber);
+ReservedNumber reservePrinterPuzzleNumber() {
+  ReservedNumber reserved{{}, false, storageState.printerPuzzleNumber};
+  reserved.outcome = changePuzzleNumbers([&reserved] {
+    reserved.lockTaken = true;
+    reserved.number = storageState.printerPuzzleNumber;
+    advancePuzzleNumber(storageState.printerPuzzleNumber);
   });
-  return lockTaken;
+  return reserved;
 }
 
 void givePrinterPuzzleNumbersBack(std::int16_t first) {
-  const std::int16_t next = printerPuzzleNumber;
-  changePuzzleNumbers([&] {
-    if (printerPuzzleNumber == next) printerPuzzleNumber = first;
+  const std::int16_t next = storageState.printerPuzzleNumber;
+  changePuzzleNumbers([first, next] {
+    if (storageState.printerPuzzleNumber == next) storageState.printerPuzzleNumber = first;
   });
 }
 
-std::int16_t takeScreenPuzzleNumber() {
-  changePuzzleNumbers([] { advancePuzzleNumber(screenPuzzleNumber); });
-  return screenPuzzleNumber;
+FileOutcome takeScreenPuzzleNumber() {
+  return changePuzzleNumbers([] { advancePuzzleNumber(storageState.screenPuzzleNumber); });
 }

@@ -6,33 +6,30 @@
 #include "settings/settings.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
+#include "storage/storage_state.h"
 #include "storage/text_format.h"
-
-WordTable WordList;
-std::int16_t loadedSubject = 0;
-std::int16_t loadedWordCount = 0;
-std::int16_t longestWord = 1;
-std::int16_t effectiveMaxWordLength = 1;
-std::array<bool, 2> flagValues = {false, true};
 
 namespace {
 
-std::string wordFileName(std::int16_t subject) { return SubjectCatalogue[subject].name + ".RBK"; }
+std::string wordFileName(std::int16_t subject) {
+  return storageState.SubjectCatalogue[subject].name + ".RBK";
+}
 
 // A stored flag other than 0 or 1 counts as used, so that such a word is not drawn again first.
 bool flagOf(std::int16_t stored) { return stored == 0 || stored == 1 ? flagValues[stored] : true; }
 
 void workOutLongestWord(int wordCount) {
   std::size_t longest = 1;
-  for (int j = 1; j <= wordCount; ++j) longest = std::max(longest, WordList[j].text.size());
-  longestWord = static_cast<std::int16_t>(longest);
-  effectiveMaxWordLength = std::min(settings.maxWordLength, longestWord);
+  for (int j = 1; j <= wordCount; ++j)
+    longest = std::max(longest, storageState.WordList[j].text.size());
+  storageState.longestWord = static_cast<std::int16_t>(longest);
+  storageState.effectiveMaxWordLength = std::min(settings.maxWordLength, storageState.longestWord);
 }
 
 }  // namespace
 
 void clearWordList() {
-  for (int j = 1; j <= maxWordCount; ++j) WordList[j] = WordEntry{};
+  for (int j = 1; j <= maxWordCount; ++j) storageState.WordList[j] = WordEntry{};
 }
 
 bool readWordLines(const std::vector<std::string>& lines, WordTable& words, int& wordCount,
@@ -58,26 +55,16 @@ bool readWordLines(const std::vector<std::string>& lines, WordTable& words, int&
 std::vector<std::string> wordLines(int wordCount) {
   std::vector<std::string> lines;
   for (int j = 1; j <= wordCount; ++j) {
-    lines.push_back(WordList[j].text.str());
-    lines.push_back(numberLine(WordList[j].used ? 1 : 0));
+    lines.push_back(storageState.WordList[j].text.str());
+    lines.push_back(numberLine(storageState.WordList[j].used ? 1 : 0));
   }
   return lines;
 }
 
 namespace {
 
-// The words of the loaded subject as its file held them when this run last read or wrote it, and
-// which version of the file that was: a save applies only what this run changed since.
-struct WordFileBase {
-  SubjectNameText subject;
-  std::vector<WordEntry> words;
-  platform::FileStamp stamp;
-};
-WordFileBase base;
-bool wordsSetAside = false;
-
 std::vector<WordEntry> wordsInMemory(int wordCount) {
-  return {WordList.begin() + 1, WordList.begin() + 1 + wordCount};
+  return {storageState.WordList.begin() + 1, storageState.WordList.begin() + 1 + wordCount};
 }
 
 platform::FileStamp stampOf(std::int16_t subject) {
@@ -87,22 +74,26 @@ platform::FileStamp stampOf(std::int16_t subject) {
 // The loaded subject's words are still those of its file: the same file, or one this run has
 // not written yet (a new subject).
 bool stillLoaded(std::int16_t subject) {
-  return subject == loadedSubject && base.subject == SubjectCatalogue[subject].name &&
+  const WordFileBase& base = storageState.wordFileBase;
+  return subject == storageState.loadedSubject &&
+         base.subject == storageState.SubjectCatalogue[subject].name &&
          base.stamp == stampOf(subject);
 }
 
 void takeWords(std::int16_t subject, const std::vector<WordEntry>& words) {
   const int wordCount = static_cast<int>(words.size());
-  for (int j = 1; j <= wordCount; ++j) WordList[j] = words[j - 1];
+  for (int j = 1; j <= wordCount; ++j) storageState.WordList[j] = words[j - 1];
   // Slots past the subject's words lose their text; their used flags stay as they were.
-  for (int j = wordCount + 1; j <= maxWordCount; ++j) WordList[j].text.clear();
+  for (int j = wordCount + 1; j <= maxWordCount; ++j) storageState.WordList[j].text.clear();
   workOutLongestWord(wordCount);
-  SubjectCatalogue[subject].wordCount = static_cast<std::int16_t>(wordCount);
-  if (subject == loadedSubject) loadedWordCount = static_cast<std::int16_t>(wordCount);
+  storageState.SubjectCatalogue[subject].wordCount = static_cast<std::int16_t>(wordCount);
+  if (subject == storageState.loadedSubject) {
+    storageState.loadedWordCount = static_cast<std::int16_t>(wordCount);
+  }
 }
 
 void takeLoadedWords(std::int16_t subject, const std::vector<WordEntry>& words) {
-  loadedSubject = subject;
+  storageState.loadedSubject = subject;
   takeWords(subject, words);
 }
 
@@ -111,25 +102,27 @@ void takeLoadedWords(std::int16_t subject, const std::vector<WordEntry>& words) 
 // The file is the truth about its words: the subject's word count becomes the number it holds,
 // whatever the catalogue said, and reaches the catalogue file with its next save. A subject
 // already loaded is read again when its file changed on disk since.
-void loadWordFile(std::int16_t subject) {
-  fileSkipped = false;
-  if (stillLoaded(subject)) return;
+FileOutcome loadWordFile(std::int16_t subject) {
+  if (stillLoaded(subject)) return {};
   const platform::FileStamp stamp = stampOf(subject);
   int wordCount = 0;
   bool wordsLeftOver = false;
-  WordTable words = WordList;
-  loadDataFile(wordFileName(subject), [&](const std::vector<std::string>& lines) {
-    WordTable read = WordList;
-    if (!readWordLines(lines, read, wordCount, wordsLeftOver)) return false;
-    words = read;
-    return true;
-  });
-  if (fileSkipped) return;
+  WordTable words = storageState.WordList;
+  const FileOutcome outcome =
+      loadDataFile(wordFileName(subject), [&](const std::vector<std::string>& lines) {
+        WordTable read = storageState.WordList;
+        if (!readWordLines(lines, read, wordCount, wordsLeftOver)) return false;
+        words = read;
+        return true;
+      });
+  if (outcome.fileSkipped) return outcome;
   // Words past the 500th are not taken; the file is kept whole before it is first replaced.
   if (wordsLeftOver) keepBeforeFirstReplacement(wordFileName(subject));
-  WordList = words;
+  storageState.WordList = words;
   takeLoadedWords(subject, {words.begin() + 1, words.begin() + 1 + wordCount});
-  base = {SubjectCatalogue[subject].name, wordsInMemory(wordCount), stamp};
+  storageState.wordFileBase = {storageState.SubjectCatalogue[subject].name,
+                               wordsInMemory(wordCount), stamp};
+  return outcome;
 }
 
 bool wordFileOnDisk(std::int16_t subject) {
@@ -147,7 +140,7 @@ std::vector<std::string> linesOf(const std::vector<WordEntry>& words) {
   return lines;
 }
 
-// The words the file holds now; false when its lines are no word file.
+// The words the file holds now; false when its lines are no word file this run can keep whole.
 bool wordsOnDisk(const std::vector<std::string>& lines, std::vector<WordEntry>& words) {
   static WordTable read;
   int wordCount = 0;
@@ -159,51 +152,48 @@ bool wordsOnDisk(const std::vector<std::string>& lines, std::vector<WordEntry>& 
 
 }  // namespace
 
-void saveWordFile(std::int16_t subject) {
-  const int wordCount = std::clamp<int>(SubjectCatalogue[subject].wordCount, 0, maxWordCount);
+SavedWords saveEditedWords(std::int16_t subject) {
+  const int wordCount =
+      std::clamp<int>(storageState.SubjectCatalogue[subject].wordCount, 0, maxWordCount);
   const std::vector<WordEntry> mine = wordsInMemory(wordCount);
-  const std::vector<WordEntry> since =
-      base.subject == SubjectCatalogue[subject].name ? base.words : std::vector<WordEntry>{};
+  const WordFileBase& base = storageState.wordFileBase;
+  const std::vector<WordEntry> since = base.subject == storageState.SubjectCatalogue[subject].name
+                                           ? base.words
+                                           : std::vector<WordEntry>{};
   std::vector<WordEntry> saved;
   std::vector<WordEntry> setAside;
-  changeDataFile(wordFileName(subject),
-                 [&](const std::vector<std::string>* current, std::vector<std::string>& merged) {
-                   std::vector<WordEntry> onDisk;
-                   const bool understood = current == nullptr || wordsOnDisk(*current, onDisk);
-                   if (current == nullptr || !understood || onDisk == since) {
-                     saved = mine;
-                     setAside.clear();
-                   } else {
-                     saved = mergeWordChanges(since, mine, onDisk, setAside);
-                   }
-                   merged = linesOf(saved);
-                   return understood;
-                 });
-  if (fileSkipped) return;
-  wordsSetAside = !setAside.empty();
-  if (wordsSetAside) writeNewDataFile(dataFileName(wordFileName(subject)), linesOf(setAside));
+  const FileOutcome outcome = changeDataFile(
+      wordFileName(subject),
+      [&](const std::vector<std::string>* current, std::vector<std::string>& merged) {
+        std::vector<WordEntry> onDisk;
+        const bool understood = current == nullptr || wordsOnDisk(*current, onDisk);
+        setAside.clear();
+        saved = current == nullptr || !understood || onDisk == since
+                    ? mine
+                    : mergeWordChanges(since, mine, onDisk, setAside);
+        merged = linesOf(saved);
+        return understood;
+      });
+  if (outcome.fileSkipped) return {outcome, false};
+  if (!setAside.empty()) writeNewDataFile(dataFileName(wordFileName(subject)), linesOf(setAside));
   takeWords(subject, saved);
-  base = {SubjectCatalogue[subject].name, saved, stampOf(subject)};
+  storageState.wordFileBase = {storageState.SubjectCatalogue[subject].name, saved,
+                               stampOf(subject)};
+  return {outcome, !setAside.empty()};
 }
 
-bool lastSaveSetWordsAside() { return wordsSetAside; }
+FileOutcome saveWordFile(std::int16_t subject) { return saveEditedWords(subject).outcome; }
 
 void startNewSubjectWords(std::int16_t subject) {
   clearWordList();
   takeLoadedWords(subject, {});
-  base = {SubjectCatalogue[subject].name, {}, stampOf(subject)};
-}
-
-void forgetLoadedWords() {
-  base = WordFileBase{};
-  wordsSetAside = false;
+  storageState.wordFileBase = {storageState.SubjectCatalogue[subject].name, {}, stampOf(subject)};
 }
 
 namespace {
 
 bool holds(const std::vector<WordEntry>& words, const WordEntry& word) {
-  return std::any_of(words.begin(), words.end(),
-                     [&](const WordEntry& w) { return w.text == word.text; });
+  return std::ranges::any_of(words, [&](const WordEntry& w) { return w.text == word.text; });
 }
 
 // Where the word belongs: after every word that is not greater, as the editor puts it.
@@ -225,8 +215,8 @@ std::vector<WordEntry> mergeWordChanges(const std::vector<WordEntry>& since,
     merged.push_back(word);
   }
   for (const WordEntry& word : mine) {
-    const auto before = std::find_if(since.begin(), since.end(),
-                                     [&](const WordEntry& w) { return w.text == word.text; });
+    const auto before =
+        std::ranges::find_if(since, [&](const WordEntry& w) { return w.text == word.text; });
     if (before == since.end()) {
       if (holds(merged, word)) continue;
       if (merged.size() < static_cast<std::size_t>(maxWordCount)) {

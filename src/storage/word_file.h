@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/files.h"
 #include "platform/text/fixed_string.h"
 #include "storage/catalogue.h"
 
@@ -18,35 +19,36 @@ struct WordEntry {
 };
 
 using WordTable = std::array<WordEntry, maxWordCount + 1>;  // slots 1 to 500
-extern WordTable WordList;
-// The catalogue index of the subject whose words are in WordList; 0 until the first load.
-extern std::int16_t loadedSubject;
-extern std::int16_t loadedWordCount;
-// The length of the longest word of the loaded subject, at least 1.
-extern std::int16_t longestWord;
-// maxWordLength, or longestWord when that is smaller.
-extern std::int16_t effectiveMaxWordLength;
+
+// The words of the loaded subject as its file held them when this run last read or wrote it, and
+// which version of the file that was: a save applies only what this run changed since.
+struct WordFileBase {
+  SubjectNameText subject;
+  std::vector<WordEntry> words;
+  platform::FileStamp stamp;
+};
 // Turns the stored numbers 0 and 1 into flags.
-extern std::array<bool, 2> flagValues;
+inline constexpr std::array<bool, 2> flagValues = {false, true};
 
 // Empties every slot of WordList: no text, not used.
 void clearWordList();
 // Reads subject i's word file into WordList, unless subject i is loaded already and its file is
 // as this run last read or wrote it (or not written yet); the subject's wordCount becomes the
 // number of words the file holds.
-void loadWordFile(std::int16_t subject);
+FileOutcome loadWordFile(std::int16_t subject);
 // Saves the first wordCount slots of WordList as subject i's words. Under the data directory's
 // lock the file is read again and gets what this run changed since it last read or wrote it
 // (words added and deleted, used flags changed), over whatever another run changed meanwhile;
-// WordList and the word count then hold the words saved. Words added that no longer fit are
-// written to a backup beside the file (lastSaveSetWordsAside).
-void saveWordFile(std::int16_t subject);
-// True when the last save kept some of this run's new words in a backup only.
-bool lastSaveSetWordsAside();
+// WordList and the word count then hold the words saved.
+FileOutcome saveWordFile(std::int16_t subject);
+struct SavedWords {
+  FileOutcome outcome;
+  // Some of this run's new words no longer fit and were written to a backup beside the file.
+  bool wordsSetAside = false;
+};
+SavedWords saveEditedWords(std::int16_t subject);
 // A new subject, whose word file is still to be written, as the loaded one, without words.
 void startNewSubjectWords(std::int16_t subject);
-// No subject's words in memory any more, as at start-up.
-void forgetLoadedWords();
 
 // The words of a file that was `since` when this run read it, is `onDisk` now, and that this run
 // changed into `mine`: onDisk with this run's deletions, its used flags and its new words in

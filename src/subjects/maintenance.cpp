@@ -11,6 +11,7 @@
 #include "storage/data_lock.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
 #include "subjects/subject_screen.h"
@@ -24,11 +25,11 @@ DataFileName wordFileName(const SubjectNameText& name) { return dataFileName(nam
 // there counts as gone. True when it is gone.
 bool deleteWordFile(const SubjectNameText& name) {
   for (;;) {
-    ioError = platform::installedFiles().deleteFile(wordFileName(name));
-    if (ioError == platform::IoCondition::fileNotFound) ioError = platform::IoCondition::none;
-    if (ioError == platform::IoCondition::none) return true;
-    showDiskError();
-    if (fileSkipped) return false;
+    const platform::IoCondition ioError = platform::installedFiles().deleteFile(wordFileName(name));
+    if (ioError == platform::IoCondition::none || ioError == platform::IoCondition::fileNotFound) {
+      return true;
+    }
+    if (showDiskError(ioError)) return false;
   }
 }
 
@@ -43,9 +44,9 @@ bool answeredYes() {
   }
 }
 
-bool askAboutChosenSubject(int right, std::string_view question) {
-  openWindow(
-      {8, 11, right, 17, 1, "SUBJECT : " + SubjectCatalogue[chosenSubject].description, " "});
+bool askAboutChosenSubject(std::int16_t chosenSubject, int right, std::string_view question) {
+  const Subject& subject = storageState.SubjectCatalogue[chosenSubject];
+  openWindow({8, 11, right, 17, 1, "SUBJECT : " + subject.description, " "});
   platform::writeAt(2, 2, question);
   return answeredYes();
 }
@@ -66,16 +67,14 @@ bool newNameGiven(const SubjectNameAnswer& answer) {
 // same name, or only its case changed), the file is replaced in place and nothing is deleted.
 // Under the lock, the words moved are those on disk then, and a new name that another run took
 // meanwhile gives way to the next numbered one.
-void renameChosenSubject(const SubjectNameAnswer& answer) {
-  const SubjectNameText oldName = SubjectCatalogue[chosenSubject].name;
+void renameChosenSubject(std::int16_t chosenSubject, const SubjectNameAnswer& answer) {
+  const SubjectNameText oldName = storageState.SubjectCatalogue[chosenSubject].name;
   const DataLockHold hold;
   if (!hold.taken()) return;
   reloadCatalogue();
   const std::int16_t position = subjectNamed(oldName.view());
-  if (position == 0) return;  // another run deleted it meanwhile
-  loadWordFile(position);
-  if (fileSkipped) return;
-  const Subject old = SubjectCatalogue[position];
+  if (position == 0 || loadWordFile(position).fileSkipped) return;  // deleted meanwhile
+  const Subject old = storageState.SubjectCatalogue[position];
   SubjectNameText name = answer.newSubjectName;
   if (findSubjectName(name, position).taken) name = nameForDescription(name, "", position);
   const Subject renamed{name, answer.newSubjectDescription, old.wordCount};
@@ -83,20 +82,19 @@ void renameChosenSubject(const SubjectNameAnswer& answer) {
       platform::installedFiles().leadToSameFile(wordFileName(old.name), wordFileName(renamed.name));
   removeSubjectNamed(old.name.view());
   putSubject(renamed);
-  saveWordFile(subjectNamed(renamed.name.view()));
-  if (fileSkipped && !sameFile) {
+  if (saveWordFile(subjectNamed(renamed.name.view())).fileSkipped && !sameFile) {
     // Without its words the new name would list nothing.
     removeSubjectNamed(renamed.name.view());
     putSubject(old);
-    chosenSubject = loadedSubject = subjectNamed(old.name.view());
+    storageState.loadedSubject = subjectNamed(old.name.view());
     return;
   }
-  changeCatalogue([&] {
+  const FileOutcome listed = changeCatalogue([&] {
     removeSubjectNamed(old.name.view());
     putSubject(renamed);
   });
-  chosenSubject = loadedSubject = subjectNamed(renamed.name.view());
-  if (!fileSkipped && !sameFile) deleteWordFile(old.name);
+  storageState.loadedSubject = subjectNamed(renamed.name.view());
+  if (!listed.fileSkipped && !sameFile) deleteWordFile(old.name);
 }
 
 void showMaximumSubjects() {
@@ -117,48 +115,47 @@ void addSubject() {
   if (!newNameGiven(answer)) return;
   const NameSearch search = findSubjectName(answer.newSubjectName, noSubject);
   if (search.taken) {
-    chosenSubject = search.position;
-    loadWordFile(search.position);
-    if (!fileSkipped) editWords(WordEditMode::addWords, search.position);
+    if (!loadWordFile(search.position).fileSkipped)
+      editWords(WordEditMode::addWords, search.position);
     return;
   }
-  if (subjectCount >= maxSubjectCount) {
+  if (storageState.subjectCount >= maxSubjectCount) {
     showMaximumSubjects();
     return;
   }
   putSubject(Subject{answer.newSubjectName, answer.newSubjectDescription, 0});
-  chosenSubject = subjectNamed(answer.newSubjectName.view());
-  startNewSubjectWords(chosenSubject);
-  editWords(WordEditMode::addWords, chosenSubject, true);
+  const std::int16_t position = subjectNamed(answer.newSubjectName.view());
+  startNewSubjectWords(position);
+  editWords(WordEditMode::addWords, position, true);
 }
 
 // The catalogue goes first and the word file after it, and only once the catalogue without the
 // subject is on disk: a word file left over is harmless, a listed subject without one is not. The
 // words are not loaded, so that a subject whose word file is missing can be deleted too.
 void deleteSubject() {
-  selectSubject(chosenSubject);
+  const std::int16_t chosenSubject = selectSubject();
   if (chosenSubject <= 0) return;
-  if (askAboutChosenSubject(58, "  DELETE this subject (Y/N) ?")) {
+  if (askAboutChosenSubject(chosenSubject, 58, "  DELETE this subject (Y/N) ?")) {
     useMarkedForeground();
     platform::writeText(" Ok.");
     useTextForeground();
-    const SubjectNameText name = SubjectCatalogue[chosenSubject].name;
+    const SubjectNameText name = storageState.SubjectCatalogue[chosenSubject].name;
     const DataLockHold hold;
-    if (hold.taken()) {
-      changeCatalogue([&name] { removeSubjectNamed(name.view()); });
-      if (!fileSkipped) deleteWordFile(name);
+    if (hold.taken() &&
+        !changeCatalogue([&name] { removeSubjectNamed(name.view()); }).fileSkipped) {
+      deleteWordFile(name);
     }
   }
   closeWindow();
 }
 
 void changeSubject() {
-  pickSubject(chosenSubject);
+  const std::int16_t chosenSubject = pickSubject();
   if (chosenSubject <= 0) return;
-  if (askAboutChosenSubject(61, "CHANGE this subject name or description (Y/N) ?")) {
+  if (askAboutChosenSubject(chosenSubject, 61, "CHANGE this subject name or description (Y/N) ?")) {
     const SubjectNameAnswer answer = askNewNameAndDescription(chosenSubject);
     if (newNameGiven(answer) && !findSubjectName(answer.newSubjectName, chosenSubject).taken) {
-      renameChosenSubject(answer);
+      renameChosenSubject(chosenSubject, answer);
     }
   }
   closeWindow();

@@ -4,6 +4,7 @@
 #include "screen/field_editor.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
+#include "storage/storage_state.h"
 #include "subjects/maintenance.h"
 #include "subjects/subject_screen.h"
 
@@ -35,7 +36,9 @@ SubjectNameText nameForDescription(const SubjectNameText& name,
                                    const SubjectDescriptionText& description,
                                    std::int16_t setAside) {
   const NameSearch search = findSubjectName(name, setAside);
-  if (!search.taken || SubjectCatalogue[search.position].description == description) return name;
+  if (!search.taken || storageState.SubjectCatalogue[search.position].description == description) {
+    return name;
+  }
   SubjectNameText proposal = name;
   for (int k = 1; k <= lastNumberedName; ++k) {
     proposal = numberedName(name, k);
@@ -47,8 +50,8 @@ SubjectNameText nameForDescription(const SubjectNameText& name,
 NameSearch findSubjectName(std::string_view name, std::int16_t setAside) {
   const SubjectNameText wanted = name;
   NameSearch search;
-  for (int i = 1; i <= subjectCount; ++i) {
-    const SubjectNameText& held = SubjectCatalogue[i].name;
+  for (int i = 1; i <= storageState.subjectCount; ++i) {
+    const SubjectNameText& held = storageState.SubjectCatalogue[i].name;
     if (held < wanted && !search.taken) search.position = static_cast<std::int16_t>(i + 1);
     if (held == wanted && i != setAside) {
       search.taken = true;

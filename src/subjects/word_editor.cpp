@@ -13,32 +13,27 @@
 #include "storage/data_lock.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects/maintenance.h"
 #include "subjects/picker.h"
 #include "subjects/subject_screen.h"
+#include "subjects/subjects_state.h"
 #include "subjects/word_list_edit.h"
 
 namespace {
 
 constexpr std::string_view wordMask = "@AAAAAAAAAAAAAAAAAAAA";
 
-struct WordEditorState {
-  std::int16_t subject = 0;
-  // The subject is not in the catalogue file yet: another run may take its name meanwhile.
-  bool newSubject = false;
-  WordEditMode mode = WordEditMode::addWords;
-  std::int16_t listPosition = 0;
-  bool changed = false;
-  bool ended = false;
-  bool stopDrawing = false;
-};
-WordEditorState editor;
+WordEditorState& editor() { return subjectsState.wordEditor; }
 
-std::string_view modeText() { return editor.mode == WordEditMode::addWords ? "Add   " : "Delete"; }
+std::string_view modeText() {
+  return editor().mode == WordEditMode::addWords ? "Add   " : "Delete";
+}
 
 void writeStatus() {
-  platform::writeAt(24, 6, std::to_string(SubjectCatalogue[editor.subject].wordCount) + "  ");
+  platform::writeAt(
+      24, 6, std::to_string(storageState.SubjectCatalogue[editor().subject].wordCount) + "  ");
   platform::writeAt(46, 6, modeText());
 }
 
@@ -48,12 +43,12 @@ void drawEditorScreen() {
   drawFrame(3, 7, settings.screenWidth - 2, 23, 1, " ",
             "Enter a word :                                            ");
   platform::setRegion(1, 1, 80, 25);
-  const Subject& subject = SubjectCatalogue[editor.subject];
+  const Subject& subject = storageState.SubjectCatalogue[editor().subject];
   platform::writeAt(5, 5, " Description     : " + subject.description);
   platform::writeAt(5, 6, " Number of words : " + std::to_string(subject.wordCount) + "  ");
   platform::writeAt(37, 6, std::string(" Mode  : ").append(modeText()));
-  editor.listPosition = 0;
-  drawWordList(editor.subject, editor.listPosition);
+  editor().listPosition = 0;
+  drawWordList(editor().subject, editor().listPosition);
 }
 
 void showMaximumWords() {
@@ -65,17 +60,17 @@ void showMaximumWords() {
   useTextForeground();
   waitKey();
   closeWindow();
-  editor.ended = true;
-  editor.stopDrawing = true;
+  editor().ended = true;
+  editor().stopDrawing = true;
 }
 
 // Takes a leading sign off the entry and switches the mode by it.
 void takeSign(EditText& entry) {
   if (entry.empty()) return;
   if (entry[0] == '-')
-    editor.mode = WordEditMode::deleteWords;
+    editor().mode = WordEditMode::deleteWords;
   else if (entry[0] == '+')
-    editor.mode = WordEditMode::addWords;
+    editor().mode = WordEditMode::addWords;
   else
     return;
   entry.erase_front();
@@ -90,16 +85,16 @@ void replaceIjByY(EditText& entry) {
 }
 
 void applyWord(const WordText& word) {
-  if (editor.mode == WordEditMode::addWords) {
-    if (SubjectCatalogue[editor.subject].wordCount >= maxWordCount) {
+  if (editor().mode == WordEditMode::addWords) {
+    if (storageState.SubjectCatalogue[editor().subject].wordCount >= maxWordCount) {
       showMaximumWords();
       return;
     }
-    const WordChange change = insertWord(editor.subject, word);
-    editor.listPosition = change.listPosition;
-    editor.changed = editor.changed || change.changed;
-  } else if (deleteWord(editor.subject, word)) {
-    editor.changed = true;
+    const WordChange change = insertWord(editor().subject, word);
+    editor().listPosition = change.listPosition;
+    editor().changed = editor().changed || change.changed;
+  } else if (deleteWord(editor().subject, word)) {
+    editor().changed = true;
   }
 }
 
@@ -109,7 +104,7 @@ void handleEntry(EditText entry) {
   if (!entry.empty() && entry[0] >= 'A' && entry[0] <= 'Z') {
     replaceIjByY(entry);
     if (entry.size() == 1) {
-      editor.listPosition = jumpPosition(editor.subject, entry[0]);
+      editor().listPosition = jumpPosition(editor().subject, entry[0]);
       entry.clear();
     }
   } else {
@@ -117,13 +112,13 @@ void handleEntry(EditText entry) {
     entry.clear();
   }
   if (!entry.empty()) applyWord(WordText(entry));
-  if (editor.stopDrawing) return;
-  drawWordList(editor.subject, editor.listPosition);
+  if (editor().stopDrawing) return;
+  drawWordList(editor().subject, editor().listPosition);
   writeStatus();
 }
 
 void readEntries() {
-  while (!editor.ended) {
+  while (!editor().ended) {
     const EditResult entry = editField(28, 22, wordMask, "", true, 0);
     if (entry.editEscaped) continue;
     if (entry.editValue.empty()) break;
@@ -141,62 +136,66 @@ void setSubjectAside(const Subject& subject) {
 
 // The subject as the catalogue holds it now, put in again when another run deleted it; a new one
 // whose name another run took meanwhile joins that subject (same description) or takes the next
-// numbered name. False when there is no room for it.
-bool findSubjectAgain(Subject& subject) {
+// numbered name. Its place, or 0 when there is no room for it.
+std::int16_t findSubjectAgain(Subject& subject, bool newSubject) {
   reloadCatalogue();
-  if (editor.newSubject) subject.name = nameForDescription(subject.name, subject.description, 0);
+  if (newSubject) subject.name = nameForDescription(subject.name, subject.description, 0);
   std::int16_t position = subjectNamed(subject.name.view());
   if (position == 0) {
-    if (!putSubject(subject)) return false;
+    if (!putSubject(subject)) return 0;
     position = subjectNamed(subject.name.view());
   }
-  SubjectCatalogue[position].wordCount = subject.wordCount;
-  editor.subject = loadedSubject = chosenSubject = position;
-  return true;
+  storageState.SubjectCatalogue[position].wordCount = subject.wordCount;
+  storageState.loadedSubject = position;
+  return position;
 }
 
-// Under the lock the visit's additions and deletions go into the files as they are now.
 void saveChanges() {
   useMarkedForeground();
   platform::writeText(" Just a moment, please ");
   useTextForeground();
-  const DataLockHold hold;
-  Subject subject = SubjectCatalogue[editor.subject];
-  if (!hold.taken()) {
-    showDataLossWarning();
-    return;
-  }
-  if (!findSubjectAgain(subject)) {
-    setSubjectAside(subject);
-    return;
-  }
-  saveWordFile(editor.subject);
-  if (fileSkipped) showDataLossWarning();
-  // A new subject whose words could not be written is not listed on disk yet, where it would not
-  // open; it stays in memory, loaded, so that its words can be saved again.
-  if (fileSkipped && !wordFileOnDisk(editor.subject)) return;
-  if (!fileSkipped && lastSaveSetWordsAside()) showDataLossWarning();
-  subject.wordCount = SubjectCatalogue[editor.subject].wordCount;
-  changeCatalogue([&subject] { putSubject(subject); });
-  editor.subject = loadedSubject = chosenSubject = subjectNamed(subject.name.view());
-  if (fileSkipped) showDataLossWarning();
+  editor().subject = saveSubjectWords(editor().subject, editor().newSubject);
 }
 
 }  // namespace
 
+std::int16_t saveSubjectWords(std::int16_t subject, bool newSubject) {
+  const DataLockHold hold;
+  Subject saved = storageState.SubjectCatalogue[subject];
+  if (!hold.taken()) {
+    showDataLossWarning();
+    return subject;
+  }
+  const std::int16_t position = findSubjectAgain(saved, newSubject);
+  if (position == 0) {
+    setSubjectAside(saved);
+    return 0;
+  }
+  const SavedWords words = saveEditedWords(position);
+  if (words.outcome.fileSkipped) showDataLossWarning();
+  // A new subject whose words could not be written is not listed on disk yet, where it would not
+  // open; it stays in memory, loaded, so that its words can be saved again.
+  if (words.outcome.fileSkipped && !wordFileOnDisk(position)) return position;
+  if (words.wordsSetAside) showDataLossWarning();
+  saved.wordCount = storageState.SubjectCatalogue[position].wordCount;
+  const FileOutcome listed = changeCatalogue([&saved] { putSubject(saved); });
+  storageState.loadedSubject = subjectNamed(saved.name.view());
+  if (listed.fileSkipped) showDataLossWarning();
+  return storageState.loadedSubject;
+}
+
 void editWords(WordEditMode startMode, std::int16_t subject, bool newSubject) {
   if (subject == 0) {
-    pickSubject(chosenSubject);
-    if (chosenSubject <= 0) return;
-    subject = chosenSubject;
+    subject = pickSubject();
+    if (subject <= 0) return;
   }
-  editor = WordEditorState{};
-  editor.subject = subject;
-  editor.newSubject = newSubject;
-  editor.mode = startMode;
+  editor() = WordEditorState{};
+  editor().subject = subject;
+  editor().newSubject = newSubject;
+  editor().mode = startMode;
   screenState.keyLog.clear();
   drawEditorScreen();
   readEntries();
-  if (editor.changed) saveChanges();
+  if (editor().changed) saveChanges();
   closeWindow();
 }

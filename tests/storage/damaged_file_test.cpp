@@ -5,6 +5,7 @@
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/setup_file.h"
+#include "storage/storage_state.h"
 #include "storage_test.h"
 
 namespace {
@@ -16,32 +17,32 @@ constexpr const char* damagedCatalogue = "2\r\nBIRDS\r\nBirds\r\ntwelve\r\nTRE";
 TEST_F(DamagedFileTest, ADamagedCatalogueIsKeptBeforeTheFirstSave) {
   writeDataFile("RUBNAMEN.QZ", damagedCatalogue);
   fake.pushKey(27);
-  ASSERT_TRUE(run(loadCatalogue));
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
   addSubject("NEW", "New subject", 0);
-  ASSERT_TRUE(run(saveCatalogue));
+  ASSERT_TRUE(runFileOperation(saveCatalogue));
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), damagedCatalogue);
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "1\r\nNEW\r\nNew subject\r\n0\r\n");
 
   // Only the first replacement keeps a copy: the next save leaves the .BAK alone.
   addSubject("MORE", "More", 0);
-  ASSERT_TRUE(run(saveCatalogue));
+  ASSERT_TRUE(runFileOperation(saveCatalogue));
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), damagedCatalogue);
 }
 
 TEST_F(DamagedFileTest, AFileThatWasReadWellIsReplacedWithoutACopy) {
   writeDataFile("RUBNAMEN.QZ", "0\r\n");
-  ASSERT_TRUE(run(loadCatalogue));
-  ASSERT_TRUE(run(saveCatalogue));
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
+  ASSERT_TRUE(runFileOperation(saveCatalogue));
   EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ.BAK")));
 }
 
 TEST_F(DamagedFileTest, AFileRepairedBeforeItIsReadAgainNeedsNoCopy) {
   writeDataFile("RUBNAMEN.QZ", damagedCatalogue);
   fake.pushKey(27);
-  ASSERT_TRUE(run(loadCatalogue));
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
   writeDataFile("RUBNAMEN.QZ", "0\r\n");
-  ASSERT_TRUE(run(loadCatalogue));
-  ASSERT_TRUE(run(saveCatalogue));
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
+  ASSERT_TRUE(runFileOperation(saveCatalogue));
   EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ.BAK")));
 }
 
@@ -50,10 +51,10 @@ TEST_F(DamagedFileTest, AFileRepairedBeforeItIsReadAgainNeedsNoCopy) {
 TEST_F(DamagedFileTest, AWordFileNeverReadKeepsItsWordsBesideTheNewOnes) {
   addSubject("BIRDS", "Birds", 1);
   writeDataFile("BIRDS.RBK", "EAGLE\r\n0\r\nOWL\r\n0\r\n");
-  WordList[1] = {"WREN", false};
-  ASSERT_TRUE(run([] { saveWordFile(1); }));
+  storageState.WordList[1] = {"WREN", false};
+  ASSERT_TRUE(runFileOperation([] { return saveWordFile(1); }));
   EXPECT_EQ(readDataFile("BIRDS.RBK"), "EAGLE\r\n0\r\nOWL\r\n0\r\nWREN\r\n0\r\n");
-  EXPECT_EQ(SubjectCatalogue[1].wordCount, 3);
+  EXPECT_EQ(storageState.SubjectCatalogue[1].wordCount, 3);
 }
 
 // Lines that no save writes back: entries past the 200th and a last entry cut short in a
@@ -66,14 +67,13 @@ TEST_F(DamagedFileTest, AFileWithLinesTheSaveWouldDropIsKeptWholeBeforeItIsRepla
   const struct {
     const char* file;
     std::string content;
-    void (*load)();
-    void (*save)();
+    FileOutcome (*load)();
+    FileOutcome (*save)();
   } cases[] = {
       {"RUBNAMEN.QZ", manySubjects, loadCatalogue, saveCatalogue},
       {"RUBNAMEN.QZ", "1\r\nA\r\nAa\r\n1\r\nB\r\nBb\r\n", loadCatalogue, saveCatalogue},
-      {"BIRDS.RBK", manyWords, [] { loadWordFile(1); }, [] { saveWordFile(1); }},
-      {"PUZZELNR.QZ", "4\r\n5\r\nnotes of the user\r\n", loadPuzzleNumbers,
-       [] { takeScreenPuzzleNumber(); }},
+      {"BIRDS.RBK", manyWords, [] { return loadWordFile(1); }, [] { return saveWordFile(1); }},
+      {"PUZZELNR.QZ", "4\r\n5\r\nnotes of the user\r\n", loadPuzzleNumbers, takeScreenPuzzleNumber},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -81,9 +81,9 @@ TEST_F(DamagedFileTest, AFileWithLinesTheSaveWouldDropIsKeptWholeBeforeItIsRepla
     addSubject("BIRDS", "Birds", 0);
     std::filesystem::remove(dataFile(std::string(c.file) + ".BAK"));
     writeDataFile(c.file, c.content);
-    ASSERT_TRUE(run(c.load));
-    EXPECT_FALSE(fileSkipped);
-    ASSERT_TRUE(run(c.save));
+    ASSERT_TRUE(runFileOperation(c.load));
+    EXPECT_FALSE(outcome.fileSkipped);
+    ASSERT_TRUE(runFileOperation(c.save));
     EXPECT_EQ(readDataFile(std::string(c.file) + ".BAK"), c.content);
     EXPECT_NE(readDataFile(c.file), c.content);
   }
@@ -110,7 +110,7 @@ TEST_F(DamagedFileTest, DamagedWordAndNumberFilesAreKeptToo) {
 TEST_F(DamagedFileTest, ADamagedSettingsFileIsKeptBeforeItIsWritten) {
   writeDataFile("SETUP.QZ", "10\r\n10\r\n");
   ASSERT_TRUE(run(loadSetup));
-  ASSERT_TRUE(run(saveSetup));
+  ASSERT_TRUE(runFileOperation(saveSetup));
   EXPECT_EQ(readDataFile("SETUP.QZ.BAK"), "10\r\n10\r\n");
   EXPECT_EQ(readDataFile("SETUP.QZ").substr(0, 8), "10\r\n10\r\n");
 }
@@ -118,7 +118,7 @@ TEST_F(DamagedFileTest, ADamagedSettingsFileIsKeptBeforeItIsWritten) {
 TEST_F(DamagedFileTest, WhenTheCopyCannotBeMadeTheFileIsNotReplaced) {
   writeDataFile("RUBNAMEN.QZ", damagedCatalogue);
   fake.pushKey(27);
-  ASSERT_TRUE(run(loadCatalogue));
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
   int writes = 0;
   platform::setWriteStepHook([&writes](platform::WriteStep step) {
     // The first file written is the copy; it cannot be created.
@@ -128,10 +128,10 @@ TEST_F(DamagedFileTest, WhenTheCopyCannotBeMadeTheFileIsNotReplaced) {
     return platform::IoCondition::none;
   });
   fake.pushKey(27);
-  const bool returned = run(saveCatalogue);
+  const bool returned = runFileOperation(saveCatalogue);
   platform::setWriteStepHook(nullptr);
   ASSERT_TRUE(returned);
-  EXPECT_TRUE(fileSkipped);
+  EXPECT_TRUE(outcome.fileSkipped);
   EXPECT_EQ(writes, 1);
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), damagedCatalogue);
   EXPECT_EQ(dataListing(), "RUBNAMEN.QZ");
@@ -143,13 +143,12 @@ TEST_F(DamagedFileTest, BackupsNeverReplaceAFile) {
   writeDataFile("RUBNAMEN.QZ", damagedCatalogue);
   writeDataFile("RUBNAMEN.QZ.BAK", "the user's own\r\n");
   writeDataFile("rubnamen.qz.1.bak", "another of the user's\r\n");
-  writeDataFile("RUBNAMEN.RBK", "NEVER\r\n0\r\nREAD\r\n0\r\n");
-  fake.pushKey(27);
-  ASSERT_TRUE(run(loadCatalogue));
   writeDataFile("RUBNAMEN.RBK.BAK", "the user's word list\r\n");
   writeDataFile("RUBNAMEN.RBK", "NEVER\r\nused\r\n");
+  fake.pushKey(27);
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
   addSubject("RUBNAMEN", "Names", 1);
-  WordList[1] = {"NEW", false};
+  storageState.WordList[1] = {"NEW", false};
   ASSERT_TRUE(run([] {
     saveWordFile(1);
     saveCatalogue();

@@ -83,9 +83,9 @@ TEST_F(DataLockTest, TheDiskErrorDialogGivesTheLockBackAndEnterReadsAfresh) {
   };
   fake.pushKey(13);
   std::vector<std::string> seen;
-  ASSERT_TRUE(run([&] {
-    changeDataFile("RUBNAMEN.QZ", [&seen](const std::vector<std::string>* current,
-                                          std::vector<std::string>& merged) {
+  ASSERT_TRUE(runFileOperation([&] {
+    return changeDataFile("RUBNAMEN.QZ", [&seen](const std::vector<std::string>* current,
+                                                 std::vector<std::string>& merged) {
       seen.push_back(current->at(1));
       merged = *current;
       merged.push_back("ONE MORE");
@@ -93,7 +93,7 @@ TEST_F(DataLockTest, TheDiskErrorDialogGivesTheLockBackAndEnterReadsAfresh) {
     });
   }));
   EXPECT_EQ(seenByTheOtherRun, LockAttempt::taken);
-  EXPECT_FALSE(fileSkipped);
+  EXPECT_FALSE(outcome.fileSkipped);
   EXPECT_EQ(seen, (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "1\r\nB\r\nBb\r\n1\r\nONE MORE\r\n");
   EXPECT_EQ(anotherRunTries(), LockAttempt::taken);
@@ -127,13 +127,15 @@ TEST_F(DataLockTest, EnterWaitsAgainAndEscGivesTheChangeUp) {
   fake.pushKey(13);
   fake.pushKey(27);
   bool changed = false;
-  ASSERT_TRUE(run([&] {
-    changeDataFile("PUZZELNR.QZ", [&](const std::vector<std::string>*, std::vector<std::string>&) {
-      changed = true;
-      return true;
-    });
+  ASSERT_TRUE(runFileOperation([&] {
+    return changeDataFile("PUZZELNR.QZ",
+                          [&](const std::vector<std::string>*, std::vector<std::string>&) {
+                            changed = true;
+                            return true;
+                          });
   }));
-  EXPECT_TRUE(fileSkipped);
+  EXPECT_TRUE(outcome.fileSkipped);
+  EXPECT_EQ(outcome.ioError, IoCondition::filesInUse);
   EXPECT_FALSE(changed);
   EXPECT_GE(fake.steadyTime, 60'000u);
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "3\r\n4\r\n");

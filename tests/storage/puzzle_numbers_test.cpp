@@ -1,6 +1,7 @@
 #include "storage/puzzle_numbers.h"
 
 #include "screen/windows.h"
+#include "storage/storage_state.h"
 #include "storage_test.h"
 
 using platform::IoCondition;
@@ -11,23 +12,23 @@ using PuzzleNumbersTest = StorageTest;
 
 TEST_F(PuzzleNumbersTest, ASavedAndReloadedFileIsTheSameByteForByte) {
   writeDataFile("PUZZELNR.QZ", "7\r\n12\r\n");
-  ASSERT_TRUE(run(loadPuzzleNumbers));
-  EXPECT_EQ(printerPuzzleNumber, 7);
-  EXPECT_EQ(screenPuzzleNumber, 12);
+  ASSERT_TRUE(runFileOperation(loadPuzzleNumbers));
+  EXPECT_EQ(storageState.printerPuzzleNumber, 7);
+  EXPECT_EQ(storageState.screenPuzzleNumber, 12);
   std::filesystem::remove(dataFile("PUZZELNR.QZ"));
-  ASSERT_TRUE(run(savePuzzleNumbers));
+  ASSERT_TRUE(runFileOperation(savePuzzleNumbers));
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "7\r\n12\r\n");
 }
 
 TEST_F(PuzzleNumbersTest, AFirstRunKeepsBothNumbersAtOneAndTheFirstSaveCreatesTheFile) {
   fake.pushKey(27);
-  ASSERT_TRUE(run(loadPuzzleNumbers));
-  EXPECT_TRUE(fileSkipped);
-  EXPECT_EQ(printerPuzzleNumber, 1);
-  EXPECT_EQ(screenPuzzleNumber, 1);
-  ++screenPuzzleNumber;
-  ASSERT_TRUE(run(savePuzzleNumbers));
-  EXPECT_FALSE(fileSkipped);
+  ASSERT_TRUE(runFileOperation(loadPuzzleNumbers));
+  EXPECT_TRUE(outcome.fileSkipped);
+  EXPECT_EQ(storageState.printerPuzzleNumber, 1);
+  EXPECT_EQ(storageState.screenPuzzleNumber, 1);
+  ++storageState.screenPuzzleNumber;
+  ASSERT_TRUE(runFileOperation(savePuzzleNumbers));
+  EXPECT_FALSE(outcome.fileSkipped);
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "1\r\n2\r\n");
 }
 
@@ -35,18 +36,18 @@ TEST_F(PuzzleNumbersTest, AnUnreadableFileChangesNeitherNumber) {
   const char* cases[] = {"", "5\r\n", "five\r\n6\r\n", "5\r\nsix\r\n", "40000\r\n6\r\n"};
   for (const char* content : cases) {
     SCOPED_TRACE(std::string("content \"") + content + "\"");
-    printerPuzzleNumber = 3;
-    screenPuzzleNumber = 4;
+    storageState.printerPuzzleNumber = 3;
+    storageState.screenPuzzleNumber = 4;
     writeDataFile("PUZZELNR.QZ", content);
     fake.pushKey(13);
-    EXPECT_FALSE(run(loadPuzzleNumbers));
+    EXPECT_FALSE(runFileOperation(loadPuzzleNumbers));
     EXPECT_TRUE(screenShows("Wrong file-format."));
     closeAllWindows();
     fake.pushKey(27);
-    ASSERT_TRUE(run(loadPuzzleNumbers));
-    EXPECT_TRUE(fileSkipped);
-    EXPECT_EQ(printerPuzzleNumber, 3);
-    EXPECT_EQ(screenPuzzleNumber, 4);
+    ASSERT_TRUE(runFileOperation(loadPuzzleNumbers));
+    EXPECT_TRUE(outcome.fileSkipped);
+    EXPECT_EQ(storageState.printerPuzzleNumber, 3);
+    EXPECT_EQ(storageState.screenPuzzleNumber, 4);
   }
 }
 
@@ -76,14 +77,17 @@ TEST_F(PuzzleNumbersTest, ANumberIsTakenFromTheFileAsItIsThen) {
   writeDataFile("PUZZELNR.QZ", "7\r\n12\r\n");
   ASSERT_TRUE(run(loadPuzzleNumbers));
   writeDataFile("PUZZELNR.QZ", "9\r\n20\r\n");
-  std::int16_t number = 0;
-  ASSERT_TRUE(run([&] { EXPECT_TRUE(reservePrinterPuzzleNumber(number)); }));
-  EXPECT_EQ(number, 9);
-  EXPECT_EQ(printerPuzzleNumber, 10);
+  ReservedNumber reserved;
+  ASSERT_TRUE(run([&] { reserved = reservePrinterPuzzleNumber(); }));
+  EXPECT_TRUE(reserved.lockTaken);
+  EXPECT_FALSE(reserved.outcome.fileSkipped);
+  EXPECT_EQ(reserved.number, 9);
+  EXPECT_EQ(storageState.printerPuzzleNumber, 10);
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "10\r\n20\r\n");
 
   writeDataFile("PUZZELNR.QZ", "10\r\n30\r\n");
-  ASSERT_TRUE(run([] { EXPECT_EQ(takeScreenPuzzleNumber(), 31); }));
+  ASSERT_TRUE(runFileOperation(takeScreenPuzzleNumber));
+  EXPECT_EQ(storageState.screenPuzzleNumber, 31);
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "10\r\n31\r\n");
 }
 
@@ -102,7 +106,7 @@ TEST_F(PuzzleNumbersTest, ANumberComesBackOnlyWhileTheFileHoldsTheNextOne) {
     SCOPED_TRACE(c.meanwhile);
     writeDataFile("PUZZELNR.QZ", "5\r\n2\r\n");
     std::int16_t number = 0;
-    ASSERT_TRUE(run([&] { reservePrinterPuzzleNumber(number); }));
+    ASSERT_TRUE(run([&] { number = reservePrinterPuzzleNumber().number; }));
     ASSERT_EQ(number, 5);
     writeDataFile("PUZZELNR.QZ", c.meanwhile);
     ASSERT_TRUE(run([&] { givePrinterPuzzleNumbersBack(number); }));
