@@ -152,7 +152,7 @@ bool wordsOnDisk(const std::vector<std::string>& lines, std::vector<WordEntry>& 
 
 }  // namespace
 
-SavedWords saveEditedWords(std::int16_t subject) {
+SavedWords mergeWordFile(std::int16_t subject) {
   const int wordCount =
       std::clamp<int>(storageState.SubjectCatalogue[subject].wordCount, 0, maxWordCount);
   const std::vector<WordEntry> mine = wordsInMemory(wordCount);
@@ -182,7 +182,14 @@ SavedWords saveEditedWords(std::int16_t subject) {
   return {outcome, !setAside.empty()};
 }
 
-FileOutcome saveWordFile(std::int16_t subject) { return saveEditedWords(subject).outcome; }
+FileOutcome saveWordFile(std::int16_t subject) { return mergeWordFile(subject).outcome; }
+
+bool wordFileUnwritten(std::int16_t subject) {
+  const WordFileBase& base = storageState.wordFileBase;
+  return subject == storageState.loadedSubject &&
+         base.subject == storageState.SubjectCatalogue[subject].name &&
+         base.stamp == platform::FileStamp{};
+}
 
 void startNewSubjectWords(std::int16_t subject) {
   clearWordList();

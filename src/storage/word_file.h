@@ -46,7 +46,10 @@ struct SavedWords {
   // Some of this run's new words no longer fit and were written to a backup beside the file.
   bool wordsSetAside = false;
 };
-SavedWords saveEditedWords(std::int16_t subject);
+SavedWords mergeWordFile(std::int16_t subject);
+// True for the loaded subject while this run has neither read nor written its word file: a new
+// subject, not in the catalogue file yet.
+bool wordFileUnwritten(std::int16_t subject);
 // A new subject, whose word file is still to be written, as the loaded one, without words.
 void startNewSubjectWords(std::int16_t subject);
 

@@ -101,8 +101,8 @@ void showMaximumSubjects() {
   openWindow(
       {22, 5, 72, 17, 1, "MAXIMUM NUMBER OF SUBJECTS REACHED", " Hit any key to continue. "});
   useMarkedForeground();
-  platform::writeAt(2, 2, " You reached the maximum number of subjects. ");
-  platform::writeAt(2, 4, " You can not add new subjects. ");
+  platform::writeAt(2, 2, maximumSubjectsText[0]);
+  platform::writeAt(2, 4, maximumSubjectsText[1]);
   useTextForeground();
   waitKey();
   closeWindow();
@@ -123,10 +123,16 @@ void addSubject() {
     showMaximumSubjects();
     return;
   }
-  putSubject(Subject{answer.newSubjectName, answer.newSubjectDescription, 0});
-  const std::int16_t position = subjectNamed(answer.newSubjectName.view());
+  editWords(WordEditMode::addWords,
+            insertNewSubject(answer.newSubjectName, answer.newSubjectDescription));
+}
+
+std::int16_t insertNewSubject(const SubjectNameText& name,
+                              const SubjectDescriptionText& description) {
+  putSubject(Subject{name, description, 0});
+  const std::int16_t position = subjectNamed(name.view());
   startNewSubjectWords(position);
-  editWords(WordEditMode::addWords, position, true);
+  return position;
 }
 
 // The catalogue goes first and the word file after it, and only once the catalogue without the

@@ -37,6 +37,15 @@ SubjectNameText nameForDescription(const SubjectNameText& name,
 // while changing.
 SubjectNameAnswer enterSubjectName(std::int16_t setAsideSubject);
 
+// The two lines of the window that refuses a subject past the 200th.
+inline constexpr std::string_view maximumSubjectsText[] = {
+    " You reached the maximum number of subjects. ", " You can not add new subjects. "};
+
+// Puts a subject without words where its name belongs in the catalogue (in memory), as the
+// loaded subject with an empty WordList whose file is still to be written; returns its place.
+std::int16_t insertNewSubject(const SubjectNameText& name,
+                              const SubjectDescriptionText& description);
+
 void addSubject();
 void deleteSubject();
 void changeSubject();

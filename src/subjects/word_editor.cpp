@@ -131,7 +131,6 @@ void readEntries() {
 void setSubjectAside(const Subject& subject) {
   writeNewDataFile(dataFileName(subject.name + ".RBK"), wordLines(subject.wordCount));
   writeNewDataFile(dataFileName(catalogueFile()), catalogueLinesOf(subject));
-  showDataLossWarning();
 }
 
 // The subject as the catalogue holds it now, put in again when another run deleted it; a new one
@@ -154,44 +153,44 @@ void saveChanges() {
   useMarkedForeground();
   platform::writeText(" Just a moment, please ");
   useTextForeground();
-  editor().subject = saveSubjectWords(editor().subject, editor().newSubject);
+  saveEditedWords(editor().subject, showDataLossWarning);
 }
 
 }  // namespace
 
-std::int16_t saveSubjectWords(std::int16_t subject, bool newSubject) {
+bool saveEditedWords(std::int16_t subject, void (*warnDataLoss)()) {
   const DataLockHold hold;
   Subject saved = storageState.SubjectCatalogue[subject];
   if (!hold.taken()) {
-    showDataLossWarning();
-    return subject;
+    warnDataLoss();
+    return false;
   }
-  const std::int16_t position = findSubjectAgain(saved, newSubject);
+  const std::int16_t position = findSubjectAgain(saved, wordFileUnwritten(subject));
   if (position == 0) {
     setSubjectAside(saved);
-    return 0;
+    warnDataLoss();
+    return false;
   }
-  const SavedWords words = saveEditedWords(position);
-  if (words.outcome.fileSkipped) showDataLossWarning();
+  const SavedWords words = mergeWordFile(position);
+  if (words.outcome.fileSkipped) warnDataLoss();
   // A new subject whose words could not be written is not listed on disk yet, where it would not
   // open; it stays in memory, loaded, so that its words can be saved again.
-  if (words.outcome.fileSkipped && !wordFileOnDisk(position)) return position;
-  if (words.wordsSetAside) showDataLossWarning();
+  if (words.outcome.fileSkipped && !wordFileOnDisk(position)) return false;
+  if (words.wordsSetAside) warnDataLoss();
   saved.wordCount = storageState.SubjectCatalogue[position].wordCount;
   const FileOutcome listed = changeCatalogue([&saved] { putSubject(saved); });
   storageState.loadedSubject = subjectNamed(saved.name.view());
-  if (listed.fileSkipped) showDataLossWarning();
-  return storageState.loadedSubject;
+  if (listed.fileSkipped) warnDataLoss();
+  return !words.outcome.fileSkipped && !listed.fileSkipped;
 }
 
-void editWords(WordEditMode startMode, std::int16_t subject, bool newSubject) {
+void editWords(WordEditMode startMode, std::int16_t subject) {
   if (subject == 0) {
     subject = pickSubject();
     if (subject <= 0) return;
   }
   editor() = WordEditorState{};
   editor().subject = subject;
-  editor().newSubject = newSubject;
   editor().mode = startMode;
   screenState.keyLog.clear();
   drawEditorScreen();
