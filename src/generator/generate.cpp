@@ -2,6 +2,7 @@
 
 #include "generator/filling.h"
 #include "generator/generator_hooks.h"
+#include "generator/generator_state.h"
 #include "generator/placement.h"
 #include "generator/puzzle.h"
 #include "settings/settings.h"
@@ -10,9 +11,9 @@
 #include "storage/word_file.h"
 
 void setPuzzleSize(std::int16_t rows, std::int16_t columns) {
-  PuzzleGrid.cellCount = static_cast<std::int16_t>(rows * columns);
-  PuzzleGrid.emptyCellTarget =
-      emptyCellTargetFor(PuzzleGrid.cellCount, settings.emptyCellPercentage);
+  generatorState.PuzzleGrid.cellCount = static_cast<std::int16_t>(rows * columns);
+  generatorState.PuzzleGrid.emptyCellTarget =
+      emptyCellTargetFor(generatorState.PuzzleGrid.cellCount, settings.emptyCellPercentage);
 }
 
 namespace {
@@ -21,13 +22,13 @@ Generation generateFromLoadedWords(std::int16_t rows, std::int16_t columns) {
   storageState.loadedWordCount =
       storageState.SubjectCatalogue[storageState.loadedSubject].wordCount;
   if (!checkEnoughLetters()) return {};
-  PuzzleGrid.rows = rows;
-  PuzzleGrid.columns = columns;
+  generatorState.PuzzleGrid.rows = rows;
+  generatorState.PuzzleGrid.columns = columns;
   chooseCandidates();
   sortCandidates();
   placeCandidates();
   FileOutcome last = releaseUnplacedWords();
-  PuzzleGrid.puzzleSubjectDescription =
+  generatorState.PuzzleGrid.puzzleSubjectDescription =
       storageState.SubjectCatalogue[storageState.loadedSubject].description;
   if (const std::optional<FileOutcome> filled = fillFreeCells()) last = *filled;
   sortHiddenWords();
