@@ -127,6 +127,7 @@ void takeOptions(const CommandLine& line) {
     settings.printerColumns = static_cast<std::int16_t>(line.size->columns);
   }
   if (line.directions) PuzzleGrid.rules.directions = *line.directions;
+  if (line.eachWordOnce) PuzzleGrid.rules.eachWordOnce = true;
 }
 
 }  // namespace
