@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generator/generator_hooks.h"
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "generator/random_draws.h"
 #include "generator/single_copies.h"
@@ -22,8 +23,9 @@ bool fillsWithoutGap(int free, int length) { return free - length == 0 || free -
 
 // Takes word i as the next message word; false when the table has no slot left for it.
 bool takeMessageWord(int i) {
-  if (PuzzleGrid.messageWordCount == maxMessageWords) return false;
-  PuzzleGrid.messageWords[++PuzzleGrid.messageWordCount] = storageState.WordList[i].text;
+  if (generatorState.PuzzleGrid.messageWordCount == maxMessageWords) return false;
+  generatorState.PuzzleGrid.messageWords[++generatorState.PuzzleGrid.messageWordCount] =
+      storageState.WordList[i].text;
   storageState.WordList[i].used = true;
   return true;
 }
@@ -41,8 +43,9 @@ FileOutcome saveWithWarning(std::int16_t subject) {
 // The own subject once more, with only its hidden words marked.
 FileOutcome tryOwnSubjectAfresh() {
   freeEveryWord();
-  for (int j = 1; j <= candidateCount; ++j) {
-    if (candidates[j].placed) storageState.WordList[candidates[j].wordIndex].used = true;
+  for (int j = 1; j <= generatorState.candidateCount; ++j) {
+    if (generatorState.candidates[j].placed)
+      storageState.WordList[generatorState.candidates[j].wordIndex].used = true;
   }
   const FileOutcome saved = saveWithWarning(storageState.loadedSubject);
   chooseMessageWords();
@@ -58,12 +61,12 @@ FileOutcome tryOtherSubjects() {
     subject = static_cast<std::int16_t>(subject >= storageState.subjectCount ? 1 : subject + 1);
     if (generatorHooks.loadWords(subject).fileSkipped) continue;
     chooseMessageWords();
-    if (PuzzleGrid.messageWordCount != 0) break;
+    if (generatorState.PuzzleGrid.messageWordCount != 0) break;
     freeEveryWord();
     saveWithWarning(subject);
     chooseMessageWords();
-  } while (PuzzleGrid.messageWordCount == 0 && subject != home);
-  PuzzleGrid.messageSubjectDescription =
+  } while (generatorState.PuzzleGrid.messageWordCount == 0 && subject != home);
+  generatorState.PuzzleGrid.messageSubjectDescription =
       storageState.SubjectCatalogue[storageState.loadedSubject].description;
   return generatorHooks.loadWords(home);
 }
@@ -73,7 +76,7 @@ std::int16_t randomLetter() { return static_cast<std::int16_t>('a' + drawBelow(2
 // The letter drawn on the cell makes a copy of a hidden word: one is drawn again until it makes
 // none; false, the cell free again, when no letter can stand there.
 bool redrawKeepingEachWordOnce(int cell) {
-  std::int16_t& value = PuzzleGrid.cells[cell];
+  std::int16_t& value = generatorState.PuzzleGrid.cells[cell];
   std::array<bool, 25> fits{};
   for (int letter = 0; letter < 25; ++letter) {
     value = static_cast<std::int16_t>('a' + letter);
@@ -92,23 +95,25 @@ bool redrawKeepingEachWordOnce(int cell) {
 // With each word found once, stops at a cell where no letter fits and leaves it and the cells
 // after it free.
 void fillWithRandomLetters() {
-  for (int cell = 1; cell <= PuzzleGrid.cellCount; ++cell) {
-    if (PuzzleGrid.cells[cell] != freeCell) continue;
-    PuzzleGrid.cells[cell] = randomLetter();
-    if (PuzzleGrid.rules.eachWordOnce && copyThrough(cell) && !redrawKeepingEachWordOnce(cell))
+  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
+    if (generatorState.PuzzleGrid.cells[cell] != freeCell) continue;
+    generatorState.PuzzleGrid.cells[cell] = randomLetter();
+    if (generatorState.PuzzleGrid.rules.eachWordOnce && copyThrough(cell) &&
+        !redrawKeepingEachWordOnce(cell))
       break;
   }
-  PuzzleGrid.messageSubjectDescription = " ";
+  generatorState.PuzzleGrid.messageSubjectDescription = " ";
 }
 
 void writeMessage() {
   int k = 0;
   int w = 1;
-  for (int cell = 1; cell <= PuzzleGrid.cellCount; ++cell) {
-    if (PuzzleGrid.cells[cell] != freeCell) continue;
-    while (k == 0 && PuzzleGrid.messageWords[w].empty()) ++w;  // an empty line of a word file
-    const auto& word = PuzzleGrid.messageWords[w];
-    PuzzleGrid.cells[cell] =
+  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
+    if (generatorState.PuzzleGrid.cells[cell] != freeCell) continue;
+    while (k == 0 && generatorState.PuzzleGrid.messageWords[w].empty())
+      ++w;  // an empty line of a word file
+    const auto& word = generatorState.PuzzleGrid.messageWords[w];
+    generatorState.PuzzleGrid.cells[cell] =
         static_cast<std::int16_t>(static_cast<unsigned char>(word[k]) + fillerOffset);
     if (++k >= static_cast<int>(word.size())) {
       k = 0;
@@ -120,19 +125,19 @@ void writeMessage() {
 // The message written in for the look, and taken off again.
 bool messageKeepsEachWordOnce() {
   std::vector<int> filled;
-  for (int cell = 1; cell <= PuzzleGrid.cellCount; ++cell) {
-    if (PuzzleGrid.cells[cell] == freeCell) filled.push_back(cell);
+  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
+    if (generatorState.PuzzleGrid.cells[cell] == freeCell) filled.push_back(cell);
   }
   writeMessage();
   const bool kept = std::ranges::none_of(filled, copyThrough);
-  for (const int cell : filled) PuzzleGrid.cells[cell] = freeCell;
+  for (const int cell : filled) generatorState.PuzzleGrid.cells[cell] = freeCell;
   return kept;
 }
 
 }  // namespace
 
 void chooseMessageWords() {
-  int free = PuzzleGrid.freeCellCount;
+  int free = generatorState.PuzzleGrid.freeCellCount;
   int limit = std::min<int>(storageState.effectiveMaxWordLength, free);
   int i = drawIndex(storageState.loadedWordCount);
   int passStart = i;
@@ -152,32 +157,33 @@ void chooseMessageWords() {
     }
   }
   // Message words that spell a hidden word again count as not found.
-  if (free != 0 || (PuzzleGrid.rules.eachWordOnce && !messageKeepsEachWordOnce()))
-    PuzzleGrid.messageWordCount = 0;
+  if (free != 0 || (generatorState.PuzzleGrid.rules.eachWordOnce && !messageKeepsEachWordOnce()))
+    generatorState.PuzzleGrid.messageWordCount = 0;
 }
 
 void fillLeftCellsPlainly() {
-  for (int cell = 1; cell <= PuzzleGrid.cellCount; ++cell) {
-    if (PuzzleGrid.cells[cell] == freeCell) PuzzleGrid.cells[cell] = randomLetter();
+  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
+    if (generatorState.PuzzleGrid.cells[cell] == freeCell)
+      generatorState.PuzzleGrid.cells[cell] = randomLetter();
   }
 }
 
 std::optional<FileOutcome> fillFreeCells() {
   std::optional<FileOutcome> last;
-  PuzzleGrid.messageWordCount = 0;
-  for (auto& slot : PuzzleGrid.messageWords) slot.clear();
-  if (PuzzleGrid.freeCellCount != 0 && settings.fillMode == 1) {
+  generatorState.PuzzleGrid.messageWordCount = 0;
+  for (auto& slot : generatorState.PuzzleGrid.messageWords) slot.clear();
+  if (generatorState.PuzzleGrid.freeCellCount != 0 && settings.fillMode == 1) {
     chooseMessageWords();
-    PuzzleGrid.messageSubjectDescription =
+    generatorState.PuzzleGrid.messageSubjectDescription =
         storageState.SubjectCatalogue[storageState.loadedSubject].description;
-    if (PuzzleGrid.messageWordCount == 0) {
+    if (generatorState.PuzzleGrid.messageWordCount == 0) {
       last = tryOwnSubjectAfresh();
-      PuzzleGrid.messageSubjectDescription =
+      generatorState.PuzzleGrid.messageSubjectDescription =
           storageState.SubjectCatalogue[storageState.loadedSubject].description;
     }
-    if (PuzzleGrid.messageWordCount == 0) last = tryOtherSubjects();
+    if (generatorState.PuzzleGrid.messageWordCount == 0) last = tryOtherSubjects();
   }
-  if (PuzzleGrid.messageWordCount == 0) {
+  if (generatorState.PuzzleGrid.messageWordCount == 0) {
     fillWithRandomLetters();
   } else {
     writeMessage();

@@ -1,6 +1,8 @@
 #include "generator/generate.h"
 
 #include "generator/filling.h"
+#include "generator/generator_hooks.h"
+#include "generator/generator_state.h"
 #include "generator/placement.h"
 #include "generator/puzzle.h"
 #include "settings/settings.h"
@@ -15,41 +17,43 @@ namespace {
 constexpr int maxRemakes = 20;
 
 bool gridFilled() {
-  for (int cell = 1; cell <= PuzzleGrid.cellCount; ++cell) {
-    if (PuzzleGrid.cells[cell] == freeCell) return false;
+  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
+    if (generatorState.PuzzleGrid.cells[cell] == freeCell) return false;
   }
   return true;
 }
 
 // The candidates as chosen, before placement released those it could not hide.
 void takeCandidatesAgain() {
-  for (int j = 1; j <= candidateCount; ++j) {
-    candidates[j].placed = false;
-    storageState.WordList[candidates[j].wordIndex].used = true;
+  for (int j = 1; j <= generatorState.candidateCount; ++j) {
+    generatorState.candidates[j].placed = false;
+    storageState.WordList[generatorState.candidates[j].wordIndex].used = true;
   }
 }
 
 }  // namespace
 
 void setPuzzleSize(std::int16_t rows, std::int16_t columns) {
-  PuzzleGrid.cellCount = static_cast<std::int16_t>(rows * columns);
-  PuzzleGrid.emptyCellTarget =
-      emptyCellTargetFor(PuzzleGrid.cellCount, settings.emptyCellPercentage);
+  generatorState.PuzzleGrid.cellCount = static_cast<std::int16_t>(rows * columns);
+  generatorState.PuzzleGrid.emptyCellTarget =
+      emptyCellTargetFor(generatorState.PuzzleGrid.cellCount, settings.emptyCellPercentage);
 }
 
-Generation generatePuzzle(std::int16_t rows, std::int16_t columns) {
+namespace {
+
+Generation generateFromLoadedWords(std::int16_t rows, std::int16_t columns) {
   storageState.loadedWordCount =
       storageState.SubjectCatalogue[storageState.loadedSubject].wordCount;
   if (!checkEnoughLetters()) return {};
-  PuzzleGrid.rows = rows;
-  PuzzleGrid.columns = columns;
+  generatorState.PuzzleGrid.rows = rows;
+  generatorState.PuzzleGrid.columns = columns;
   chooseCandidates();
   sortCandidates();
   FileOutcome last;
   for (int remake = 0;; ++remake) {
     placeCandidates();
     last = releaseUnplacedWords();
-    PuzzleGrid.puzzleSubjectDescription =
+    generatorState.PuzzleGrid.puzzleSubjectDescription =
         storageState.SubjectCatalogue[storageState.loadedSubject].description;
     if (const std::optional<FileOutcome> filled = fillFreeCells()) last = *filled;
     if (gridFilled() || last.fileSkipped) break;
@@ -62,4 +66,18 @@ Generation generatePuzzle(std::int16_t rows, std::int16_t columns) {
   }
   sortHiddenWords();
   return {true, last.fileSkipped};
+}
+
+}  // namespace
+
+// The words are read again, under the lock, when another run changed them since they were
+// picked.
+Generation generatePuzzle(std::int16_t rows, std::int16_t columns) {
+  Generation generation{false, true};
+  if (generatorHooks.holdFiles() &&
+      !generatorHooks.loadWords(storageState.loadedSubject).fileSkipped) {
+    generation = generateFromLoadedWords(rows, columns);
+  }
+  generatorHooks.releaseFiles();
+  return generation;
 }

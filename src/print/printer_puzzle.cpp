@@ -1,6 +1,7 @@
 #include "print/printer_puzzle.h"
 
 #include <string>
+#include <utility>
 
 #include "generator/generate.h"
 #include "platform/keys/console.h"
@@ -30,39 +31,49 @@ void showPrintingNotice() {
 
 }  // namespace
 
-PrinterPuzzleResult makePrinterPuzzle(Delivery delivery) {
+// The printout goes out with the number it was given; the file holds the next one before it
+// goes, so that another run never prints the same number, even if this one is killed meanwhile.
+PrinterPuzzle makePrinterPuzzle(Delivery delivery) {
   const Generation generation = generatePuzzle(settings.printerRows, settings.printerColumns);
-  if (generation.fileSkipped) return PrinterPuzzleResult::discarded;
-  if (!generation.made) return PrinterPuzzleResult::tooFewLetters;
+  if (generation.fileSkipped) return {PrinterPuzzleResult::discarded, {}};
+  if (!generation.made) return {PrinterPuzzleResult::tooFewLetters, {}};
+  const ReservedNumber reserved = reservePrinterPuzzleNumber();
+  if (!reserved.lockTaken) return {PrinterPuzzleResult::discarded, {}};
+  const std::int16_t number = reserved.number;
+  const bool numberSaved = !reserved.outcome.fileSkipped;
+  std::int16_t& current = storageState.printerPuzzleNumber;
+  const std::int16_t next = current;
   showPrintingNotice();
+  current = number;  // the number the printout carries
   bool held = false;
   if (delivery == Delivery::withNext) {
     composePrintout(settings.printerRows, settings.printerColumns);
     held = platform::installedPrinter().hold(composedJob());
   }
-  if (!held && !printPuzzle(settings.printerRows, settings.printerColumns)) {
-    return PrinterPuzzleResult::notDelivered;
+  PrintDelivery printed;
+  if (!held) printed = printPuzzle(settings.printerRows, settings.printerColumns);
+  current = next;
+  if (!held && !printed.delivered) {
+    if (numberSaved) givePrinterPuzzleNumbersBack(number);
+    return {PrinterPuzzleResult::notDelivered, std::move(printed.printerFailure), number};
   }
-  advancePuzzleNumber(storageState.printerPuzzleNumber);
-  if (savePuzzleNumbers().fileSkipped) return PrinterPuzzleResult::numberNotSaved;
-  return held ? PrinterPuzzleResult::held : PrinterPuzzleResult::printed;
+  if (!numberSaved) return {PrinterPuzzleResult::numberNotSaved, {}, number};
+  return {held ? PrinterPuzzleResult::held : PrinterPuzzleResult::printed, {}, number};
 }
 
-void givePuzzleNumbersBack(std::int16_t firstHeld) {
-  storageState.printerPuzzleNumber = firstHeld;
-  savePuzzleNumbers();
-}
+void givePuzzleNumbersBack(std::int16_t firstHeld) { givePrinterPuzzleNumbersBack(firstHeld); }
 
 void runPrinterPuzzle() {
   setPuzzleSize(settings.printerRows, settings.printerColumns);
   if (pickSubject() <= 0) return;
   openWindow({5, 13, 50, 21, 2, "MAZELOGRAF PRINTER PUZZLE", "Just a moment please."});
-  switch (makePrinterPuzzle()) {
+  const PrinterPuzzle made = makePrinterPuzzle();
+  switch (made.result) {
     case PrinterPuzzleResult::tooFewLetters:
       showImpossible();
       break;
     case PrinterPuzzleResult::notDelivered:
-      showPrinterFailure(printerFailure);
+      showPrinterFailure(made.printerFailure);
       break;
     case PrinterPuzzleResult::numberNotSaved:
       showDataLossWarning();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "generator/generate.h"
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
 #include "platform/random/random.h"
@@ -23,14 +24,14 @@ using Cells = std::vector<int>;  // sorted
 
 // What a reader sees in the cell: capitals and blanks, filler letters as capitals too.
 char seen(int cell) {
-  const int value = PuzzleGrid.cells[cell];
+  const int value = generatorState.PuzzleGrid.cells[cell];
   if (value == 64) return ' ';
   return static_cast<char>(value >= 97 ? value - 32 : value);
 }
 
 // Every set of cells on which the text reads, in any direction.
 std::set<Cells> placesOf(const std::string& text) {
-  const int rows = PuzzleGrid.rows, columns = PuzzleGrid.columns;
+  const int rows = generatorState.PuzzleGrid.rows, columns = generatorState.PuzzleGrid.columns;
   const int length = static_cast<int>(text.size());
   std::set<Cells> places;
   for (int y = 0; y < rows; ++y) {
@@ -67,8 +68,9 @@ Cells ownCells(const HiddenWord& word) {
 // Every hidden word is read only where it is hidden, and lies inside no other one.
 void expectEachWordOnce() {
   std::map<std::string, Cells> own;
-  for (int h = 1; h <= PuzzleGrid.hiddenWordCount; ++h)
-    own[PuzzleGrid.hiddenWords[h].text.str()] = ownCells(PuzzleGrid.hiddenWords[h]);
+  for (int h = 1; h <= generatorState.PuzzleGrid.hiddenWordCount; ++h)
+    own[generatorState.PuzzleGrid.hiddenWords[h].text.str()] =
+        ownCells(generatorState.PuzzleGrid.hiddenWords[h]);
   for (const auto& [text, cells] : own) {
     SCOPED_TRACE(text);
     EXPECT_EQ(placesOf(text), std::set<Cells>{cells});
@@ -121,34 +123,35 @@ const std::vector<std::string> samples = {"ANIMALS", "BODY",   "CLOTHES", "FRUIT
                                           "KITCHEN", "SCHOOL", "SPORTS",  "WEATHER"};
 
 TEST_F(EachWordOnce, SampleSubjectsAtTenByTen) {
-  PuzzleGrid.rules.eachWordOnce = true;
+  generatorState.PuzzleGrid.rules.eachWordOnce = true;
   EXPECT_GT(checkPuzzles(samples, {10, 10}, 12), 0);
 }
 
 TEST_F(EachWordOnce, SampleSubjectsAtTwelveByTwelve) {
-  PuzzleGrid.rules.eachWordOnce = true;
+  generatorState.PuzzleGrid.rules.eachWordOnce = true;
   EXPECT_GT(checkPuzzles(samples, {12, 12}, 12), 0);
 }
 
 TEST_F(EachWordOnce, FiveHundredWordsAtTheLargestSize) {
-  PuzzleGrid.rules.eachWordOnce = true;
+  generatorState.PuzzleGrid.rules.eachWordOnce = true;
   EXPECT_GT(checkPuzzles({"WORDS"}, {55, 36}, 8), 0);
 }
 
 TEST_F(EachWordOnce, NarrowerDirectionsToo) {
-  PuzzleGrid.rules.eachWordOnce = true;
-  PuzzleGrid.rules.directions = *parseDirectionSet("easy");
+  generatorState.PuzzleGrid.rules.eachWordOnce = true;
+  generatorState.PuzzleGrid.rules.directions = *parseDirectionSet("easy");
   EXPECT_GT(checkPuzzles({"ANIMALS", "FRUIT"}, {12, 12}, 12), 0);
 }
 
 TEST_F(EachWordOnce, OneSeedGivesOnePuzzle) {
-  PuzzleGrid.rules.eachWordOnce = true;
+  generatorState.PuzzleGrid.rules.eachWordOnce = true;
   load(addSubject("ANIMALS", sampleWords("ANIMALS")));
   std::vector<std::vector<std::int16_t>> grids;
   for (int round = 0; round < 2; ++round) {
     for (int j = 1; j <= storageState.loadedWordCount; ++j) storageState.WordList[j].used = false;
     ASSERT_TRUE(generate(11, {12, 12}));
-    grids.emplace_back(PuzzleGrid.cells.begin(), PuzzleGrid.cells.begin() + 145);
+    grids.emplace_back(generatorState.PuzzleGrid.cells.begin(),
+                       generatorState.PuzzleGrid.cells.begin() + 145);
   }
   EXPECT_EQ(grids[0], grids[1]);
 }
@@ -160,8 +163,8 @@ TEST_F(EachWordOnce, WithoutTheOptionSomePuzzlesReadAWordTwice) {
   int twice = 0;
   for (int seed = 1; seed <= 30; ++seed) {
     ASSERT_TRUE(generate(static_cast<std::uint64_t>(seed), {12, 12}));
-    for (int h = 1; h <= PuzzleGrid.hiddenWordCount; ++h) {
-      if (placesOf(PuzzleGrid.hiddenWords[h].text.str()).size() > 1) {
+    for (int h = 1; h <= generatorState.PuzzleGrid.hiddenWordCount; ++h) {
+      if (placesOf(generatorState.PuzzleGrid.hiddenWords[h].text.str()).size() > 1) {
         ++twice;
         break;
       }

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <map>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
+#include "platform/files/atomic_file.h"
 #include "platform/random/random.h"
 #include "platform/screen/text_screen.h"
 #include "screen/windows.h"
@@ -28,13 +30,13 @@ TEST_F(GenerateTest, TooFewLettersIsImpossibleAndChangesNothing) {
   std::vector<std::string> words;
   for (char c = 'A'; c < 'A' + 20; ++c) words.push_back(std::string(4, c));
   load(addSubject("SHORT", words, {1, 2}));
-  PuzzleGrid.rows = 3;
-  PuzzleGrid.cells[1] = 'Q';
-  PuzzleGrid.hiddenWordCount = 1;
+  generatorState.PuzzleGrid.rows = 3;
+  generatorState.PuzzleGrid.cells[1] = 'Q';
+  generatorState.PuzzleGrid.hiddenWordCount = 1;
   EXPECT_FALSE(generate(10, 10).made);
-  EXPECT_EQ(PuzzleGrid.rows, 3);
-  EXPECT_EQ(PuzzleGrid.cells[1], 'Q');
-  EXPECT_EQ(PuzzleGrid.hiddenWordCount, 1);
+  EXPECT_EQ(generatorState.PuzzleGrid.rows, 3);
+  EXPECT_EQ(generatorState.PuzzleGrid.cells[1], 'Q');
+  EXPECT_EQ(generatorState.PuzzleGrid.hiddenWordCount, 1);
   EXPECT_EQ(usedInMemory(), (std::set<int>{1, 2}));
   EXPECT_EQ(usedInFile(1), (std::set<int>{1, 2}));
 }
@@ -42,8 +44,9 @@ TEST_F(GenerateTest, TooFewLettersIsImpossibleAndChangesNothing) {
 TEST_F(GenerateTest, ASkippedSaveIsWarnedAboutAndLeftInFileSkippedForTheCallerToDiscard) {
   load(addSubject("FRUIT", {"APPLE", "BANANA", "CHERRY", "DAMSON", "ELDERBERRY", "FIG", "GRAPE",
                             "KIWI", "LEMON", "MANGO", "NECTARINE", "ORANGE", "PEACH"}));
-  std::filesystem::remove(dataFile("FRUIT.RBK"));
-  std::filesystem::create_directory(dataFile("FRUIT.RBK"));  // cannot be replaced
+  // The disk is full: the word file cannot be replaced.
+  platform::setWriteStepHook(
+      [](platform::WriteStep) { return platform::IoCondition::diskWriteError; });
   settings.fillMode = 0;
   openWaitingWindow();
   fake.pushKey(27);
@@ -55,6 +58,7 @@ TEST_F(GenerateTest, ASkippedSaveIsWarnedAboutAndLeftInFileSkippedForTheCallerTo
   fake.pushKey(' ');
   Generation generation;
   ASSERT_TRUE(run([&] { generation = generate(6, 5); }));
+  platform::setWriteStepHook(nullptr);
   EXPECT_TRUE(generation.made);
   EXPECT_TRUE(generation.fileSkipped);
   EXPECT_EQ(fake.keysLeft(), 0u);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "program_test.h"
 
@@ -30,11 +31,12 @@ TEST_F(HidingRulesTest, TheVariablesShapeTheScreenAndPrinterPuzzlesOfTheMenus) {
     fake.pushKeys("\r\r");
     fake.pushKeys(keys);
     runProgramToEnd();
-    EXPECT_TRUE(PuzzleGrid.rules.eachWordOnce);
-    ASSERT_GT(PuzzleGrid.hiddenWordCount, 0);
-    for (int h = 1; h <= PuzzleGrid.hiddenWordCount; ++h) {
-      const HiddenWord& word = PuzzleGrid.hiddenWords[h];
-      EXPECT_TRUE(word.step == 1 || word.step == PuzzleGrid.columns) << word.text.str();
+    EXPECT_TRUE(generatorState.PuzzleGrid.rules.eachWordOnce);
+    ASSERT_GT(generatorState.PuzzleGrid.hiddenWordCount, 0);
+    for (int h = 1; h <= generatorState.PuzzleGrid.hiddenWordCount; ++h) {
+      const HiddenWord& word = generatorState.PuzzleGrid.hiddenWords[h];
+      EXPECT_TRUE(word.step == 1 || word.step == generatorState.PuzzleGrid.columns)
+          << word.text.str();
     }
   }
 }
