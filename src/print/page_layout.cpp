@@ -7,6 +7,7 @@
 #include "platform/printout/printer.h"
 #include "print/answer_key.h"
 #include "print/grid_lines.h"
+#include "print/page_puzzle.h"
 #include "print/pdf_pages.h"
 #include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
@@ -109,16 +110,6 @@ void printWordList() {
   }
 }
 
-std::string messageSentence() {
-  const int count = PuzzleGrid.messageWordCount;
-  std::string sentence = std::to_string(count);
-  if (PuzzleGrid.messageSubjectDescription == PuzzleGrid.puzzleSubjectDescription)
-    sentence += " other";
-  sentence += " word";
-  if (count > 1) sentence += "s";
-  return sentence + " from the subject " + PuzzleGrid.messageSubjectDescription;
-}
-
 void printRemainingLetters() {
   sendLine();
   if (PuzzleGrid.messageWordCount == 0) {
@@ -149,6 +140,16 @@ void printSolution() {
 }
 
 }  // namespace
+
+std::string messageSentence() {
+  const int count = PuzzleGrid.messageWordCount;
+  std::string sentence = std::to_string(count);
+  if (PuzzleGrid.messageSubjectDescription == PuzzleGrid.puzzleSubjectDescription)
+    sentence += " other";
+  sentence += " word";
+  if (count > 1) sentence += "s";
+  return sentence + " from the subject " + PuzzleGrid.messageSubjectDescription;
+}
 
 std::string centredLine(std::string_view text) {
   LineBuffer line = text;
@@ -189,6 +190,7 @@ platform::PrintJob composedJob() {
   job.drawKeyIn = [key](platform::PageCanvas& canvas, platform::PageArea area) {
     drawAnswerKeyIn(key, canvas, area);
   };
+  job.page = pagePuzzle(printerPuzzleNumber);
   return job;
 }
 

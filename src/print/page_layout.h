@@ -34,6 +34,10 @@ bool printPuzzle(std::int16_t rows, std::int16_t columns);
 // The printout last composed as a job for the printer: its text, its pages and its answer key.
 platform::PrintJob composedJob();
 
+// What the remaining letters form: "N words from the subject DESCRIPTION", "other" words when
+// they come from the puzzle's own subject.
+std::string messageSentence();
+
 // A text centred on the paper width, as one line.
 std::string centredLine(std::string_view text);
 // Sends it.
