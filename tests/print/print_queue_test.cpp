@@ -60,7 +60,8 @@ TEST_F(PrintQueueTest, AQueueThatDoesNotExistIsNamedInTheErrorWindow) {
   const std::string screen = fake.screenText();
   EXPECT_NE(screen.find(" PRINTER ERROR "), std::string::npos) << screen;
   // The server's words run on to the next line of the window.
-  EXPECT_NE(screen.find("Print queue nowhere: The printer or class does not"), std::string::npos)
+  EXPECT_NE(screen.find("Print queue nowhere does not exist on the print server"),
+            std::string::npos)
       << screen;
   EXPECT_EQ(printerPuzzleNumber, 1);
 }

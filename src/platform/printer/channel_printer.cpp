@@ -35,7 +35,7 @@ ChannelPrinter::ChannelPrinter() : channel_(printerChannelFromEnvironment()) {
 
 bool ChannelPrinter::print(const PrintJob& job, std::string& failure) {
   if (runSet_) return runSet_->write(&job, failure);
-  return deliverPrintout(channel_, job, failure);
+  return deliverPrintout(channel_, job, failure, server_);
 }
 
 bool ChannelPrinter::hold(const PrintJob& job) {

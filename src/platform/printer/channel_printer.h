@@ -21,6 +21,7 @@ class ChannelPrinter final : public Printer {
 
  private:
   PrinterChannel channel_;
+  PrintServerMemory server_;
   std::optional<RunSetFile> runSet_;
 };
 

@@ -121,7 +121,8 @@ std::string numberedPath(std::string_view path, int number) {
 
 // Without a variable the default destination is looked for anew at each printout, so that a
 // printer set up while the program runs is used from the next printout on.
-bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure) {
+bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure,
+                     PrintServerMemory& memory) {
   switch (channel.kind) {
     case PrinterKind::pdfFile:
       return writePdfFile(numberedPath(channel.destination, job.puzzleNumber), job,
@@ -132,17 +133,21 @@ bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::st
                                  failure);
     }
     case PrinterKind::queue: {
-      const std::string queue = channel.destination.empty() ? defaultQueue() : channel.destination;
-      if (queue.empty()) {
-        failure =
-            "No default printer: the print server cannot be reached or has no default destination";
+      if (!channel.destination.empty())
+        return printToQueue(channel, channel.destination, job, failure);
+      const DefaultQueue queue = defaultQueue();
+      if (queue.name.empty()) {
+        failure = "No default printer: " + queue.failure;
         return false;
       }
-      return printToQueue(channel, queue, job, failure);
+      return printToQueue(channel, queue.name, job, failure);
     }
     case PrinterKind::systemDefault:
-      if (const std::string queue = defaultQueue(); !queue.empty())
-        return printToQueue(channel, queue, job, failure);
+      if (!memory.silent) {
+        const DefaultQueue queue = defaultQueue();
+        memory.silent = queue.serverSilent;
+        if (!queue.name.empty()) return printToQueue(channel, queue.name, job, failure);
+      }
       return printAsText(channel, job, failure);
     case PrinterKind::textFile:
     case PrinterKind::command:

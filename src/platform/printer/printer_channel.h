@@ -45,7 +45,19 @@ std::string printerBytes(std::string_view bytes, bool sendsCp437);
 // The path with every "%n" replaced by the number.
 std::string numberedPath(std::string_view path, int number);
 
+// What a run has learnt of the print server that might have a default destination: one that
+// took the connection and did not answer is not asked again in this run.
+struct PrintServerMemory {
+  bool silent = false;
+};
+
 // Delivers one printout. On failure returns false with the reason, whole, in failure.
-bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure);
+bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure,
+                     PrintServerMemory& memory);
+inline bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job,
+                            std::string& failure) {
+  PrintServerMemory fresh;
+  return deliverPrintout(channel, job, failure, fresh);
+}
 
 }  // namespace platform
