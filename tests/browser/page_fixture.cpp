@@ -2,12 +2,13 @@
 // and writes the generator's table of each printed puzzle to a side file, one JSON line a puzzle:
 // its number, its rows, each hidden word with its first and last cells, the message words. The
 // test plays the page from this table; the page itself keeps the table encoded.
-//   page_fixture TABLE_FILE SUBJECT COPIES
+//   page_fixture TABLE_FILE --print SUBJECT [OPTIONS]
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files/files.h"
@@ -18,6 +19,7 @@
 #include "platform/random/clock.h"
 #include "platform/screen/display.h"
 #include "shell/batch_run.h"
+#include "shell/command_line.h"
 
 namespace {
 
@@ -87,8 +89,10 @@ class TablePrinter final : public platform::Printer {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fputs("usage: page_fixture TABLE_FILE SUBJECT COPIES\n", stderr);
+  const CommandLine line =
+      parseCommandLine(std::vector<std::string_view>(argv + std::min(argc, 2), argv + argc));
+  if (argc < 2 || line.kind != RunKind::print) {
+    std::fputs("usage: page_fixture TABLE_FILE --print SUBJECT [OPTIONS]\n", stderr);
     return 2;
   }
   platform::HeadlessBackend headless;
@@ -99,5 +103,5 @@ int main(int argc, char** argv) {
   platform::installClock(clock);
   platform::installPrinter(printer);
   platform::prepareDefaultDrive();
-  return printSubjectPuzzles(argv[2], std::atoi(argv[3]));
+  return printSubjectPuzzles(line);
 }

@@ -63,7 +63,7 @@ def make_pages(fixture, examples, work, seed, size, copies, printer, subject="an
     env.pop("MAZELOGRAF_ANSWER_KEY", None)
     if answer_key is not None:
         env["MAZELOGRAF_ANSWER_KEY"] = answer_key
-    subprocess.run([fixture, str(table), subject, str(copies)], cwd=run, env=env, check=True,
+    subprocess.run([fixture, str(table), "--print", subject, "--copies", str(copies)], cwd=run, env=env, check=True,
                    timeout=RUN_SECONDS, stdout=subprocess.DEVNULL)
     return [json.loads(line) for line in table.read_text().splitlines()]
 
