@@ -8,6 +8,7 @@
 #include "shell/batch_run.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
+#include "storage/storage_state.h"
 
 namespace {
 
@@ -31,12 +32,12 @@ void printListLine(const std::string& position, const std::string& name, const s
 
 int listSubjects() {
   startWithoutTerminal();
-  loadCatalogue();
-  if (fileSkipped) return 1;
-  const std::size_t positionWidth = std::max<std::size_t>(2, std::to_string(subjectCount).size());
+  if (loadCatalogue().fileSkipped) return 1;
+  const std::size_t positionWidth =
+      std::max<std::size_t>(2, std::to_string(storageState.subjectCount).size());
   printListLine("Nr", "Name", "Words", "Description", positionWidth);
-  for (int i = 1; i <= subjectCount; ++i) {
-    const Subject& entry = SubjectCatalogue[i];
+  for (int i = 1; i <= storageState.subjectCount; ++i) {
+    const Subject& entry = storageState.SubjectCatalogue[i];
     printListLine(std::to_string(i), entry.name.str(), std::to_string(entry.wordCount),
                   entry.description.str(), positionWidth);
   }
