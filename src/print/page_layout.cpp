@@ -192,7 +192,7 @@ platform::PrintJob composedJob() {
   job.drawKeyIn = [key](platform::PageCanvas& canvas, platform::PageArea area) {
     drawAnswerKeyIn(key, canvas, area);
   };
-  job.page = pagePuzzle(printerPuzzleNumber);
+  job.page = pagePuzzle(PuzzleGrid, job.puzzleNumber);
   return job;
 }
 
