@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "platform/printout/printer.h"
 #include "print/answer_key.h"
@@ -15,7 +16,6 @@
 #include "storage/word_file.h"
 
 Printout printout;
-std::string printerFailure;
 
 namespace {
 
@@ -60,13 +60,13 @@ void startPrintout() {
 }
 
 std::string headingText() {
-  std::string text = rightAligned(PuzzleGrid.hiddenWordCount, 3) + "   ";
-  for (char c : PuzzleGrid.puzzleSubjectDescription) {
+  std::string text = rightAligned(generatorState.PuzzleGrid.hiddenWordCount, 3) + "   ";
+  for (char c : generatorState.PuzzleGrid.puzzleSubjectDescription) {
     text += c;
     text += ' ';
   }
-  if (PuzzleGrid.messageWordCount != 0)
-    text += "  + " + rightAligned(PuzzleGrid.messageWordCount, 3);
+  if (generatorState.PuzzleGrid.messageWordCount != 0)
+    text += "  + " + rightAligned(generatorState.PuzzleGrid.messageWordCount, 3);
   return text;
 }
 
@@ -96,14 +96,15 @@ void printWordList() {
   const int width = storageState.effectiveMaxWordLength + 1;
   const int wordColumns =
       std::max(1, settings.paperWidth / (storageState.effectiveMaxWordLength + 2));
-  const int hidden = PuzzleGrid.hiddenWordCount;
+  const int hidden = generatorState.PuzzleGrid.hiddenWordCount;
   const int listRows = hidden / wordColumns + (hidden % wordColumns != 0 ? 1 : 0);
   const int margin = (settings.paperWidth - width * wordColumns) / 2 + 2;
   for (int j = 1; j <= listRows; ++j) {
     sendBlanks(margin);
     for (int m = 0; m < wordColumns; ++m) {
       const int index = listRows * m + j;
-      std::string cell = index <= hidden ? PuzzleGrid.hiddenWords[index].text.str() : std::string();
+      std::string cell =
+          index <= hidden ? generatorState.PuzzleGrid.hiddenWords[index].text.str() : std::string();
       cell.resize(static_cast<std::size_t>(width), ' ');
       send(cell);
     }
@@ -114,7 +115,7 @@ void printWordList() {
 
 void printRemainingLetters() {
   sendLine();
-  if (PuzzleGrid.messageWordCount == 0) {
+  if (generatorState.PuzzleGrid.messageWordCount == 0) {
     printCentred("The remaining letters are at random.");
     sendLine();
     countLines(3);
@@ -122,14 +123,14 @@ void printRemainingLetters() {
   }
   printCentred("The remaining letters form ");
   countLines(2);
-  printCentred(messageSentence());
+  printCentred(messageSentence(generatorState.PuzzleGrid));
   sendLine();
   countLines(2);
 }
 
 // Sent whole: on the current sheet when it fits there, otherwise on a new one.
 void printSolution() {
-  const int count = PuzzleGrid.messageWordCount;
+  const int count = generatorState.PuzzleGrid.messageWordCount;
   if (printout.linesOnPage + 6 + count > settings.paperLength)
     countLines(static_cast<std::int16_t>(count + 7));
   sendDashLine();
@@ -138,19 +139,18 @@ void printSolution() {
   sendLine();
   printCentred("The solution of MAZELOGRAF nr " + printout.puzzleNumberText + " is: ");
   sendLine();
-  for (int i = 1; i <= count; ++i) printCentred(PuzzleGrid.messageWords[i]);
+  for (int i = 1; i <= count; ++i) printCentred(generatorState.PuzzleGrid.messageWords[i]);
 }
 
 }  // namespace
 
-std::string messageSentence() {
-  const int count = PuzzleGrid.messageWordCount;
+std::string messageSentence(const PuzzleRecord& puzzle) {
+  const int count = puzzle.messageWordCount;
   std::string sentence = std::to_string(count);
-  if (PuzzleGrid.messageSubjectDescription == PuzzleGrid.puzzleSubjectDescription)
-    sentence += " other";
+  if (puzzle.messageSubjectDescription == puzzle.puzzleSubjectDescription) sentence += " other";
   sentence += " word";
   if (count > 1) sentence += "s";
-  return sentence + " from the subject " + PuzzleGrid.messageSubjectDescription;
+  return sentence + " from the subject " + puzzle.messageSubjectDescription;
 }
 
 std::string centredLine(std::string_view text) {
@@ -192,7 +192,7 @@ platform::PrintJob composedJob() {
   job.drawKeyIn = [key](platform::PageCanvas& canvas, platform::PageArea area) {
     drawAnswerKeyIn(key, canvas, area);
   };
-  job.page = pagePuzzle(PuzzleGrid, job.puzzleNumber);
+  job.page = pagePuzzle(generatorState.PuzzleGrid, job.puzzleNumber);
   return job;
 }
 
@@ -208,11 +208,12 @@ void composePrintout(std::int16_t rows, std::int16_t columns) {
   countLines(2);
   printWordList();
   printRemainingLetters();
-  if (PuzzleGrid.messageWordCount != 0) printSolution();
+  if (generatorState.PuzzleGrid.messageWordCount != 0) printSolution();
 }
 
-bool printPuzzle(std::int16_t rows, std::int16_t columns) {
+PrintDelivery printPuzzle(std::int16_t rows, std::int16_t columns) {
   composePrintout(rows, columns);
-  printerFailure.clear();
-  return platform::installedPrinter().print(composedJob(), printerFailure);
+  PrintDelivery delivery;
+  delivery.delivered = platform::installedPrinter().print(composedJob(), delivery.printerFailure);
+  return delivery;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "generator/puzzle.h"
 #include "platform/printout/print_job.h"
 #include "platform/text/fixed_string.h"
 #include "print/printout_sheets.h"
@@ -21,22 +22,25 @@ struct Printout {
 };
 extern Printout printout;
 
-// Why the last printout could not be delivered (empty after one that was).
-extern std::string printerFailure;
-
 // Composes the printout of the puzzle in the grid (rows x columns) with the printer puzzle
 // number, for composedJob.
 void composePrintout(std::int16_t rows, std::int16_t columns);
+// What sending a printout gives back: whether the printer took it, and if not, why.
+struct PrintDelivery {
+  bool delivered = false;
+  std::string printerFailure;
+};
+
 // Composes the printout of the puzzle in the grid (rows x columns) with the printer puzzle
-// number and sends it to the printer. False when the printer could not take it.
-bool printPuzzle(std::int16_t rows, std::int16_t columns);
+// number and sends it to the printer.
+PrintDelivery printPuzzle(std::int16_t rows, std::int16_t columns);
 
 // The printout last composed as a job for the printer: its text, its pages and its answer key.
 platform::PrintJob composedJob();
 
 // What the remaining letters form: "N words from the subject DESCRIPTION", "other" words when
 // they come from the puzzle's own subject.
-std::string messageSentence();
+std::string messageSentence(const PuzzleRecord& puzzle);
 
 // A text centred on the paper width, as one line.
 std::string centredLine(std::string_view text);

@@ -30,7 +30,7 @@ platform::PagePuzzle pagePuzzle(const PuzzleRecord& puzzle, int number) {
   page.remainingLetters =
       puzzle.messageWordCount == 0
           ? "The remaining letters are at random."
-          : "The remaining letters form " + platform::cp437TextToUtf8(messageSentence());
+          : "The remaining letters form " + platform::cp437TextToUtf8(messageSentence(puzzle));
   for (int i = 1; i <= puzzle.messageWordCount; ++i)
     page.messageWords.push_back(platform::cp437TextToUtf8(puzzle.messageWords[i].str()));
   return page;
