@@ -26,6 +26,7 @@ struct WordFileBase {
   SubjectNameText subject;
   std::vector<WordEntry> words;
   platform::FileStamp stamp;
+  friend bool operator==(const WordFileBase&, const WordFileBase&) = default;
 };
 // Turns the stored numbers 0 and 1 into flags.
 inline constexpr std::array<bool, 2> flagValues = {false, true};
