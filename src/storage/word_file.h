@@ -26,6 +26,8 @@ struct WordFileBase {
   SubjectNameText subject;
   std::vector<WordEntry> words;
   platform::FileStamp stamp;
+  // A new subject: this run has neither read nor written its file.
+  bool unwritten = false;
   friend bool operator==(const WordFileBase&, const WordFileBase&) = default;
 };
 // Turns the stored numbers 0 and 1 into flags.
