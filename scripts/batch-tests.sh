@@ -70,6 +70,8 @@ expect_in "$work/out" "mazelograf --print SUBJECT [--copies N] [--size ROWSxCOLU
 expect_in "$work/out" "--size 15x15"
 expect_in "$work/out" "--directions easy"
 expect_in "$work/out" "E,S,SE"
+expect_in "$work/out" "--unique"
+expect_in "$work/out" "MAZELOGRAF_UNIQUE"
 expect_in "$work/out" "mazelograf --import NAME [--description TEXT] FILE|-"
 expect_in "$work/out" "--import pets pets.txt"
 expect_in "$work/out" "mazelograf --export pets | mazelograf --import copy -"
@@ -148,6 +150,30 @@ for number in 12 13 14; do
     fail "puzzle-$number.pdf does not show the number $number"
 done
 [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 15 5)" ] || fail "the number file is not 15 and 5"
+
+# Four runs at once on one data directory, five puzzles each: every number from 1 to 20 is
+# handed out once, each printout is whole in its own file, and the number file then holds 21.
+fresh "four --print runs at once"
+mkdir "$work/shared"
+printf '1\r\n1\r\n' >"$work/c/PUZZELNR.QZ"
+for runner in 1 2 3 4; do
+  (cd "$work/run" && MAZELOGRAF_PRINTER="$work/shared/nr-%n.txt" MAZELOGRAF_SEED=$runner \
+    "$binary" --print animals --copies 5 </dev/null >"$work/out.$runner" 2>"$work/err.$runner") &
+done
+wait
+cat "$work"/out.? >"$work/out"
+cat "$work"/err.? >"$work/err"
+[ -s "$work/err" ] && fail "a run said something on standard error"
+[ "$(grep -o 'nr [0-9]*' "$work/out" | sort -t' ' -k2n | tr '\n' ' ')" = \
+  "$(for n in $(seq 1 20); do printf 'nr %s ' "$n"; done)" ] ||
+  fail "the numbers announced are not 1 to 20 once each"
+[ "$(ls "$work/shared" | wc -l)" = 20 ] || fail "not 20 printout files: $(ls "$work/shared")"
+for number in $(seq 1 20); do
+  printout="$work/shared/nr-$number.txt"
+  [ "$(grep -c "Nr: $number\b" "$printout")" = 1 ] || fail "nr-$number.txt does not hold puzzle $number once"
+  grep -q "The solution of MAZELOGRAF nr $number is: " "$printout" || fail "nr-$number.txt is not whole"
+done
+[ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 21 1)" ] || fail "the number file is not 21 and 1"
 
 # A PDF destination without %n holds the run's set: written once after the last puzzle, the
 # three printouts in number order, then one page with their three keys.
@@ -425,6 +451,21 @@ keep_printout "$work/hard-over-easy" MAZELOGRAF_DIRECTIONS=easy -- --print anima
 cmp -s "$work/hard-over-easy" "$work/all-eight" || fail "--directions hard did not win"
 keep_printout "$work/eight-named" MAZELOGRAF_DIRECTIONS=N,NE,E,SE,S,SW,W,NW -- --print animals
 cmp -s "$work/eight-named" "$work/all-eight" || fail "all eight by name differ from the default"
+
+# Each word found once: MAZELOGRAF_UNIQUE takes 1 or 0; --unique wins over 0. With seed 8 the
+# puzzle of animals differs from the one without the option.
+fresh "MAZELOGRAF_UNIQUE=yes"
+run MAZELOGRAF_UNIQUE=yes -- --print animals
+expect_status 2
+expect_in "$work/err" "MAZELOGRAF_UNIQUE takes 1 or 0"
+[ -e "$work/printout.txt" ] && fail "something was printed"
+keep_printout "$work/plain" MAZELOGRAF_SEED=8 -- --print animals
+keep_printout "$work/unique" MAZELOGRAF_SEED=8 MAZELOGRAF_UNIQUE=1 -- --print animals
+cmp -s "$work/plain" "$work/unique" && fail "MAZELOGRAF_UNIQUE=1 printed the plain puzzle"
+keep_printout "$work/unique-option" MAZELOGRAF_SEED=8 MAZELOGRAF_UNIQUE=0 -- --print animals --unique
+cmp -s "$work/unique-option" "$work/unique" || fail "--unique did not win over MAZELOGRAF_UNIQUE=0"
+keep_printout "$work/unique-off" MAZELOGRAF_SEED=8 MAZELOGRAF_UNIQUE=0 -- --print animals
+cmp -s "$work/unique-off" "$work/plain" || fail "MAZELOGRAF_UNIQUE=0 changed the puzzle"
 
 # --import: every kind of line of a word list, from a file, into a new subject; the file's lines
 # kept, changed or dropped, each change and drop named, the subject where its name belongs.
