@@ -9,6 +9,7 @@
 #include "print/answer_key.h"
 #include "print/grid_lines.h"
 #include "print/pdf_pages.h"
+#include "print/worksheet.h"
 #include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/storage_state.h"
@@ -123,6 +124,13 @@ std::string messageSentence() {
   return sentence + " from the subject " + generatorState.PuzzleGrid.messageSubjectDescription;
 }
 
+// As a worksheet says it, in one sentence.
+std::string remainingLettersSentence() {
+  if (generatorState.PuzzleGrid.messageWordCount == 0)
+    return "The remaining letters are at random.";
+  return "The remaining letters form " + messageSentence() + ".";
+}
+
 void printRemainingLetters() {
   sendLine();
   if (generatorState.PuzzleGrid.messageWordCount == 0) {
@@ -192,6 +200,14 @@ platform::PrintJob composedJob() {
   };
   job.drawKeyIn = [key](platform::PageCanvas& canvas, platform::PageArea area) {
     drawAnswerKeyIn(key, canvas, area);
+  };
+  const WorksheetPuzzle worksheet =
+      composeWorksheet(printout.puzzleNumberText.str(), remainingLettersSentence(), key);
+  job.drawWorksheet = [worksheet](platform::PageCanvas& canvas) {
+    drawWorksheetPages(worksheet, canvas);
+  };
+  job.drawWorksheetKey = [worksheet](platform::PageCanvas& canvas) {
+    drawWorksheetKeyPage(worksheet, canvas);
   };
   return job;
 }

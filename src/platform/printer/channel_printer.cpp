@@ -15,10 +15,10 @@ bool holdsARunSet(const PrinterChannel& channel) {
 
 ChannelPrinter::ChannelPrinter() : channel_(printerChannelFromEnvironment()) {
   if (!holdsARunSet(channel_)) return;
-  const bool withKey = channel_.answerKey != KeyChoice::off;
-  runSet_.emplace(channel_.destination, [withKey](const std::vector<PrintJob>& jobs,
+  const PdfChoices choices = pdfChoicesOf(channel_);
+  runSet_.emplace(channel_.destination, [choices](const std::vector<PrintJob>& jobs,
                                                   std::string& pdf, std::string& failure) {
-    return makeSetPdf(jobs, withKey, pdf, failure);
+    return makeSetPdf(jobs, choices, pdf, failure);
   });
 }
 

@@ -64,12 +64,10 @@ bool printAsText(const PrinterChannel& channel, const PrintJob& job, std::string
   return appendToFile(numberedPath(channel.destination, job.puzzleNumber), bytes, failure);
 }
 
-bool withKeyPage(const PrinterChannel& channel) { return channel.answerKey != KeyChoice::off; }
-
 bool printToQueue(const PrinterChannel& channel, const std::string& queue, const PrintJob& job,
                   std::string& failure) {
   std::string pdf;
-  return makePdf(job, withKeyPage(channel), pdf, failure) &&
+  return makePdf(job, pdfChoicesOf(channel), pdf, failure) &&
          sendPdfToQueue(queue, job.title, pdf, failure);
 }
 
@@ -86,7 +84,13 @@ PrinterChannel printerChannelFromEnvironment() {
   channel.sendsCp437 =
       ::strcasecmp(environmentValue("MAZELOGRAF_PRINTER_CHARSET").c_str(), "cp437") == 0;
   channel.answerKey = keyChoiceFrom(environmentValue("MAZELOGRAF_ANSWER_KEY"));
+  if (environmentValue("MAZELOGRAF_PDF_LAYOUT") == "worksheet")
+    channel.layout = PdfLayout::worksheet;
   return channel;
+}
+
+PdfChoices pdfChoicesOf(const PrinterChannel& channel) {
+  return {channel.answerKey != KeyChoice::off, channel.layout};
 }
 
 std::string printerBytes(std::string_view bytes, bool sendsCp437) {
@@ -125,7 +129,7 @@ bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::st
   switch (channel.kind) {
     case PrinterKind::pdfFile:
       return writePdfFile(numberedPath(channel.destination, job.puzzleNumber), job,
-                          withKeyPage(channel), failure);
+                          pdfChoicesOf(channel), failure);
     case PrinterKind::queue: {
       if (!channel.destination.empty())
         return printToQueue(channel, channel.destination, job, failure);
