@@ -8,6 +8,7 @@
 #include "platform/printout/printer.h"
 #include "print/answer_key.h"
 #include "print/grid_lines.h"
+#include "print/page_puzzle.h"
 #include "print/pdf_pages.h"
 #include "print/worksheet.h"
 #include "settings/settings.h"
@@ -113,22 +114,11 @@ void printWordList() {
   }
 }
 
-std::string messageSentence() {
-  const int count = generatorState.PuzzleGrid.messageWordCount;
-  std::string sentence = std::to_string(count);
-  if (generatorState.PuzzleGrid.messageSubjectDescription ==
-      generatorState.PuzzleGrid.puzzleSubjectDescription)
-    sentence += " other";
-  sentence += " word";
-  if (count > 1) sentence += "s";
-  return sentence + " from the subject " + generatorState.PuzzleGrid.messageSubjectDescription;
-}
-
 // As a worksheet says it, in one sentence.
 std::string remainingLettersSentence() {
   if (generatorState.PuzzleGrid.messageWordCount == 0)
     return "The remaining letters are at random.";
-  return "The remaining letters form " + messageSentence() + ".";
+  return "The remaining letters form " + messageSentence(generatorState.PuzzleGrid) + ".";
 }
 
 void printRemainingLetters() {
@@ -141,7 +131,7 @@ void printRemainingLetters() {
   }
   printCentred("The remaining letters form ");
   countLines(2);
-  printCentred(messageSentence());
+  printCentred(messageSentence(generatorState.PuzzleGrid));
   sendLine();
   countLines(2);
 }
@@ -161,6 +151,15 @@ void printSolution() {
 }
 
 }  // namespace
+
+std::string messageSentence(const PuzzleRecord& puzzle) {
+  const int count = puzzle.messageWordCount;
+  std::string sentence = std::to_string(count);
+  if (puzzle.messageSubjectDescription == puzzle.puzzleSubjectDescription) sentence += " other";
+  sentence += " word";
+  if (count > 1) sentence += "s";
+  return sentence + " from the subject " + puzzle.messageSubjectDescription;
+}
 
 std::string centredLine(std::string_view text) {
   LineBuffer line = text;
@@ -209,6 +208,7 @@ platform::PrintJob composedJob() {
   job.drawWorksheetKey = [worksheet](platform::PageCanvas& canvas) {
     drawWorksheetKeyPage(worksheet, canvas);
   };
+  job.page = pagePuzzle(generatorState.PuzzleGrid, job.puzzleNumber);
   return job;
 }
 

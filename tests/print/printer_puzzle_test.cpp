@@ -241,12 +241,12 @@ TEST_F(PrinterPuzzleTest, TerminalShowsTheNoticeWhileThePrintoutGoes) {
   platform::installBackend(fake);
 }
 
-TEST_F(PrinterPuzzleTest, UndeliveredPrintoutLeavesTheNumber) {
+TEST_F(PrinterPuzzleTest, UndeliveredPrintoutGivesItsNumberBack) {
   fake.printerFails = true;
   fake.pushKeys("Ex");
   EXPECT_TRUE(run(runPrinterPuzzle));
   EXPECT_EQ(storageState.printerPuzzleNumber, 1);
-  EXPECT_FALSE(fs::exists(dataFile("PUZZELNR.QZ")));
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ").substr(0, 3), "1\r\n");
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 }
 

@@ -12,7 +12,9 @@
 #include "platform/printer/cups_queue.h"
 #include "platform/printer/pdf_file.h"
 #include "platform/printer/printer_command.h"
+#include "platform/printer/printout_file.h"
 #include "platform/text/cp437_text.h"
+#include "platform/web/web_page.h"
 
 namespace platform {
 
@@ -20,12 +22,10 @@ namespace {
 
 constexpr const char* defaultPrinterFile = "mazelograf-printout.txt";
 constexpr std::string_view queuePrefix = "lp:";
-constexpr std::string_view pdfSuffix = ".pdf";
 
-bool endsWithPdf(std::string_view path) {
-  return path.size() >= pdfSuffix.size() &&
-         ::strncasecmp(path.data() + path.size() - pdfSuffix.size(), pdfSuffix.data(),
-                       pdfSuffix.size()) == 0;
+bool endsWith(std::string_view path, std::string_view suffix) {
+  return path.size() >= suffix.size() && ::strncasecmp(path.data() + path.size() - suffix.size(),
+                                                       suffix.data(), suffix.size()) == 0;
 }
 
 PrinterChannel channelFor(const std::string& printer) {
@@ -33,7 +33,8 @@ PrinterChannel channelFor(const std::string& printer) {
   if (printer.front() == '|') return {printer.substr(1), PrinterKind::command};
   if (printer.starts_with(queuePrefix))
     return {printer.substr(queuePrefix.size()), PrinterKind::queue};
-  if (endsWithPdf(printer)) return {printer, PrinterKind::pdfFile};
+  if (endsWith(printer, ".pdf")) return {printer, PrinterKind::pdfFile};
+  if (endsWith(printer, ".html")) return {printer, PrinterKind::webPage};
   return {printer, PrinterKind::textFile};
 }
 
@@ -79,6 +80,8 @@ KeyChoice keyChoiceFrom(const std::string& value) {
 
 }  // namespace
 
+bool showsAnswers(const PrinterChannel& channel) { return channel.answerKey != KeyChoice::off; }
+
 PrinterChannel printerChannelFromEnvironment() {
   PrinterChannel channel = channelFor(environmentValue("MAZELOGRAF_PRINTER"));
   channel.sendsCp437 =
@@ -90,7 +93,7 @@ PrinterChannel printerChannelFromEnvironment() {
 }
 
 PdfChoices pdfChoicesOf(const PrinterChannel& channel) {
-  return {channel.answerKey != KeyChoice::off, channel.layout};
+  return {showsAnswers(channel), channel.layout};
 }
 
 std::string printerBytes(std::string_view bytes, bool sendsCp437) {
@@ -130,6 +133,11 @@ bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::st
     case PrinterKind::pdfFile:
       return writePdfFile(numberedPath(channel.destination, job.puzzleNumber), job,
                           pdfChoicesOf(channel), failure);
+    case PrinterKind::webPage: {
+      const std::string page = webPage({&job.page, 1}, {false, showsAnswers(channel)});
+      return replacePrintoutFile(numberedPath(channel.destination, job.puzzleNumber), page,
+                                 failure);
+    }
     case PrinterKind::queue: {
       if (!channel.destination.empty())
         return printToQueue(channel, channel.destination, job, failure);
