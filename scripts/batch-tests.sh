@@ -75,6 +75,9 @@ expect_in "$work/out" "MAZELOGRAF_UNIQUE"
 expect_in "$work/out" "mazelograf --import NAME [--description TEXT] FILE|-"
 expect_in "$work/out" "--import pets pets.txt"
 expect_in "$work/out" "mazelograf --export pets | mazelograf --import copy -"
+# It fits a terminal of 80 columns.
+awk 'length > 80 { print "line " NR " is " length " wide: " $0; bad = 1 } END { exit bad }' \
+  "$work/out" >&2 || fail "--help has lines wider than 80 columns"
 
 # --list: the catalogue in aligned columns; a terminal that could not run the menus is no
 # hindrance.

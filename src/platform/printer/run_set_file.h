@@ -1,7 +1,8 @@
 #pragma once
 // A file that holds every printout a run made to it, in order: each printout joins the run's set
 // and the file is replaced whole by the set drawn anew. A file that another run replaced since
-// this run last wrote it is not overwritten: the next printout is refused, naming the file.
+// this run last wrote it is not overwritten: the next printout is refused, naming the file. Runs
+// take turns at the check and the write, by a lock of the file's directory.
 
 #include <sys/types.h>
 

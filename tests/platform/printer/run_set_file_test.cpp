@@ -1,15 +1,24 @@
 // A file that holds a run's printouts: every write holds all of them in order, held ones go out
 // with the next write, a failed write drops what it carried and leaves the file, and a file that
-// another run replaced is refused by its name.
+// another run replaced is refused by its name, also when that run wrote while this one was
+// writing: runs take turns in the file's directory.
 
 #include "platform/printer/run_set_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/files/atomic_file.h"
+#include "platform/keys/ending_signal.h"
 #include "support/temporary_drive.h"
 
 namespace {
@@ -33,8 +42,27 @@ bool listNumbers(const std::vector<platform::PrintJob>& jobs, std::string& conte
   return true;
 }
 
+// The turn of another run at writing in a directory, as a flock of the directory of its own.
+class OtherRunsTurn {
+ public:
+  explicit OtherRunsTurn(const std::filesystem::path& directory)
+      : descriptor_(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~OtherRunsTurn() { ::close(descriptor_); }
+  // False while this run is writing there.
+  bool take() { return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
+  void release() { ::flock(descriptor_, LOCK_UN); }
+
+ private:
+  int descriptor_;
+};
+
 class RunSetFileTest : public TemporaryDrive {
  protected:
+  void TearDown() override {
+    platform::setWriteStepHook(nullptr);
+    platform::recordEndingSignal(0);
+    TemporaryDrive::TearDown();
+  }
   std::string path() const { return host("class.pdf").string(); }
   bool write(platform::RunSetFile& file, int number) {
     const platform::PrintJob printout = job(number);
@@ -102,6 +130,45 @@ TEST_F(RunSetFileTest, AFileRemovedSinceTheLastWriteIsMadeAgainWhole) {
   std::filesystem::remove(path());
   ASSERT_TRUE(write(file, 6)) << failure;
   EXPECT_EQ(readHostFile("class.pdf"), "5 6 ");
+}
+
+TEST_F(RunSetFileTest, NoOtherRunWritesInTheDirectoryBetweenTheCheckAndTheReplacement) {
+  platform::RunSetFile file(path(), listNumbers);
+  OtherRunsTurn other(directory);
+  bool otherCouldWrite = true;
+  platform::setWriteStepHook([&](platform::WriteStep step) {
+    if (step == platform::WriteStep::publish) otherCouldWrite = other.take();
+    return platform::IoCondition::none;
+  });
+  ASSERT_TRUE(write(file, 5)) << failure;
+  EXPECT_FALSE(otherCouldWrite);
+  EXPECT_TRUE(other.take()) << "the turn was not given back";
+}
+
+TEST_F(RunSetFileTest, AWriteWaitsForAnotherRunsTurnAndThenSeesWhatItWrote) {
+  platform::RunSetFile file(path(), listNumbers);
+  ASSERT_TRUE(write(file, 5)) << failure;
+  OtherRunsTurn other(directory);
+  ASSERT_TRUE(other.take());
+  bool written = true;
+  std::thread mine([&] { written = write(file, 6); });
+  writeHostFile("class.pdf", "40 41 ");
+  other.release();
+  mine.join();
+  EXPECT_FALSE(written);
+  EXPECT_NE(failure.find(path() + " was replaced by another run"), std::string::npos) << failure;
+  EXPECT_EQ(readHostFile("class.pdf"), "40 41 ");
+}
+
+TEST_F(RunSetFileTest, AWaitForAnotherRunsTurnEndsWhenTheProgramIsToEnd) {
+  platform::RunSetFile file(path(), listNumbers);
+  ASSERT_TRUE(write(file, 5)) << failure;
+  OtherRunsTurn other(directory);
+  ASSERT_TRUE(other.take());
+  platform::recordEndingSignal(SIGTERM);
+  EXPECT_FALSE(write(file, 6));
+  EXPECT_EQ(failure, "Cannot write " + path() + ": another run is writing in its directory");
+  EXPECT_EQ(readHostFile("class.pdf"), "5 ");
 }
 
 }  // namespace
