@@ -3,8 +3,8 @@
 #  - SIGKILL inside the word file's flush, and again inside the catalogue's: the next start opens
 #    the subject with its old words, then with its new ones (the word file has them, whatever
 #    count the catalogue still gives), and its first save clears the temporary file left behind;
-#  - SIGTERM inside the word file's flush: the saves run to their end, then the program ends with
-#    the terminal given back, the files whole and no temporary file.
+#  - SIGTERM inside the word file's flush, and SIGINT: the saves run to their end, then the
+#    program ends with the terminal given back, the files whole and no temporary file.
 # And a file size limit too small for the word file: the save fails as a full disk, through the
 # disk error dialog, and the program goes on.
 source "$(dirname "$0")/lib.sh"
@@ -128,6 +128,17 @@ expect_exit 143 20
 expect_terminal_given_back
 grep -q $'^SALAK\r$' "$drive/FRUIT.RBK" || fail "the held save did not end"
 [ "$(fruit_count_in_catalogue)" = 81 ] || fail "the catalogue save did not follow"
+[ -z "$(temporary_files)" ] || fail "left behind: $(temporary_files)"
+
+# SIGINT (kill -INT; in the menus Ctrl-C is a key) is held back in the same way.
+run_again_through "$held_flush"
+add_word_and_leave DUKU
+wait_for_temporary FRUIT.RBK
+kill -s INT "$(traced_program_pid)"
+expect_exit 130 20
+expect_terminal_given_back
+grep -q $'^DUKU\r$' "$drive/FRUIT.RBK" || fail "the save held at SIGINT did not end"
+[ "$(fruit_count_in_catalogue)" = 82 ] || fail "the catalogue save did not follow SIGINT"
 [ -z "$(temporary_files)" ] || fail "left behind: $(temporary_files)"
 
 # A file size limit below the word file's size: a full disk, reported, and the program goes on.
