@@ -119,27 +119,23 @@ grep -q $'^KIWANO\r$' "$drive/FRUIT.RBK" || fail "the word file was not in place
 [ "$(fruit_count_in_catalogue)" = 78 ] || fail "the catalogue changed before its save"
 kill_and_check_the_next_start 79 PITAYA
 
-# SIGTERM while the word file is flushed: both saves end whole, then the program ends.
-run_again_through "$held_flush"
-add_word_and_leave SALAK
-wait_for_temporary FRUIT.RBK
-kill -s TERM "$(traced_program_pid)"
-expect_exit 143 20
-expect_terminal_given_back
-grep -q $'^SALAK\r$' "$drive/FRUIT.RBK" || fail "the held save did not end"
-[ "$(fruit_count_in_catalogue)" = 81 ] || fail "the catalogue save did not follow"
-[ -z "$(temporary_files)" ] || fail "left behind: $(temporary_files)"
-
+# A signal while the word file is flushed: both saves end whole, then the program ends with exit
+# code 128 + the signal.
+end_held_save_by() {
+  local signal="$1" code="$2" word="$3" count="$4"
+  run_again_through "$held_flush"
+  add_word_and_leave "$word"
+  wait_for_temporary FRUIT.RBK
+  kill -s "$signal" "$(traced_program_pid)"
+  expect_exit "$code" 20
+  expect_terminal_given_back
+  grep -q "^$word"$'\r$' "$drive/FRUIT.RBK" || fail "the save held at SIG$signal did not end"
+  [ "$(fruit_count_in_catalogue)" = "$count" ] || fail "the catalogue save did not follow SIG$signal"
+  [ -z "$(temporary_files)" ] || fail "left behind: $(temporary_files)"
+}
+end_held_save_by TERM 143 SALAK 81
 # SIGINT (kill -INT; in the menus Ctrl-C is a key) is held back in the same way.
-run_again_through "$held_flush"
-add_word_and_leave DUKU
-wait_for_temporary FRUIT.RBK
-kill -s INT "$(traced_program_pid)"
-expect_exit 130 20
-expect_terminal_given_back
-grep -q $'^DUKU\r$' "$drive/FRUIT.RBK" || fail "the save held at SIGINT did not end"
-[ "$(fruit_count_in_catalogue)" = 82 ] || fail "the catalogue save did not follow SIGINT"
-[ -z "$(temporary_files)" ] || fail "left behind: $(temporary_files)"
+end_held_save_by INT 130 DUKU 82
 
 # A file size limit below the word file's size: a full disk, reported, and the program goes on.
 saved_words="$(cat "$drive/FRUIT.RBK")"
