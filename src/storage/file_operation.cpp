@@ -64,6 +64,16 @@ IoCondition keepCopyBeforeReplacing(std::string_view fileName) {
   return platform::installedFiles().copyFile(fileName, freeBackupNameOf(fileName));
 }
 
+// One attempt to replace the file with the lines, its backup first where one is due.
+IoCondition replaceWithLines(std::string_view fileName, const std::vector<std::string>& lines) {
+  IoCondition ioError = keepCopyBeforeReplacing(fileName);
+  if (ioError == IoCondition::none) {
+    ioError = platform::installedFiles().writeTextLines(fileName, lines);
+  }
+  if (ioError == IoCondition::none) rememberKnown(fileName);
+  return ioError;
+}
+
 // After a failed attempt: what the operation gives back when the user gives it up; nothing when
 // the user wants it tried again.
 std::optional<FileOutcome> outcomeAfterDiskError(std::string_view fileName, FileAccess access,
@@ -106,14 +116,8 @@ FileOutcome loadDataFile(std::string_view baseAndExtension, const LineReader& re
 FileOutcome saveDataFile(std::string_view baseAndExtension, const std::vector<std::string>& lines) {
   for (;;) {
     const DataFileName fileName = dataFileName(baseAndExtension);
-    IoCondition ioError = keepCopyBeforeReplacing(fileName);
-    if (ioError == IoCondition::none) {
-      ioError = platform::installedFiles().writeTextLines(fileName, lines);
-    }
-    if (ioError == IoCondition::none) {
-      rememberKnown(fileName);
-      return {};
-    }
+    const IoCondition ioError = replaceWithLines(fileName, lines);
+    if (ioError == IoCondition::none) return {};
     if (auto given = outcomeAfterDiskError(fileName, FileAccess::writing, ioError)) return *given;
   }
 }
@@ -132,14 +136,8 @@ FileOutcome changeDataFile(std::string_view baseAndExtension, const LineMerger& 
     } else {
       rememberDamaged(fileName);
     }
-    IoCondition ioError = keepCopyBeforeReplacing(fileName);
-    if (ioError == IoCondition::none) {
-      ioError = platform::installedFiles().writeTextLines(fileName, merged);
-    }
-    if (ioError == IoCondition::none) {
-      rememberKnown(fileName);
-      return {};
-    }
+    const IoCondition ioError = replaceWithLines(fileName, merged);
+    if (ioError == IoCondition::none) return {};
     if (auto given = outcomeAfterDiskError(fileName, FileAccess::writing, ioError)) return *given;
   }
 }
