@@ -13,6 +13,9 @@ class Printer {
   virtual ~Printer() = default;
   // Delivers one printout; on failure returns false and says why in failure.
   virtual bool print(const PrintJob& job, std::string& failure) = 0;
+  // Where the last printout delivered went, in words for the user: a file's absolute path,
+  // "queue NAME" or "command CMD"; empty where the printer cannot say.
+  virtual std::string lastDestination() const { return {}; }
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 
 #include "generator/generate.h"
 #include "generator/puzzle.h"
+#include "platform/backend.h"
 #include "print/page_layout.h"
 #include "print/printer_puzzle.h"
 #include "settings/settings.h"
@@ -49,7 +50,8 @@ void announcePuzzle(int number, int subject) {
                            shown(subjectName(subject)) + ", " +
                            counted(PuzzleGrid.hiddenWordCount, "word") + " hidden, " +
                            counted(PuzzleGrid.messageWordCount, "message word");
-  std::puts(line.c_str());
+  const std::string destination = platform::installedPrinter().lastDestination();
+  std::puts((destination.empty() ? line : line + "; printed to " + destination).c_str());
   std::fflush(stdout);
 }
 

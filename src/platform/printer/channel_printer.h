@@ -13,11 +13,16 @@ class ChannelPrinter final : public Printer {
  public:
   ChannelPrinter() : channel_(printerChannelFromEnvironment()) {}
   bool print(const PrintJob& job, std::string& failure) override {
-    return deliverPrintout(channel_, job, failure);
+    const PrinterChannel target = lookedUpChannel(channel_);
+    if (!deliverPrintout(target, job, failure)) return false;
+    lastDestination_ = destinationText(target, job.puzzleNumber);
+    return true;
   }
+  std::string lastDestination() const override { return lastDestination_; }
 
  private:
   PrinterChannel channel_;
+  std::string lastDestination_;
 };
 
 }  // namespace platform

@@ -4,8 +4,11 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/cp437_text.h"
 #include "platform/environment_check.h"
@@ -118,31 +121,66 @@ std::string numberedPath(std::string_view path, int number) {
   return numbered;
 }
 
-// Without a variable the default destination is looked for anew at each printout, so that a
-// printer set up while the program runs is used from the next printout on.
 bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure) {
-  switch (channel.kind) {
+  const PrinterChannel target = lookedUpChannel(channel);
+  switch (target.kind) {
     case PrinterKind::pdfFile:
-      return writePdfFile(numberedPath(channel.destination, job.puzzleNumber), job,
-                          withKeyPage(channel), failure);
-    case PrinterKind::queue: {
-      const std::string queue = channel.destination.empty() ? defaultQueue() : channel.destination;
-      if (queue.empty()) {
+      return writePdfFile(numberedPath(target.destination, job.puzzleNumber), job,
+                          withKeyPage(target), failure);
+    case PrinterKind::queue:
+      if (target.destination.empty()) {
         failure =
             "No default printer: the print server cannot be reached or has no default destination";
         return false;
       }
-      return printToQueue(channel, queue, job, failure);
-    }
-    case PrinterKind::systemDefault:
-      if (const std::string queue = defaultQueue(); !queue.empty())
-        return printToQueue(channel, queue, job, failure);
-      return printAsText(channel, job, failure);
+      return printToQueue(target, target.destination, job, failure);
     case PrinterKind::textFile:
     case PrinterKind::command:
+    case PrinterKind::systemDefault:
       break;
   }
-  return printAsText(channel, job, failure);
+  return printAsText(target, job, failure);
+}
+
+// Without a variable the default destination is looked for anew at each printout, so that a
+// printer set up while the program runs is used from the next printout on.
+PrinterChannel lookedUpChannel(const PrinterChannel& channel) {
+  const bool unnamedQueue = channel.kind == PrinterKind::queue && channel.destination.empty();
+  if (!unnamedQueue && channel.kind != PrinterKind::systemDefault) return channel;
+  PrinterChannel target = channel;
+  target.destination = defaultQueue();
+  target.kind = PrinterKind::queue;
+  if (target.destination.empty() && !unnamedQueue) {
+    target.destination = defaultPrinterFile;
+    target.kind = PrinterKind::textFile;
+  }
+  return target;
+}
+
+std::string destinationText(const PrinterChannel& channel, int puzzleNumber) {
+  switch (channel.kind) {
+    case PrinterKind::queue:
+      return "queue " + channel.destination;
+    case PrinterKind::command:
+      return "command " + channel.destination;
+    case PrinterKind::pdfFile:
+    case PrinterKind::textFile:
+    case PrinterKind::systemDefault:
+      break;
+  }
+  const std::filesystem::path path = numberedPath(channel.destination, puzzleNumber);
+  return quotedForShell(std::filesystem::absolute(path).lexically_normal().string());
+}
+
+std::string quotedForShell(std::string_view text) {
+  const auto plain = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) ||
+           std::string_view("/._-+,:@%=").find(c) != std::string_view::npos;
+  };
+  if (!text.empty() && std::ranges::all_of(text, plain)) return std::string(text);
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }
 
 }  // namespace platform

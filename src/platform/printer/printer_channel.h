@@ -41,4 +41,17 @@ std::string numberedPath(std::string_view path, int number);
 // Delivers one printout. On failure returns false with the reason, whole, in failure.
 bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure);
 
+// The channel with the default destination looked up, as it stands now: the default queue, or
+// the text file when the printer is unset and no server has one. "lp:" without a default queue
+// stays a queue without a name, which delivery refuses.
+PrinterChannel lookedUpChannel(const PrinterChannel& channel);
+
+// Where a printout of that number goes on a looked-up channel, as a user would name it: a file's
+// absolute path (quoted for the shell where it needs it), "queue NAME" or "command CMD".
+std::string destinationText(const PrinterChannel& channel, int puzzleNumber);
+
+// The text as one word for a POSIX shell: as it stands when it holds only letters, digits and
+// "/._-+,:@%=", else in single quotes.
+std::string quotedForShell(std::string_view text);
+
 }  // namespace platform

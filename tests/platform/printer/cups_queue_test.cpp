@@ -78,6 +78,21 @@ TEST_F(CupsQueueTest, WithoutAPrinterNamedTheDefaultDestinationGetsThePdf) {
   EXPECT_FALSE(std::filesystem::exists(host("mazelograf-printout.txt")));
 }
 
+// The destination named to the user is the one looked up, as the printout gets it.
+TEST_F(CupsQueueTest, TheDefaultDestinationLookedUpIsTheQueueOrElseTheTextFile) {
+  const platform::PrinterChannel unset{"mazelograf-printout.txt", PrinterKind::systemDefault};
+  const platform::PrinterChannel unnamed{"", PrinterKind::queue};
+  EXPECT_EQ(platform::lookedUpChannel(unset).kind, PrinterKind::textFile);
+  EXPECT_EQ(platform::lookedUpChannel(unset).destination, "mazelograf-printout.txt");
+  EXPECT_EQ(platform::lookedUpChannel(unnamed).kind, PrinterKind::queue);
+  EXPECT_EQ(platform::lookedUpChannel(unnamed).destination, "");
+  server.tool("lpadmin -d " + queue);
+  for (const platform::PrinterChannel& channel : {unset, unnamed}) {
+    const platform::PrinterChannel target = platform::lookedUpChannel(channel);
+    EXPECT_EQ(platform::destinationText(target, 4), "queue office");
+  }
+}
+
 TEST_F(CupsQueueTest, AQueueThatDoesNotExistIsAFailureNamingIt) {
   std::string failure;
   EXPECT_FALSE(platform::deliverPrintout({"nowhere", PrinterKind::queue}, pageJob(), failure));
