@@ -81,18 +81,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fake.pushKey(data[i]);
     }
   }
-  EditText text;
-  std::int16_t number = 0;
+  EditResult result;
   try {
-    editField(1, 1, mask, text, upcase, number);
+    result = editField(1, 1, mask, "", upcase, 0);
   } catch (const platform::RunEnded& end) {
     if (!end.scriptExhausted) __builtin_trap();  // the editor stopped the program
     return 0;
   }
-  if (editEscaped) {
-    if (!text.empty() || number != 0) __builtin_trap();  // ESC keeps text and number
+  if (result.editEscaped) {
+    // ESC keeps text and number
+    if (!result.editValue.empty() || result.editNumber != 0) __builtin_trap();
   } else {
-    checkAccepted(mask, text, upcase);
+    checkAccepted(mask, result.editValue, upcase);
   }
   return 0;
 }

@@ -163,6 +163,21 @@ for number in 12 13 14; do
 done
 [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 15 5)" ] || fail "the number file is not 15 and 5"
 
+# A PDF destination without %n holds the run's set: written once after the last puzzle, the
+# three printouts in number order, then one page with their three keys.
+fresh "--print --copies 3 into one PDF"
+run MAZELOGRAF_PRINTER="$work/run/class.pdf" -- --print animals --copies 3
+expect_status 0
+[ "$(grep -c '^MAZELOGRAF nr 1[234]: ANIMALS' "$work/out")" = 3 ] || fail "not three puzzles announced"
+pages="$(pdfinfo "$work/run/class.pdf" | sed -n 's/^Pages: *//p')"
+[ "$pages" = 4 ] || fail "$pages pages, not three printouts and one page of keys"
+[ "$(pdftotext -l 3 "$work/run/class.pdf" - | grep -oE '^Nr: [0-9]+' | tr '\n' ' ')" = \
+  "Nr: 12 Nr: 13 Nr: 14 " ] || fail "the printouts are not 12, 13, 14 in order"
+[ "$(pdftotext -f 4 -l 4 "$work/run/class.pdf" - | grep -oE 'MAZELOGRAF nr [0-9]+: answer key' |
+  tr '\n' ' ')" = "MAZELOGRAF nr 12: answer key MAZELOGRAF nr 13: answer key MAZELOGRAF nr 14: answer key " ] ||
+  fail "the last page does not hold the keys of 12, 13 and 14"
+[ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 15 5)" ] || fail "the number file is not 15 and 5"
+
 # A name outside ASCII, given in UTF-8, finds the subject whose name the catalogue holds in the
 # PC character set; the announcement shows it in UTF-8.
 fresh "--print a name outside ASCII"
@@ -255,6 +270,15 @@ failure_case "printer file cannot be opened" "Cannot open $work/none/out.txt" \
 fresh "PDF file cannot be written"
 failure_case "PDF file cannot be written" "the printout could not be delivered: " \
   MAZELOGRAF_PRINTER="$work/none/puzzle-%n.pdf" -- --print animals
+fresh "PDF set file cannot be written"
+failure_case "PDF set file cannot be written" \
+  "the printout could not be delivered: Cannot write $work/none/class.pdf: No such file or directory" \
+  MAZELOGRAF_PRINTER="$work/none/class.pdf" -- --print animals --copies 3
+expect_in "$work/err" "the 3 puzzles of this run were not delivered; the next puzzle gets number 12 again"
+fresh "PDF set file is a directory"
+mkdir "$work/run/class.pdf"
+failure_case "PDF set file is a directory" "Cannot write $work/run/class.pdf: it is a directory" \
+  MAZELOGRAF_PRINTER="$work/run/class.pdf" -- --print animals
 fresh "print server cannot be reached"
 failure_case "print server cannot be reached" "the printout could not be delivered: " \
   MAZELOGRAF_PRINTER=lp: -- --print animals

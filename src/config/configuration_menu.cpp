@@ -14,7 +14,7 @@
 void (*openMainScreen)() = [] {};
 
 void openConfigurationMenu() {
-  requestWindow(20, 9, 71, 22, 2, " ADJUST MAZELOGRAF CONFIGURATION ", " Select a number ");
+  openWindow({20, 9, 71, 22, 2, " ADJUST MAZELOGRAF CONFIGURATION ", " Select a number "});
   writeMenuLines(4, {"1. Select MAZELOGRAF puzzle layout.",
                      "2. Adjust MAZELOGRAF printer configuration.", "3. MAZELOGRAF file options.",
                      "4. Screen colors.", "5. Setting all values DEFAULT.", "6. Sound on/off."});

@@ -9,7 +9,7 @@
 #include "settings/settings.h"
 
 void confirmResetToStandard() {
-  requestWindow(10, 13, 55, 21, 1, " SET ALL VALUES TO MAZELOGRAF DEFAULTS ", " Enter Y or N.");
+  openWindow({10, 13, 55, 21, 1, " SET ALL VALUES TO MAZELOGRAF DEFAULTS ", " Enter Y or N."});
   platform::writeAt(5, 2, "All values to defaults (Y/N) ? ");
   if (!answeredYes()) {
     closeWindow();
@@ -22,7 +22,7 @@ void confirmResetToStandard() {
 }
 
 void chooseBeep() {
-  requestWindow(10, 4, 39, 13, 1, " ALERT BEEP ON OR OFF ? ", " Enter 1 or 2.");
+  openWindow({10, 4, 39, 13, 1, " ALERT BEEP ON OR OFF ? ", " Enter 1 or 2."});
   writeMenuLines(6, {"1. Turn beep on.", "2. Turn beep off."});
   platform::writeAt(4, settings.beepOn ? 2 : 3, "*");
   for (;;) {

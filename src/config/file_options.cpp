@@ -11,7 +11,7 @@
 #include "storage/setup_file.h"
 
 void openFileOptionsMenu() {
-  requestWindow(15, 12, 55, 22, 1, " MAZELOGRAF FILE OPTIONS ", " Enter a number (1-3) ");
+  openWindow({15, 12, 55, 22, 1, " MAZELOGRAF FILE OPTIONS ", " Enter a number (1-3) "});
   writeMenuLines(5, {"1. Read configuration.", "2. Write configuration.", "3. Set drive + path."});
 }
 
@@ -24,7 +24,7 @@ void runFileOptionsMenu() {
 }
 
 void confirmReadSetup() {
-  requestWindow(5, 13, 55, 21, 1, " READ CONFIGURATION FROM DISK ", " Enter Y or N.");
+  openWindow({5, 13, 55, 21, 1, " READ CONFIGURATION FROM DISK ", " Enter Y or N."});
   platform::writeAt(5, 2, "Read the configuration from disk (Y/N) ? ");
   if (!answeredYes()) {
     closeWindow();
@@ -39,7 +39,7 @@ void confirmReadSetup() {
 }
 
 void confirmWriteSetup() {
-  requestWindow(13, 7, 55, 15, 1, " WRITE CONFIGURATION TO DISK ", " Enter Y or N.");
+  openWindow({13, 7, 55, 15, 1, " WRITE CONFIGURATION TO DISK ", " Enter Y or N."});
   platform::writeAt(4, 2, "Write configuration to disk (Y/N) ? ");
   if (answeredYes()) saveSetup();
   closeWindow();

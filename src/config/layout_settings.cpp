@@ -14,7 +14,7 @@
 void runLayoutMenu() {
   static constexpr std::array<MenuAction, 4> choices = {editScreenLayout, editPrinterLayout,
                                                         editMaxWordLength, editEmptyPercentage};
-  requestWindow(5, 5, 55, 16, 1, " MAZELOGRAF PUZZLE LAYOUT ", " Select a number (1-4)");
+  openWindow({5, 5, 55, 16, 1, " MAZELOGRAF PUZZLE LAYOUT ", " Select a number (1-4)"});
   writeMenuLines(5, {"1. Set screen puzzle layout.", "2. Set printer puzzle layout.",
                      "3. Set maximum length of puzzle words.", "4. Set percentage empty cells."});
   runNumberedChoices(choices);
@@ -22,8 +22,8 @@ void runLayoutMenu() {
 }
 
 void editScreenLayout() {
-  requestWindow(1, 1, settings.screenWidth, platform::screenRowCount, 1,
-                " CHANGE SCREEN PUZZLE LAYOUT ", " Use Crsr-up and Crsr-dn. ENTER = menu. ");
+  openWindow({1, 1, settings.screenWidth, platform::screenRowCount, 1,
+              " CHANGE SCREEN PUZZLE LAYOUT ", " Use Crsr-up and Crsr-dn. ENTER = menu. "});
   const PuzzleSizeLimits& limits = puzzleSizeLimits;
   editPuzzleSize(settings.screenRows, settings.screenColumns, limits.screenMaxRows,
                  limits.screenMaxColumns, limits.screenMinRows, limits.screenMinColumns,
@@ -32,8 +32,8 @@ void editScreenLayout() {
 }
 
 void editPrinterLayout() {
-  requestWindow(1, 1, settings.screenWidth, platform::screenRowCount, 1,
-                " CHANGE PRINTER PUZZLE LAYOUT ", " Use Crsr-up and Crsr-dn. ENTER = Menu. ");
+  openWindow({1, 1, settings.screenWidth, platform::screenRowCount, 1,
+              " CHANGE PRINTER PUZZLE LAYOUT ", " Use Crsr-up and Crsr-dn. ENTER = Menu. "});
   const PuzzleSizeLimits& limits = puzzleSizeLimits;
   editPuzzleSize(settings.printerRows, settings.printerColumns, limits.printerMaxRows,
                  limits.printerMaxColumns, limits.printerMinRows, limits.printerMinColumns,
@@ -42,8 +42,8 @@ void editPrinterLayout() {
 }
 
 static void openScaleWindow(std::string_view title) {
-  requestWindow(1, 8, settings.screenWidth, 19, 1, title,
-                " Use Crsr-left and Crsr-right. ENTER = Menu. ");
+  openWindow(
+      {1, 8, settings.screenWidth, 19, 1, title, " Use Crsr-left and Crsr-right. ENTER = Menu. "});
 }
 
 void editMaxWordLength() {

@@ -9,13 +9,14 @@
 #include "screen/field_editor.h"
 #include "screen/keys.h"
 #include "screen/menu.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 
 void runPrinterMenu() {
   static constexpr std::array<MenuAction, 4> choices = {editFormFeed, chooseFrameStyle,
                                                         editPaperLength, editPaperWidth};
-  requestWindow(25, 5, 75, 16, 1, " CHANGE PRINTER CONFIGURATION ", " Enter a number (1-4) ");
+  openWindow({25, 5, 75, 16, 1, " CHANGE PRINTER CONFIGURATION ", " Enter a number (1-4) "});
   writeMenuLines(5, {"1. ASCII-value formfeed.", "2. Set framework style.", "3. Set paper-length.",
                      "4. Set paper-width."});
   runNumberedChoices(choices);
@@ -41,19 +42,17 @@ constexpr int narrowestPaper = 21, widestPaper = 80;
 // Asks for a three-digit number in the dialog's window; Esc, an empty field or 0 keep the
 // setting, a value outside the dialog's range beeps and keeps it too.
 void editPrinterNumber(const NumberDialog& dialog) {
-  requestWindow(dialog.left, dialog.top, dialog.right, dialog.bottom, 1, dialog.title,
-                dialog.footer);
-  keyLog.clear();
+  openWindow(
+      {dialog.left, dialog.top, dialog.right, dialog.bottom, 1, dialog.title, dialog.footer});
+  screenState.keyLog.clear();
   platform::writeAt(dialog.promptColumn, 2, dialog.prompt);
   std::int16_t& setting = settings.*dialog.setting;
   char shown[8];
   std::snprintf(shown, sizeof shown, "%3d", setting);
-  editMask = "%%%";
-  editValue = shown;
-  editField(dialog.fieldColumn, 2, editMask, editValue, editUpcase, editNumber);
-  if (!editEscaped && editNumber != 0) {
-    if (editNumber >= dialog.lowest && editNumber <= dialog.highest) {
-      setting = editNumber;
+  const EditResult typed = editField(dialog.fieldColumn, 2, "%%%", shown, false, setting);
+  if (!typed.editEscaped && typed.editNumber != 0) {
+    if (typed.editNumber >= dialog.lowest && typed.editNumber <= dialog.highest) {
+      setting = typed.editNumber;
     } else {
       beep(settings.beepOn);
     }
@@ -87,7 +86,7 @@ static void useFrameStyle(int style) {
 }
 
 void chooseFrameStyle() {
-  requestWindow(6, 8, 74, 19, 1, " SET FRAMEWORK STYLE ", " Enter a number (1-4). ");
+  openWindow({6, 8, 74, 19, 1, " SET FRAMEWORK STYLE ", " Enter a number (1-4). "});
   platform::gotoXY(1, 2);
   platform::writeLine("      1.  IBM-character set (single lines).");
   platform::writeLine("      2.  IBM-character set (double lines).");

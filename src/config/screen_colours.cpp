@@ -73,7 +73,7 @@ int movedItem(int item, char pressed) {
 }  // namespace
 
 void drawColourChooser(int item) {
-  requestWindow(15, 8, 65, 22, 1, " SELECTING SCREEN COLORS ", " Use Crsr-keys. ENTER = Menu.");
+  openWindow({15, 8, 65, 22, 1, " SELECTING SCREEN COLORS ", " Use Crsr-keys. ENTER = Menu."});
   platform::writeAt(3, 2, "Foreground." + std::string(21, ' ') + "Background.");
   platform::writeAt(5, 4, "                FRAME       ");
   platform::writeAt(5, 5, "        HEADING/FOOTER in kader.");

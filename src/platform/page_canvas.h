@@ -12,6 +12,14 @@ struct PagePoint {
   double y = 0;
 };
 
+// A rectangle of the page, from its top-left corner.
+struct PageArea {
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+};
+
 // The monospaced font at a size of one point.
 struct FontMetrics {
   double advance = 0;    // width of every character

@@ -17,6 +17,9 @@ struct PrintJob {
   // The answer key: one sheet for the end of the text, one page for the end of the PDF.
   std::string keyText;
   std::function<void(PageCanvas&)> drawKeyPage;
+  // The key drawn into an area of the page begun, for a page that holds several keys; unset
+  // where each key needs a page of its own.
+  std::function<void(PageCanvas&, PageArea)> drawKeyIn;
 };
 
 }  // namespace platform

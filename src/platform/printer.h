@@ -16,6 +16,11 @@ class Printer {
   // Where the last printout delivered went, in words for the user: a file's absolute path,
   // "queue NAME" or "command CMD"; empty where the printer cannot say.
   virtual std::string lastDestination() const { return {}; }
+  // Where the destination gathers a run's printouts into one file, keeps the printout to go out
+  // with the next delivery and says so; elsewhere keeps nothing, and the caller prints it.
+  virtual bool hold(const PrintJob&) { return false; }
+  // Delivers the printouts held; true when none are. On failure they are dropped.
+  virtual bool deliverHeld(std::string&) { return true; }
 };
 
 }  // namespace platform

@@ -183,8 +183,8 @@ void findWords() {
 }
 
 void askStop() {
-  requestWindow(15, 11, 65, 19, 1, " STOP FINDING MORE HIDDEN WORDS. ",
-                " Do you want to stop with this MAZELOGRAF ? ");
+  openWindow({15, 11, 65, 19, 1, " STOP FINDING MORE HIDDEN WORDS. ",
+              " Do you want to stop with this MAZELOGRAF ? "});
   platform::gotoXY(18, 2);
   platform::writeText("Enter 'Y' to quit.");
   const char answer = waitKey();

@@ -60,10 +60,10 @@ std::string puzzleFooter() {
 }
 
 void showPuzzle() {
-  requestWindow(1, 1, settings.screenWidth, platform::screenRowCount, 2, puzzleTitle(),
-                puzzleFooter());
+  openWindow(
+      {1, 1, settings.screenWidth, platform::screenRowCount, 2, puzzleTitle(), puzzleFooter()});
   const GridBox box = gridBoxFor(PuzzleGrid.rows, PuzzleGrid.columns, settings.screenWidth);
-  requestWindow(box.left, box.top, box.right, box.bottom, 1, " ", " ");
+  openWindow({box.left, box.top, box.right, box.bottom, 1, " ", " "});
   platform::setRegion(box.left + 1, box.top + 1, box.right - 1, box.bottom - 1);
   drawAllCells();
 }

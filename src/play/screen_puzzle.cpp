@@ -52,8 +52,8 @@ void playScreenPuzzle() {
   setPuzzleSize(settings.screenRows, settings.screenColumns);
   pickSubject(chosenSubject);
   if (chosenSubject <= 0) return;
-  requestWindow(19, 12, settings.screenWidth - 11, 20, 2, "MAZELOGRAF SCREEN PUZZLE.",
-                "Just a moment please.");
+  openWindow({19, 12, settings.screenWidth - 11, 20, 2, "MAZELOGRAF SCREEN PUZZLE.",
+              "Just a moment please."});
   const bool made = generatePuzzle(settings.screenRows, settings.screenColumns);
   if (fileSkipped) {
     closeWindow();

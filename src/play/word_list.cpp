@@ -75,8 +75,8 @@ void openListWindow(ListView& view) {
     top = 1 + (maxVisibleLines - view.visible) / 2;
     bottom = top + 5 + view.visible;
   }
-  requestWindow(1, top, settings.screenWidth, bottom, 2, wordListTitle(screenGame.wordsLeft),
-                footer);
+  openWindow(
+      {1, top, settings.screenWidth, bottom, 2, wordListTitle(screenGame.wordsLeft), footer});
 }
 
 }  // namespace

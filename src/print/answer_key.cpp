@@ -33,6 +33,17 @@ AnswerKey::Mark markOf(const HiddenWord& word) {
           character(word.lastCell)};
 }
 
+void drawKey(const AnswerKey& key, const SheetGeometry& geometry, platform::PageCanvas& canvas) {
+  drawLines(key.hiddenLetters, geometry, canvas, 0.0);
+  drawLines(key.fillerLetters, geometry, canvas, fillerGrey);
+  for (const AnswerKey::Mark& mark : key.marks) {
+    canvas.drawRoundedOutline(characterCentre(geometry, mark.firstLine, mark.firstCharacter),
+                              characterCentre(geometry, mark.lastLine, mark.lastCharacter),
+                              outlineRadiusInPitches * geometry.pitch,
+                              outlineWidthInPoints * geometry.fontSize);
+  }
+}
+
 }  // namespace
 
 AnswerKey composeAnswerKey(const std::string& puzzleNumberText) {
@@ -46,12 +57,10 @@ AnswerKey composeAnswerKey(const std::string& puzzleNumberText) {
 
 void drawAnswerKeyPage(const AnswerKey& key, const SheetGeometry& geometry,
                        platform::PageCanvas& canvas) {
-  drawSheet(key.hiddenLetters, geometry, canvas);
-  drawLines(key.fillerLetters, geometry, canvas, fillerGrey);
-  for (const AnswerKey::Mark& mark : key.marks) {
-    canvas.drawRoundedOutline(characterCentre(geometry, mark.firstLine, mark.firstCharacter),
-                              characterCentre(geometry, mark.lastLine, mark.lastCharacter),
-                              outlineRadiusInPitches * geometry.pitch,
-                              outlineWidthInPoints * geometry.fontSize);
-  }
+  canvas.startPage();
+  drawKey(key, geometry, canvas);
+}
+
+void drawAnswerKeyIn(const AnswerKey& key, platform::PageCanvas& canvas, platform::PageArea area) {
+  drawKey(key, contentGeometry(key.hiddenLetters, canvas, area), canvas);
 }

@@ -28,3 +28,5 @@ AnswerKey composeAnswerKey(const std::string& puzzleNumberText);
 // The key on a page of its own, in the printout's geometry.
 void drawAnswerKeyPage(const AnswerKey& key, const SheetGeometry& geometry,
                        platform::PageCanvas& canvas);
+// The key as large as fits into an area of the page begun.
+void drawAnswerKeyIn(const AnswerKey& key, platform::PageCanvas& canvas, platform::PageArea area);

@@ -186,10 +186,13 @@ platform::PrintJob composedJob() {
   job.drawKeyPage = [key, sheets = printout.composed.sheets](platform::PageCanvas& canvas) {
     drawAnswerKeyPage(key, sheetGeometry(sheets, canvas), canvas);
   };
+  job.drawKeyIn = [key](platform::PageCanvas& canvas, platform::PageArea area) {
+    drawAnswerKeyIn(key, canvas, area);
+  };
   return job;
 }
 
-bool printPuzzle(std::int16_t rows, std::int16_t columns) {
+void composePrintout(std::int16_t rows, std::int16_t columns) {
   startPrintout();
   printHeading();
   printGrid(rows, columns);
@@ -202,6 +205,10 @@ bool printPuzzle(std::int16_t rows, std::int16_t columns) {
   printWordList();
   printRemainingLetters();
   if (PuzzleGrid.messageWordCount != 0) printSolution();
+}
+
+bool printPuzzle(std::int16_t rows, std::int16_t columns) {
+  composePrintout(rows, columns);
   printerFailure.clear();
   return platform::installedPrinter().print(composedJob(), printerFailure);
 }

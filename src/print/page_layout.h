@@ -25,6 +25,9 @@ extern Printout printout;
 extern std::string printerFailure;
 
 // Composes the printout of the puzzle in the grid (rows x columns) with the printer puzzle
+// number, for composedJob.
+void composePrintout(std::int16_t rows, std::int16_t columns);
+// Composes the printout of the puzzle in the grid (rows x columns) with the printer puzzle
 // number and sends it to the printer. False when the printer could not take it.
 bool printPuzzle(std::int16_t rows, std::int16_t columns);
 

@@ -22,7 +22,44 @@ std::size_t longestSheet(const std::vector<PrintedSheet>& sheets) {
 
 bool blankLine(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
 
+// The written characters' columns and lines, from the first to one past the last.
+struct WrittenPart {
+  std::size_t firstColumn = std::string::npos, endColumn = 0;
+  std::size_t firstLine = std::string::npos, endLine = 0;
+};
+
+WrittenPart writtenPart(const PrintedSheet& sheet) {
+  WrittenPart part;
+  for (std::size_t i = 0; i < sheet.size(); ++i) {
+    if (blankLine(sheet[i])) continue;
+    part.firstColumn = std::min(part.firstColumn, sheet[i].find_first_not_of(' '));
+    part.endColumn = std::max(part.endColumn, sheet[i].find_last_not_of(' ') + 1);
+    part.firstLine = std::min(part.firstLine, i);
+    part.endLine = i + 1;
+  }
+  if (part.endLine == 0) part = {0, 1, 0, 1};
+  return part;
+}
+
 }  // namespace
+
+SheetGeometry contentGeometry(const PrintedSheet& sheet, const platform::PageCanvas& canvas,
+                              platform::PageArea area) {
+  const platform::FontMetrics font = canvas.fontMetrics();
+  const WrittenPart part = writtenPart(sheet);
+  const double characters = static_cast<double>(part.endColumn - part.firstColumn);
+  const double lines = static_cast<double>(part.endLine - part.firstLine);
+  SheetGeometry geometry;
+  geometry.fontSize =
+      std::min(area.width / (characters * font.advance), area.height / (lines * font.boxHeight));
+  geometry.advance = font.advance * geometry.fontSize;
+  geometry.pitch = font.boxHeight * geometry.fontSize;
+  geometry.baseline = font.boxTop * geometry.fontSize;
+  geometry.left = area.left + (area.width - characters * geometry.advance) / 2 -
+                  static_cast<double>(part.firstColumn) * geometry.advance;
+  geometry.top = area.top - static_cast<double>(part.firstLine) * geometry.pitch;
+  return geometry;
+}
 
 SheetGeometry sheetGeometry(const std::vector<PrintedSheet>& sheets,
                             const platform::PageCanvas& canvas) {

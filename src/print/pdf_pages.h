@@ -23,6 +23,11 @@ inline constexpr double pageMarginPoints = 15.0 * 72.0 / 25.4;
 SheetGeometry sheetGeometry(const std::vector<PrintedSheet>& sheets,
                             const platform::PageCanvas& canvas);
 
+// The geometry with which the written part of the sheet (its blank margins left out) fills as
+// much of the area as fits, centred in it.
+SheetGeometry contentGeometry(const PrintedSheet& sheet, const platform::PageCanvas& canvas,
+                              platform::PageArea area);
+
 // The centre of the character at `column` (from 0) of line `line` (from 0).
 platform::PagePoint characterCentre(const SheetGeometry& geometry, int line, int column);
 

@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "platform/text_screen.h"
 #include "screen/keys.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 
 namespace {
@@ -48,7 +49,7 @@ std::vector<std::string> wrappedReason(std::string_view reason, std::size_t widt
 }
 
 void showPrinterFailure(std::string_view reason) {
-  keyLog.clear();
+  screenState.keyLog.clear();
   platform::discardTypedKeys();
   std::vector<std::string> lines = wrappedReason(reason, reasonWidth);
   if (lines.size() > mostReasonLines) {
@@ -56,7 +57,7 @@ void showPrinterFailure(std::string_view reason) {
     lines.back().replace(reasonWidth - 3, std::string::npos, "...");
   }
   const int count = static_cast<int>(std::max<std::size_t>(lines.size(), 1));
-  openWindow(10, 2, 71, 11 + count, 1, " PRINTER ERROR ", " Hit any key. ");
+  openWindow({10, 2, 71, 11 + count, 1, " PRINTER ERROR ", " Hit any key. "});
   platform::gotoXY(2, 1);
   platform::writeText("The MAZELOGRAF could not be printed:");
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {

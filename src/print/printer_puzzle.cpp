@@ -3,6 +3,7 @@
 #include <string>
 
 #include "generator/generate.h"
+#include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/text_screen.h"
 #include "print/page_layout.h"
@@ -28,24 +29,35 @@ void showPrintingNotice() {
 
 }  // namespace
 
-PrinterPuzzleResult makePrinterPuzzle() {
+PrinterPuzzleResult makePrinterPuzzle(Delivery delivery) {
   const bool madeIt = generatePuzzle(settings.printerRows, settings.printerColumns);
   if (fileSkipped) return PrinterPuzzleResult::discarded;
   if (!madeIt) return PrinterPuzzleResult::tooFewLetters;
   showPrintingNotice();
-  if (!printPuzzle(settings.printerRows, settings.printerColumns)) {
+  bool held = false;
+  if (delivery == Delivery::withNext) {
+    composePrintout(settings.printerRows, settings.printerColumns);
+    held = platform::installedPrinter().hold(composedJob());
+  }
+  if (!held && !printPuzzle(settings.printerRows, settings.printerColumns)) {
     return PrinterPuzzleResult::notDelivered;
   }
   advancePuzzleNumber(printerPuzzleNumber);
   savePuzzleNumbers();
-  return fileSkipped ? PrinterPuzzleResult::numberNotSaved : PrinterPuzzleResult::printed;
+  if (fileSkipped) return PrinterPuzzleResult::numberNotSaved;
+  return held ? PrinterPuzzleResult::held : PrinterPuzzleResult::printed;
+}
+
+void givePuzzleNumbersBack(std::int16_t firstHeld) {
+  printerPuzzleNumber = firstHeld;
+  savePuzzleNumbers();
 }
 
 void runPrinterPuzzle() {
   setPuzzleSize(settings.printerRows, settings.printerColumns);
   pickSubject(chosenSubject);
   if (chosenSubject <= 0) return;
-  openWindow(5, 13, 50, 21, 2, "MAZELOGRAF PRINTER PUZZLE", "Just a moment please.");
+  openWindow({5, 13, 50, 21, 2, "MAZELOGRAF PRINTER PUZZLE", "Just a moment please."});
   switch (makePrinterPuzzle()) {
     case PrinterPuzzleResult::tooFewLetters:
       showImpossible();
@@ -57,6 +69,7 @@ void runPrinterPuzzle() {
       showDataLossWarning();
       break;
     case PrinterPuzzleResult::printed:
+    case PrinterPuzzleResult::held:
     case PrinterPuzzleResult::discarded:
       break;
   }

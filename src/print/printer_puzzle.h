@@ -2,10 +2,13 @@
 // Main-menu choice "2": a puzzle of the printer size from a subject the user picks, printed with
 // the current printer puzzle number, which then advances.
 
+#include <cstdint>
+
 void runPrinterPuzzle();
 
 enum class PrinterPuzzleResult {
   printed,         // and the printer puzzle number advanced and saved
+  held,            // kept by the printer for its next delivery; the number advanced and saved
   discarded,       // a file operation of the generation was skipped
   tooFewLetters,   // the subject cannot fill the printer size
   notDelivered,    // printerFailure says why; the number stays
@@ -15,4 +18,11 @@ enum class PrinterPuzzleResult {
 // The work of the choice once a subject is loaded: a puzzle of the printer size, printed with the
 // current printer puzzle number, which then advances and is saved. Progress and the printing
 // notice go into the window that is open.
-PrinterPuzzleResult makePrinterPuzzle();
+// With `withNext` a printer that gathers a run's printouts into one file keeps this one until it
+// delivers the next.
+enum class Delivery { now, withNext };
+PrinterPuzzleResult makePrinterPuzzle(Delivery delivery = Delivery::now);
+
+// The numbers of puzzles that a printer held and then could not deliver are free again: the
+// printer puzzle number goes back to `firstHeld` and is saved.
+void givePuzzleNumbersBack(std::int16_t firstHeld);

@@ -6,14 +6,9 @@
 #include "platform/console.h"
 #include "platform/text_screen.h"
 #include "screen/keys.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
-
-ControlString editMask;
-EditText editValue;
-bool editUpcase = false;
-std::int16_t editNumber = 0;
-bool editEscaped = false;
 
 namespace {
 
@@ -90,18 +85,18 @@ class FieldEdit {
   // Handles keys until ENTER or ESC; true for ENTER.
   bool editUntilDone() {
     for (;;) {
-      lastKey = nextKey();
-      const unsigned char code = static_cast<unsigned char>(lastKey);
+      key_ = nextKey();
+      const unsigned char code = static_cast<unsigned char>(key_);
       if (code >= ' ' && code <= 'z') {
         typeCharacter();
-      } else if (lastKey == key::backspace || lastKey == key::del) {
+      } else if (key_ == key::backspace || key_ == key::del) {
         deleteLast();
-      } else if (lastKey == key::enter) {
+      } else if (key_ == key::enter) {
         return true;
-      } else if (lastKey == key::ctrlX) {
+      } else if (key_ == key::ctrlX) {
         writeAt(blank_);
         copy_.clear();
-      } else if (lastKey == key::escape) {
+      } else if (key_ == key::escape) {
         return false;
       } else {
         beep(settings.beepOn);
@@ -123,22 +118,24 @@ class FieldEdit {
   }
 
   static char nextKey() {
-    while (keyLog.empty()) pollKey(lastKey);
+    KeyLog& keyLog = screenState.keyLog;
+    char polled = 0;
+    while (keyLog.empty()) pollKey(polled);
     const char c = keyLog.front();
     keyLog.erase_front();
     return c;
   }
 
   void typeCharacter() {
-    if (upcase_ && isSmallLetter(lastKey)) lastKey = static_cast<char>(lastKey - 32);
+    if (upcase_ && isSmallLetter(key_)) key_ = static_cast<char>(key_ - 32);
     // Past the field's end the full-field class "&" applies, so a full field never reaches the
     // fault of a bad mask character.
     const char maskCharacter = copy_.size() < length_ ? mask_[copy_.size()] : '&';
-    if (!maskAccepts(maskCharacter, lastKey) || copy_.size() >= length_) {
+    if (!maskAccepts(maskCharacter, key_) || copy_.size() >= length_) {
       beep(settings.beepOn);
       return;
     }
-    copy_.push_back(lastKey);
+    copy_.push_back(key_);
     writeAt(copy_);
     if (copy_.size() < length_) platform::writeText("_");
   }
@@ -161,23 +158,24 @@ class FieldEdit {
   std::string blank_;
   EditText copy_;
   bool upcase_;
+  char key_ = ' ';
 };
 
 }  // namespace
 
-void editField(int column, int row, const ControlString& mask, EditText& text, bool upcase,
-               std::int16_t& number) {
-  editEscaped = false;
+EditResult editField(int column, int row, const ControlString& editMask, EditText editValue,
+                     bool editUpcase, std::int16_t editNumber) {
   useColours(settings.headingColours);
-  text.truncate(mask.size());
-  FieldEdit edit(column, row, mask, text, upcase);
+  editValue.truncate(editMask.size());
+  FieldEdit edit(column, row, editMask, editValue, editUpcase);
   edit.drawStart();
   const bool accepted = edit.editUntilDone();
-  editEscaped = !accepted;
   edit.drawEnd();
+  EditResult result{editValue, editNumber, !accepted};
   if (accepted) {
-    text = edit.copy();
-    number = numberOf(text);
+    result.editValue = edit.copy();
+    result.editNumber = numberOf(result.editValue);
   }
   useColours(settings.textColours);
+  return result;
 }

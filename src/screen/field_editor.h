@@ -9,17 +9,16 @@
 using ControlString = FixedString<79>;
 using EditText = FixedString<79>;
 
-// The shared argument variables that callers pass to editField.
-extern ControlString editMask;
-extern EditText editValue;
-extern bool editUpcase;
-extern std::int16_t editNumber;
-// True when the last edit ended with ESC, false when it ended with ENTER.
-extern bool editEscaped;
+// What an edit gives back. After ESC the text is the one passed in, cut to the field, and the
+// number is the one passed in.
+struct EditResult {
+  EditText editValue;
+  std::int16_t editNumber = 0;
+  bool editEscaped = false;
+};
 
-// Edits `text` in a field at (column, row) of the active region, as long as `mask`. Keys come
-// from keyLog first, oldest first. On ENTER `text` takes the edited text and `number` its decimal
-// value (0 when it is not a whole number); on ESC both keep their values, except that a text
-// longer than the field is cut at once either way.
-void editField(int column, int row, const ControlString& mask, EditText& text, bool upcase,
-               std::int16_t& number);
+// Edits `editValue` in a field at (column, row) of the active region, as long as `editMask`. Keys
+// come from the key log first, oldest first. On ENTER the result holds the edited text and its
+// decimal value (0 when it is not a whole number).
+EditResult editField(int column, int row, const ControlString& editMask, EditText editValue,
+                     bool editUpcase, std::int16_t editNumber);

@@ -13,11 +13,10 @@ void showImpossible() {
       "   Change the MAZELOGRAF configuration or select  ",
       "   a subject with more characters.                ",
   };
-  openWindow(4, 7, 61, 20, 1, "IMPOSSIBLE TO MAKE A MAZELOGRAF.", "Hit a key to return to MENU.");
+  openWindow({4, 7, 61, 20, 1, "IMPOSSIBLE TO MAKE A MAZELOGRAF.", "Hit a key to return to MENU."});
   platform::gotoXY(1, 2);
   for (int line = 0; line < 5; ++line) platform::writeLine(lines[line]);
   platform::writeText(lines[5]);
-  while (!pollKey(lastKey)) {
-  }
+  waitKey();
   closeWindow();
 }

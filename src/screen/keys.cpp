@@ -1,16 +1,14 @@
 #include "screen/keys.h"
 
 #include "platform/console.h"
-
-char lastKey = ' ';
-KeyLog keyLog;
+#include "screen/screen_state.h"
 
 namespace {
 
 bool recordKey(char& target, std::uint8_t code) {
   target = static_cast<char>(code);
   if (target == 0) return false;
-  keyLog.push_back(target);  // a full log keeps its 20 keys
+  screenState.keyLog.push_back(target);  // a full log keeps its 20 keys
   return true;
 }
 

@@ -5,10 +5,6 @@
 
 using KeyLog = FixedString<20>;
 
-extern char lastKey;
-// Keys read by the poll, oldest first; the field editor drains it.
-extern KeyLog keyLog;
-
 // Key codes as the poll delivers them (a key without a character arrives as its scan code).
 namespace key {
 inline constexpr char backspace = 8, tab = 9, enter = 13, ctrlX = 24, escape = 27, del = 127;
@@ -18,7 +14,8 @@ inline constexpr char f1 = 59, home = 71, up = 72, pageUp = 73, left = 75, right
 inline constexpr char ctrlPageUp = static_cast<char>(132);
 }  // namespace key
 
-// Reads one key without waiting into `target` (0 when none); true when a key was read. For loops
+// Reads one key without waiting into `target` (0 when none); true when a key was read. The key is
+// also recorded in the key log of the screen state, which the field editor drains. For loops
 // that wait for a key: when they poll in vain for a while, each poll may sleep a few milliseconds.
 bool pollKey(char& target);
 // The same for the type-ahead polls between the steps of long work: never sleeps.

@@ -16,12 +16,12 @@ bool leavesMenu(char choice) {
 
 void runNumberedChoices(std::span<const MenuAction> actions) {
   for (;;) {
-    lastKey = ' ';
-    while (!pollKey(lastKey)) {
+    char choice = ' ';
+    while (!pollKey(choice)) {
     }
-    if (leavesMenu(lastKey)) return;
-    const auto index = static_cast<std::size_t>(lastKey - '1');
-    if (lastKey >= '1' && index < actions.size()) {
+    if (leavesMenu(choice)) return;
+    const auto index = static_cast<std::size_t>(choice - '1');
+    if (choice >= '1' && index < actions.size()) {
       actions[index]();
     } else {
       beep(settings.beepOn);

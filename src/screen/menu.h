@@ -8,7 +8,7 @@
 
 using MenuAction = void (*)();
 
-// Polls into lastKey (a blank before each poll): digit d runs actions[d - 1].
+// Polls for a key, again after each choice returns: digit d runs actions[d - 1].
 void runNumberedChoices(std::span<const MenuAction> actions);
 
 // Writes the lines of a menu at `column`, one a row from row 2 of the window's text area.

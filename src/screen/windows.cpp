@@ -4,12 +4,9 @@
 
 #include "platform/console.h"
 #include "platform/text_screen.h"
+#include "screen/screen_state.h"
 
 using namespace platform;
-
-WindowStack windowStack;
-std::int16_t windowLeft = 0, windowTop = 0, windowRight = 0, windowBottom = 0, windowStyle = 0;
-WindowText windowTitle = " ", windowFooter = " ";
 
 void useColours(const ColourPair& pair) {
   setForeground(pair.foreground);
@@ -21,7 +18,7 @@ namespace {
 constexpr int screenRightEdge = platform::screenColumnCount;
 constexpr int screenBottomEdge = platform::screenRowCount;
 
-void setUpWindowSystem() {
+void setUpWindowSystem(WindowStack& windowStack) {
   windowStack.currentRegion = {1, 1, screenRightEdge, screenBottomEdge};
   windowStack.windowDepth = 0;
   windowStack.ready = true;
@@ -40,11 +37,9 @@ void setUpWindowSystem() {
 
 }  // namespace
 
-void openWindow(int left, int top, int right, int bottom, int style, std::string_view title,
-                std::string_view footer) {
-  const WindowText ownTitle = title;
-  const WindowText ownFooter = footer;
-  if (!windowStack.ready) setUpWindowSystem();
+void openWindow(const WindowRequest& window) {
+  WindowStack& windowStack = screenState.windowStack;
+  if (!windowStack.ready) setUpWindowSystem(windowStack);
   if (++windowStack.windowDepth > maxWindowDepth) stopNestedTooDeep();
 
   std::unique_ptr<TextWindow> saved(new (std::nothrow) TextWindow);
@@ -55,6 +50,8 @@ void openWindow(int left, int top, int right, int bottom, int style, std::string
   saved->cursorRow = static_cast<std::int16_t>(cursorRow());
   windowStack.windows[windowStack.windowDepth] = std::move(saved);
 
+  int left = window.windowLeft, top = window.windowTop;
+  int right = window.windowRight, bottom = window.windowBottom;
   if (right > screenRightEdge) {
     left -= right - screenRightEdge;
     right = screenRightEdge;
@@ -63,28 +60,12 @@ void openWindow(int left, int top, int right, int bottom, int style, std::string
     top -= bottom - screenBottomEdge;
     bottom = screenBottomEdge;
   }
-  drawFrame(left, top, right, bottom, style, ownTitle, ownFooter);
+  drawFrame(left, top, right, bottom, window.windowStyle, window.windowTitle, window.windowFooter);
   windowStack.currentRegion = {left + 1, top + 1, right - 1, bottom - 1};
 }
 
-void openRequestedWindow() {
-  openWindow(windowLeft, windowTop, windowRight, windowBottom, windowStyle, windowTitle,
-             windowFooter);
-}
-
-void requestWindow(int left, int top, int right, int bottom, int style, std::string_view title,
-                   std::string_view footer) {
-  windowLeft = static_cast<std::int16_t>(left);
-  windowTop = static_cast<std::int16_t>(top);
-  windowRight = static_cast<std::int16_t>(right);
-  windowBottom = static_cast<std::int16_t>(bottom);
-  windowStyle = static_cast<std::int16_t>(style);
-  windowTitle = title;
-  windowFooter = footer;
-  openRequestedWindow();
-}
-
 void closeWindow() {
+  WindowStack& windowStack = screenState.windowStack;
   std::unique_ptr<TextWindow> saved = std::move(windowStack.windows[windowStack.windowDepth]);
   screenMemory() = saved->screen;
   const ScreenRegion& r = saved->region;
@@ -100,5 +81,5 @@ void closeWindow() {
 }
 
 void closeAllWindows() {
-  while (windowStack.windowDepth > 0) closeWindow();
+  while (screenState.windowStack.windowDepth > 0) closeWindow();
 }

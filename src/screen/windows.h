@@ -29,19 +29,22 @@ struct WindowStack {
   platform::ScreenRegion currentRegion;
   bool ready = false;
 };
-extern WindowStack windowStack;
 
-// The window request fields: callers store the window they want here and pass them on.
-extern std::int16_t windowLeft, windowTop, windowRight, windowBottom, windowStyle;
-extern WindowText windowTitle, windowFooter;
+// A window to open: its corners in screen columns and rows, its frame style (1 single, 2 double
+// line), and the title and footer centred in its top and bottom lines (" " for none).
+struct WindowRequest {
+  int windowLeft = 0;
+  int windowTop = 0;
+  int windowRight = 0;
+  int windowBottom = 0;
+  int windowStyle = 0;
+  WindowText windowTitle = " ";
+  WindowText windowFooter = " ";
+};
 
-void openWindow(int left, int top, int right, int bottom, int style, std::string_view title,
-                std::string_view footer);
-// Opens the window described by the request fields.
-void openRequestedWindow();
-// Stores the window in the request fields and opens it, as every dialog does.
-void requestWindow(int left, int top, int right, int bottom, int style, std::string_view title,
-                   std::string_view footer);
+// Opens the window on top of the stack; one that reaches past the screen's right or bottom edge
+// moves left or up to fit.
+void openWindow(const WindowRequest& window);
 void closeWindow();
 void drawFrame(int left, int top, int right, int bottom, int style, std::string_view title,
                std::string_view footer);

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "generator/generate.h"
 #include "generator/puzzle.h"
@@ -45,14 +46,52 @@ std::string counted(int count, const char* thing) {
   return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
 
-void announcePuzzle(int number, int subject) {
-  const std::string line = "MAZELOGRAF nr " + std::to_string(number) + ": " +
-                           shown(subjectName(subject)) + ", " +
-                           counted(PuzzleGrid.hiddenWordCount, "word") + " hidden, " +
-                           counted(PuzzleGrid.messageWordCount, "message word");
-  const std::string destination = platform::installedPrinter().lastDestination();
-  std::puts((destination.empty() ? line : line + "; printed to " + destination).c_str());
-  std::fflush(stdout);
+std::string announcement(int number, int subject) {
+  return "MAZELOGRAF nr " + std::to_string(number) + ": " + shown(subjectName(subject)) + ", " +
+         counted(PuzzleGrid.hiddenWordCount, "word") + " hidden, " +
+         counted(PuzzleGrid.messageWordCount, "message word");
+}
+
+// The puzzles made so far whose printouts the printer has not delivered yet, as a file that holds
+// the run's set is written once after the last; each is announced once it is delivered.
+struct UndeliveredPuzzles {
+  std::int16_t firstNumber = 0;
+  std::vector<std::string> announcements;
+
+  void add(int number, std::string line) {
+    if (announcements.empty()) firstNumber = static_cast<std::int16_t>(number);
+    announcements.push_back(std::move(line));
+  }
+  void announceDelivered() {
+    const std::string destination = platform::installedPrinter().lastDestination();
+    const std::string where = destination.empty() ? "" : "; printed to " + destination;
+    for (const std::string& line : announcements) std::puts((line + where).c_str());
+    std::fflush(stdout);
+    announcements.clear();
+  }
+  // The printer dropped the puzzles it held, and the last one if it failed with them: their
+  // numbers are free again.
+  void giveBack() {
+    if (announcements.size() > 1) {
+      complain("the " + std::to_string(announcements.size()) +
+               " puzzles of this run were not delivered; the next puzzle gets number " +
+               std::to_string(firstNumber) + " again");
+    }
+    if (!announcements.empty() && firstNumber != printerPuzzleNumber)
+      givePuzzleNumbersBack(firstNumber);
+    announcements.clear();
+  }
+};
+
+// Before the run ends early, what the printer holds goes out.
+void deliverHeldPuzzles(UndeliveredPuzzles& undelivered) {
+  std::string failure;
+  if (platform::installedPrinter().deliverHeld(failure)) {
+    undelivered.announceDelivered();
+    return;
+  }
+  complain("the printout could not be delivered: " + failure);
+  undelivered.giveBack();
 }
 
 std::string puzzleSize() {
@@ -61,7 +100,7 @@ std::string puzzleSize() {
 
 // One puzzle as the menu choice makes it once the picker has chosen `subject`; false after a
 // failure, which has been named.
-bool printOnePuzzle(int subject) {
+bool printOnePuzzle(int subject, Delivery delivery, UndeliveredPuzzles& undelivered) {
   setPuzzleSize(settings.printerRows, settings.printerColumns);
   chosenSubject = static_cast<std::int16_t>(subject);
   loadWordFile(chosenSubject);
@@ -70,24 +109,33 @@ bool printOnePuzzle(int subject) {
     return false;
   }
   const int number = printerPuzzleNumber;
-  switch (makePrinterPuzzle()) {
+  const PrinterPuzzleResult result = makePrinterPuzzle(delivery);
+  if (result == PrinterPuzzleResult::printed || result == PrinterPuzzleResult::held ||
+      result == PrinterPuzzleResult::numberNotSaved || result == PrinterPuzzleResult::notDelivered)
+    undelivered.add(number, announcement(number, subject));
+  switch (result) {
     case PrinterPuzzleResult::printed:
-      announcePuzzle(number, subject);
+      undelivered.announceDelivered();
+      return true;
+    case PrinterPuzzleResult::held:
       return true;
     case PrinterPuzzleResult::numberNotSaved:
-      announcePuzzle(number, subject);
+      deliverHeldPuzzles(undelivered);
       complain("the next printer puzzle number could not be saved");
       return false;
     case PrinterPuzzleResult::discarded:
+      deliverHeldPuzzles(undelivered);
       complain("puzzle discarded: a file it needed was skipped");
       return false;
     case PrinterPuzzleResult::tooFewLetters:
+      deliverHeldPuzzles(undelivered);
       complain("too few letters in subject " + shown(subjectName(subject)) + " for a " +
                puzzleSize() +
                " printer puzzle: change the configuration or choose a subject with more words");
       return false;
     case PrinterPuzzleResult::notDelivered:
       complain("the printout could not be delivered: " + printerFailure);
+      undelivered.giveBack();
       return false;
   }
   return false;
@@ -105,8 +153,10 @@ int printSubjectPuzzles(std::string_view subject, int copies) {
              describeFile(dataFileName(settings.catalogueName + ".QZ")));
     return 1;
   }
+  UndeliveredPuzzles undelivered;
   for (int copy = 1; copy <= copies; ++copy) {
-    if (!printOnePuzzle(position)) return 1;
+    const Delivery delivery = copy < copies ? Delivery::withNext : Delivery::now;
+    if (!printOnePuzzle(position, delivery, undelivered)) return 1;
   }
   return standardOutputWritten() ? 0 : 1;
 }

@@ -9,13 +9,12 @@
 #include "settings/settings.h"
 #include "subjects/edit_menu.h"
 
-bool quitRequested = false;
-
 namespace {
 
 bool isMenuDigit(char c) { return c >= '1' && c <= '5'; }
 
-void dispatch(char choice) {
+// Runs the choice; false once the user has confirmed quitting.
+bool dispatch(char choice) {
   switch (choice) {
     case '1':
       playScreenPuzzle();
@@ -30,34 +29,32 @@ void dispatch(char choice) {
       runConfigurationMenu();
       break;
     case '5':
-      confirmQuit();
-      break;
+      return !confirmQuit();
     default:
       break;
   }
+  return true;
 }
 
 }  // namespace
 
-void readMainMenuChoice() {
-  lastKey = ' ';
+char readMainMenuChoice() {
+  char choice = ' ';
   do {
-    if (pollKey(lastKey) && !isMenuDigit(lastKey)) beep(settings.beepOn);
-  } while (!isMenuDigit(lastKey));
+    if (pollKey(choice) && !isMenuDigit(choice)) beep(settings.beepOn);
+  } while (!isMenuDigit(choice));
+  return choice;
 }
 
-void confirmQuit() {
-  requestWindow(16, 12, 65, 20, 1, " Quit MAZELOGRAF ", " Do you want to Quit ? ");
+bool confirmQuit() {
+  openWindow({16, 12, 65, 20, 1, " Quit MAZELOGRAF ", " Do you want to Quit ? "});
   platform::writeAt(12, 2, "Enter 'Y' to quit.");
-  while (!pollKey(lastKey)) {
-  }
-  if (lastKey == 'Y' || lastKey == 'y') quitRequested = true;
+  const char answer = waitKey();
   closeWindow();
+  return answer == 'Y' || answer == 'y';
 }
 
 void runMainLoop() {
-  while (!quitRequested) {
-    readMainMenuChoice();
-    dispatch(lastKey);
+  while (dispatch(readMainMenuChoice())) {
   }
 }

@@ -96,7 +96,6 @@ void initialiseState() {
   resetGeneratorState();
   resetPlayState();
   resetPrintState();
-  quitRequested = false;
   versionText = "1.0 Eng.";
   savedDrive = "";
   savedPath = "";

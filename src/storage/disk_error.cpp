@@ -39,13 +39,14 @@ std::string diskErrorMessage(IoCondition condition) {
 // Waits for ENTER (try again) or ESC (give up); other keys beep.
 void awaitRetryOrSkip() {
   for (;;) {
-    if (!pollKey(lastKey)) continue;
-    if (lastKey == key::escape) {
+    char answer = 0;
+    if (!pollKey(answer)) continue;
+    if (answer == key::escape) {
       ioError = IoCondition::none;
       fileSkipped = true;
       return;
     }
-    if (lastKey == key::enter) return;
+    if (answer == key::enter) return;
     beep(settings.beepOn);
   }
 }
@@ -54,8 +55,8 @@ void awaitRetryOrSkip() {
 
 void showDiskError() {
   fileSkipped = false;
-  openWindow(7, 8, settings.screenWidth - 7, 20, 2, " ERROR WHILE READING FROM / WRITING TO DISK.",
-             "ENTER to repeat, ESC to skip.");
+  openWindow({7, 8, settings.screenWidth - 7, 20, 2, " ERROR WHILE READING FROM / WRITING TO DISK.",
+              "ENTER to repeat, ESC to skip."});
   platform::gotoXY(4, 3);
   platform::writeLine("Error on drive " + settings.subjectDrive + " while reading or writing.");
   platform::gotoXY(4, 5);
@@ -65,7 +66,7 @@ void showDiskError() {
 }
 
 void showDataLossWarning() {
-  openWindow(18, 7, 78, 18, 1, "PROBABLE LOSS OF DATA !!!", " Hit any key. ");
+  openWindow({18, 7, 78, 18, 1, "PROBABLE LOSS OF DATA !!!", " Hit any key. "});
   platform::gotoXY(3, 3);
   platform::writeLine("Impossible to save data to disk !!!");
   platform::gotoXY(3, 5);

@@ -4,7 +4,7 @@
 
 #include "platform/text_screen.h"
 #include "screen/field_editor.h"
-#include "screen/keys.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 
@@ -15,30 +15,25 @@ constexpr int fieldColumn = 32;
 void askDrive() {
   platform::gotoXY(2, 2);
   platform::writeText("Enter drive LETTER (A-E) :");
-  keyLog.clear();
-  editUpcase = true;
-  editValue = settings.subjectDrive;
-  editMask = "$";
-  editField(fieldColumn, 2, editMask, editValue, editUpcase, editNumber);
-  if (editEscaped) {
+  screenState.keyLog.clear();
+  const EditResult drive = editField(fieldColumn, 2, "$", settings.subjectDrive, true, 0);
+  if (drive.editEscaped) {
     settings.subjectDrive = standardSettings.subjectDrive;
   } else {
-    settings.subjectDrive = editValue + ":";
+    settings.subjectDrive = drive.editValue + ":";
   }
 }
 
 void askPath() {
-  keyLog.clear();
+  screenState.keyLog.clear();
   platform::gotoXY(2, 4);
   platform::writeText("Enter directory-path     :");
-  editUpcase = true;
-  editValue = settings.subjectPath;
-  editMask = std::string(32, '@');
-  editField(fieldColumn, 4, editMask, editValue, editUpcase, editNumber);
-  if (editEscaped) {
+  const EditResult path =
+      editField(fieldColumn, 4, std::string(32, '@'), settings.subjectPath, true, 0);
+  if (path.editEscaped) {
     settings.subjectPath = standardSettings.subjectPath;
   } else {
-    settings.subjectPath = editValue;
+    settings.subjectPath = path.editValue;
   }
   endPathWithBackslash();
 }
@@ -53,8 +48,8 @@ void endPathWithBackslash() {
 
 void askDriveAndPath() {
   platform::setRegion(1, 1, settings.screenWidth, platform::screenRowCount);
-  openWindow(4, 8, settings.screenWidth - 3, 18, 2, " SET DRIVE AND PATH FOR SUBJECTS. ",
-             " (Just ENTER for standard Drive + Path)");
+  openWindow({4, 8, settings.screenWidth - 3, 18, 2, " SET DRIVE AND PATH FOR SUBJECTS. ",
+              " (Just ENTER for standard Drive + Path)"});
   askDrive();
   askPath();
   closeWindow();

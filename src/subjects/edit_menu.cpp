@@ -13,7 +13,7 @@
 namespace {
 
 void drawEditMenu() {
-  requestWindow(20, 7, 70, 20, 2, " MAZELOGRAF Edit Menu ", " Select a number. ");
+  openWindow({20, 7, 70, 20, 2, " MAZELOGRAF Edit Menu ", " Select a number. "});
   writeMenuLines(5, {"1. Add a new subject.", "2. Delete a subject.",
                      "3. Add words to an existing subject.", "4. Delete words from a subject.",
                      "5. View all subjects.", "6. Change subject name or description."});

@@ -4,6 +4,7 @@
 #include "platform/text_screen.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
@@ -55,23 +56,20 @@ bool answeredYes() {
 }
 
 bool askAboutChosenSubject(int right, std::string_view question) {
-  requestWindow(8, 11, right, 17, 1, "SUBJECT : " + SubjectCatalogue[chosenSubject].description,
-                " ");
+  openWindow(
+      {8, 11, right, 17, 1, "SUBJECT : " + SubjectCatalogue[chosenSubject].description, " "});
   platform::writeAt(2, 2, question);
   return answeredYes();
 }
 
-void askNewNameAndDescription(std::int16_t setAside) {
-  newSubjectName.clear();
-  newSubjectDescription.clear();
-  editEscaped = false;
-  keyLog.clear();
-  setAsideSubject = setAside;
-  enterSubjectName();
+SubjectNameAnswer askNewNameAndDescription(std::int16_t setAside) {
+  screenState.keyLog.clear();
+  return enterSubjectName(setAside);
 }
 
-bool newNameGiven() {
-  return !newSubjectDescription.empty() && !newSubjectName.empty() && !editEscaped;
+bool newNameGiven(const SubjectNameAnswer& answer) {
+  return !answer.newSubjectDescription.empty() && !answer.newSubjectName.empty() &&
+         !answer.editEscaped;
 }
 
 // Takes the subject out of the catalogue and puts it in again where its (new) name belongs, as
@@ -88,11 +86,12 @@ void moveInCatalogue(std::int16_t subject, const Subject& moved) {
 // skipped: they are written under the new name, then the catalogue follows, and the old file
 // goes only once the catalogue names the new one. When both names lead to the same file (the
 // same name, or only its case changed), the file is replaced in place and nothing is deleted.
-void renameChosenSubject() {
+void renameChosenSubject(const SubjectNameAnswer& answer) {
   const Subject old = SubjectCatalogue[chosenSubject];
-  const bool sameFile = platform::installedFiles().leadToSameFile(wordFileName(old.name),
-                                                                  wordFileName(newSubjectName));
-  moveInCatalogue(chosenSubject, Subject{newSubjectName, newSubjectDescription, old.wordCount});
+  const bool sameFile = platform::installedFiles().leadToSameFile(
+      wordFileName(old.name), wordFileName(answer.newSubjectName));
+  moveInCatalogue(chosenSubject,
+                  Subject{answer.newSubjectName, answer.newSubjectDescription, old.wordCount});
   saveWordFile(chosenSubject);
   if (fileSkipped && !sameFile) {
     moveInCatalogue(chosenSubject, old);  // without its words the new name would list nothing
@@ -103,8 +102,8 @@ void renameChosenSubject() {
 }
 
 void showMaximumSubjects() {
-  requestWindow(22, 5, 72, 17, 1, "MAXIMUM NUMBER OF SUBJECTS REACHED",
-                " Hit any key to continue. ");
+  openWindow(
+      {22, 5, 72, 17, 1, "MAXIMUM NUMBER OF SUBJECTS REACHED", " Hit any key to continue. "});
   useMarkedForeground();
   platform::writeAt(2, 2, " You reached the maximum number of subjects. ");
   platform::writeAt(2, 4, " You can not add new subjects. ");
@@ -116,9 +115,9 @@ void showMaximumSubjects() {
 }  // namespace
 
 void addSubject() {
-  askNewNameAndDescription(noSubject);
-  if (!newNameGiven()) return;
-  const NameSearch search = findSubjectName(newSubjectName, noSubject);
+  const SubjectNameAnswer answer = askNewNameAndDescription(noSubject);
+  if (!newNameGiven(answer)) return;
+  const NameSearch search = findSubjectName(answer.newSubjectName, noSubject);
   if (search.taken) {
     chosenSubject = search.position;
     loadWordFile(search.position);
@@ -129,7 +128,8 @@ void addSubject() {
     showMaximumSubjects();
     return;
   }
-  insertIntoCatalogue(search.position, Subject{newSubjectName, newSubjectDescription, 0});
+  insertIntoCatalogue(search.position,
+                      Subject{answer.newSubjectName, answer.newSubjectDescription, 0});
   clearWordList();
   loadedSubject = search.position;
   chosenSubject = search.position;
@@ -158,9 +158,9 @@ void changeSubject() {
   pickSubject(chosenSubject);
   if (chosenSubject <= 0) return;
   if (askAboutChosenSubject(61, "CHANGE this subject name or description (Y/N) ?")) {
-    askNewNameAndDescription(chosenSubject);
-    if (newNameGiven() && !findSubjectName(newSubjectName, chosenSubject).taken) {
-      renameChosenSubject();
+    const SubjectNameAnswer answer = askNewNameAndDescription(chosenSubject);
+    if (newNameGiven(answer) && !findSubjectName(answer.newSubjectName, chosenSubject).taken) {
+      renameChosenSubject(answer);
     }
   }
   closeWindow();

@@ -12,12 +12,13 @@ using SubjectDescriptionText = FixedString<30>;
 
 inline constexpr std::int16_t noSubject = 0;
 
-// The results of enterSubjectName (with editEscaped), emptied by its callers before it runs.
-extern SubjectDescriptionText newSubjectDescription;
-extern SubjectNameText newSubjectName;
-// The subject the name search of enterSubjectName passes over: noSubject while adding, the
-// subject being changed while changing.
-extern std::int16_t setAsideSubject;
+// The answer of the description-and-name dialog: empty where the user gave nothing, and whether
+// it was left with ESC.
+struct SubjectNameAnswer {
+  SubjectDescriptionText newSubjectDescription;
+  SubjectNameText newSubjectName;
+  bool editEscaped = false;
+};
 
 struct NameSearch {
   // A taken name: the subject that holds it; a free name: where a subject of that name belongs.
@@ -26,8 +27,10 @@ struct NameSearch {
 };
 
 NameSearch findSubjectName(std::string_view name, std::int16_t setAside);
-// Asks for a description, proposes a free name from it and lets the user accept or edit it.
-void enterSubjectName();
+// Asks for a description, proposes a free name from it and lets the user accept or edit it. The
+// name search passes over `setAsideSubject`: noSubject while adding, the subject being changed
+// while changing.
+SubjectNameAnswer enterSubjectName(std::int16_t setAsideSubject);
 
 void addSubject();
 void deleteSubject();

@@ -7,10 +7,6 @@
 #include "subjects/maintenance.h"
 #include "subjects/subject_screen.h"
 
-SubjectDescriptionText newSubjectDescription;
-SubjectNameText newSubjectName;
-std::int16_t setAsideSubject = noSubject;
-
 namespace {
 
 constexpr std::string_view descriptionMask = "@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@";
@@ -34,7 +30,8 @@ std::string numberedName(std::string_view proposal, int number) {
 }
 
 // A proposal held by a subject of another description makes way for the first free numbered one.
-SubjectNameText proposeName() {
+SubjectNameText proposeName(const SubjectDescriptionText& newSubjectDescription,
+                            std::int16_t setAsideSubject) {
   SubjectNameText proposal = nameFromDescription(newSubjectDescription);
   const NameSearch search = findSubjectName(proposal, setAsideSubject);
   if (!search.taken || SubjectCatalogue[search.position].description == newSubjectDescription) {
@@ -64,23 +61,20 @@ NameSearch findSubjectName(std::string_view name, std::int16_t setAside) {
   return search;
 }
 
-void enterSubjectName() {
-  requestWindow(4, 5, 70, 13, 1, "ENTER SUBJECT NAME", " ");
+SubjectNameAnswer enterSubjectName(std::int16_t setAsideSubject) {
+  SubjectNameAnswer answer;
+  openWindow({4, 5, 70, 13, 1, "ENTER SUBJECT NAME", " "});
   platform::writeAt(2, 2, "Description subject  : ");
   platform::writeAt(2, 4, "Filename subject     : ");
-  editMask = descriptionMask;
-  editValue.clear();
-  editUpcase = true;
-  editField(26, 2, editMask, editValue, editUpcase, editNumber);
-  if (editEscaped) {
-    closeWindow();
-    return;
+  const EditResult description = editField(26, 2, descriptionMask, "", true, 0);
+  answer.editEscaped = description.editEscaped;
+  if (!answer.editEscaped) {
+    answer.newSubjectDescription = description.editValue;
+    const SubjectNameText proposal = proposeName(answer.newSubjectDescription, setAsideSubject);
+    const EditResult name = editField(26, 4, nameMask, proposal, true, 0);
+    answer.newSubjectName = name.editValue;
+    answer.editEscaped = name.editEscaped;
   }
-  newSubjectDescription = editValue;
-  editMask = nameMask;
-  editValue = proposeName();
-  editUpcase = true;
-  editField(26, 4, editMask, editValue, editUpcase, editNumber);
-  newSubjectName = editValue;
   closeWindow();
+  return answer;
 }

@@ -52,7 +52,7 @@ void drawOverviewPage(int page) {
 
 void showSubjectOverview() {
   if (subjectCount <= 0) return;
-  requestWindow(1, 5, 80, 20, 1, " ", " ");
+  openWindow({1, 5, 80, 20, 1, " ", " "});
   int page = loadedSubject == 0 ? 1 : (loadedSubject + subjectsPerPage - 1) / subjectsPerPage;
   drawOverviewPage(page);
   for (;;) {

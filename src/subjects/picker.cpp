@@ -25,9 +25,9 @@ void writeAtScreen(int column, int row, std::string_view text) {
 }
 
 void drawPickerFrame() {
-  requestWindow(2, 2, platform::screenColumnCount, platform::screenRowCount - 1, 2,
-                " SELECT A SUBJECT ",
-                " Make a selection by entering a letter (A-Z)       Pagenr : ");
+  openWindow({2, 2, platform::screenColumnCount, platform::screenRowCount - 1, 2,
+              " SELECT A SUBJECT ",
+              " Make a selection by entering a letter (A-Z)       Pagenr : "});
   drawFrame(3, 5, 7, 21, 1, "-", " ");
   drawFrame(8, 5, 39, 21, 1, "Subject description", " ");
   drawFrame(41, 5, 45, 21, 1, "-", " ");

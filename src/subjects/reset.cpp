@@ -3,9 +3,4 @@
 #include "subjects/maintenance.h"
 #include "subjects/picker.h"
 
-void resetSubjectsState() {
-  chosenSubject = 0;
-  newSubjectName = "";
-  newSubjectDescription = "";
-  setAsideSubject = noSubject;
-}
+void resetSubjectsState() { chosenSubject = 0; }

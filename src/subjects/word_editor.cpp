@@ -5,6 +5,7 @@
 #include "platform/text_screen.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
@@ -36,7 +37,7 @@ void writeStatus() {
 }
 
 void drawEditorScreen() {
-  requestWindow(2, 2, settings.screenWidth - 1, 24, 2, " ADD OR DELETE WORDS ", " ");
+  openWindow({2, 2, settings.screenWidth - 1, 24, 2, " ADD OR DELETE WORDS ", " "});
   platform::setRegion(1, 1, 80, 25);
   drawFrame(3, 7, settings.screenWidth - 2, 23, 1, " ",
             "Enter a word :                                            ");
@@ -50,8 +51,8 @@ void drawEditorScreen() {
 }
 
 void showMaximumWords() {
-  requestWindow(15, 9, settings.screenWidth - 15, 21, 2, " MAXIMUM NUMBER OF WORDS REACHED ",
-                " Hit any key to return.");
+  openWindow({15, 9, settings.screenWidth - 15, 21, 2, " MAXIMUM NUMBER OF WORDS REACHED ",
+              " Hit any key to return."});
   useMarkedForeground();
   platform::writeAt(2, 2, " You reached the maximum number of words in");
   platform::writeAt(2, 4, " a subject. You can not add more words.");
@@ -117,13 +118,10 @@ void handleEntry(EditText entry) {
 
 void readEntries() {
   while (!editor.ended) {
-    editMask = wordMask;
-    editValue.clear();
-    editUpcase = true;
-    editField(28, 22, editMask, editValue, editUpcase, editNumber);
-    if (editEscaped) continue;
-    if (editValue.empty()) break;
-    handleEntry(editValue);
+    const EditResult entry = editField(28, 22, wordMask, "", true, 0);
+    if (entry.editEscaped) continue;
+    if (entry.editValue.empty()) break;
+    handleEntry(entry.editValue);
   }
 }
 
@@ -151,7 +149,7 @@ void editWords(WordEditMode startMode, std::int16_t subject) {
   editor = WordEditorState{};
   editor.subject = subject;
   editor.mode = startMode;
-  keyLog.clear();
+  screenState.keyLog.clear();
   drawEditorScreen();
   readEntries();
   if (editor.changed) saveChanges();

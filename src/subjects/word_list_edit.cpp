@@ -5,6 +5,7 @@
 
 #include "platform/text_screen.h"
 #include "screen/keys.h"
+#include "screen/screen_state.h"
 #include "settings/line_pieces.h"
 #include "storage/catalogue.h"
 #include "storage/word_file.h"
@@ -36,7 +37,7 @@ void drawCell(int index, std::int16_t subject, std::int16_t listPosition, std::s
 // A full log would drop the key, so the key is left waiting at the keyboard instead.
 void pollTypeAhead() {
   char key = 0;
-  if (!keyLog.full()) pollTypeAheadKey(key);
+  if (!screenState.keyLog.full()) pollTypeAheadKey(key);
 }
 
 WordChange insertWord(std::int16_t subject, const WordText& word) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "shell/wiring.h"
 #include "support/screen_test.h"
@@ -29,7 +30,7 @@ class ConfigTest : public ScreenTest {
   std::uint8_t areaAttribute(AreaOrigin origin, int column, int row) const {
     return fake.attributeAt(origin.column + column - 1, origin.row + row - 1);
   }
-  static int windowDepth() { return windowStack.windowDepth; }
+  static int windowDepth() { return screenState.windowStack.windowDepth; }
 };
 
 // A text attribute: background in the high nibble, foreground (with blink 128) in the low bits.

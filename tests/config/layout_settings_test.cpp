@@ -57,7 +57,7 @@ TEST_F(LayoutTest, PrinterRowScaleFillsFourColumnsEachOneRowLower) {
 }
 
 TEST_F(LayoutTest, RowEntriesAreFiveCharactersUnlessStarred) {
-  openWindow(1, 1, 80, 25, 1, "t", "f");
+  openWindow({1, 1, 80, 25, 1, "t", "f"});
   for (int row = 2; row <= 3; ++row) {
     platform::gotoXY(3, row);
     platform::writeText("xxxxxx");

@@ -5,6 +5,7 @@
 #include "config_test.h"
 #include "platform/console.h"
 #include "screen/keys.h"
+#include "screen/screen_state.h"
 #include "settings/settings.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST_F(PrinterTest, FormFeedTakesOneTo999AndKeepsItsValueOnEscEmptyOrZero) {
 }
 
 TEST_F(PrinterTest, KeysTypedBeforeTheDialogDoNotReachTheField) {
-  keyLog =
+  screenState.keyLog =
       "\x18"
       "99";
   fake.pushKeys("\r");

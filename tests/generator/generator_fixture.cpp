@@ -99,7 +99,7 @@ void GeneratorTest::useGrid(int rows, int columns) {
 }
 
 void GeneratorTest::openWaitingWindow() {
-  openWindow(19, 12, 69, 20, 2, "MAZELOGRAF SCREEN PUZZLE.", "Just a moment please.");
+  openWindow({19, 12, 69, 20, 2, "MAZELOGRAF SCREEN PUZZLE.", "Just a moment please."});
 }
 
 std::vector<std::string> fiveHundredWords() {

@@ -4,6 +4,7 @@
 
 #include "game_fixture.h"
 #include "screen/keys.h"
+#include "screen/screen_state.h"
 
 namespace {
 
@@ -30,13 +31,13 @@ TEST_F(GameTest, StopQuestionGoesOnForAnyKeyButYes) {
 }
 
 TEST_F(GameTest, YesEndsTheGameAndAKeyAfterTheSolutionClosesBothWindows) {
-  const int depthBelow = windowStack.windowDepth - 2;
+  const int depthBelow = screenState.windowStack.windowDepth - 2;
   fake.pushKey(27);
   fake.pushKey('y');
   fake.pushKey(' ');
   EXPECT_TRUE(run(findWords));
   EXPECT_EQ(screenGame.wordsLeft, 0);
-  EXPECT_EQ(windowStack.windowDepth, depthBelow);
+  EXPECT_EQ(screenState.windowStack.windowDepth, depthBelow);
 }
 
 }  // namespace
@@ -102,9 +103,9 @@ TEST_F(GameEndTest, KeyAfterTheSolutionIsReadWholeAndNotLogged) {
     startGame();
     stop();
     extended ? fake.pushExtended(scan::right) : fake.pushKey('x');
-    keyLog = "";
+    screenState.keyLog = "";
     EXPECT_TRUE(run(findWords));
-    EXPECT_EQ(std::string(keyLog.view()), "\x1by") << "only the keys of the game";
+    EXPECT_EQ(std::string(screenState.keyLog.view()), "\x1by") << "only the keys of the game";
     char next = 0;
     EXPECT_FALSE(pollKey(next)) << "left for the menu: " << int(next);
   }
@@ -136,7 +137,7 @@ TEST_F(GameEndTest, PuzzleWithoutHiddenWordsTakesOneKeyThenShowsTheSolution) {
   PuzzleGrid.messageWordCount = 1;
   closeAllWindows();
   showPuzzle();
-  const int depthBelow = windowStack.windowDepth - 2;
+  const int depthBelow = screenState.windowStack.windowDepth - 2;
   fake.pushExtended(scan::right);
   play();
   EXPECT_EQ(screenGame.wordsLeft, 0);
@@ -145,7 +146,7 @@ TEST_F(GameEndTest, PuzzleWithoutHiddenWordsTakesOneKeyThenShowsTheSolution) {
   fake.pushExtended(scan::right);
   fake.pushKey(' ');
   EXPECT_TRUE(run(findWords));
-  EXPECT_EQ(windowStack.windowDepth, depthBelow);
+  EXPECT_EQ(screenState.windowStack.windowDepth, depthBelow);
 }
 
 }  // namespace

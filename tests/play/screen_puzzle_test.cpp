@@ -11,6 +11,7 @@
 #include "generator/reset.h"
 #include "play/find_words.h"
 #include "play/reset.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "shell/wiring.h"
@@ -69,7 +70,7 @@ TEST_F(ScreenPuzzleTest, LeavingThePickerShowsNothing) {
   fake.pushKey(27);
   EXPECT_TRUE(run(playScreenPuzzle));
   EXPECT_EQ(fake.screenText(), before);
-  EXPECT_EQ(windowStack.windowDepth, 0);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 0);
   EXPECT_EQ(screenPuzzleNumber, 7);
   EXPECT_FALSE(numberFileExists());
 }
@@ -79,7 +80,8 @@ TEST_F(ScreenPuzzleTest, PuzzleIsNumberedAndSavedBeforeItShows) {
   EXPECT_FALSE(run(playScreenPuzzle));  // waits for the first key of the game
   EXPECT_EQ(screenPuzzleNumber, 8);
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "4\r\n8\r\n");
-  EXPECT_EQ(windowStack.windowDepth, 3) << "waiting window, full-screen window, grid window";
+  EXPECT_EQ(screenState.windowStack.windowDepth, 3)
+      << "waiting window, full-screen window, grid window";
   const std::string title = fake.rowText(2);
   EXPECT_NE(title.find(" WORDS HIDDEN IN MAZELOGRAF NUMBER 8 "), std::string::npos) << title;
   EXPECT_EQ(screenGame.wordsLeft, PuzzleGrid.hiddenWordCount);
@@ -108,7 +110,7 @@ TEST_F(ScreenPuzzleTest, EqualHeadingAndTextColoursMoveForTheGameOnly) {
   fake.pushKey(' ');
   EXPECT_TRUE(run(playScreenPuzzle));
   EXPECT_EQ(settings.textColours, (ColourPair{7, 0}));
-  EXPECT_EQ(windowStack.windowDepth, 0);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 0);
   EXPECT_EQ(fake.screenText(), before);
 }
 
@@ -157,12 +159,12 @@ TEST_F(ScreenPuzzleTest, ImpossibleSubjectUsesNoNumber) {
   fake.pushKey('B');
   EXPECT_FALSE(run(playScreenPuzzle));
   EXPECT_NE(fake.screenText().find("IMPOSSIBLE TO MAKE A MAZELOGRAF."), std::string::npos);
-  EXPECT_EQ(windowStack.windowDepth, 2) << "over the waiting window";
+  EXPECT_EQ(screenState.windowStack.windowDepth, 2) << "over the waiting window";
   closeAllWindows();
   fake.pushKey('B');
   fake.pushKey(' ');
   EXPECT_TRUE(run(playScreenPuzzle));
-  EXPECT_EQ(windowStack.windowDepth, 0);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 0);
   EXPECT_EQ(screenPuzzleNumber, 7);
   EXPECT_FALSE(numberFileExists());
 }

@@ -5,6 +5,7 @@
 
 #include "platform/console.h"
 #include "play_fixture.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 
 namespace {
@@ -122,7 +123,7 @@ TEST_F(WordListTest, EnterEscAndF1CloseTheListOtherKeysBeep) {
     EXPECT_TRUE(run(showWordList));
     EXPECT_EQ(fake.bellCount, bells + 1);
     EXPECT_EQ(fake.screenText(), before);
-    EXPECT_EQ(windowStack.windowDepth, 0);
+    EXPECT_EQ(screenState.windowStack.windowDepth, 0);
   }
 }
 

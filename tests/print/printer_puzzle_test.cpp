@@ -9,6 +9,7 @@
 #include "platform/text_screen.h"
 #include "print/printer_failure.h"
 #include "sample_subjects.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
 #include "storage/puzzle_numbers.h"
@@ -81,7 +82,7 @@ TEST_F(PrinterPuzzleTest, PrintsWithTheCurrentNumberAndThenAdvancesIt) {
   EXPECT_EQ(PuzzleGrid.rows, settings.printerRows);
   EXPECT_EQ(PuzzleGrid.columns, settings.printerColumns);
   EXPECT_EQ(printerPuzzleNumber, 2);
-  EXPECT_EQ(windowStack.windowDepth, 0);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 
   fake.printed.clear();
   fake.pushKeys("E");
@@ -172,10 +173,10 @@ TEST_F(PrinterPuzzleTest, KeysTypedWhilePrintingDoNotCloseTheErrorWindow) {
   EXPECT_EQ(printerPuzzleNumber, 1);
 
   // A key typed once the window shows closes it.
-  const int depth = windowStack.windowDepth;
+  const int depth = screenState.windowStack.windowDepth;
   fake.pushKeys(" ");
   EXPECT_TRUE(run([] { showPrinterFailure("printer not ready"); }));
-  EXPECT_EQ(windowStack.windowDepth, depth);
+  EXPECT_EQ(screenState.windowStack.windowDepth, depth);
 }
 
 // A printer command may take its time: the blinking notice is on the terminal meanwhile, not
@@ -196,7 +197,7 @@ TEST_F(PrinterPuzzleTest, UndeliveredPrintoutLeavesTheNumber) {
   EXPECT_TRUE(run(runPrinterPuzzle));
   EXPECT_EQ(printerPuzzleNumber, 1);
   EXPECT_FALSE(fs::exists(dataFile("PUZZELNR.QZ")));
-  EXPECT_EQ(windowStack.windowDepth, 0);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 }
 
 TEST_F(PrinterPuzzleTest, SkippedNumberSaveKeepsThePrintoutAndWarns) {

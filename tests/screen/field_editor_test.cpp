@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/text_screen.h"
 #include "screen/keys.h"
+#include "screen/screen_state.h"
 #include "settings/settings.h"
 #include "support/screen_test.h"
 
@@ -16,13 +17,19 @@ class FieldEditorTest : public ScreenTest {
   bool edit(std::string_view mask, std::string_view start, bool upcase = false) {
     maskValue = mask;
     text = start;
-    return run([&] { editField(5, 3, maskValue, text, upcase, number); });
+    return run([&] {
+      const EditResult result = editField(5, 3, maskValue, text, upcase, number);
+      text = result.editValue;
+      number = result.editNumber;
+      escaped = result.editEscaped;
+    });
   }
   std::string field(int length) const { return fake.textAt(5, 3, length); }
 
   ControlString maskValue;
   EditText text;
   std::int16_t number = -1;
+  bool escaped = false;
 };
 
 struct MaskCase {
@@ -68,19 +75,19 @@ TEST_F(FieldEditorTest, UpcaseComesBeforeTheMaskTest) {
 }
 
 TEST_F(FieldEditorTest, TypedAheadKeysComeFirstEachAgainstItsOwnPosition) {
-  keyLog = "x1";  // "x" is rejected by the digit position, "1" then takes it
+  screenState.keyLog = "x1";  // "x" is rejected by the digit position, "1" then takes it
   fake.pushKeys("BC\r");
   ASSERT_TRUE(edit("%A", ""));
   EXPECT_EQ(text, "1B");
   EXPECT_EQ(fake.bellCount, 2);  // "x" and the "C" that found the field full
-  EXPECT_TRUE(keyLog.empty());
+  EXPECT_TRUE(screenState.keyLog.empty());
 }
 
 TEST_F(FieldEditorTest, EscLeavesTextAndNumberAlthoughTheFieldShowsTheTyping) {
   fake.pushKeys("xy");
   fake.pushKey(27);
   ASSERT_TRUE(edit("@@@@@@", "OLD"));
-  EXPECT_TRUE(editEscaped);
+  EXPECT_TRUE(escaped);
   EXPECT_EQ(text, "OLD");
   EXPECT_EQ(number, -1);
   EXPECT_EQ(field(6), "OLDxy.");
@@ -100,7 +107,7 @@ TEST_F(FieldEditorTest, EnterGivesTheNumberOfTheText) {
     fake.pushKeys(c.typed);
     fake.pushKey(13);
     ASSERT_TRUE(edit("@@@", c.start));
-    EXPECT_FALSE(editEscaped);
+    EXPECT_FALSE(escaped);
     EXPECT_EQ(number, c.number);
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/console.h"
+#include "screen/screen_state.h"
 #include "support/screen_test.h"
 
 class KeysTest : public ScreenTest {};
@@ -11,18 +12,18 @@ TEST_F(KeysTest, PollWithoutKeyReturnsFalseAndZero) {
   char c = 'x';
   EXPECT_FALSE(pollKey(c));
   EXPECT_EQ(c, 0);
-  EXPECT_TRUE(keyLog.empty());
+  EXPECT_TRUE(screenState.keyLog.empty());
 }
 
 TEST_F(KeysTest, CursorUpIsOneEmptyPollThenH) {
   for (const auto poll : {pollKey, pollTypeAheadKey}) {
-    keyLog.clear();
+    screenState.keyLog.clear();
     fake.pushExtended(platform::scan::up);
     char c = 0;
     EXPECT_FALSE(poll(c));
     EXPECT_TRUE(poll(c));
     EXPECT_EQ(c, 'H');
-    EXPECT_EQ(keyLog, "H");
+    EXPECT_EQ(screenState.keyLog, "H");
   }
 }
 
@@ -30,11 +31,11 @@ TEST_F(KeysTest, KeyLogKeepsTheFirstTwentyKeys) {
   fake.pushKeys("abcdefghijklmnopqrstuvwxyz");
   char c = 0;
   for (int i = 0; i < 26; ++i) ASSERT_TRUE(pollKey(c));
-  EXPECT_EQ(keyLog, "abcdefghijklmnopqrst");
-  keyLog.erase_front();
+  EXPECT_EQ(screenState.keyLog, "abcdefghijklmnopqrst");
+  screenState.keyLog.erase_front();
   fake.pushKeys("1");
   pollKey(c);
-  EXPECT_EQ(keyLog, "bcdefghijklmnopqrst1");
+  EXPECT_EQ(screenState.keyLog, "bcdefghijklmnopqrst1");
 }
 
 TEST_F(KeysTest, BeepSoundsOnlyWhenEnabled) {
@@ -47,5 +48,5 @@ TEST_F(KeysTest, BeepSoundsOnlyWhenEnabled) {
 TEST_F(KeysTest, BlockingReadIsNotRecordedInTheLog) {
   fake.pushKeys("q");
   EXPECT_EQ(readKeyDirect(), 'q');
-  EXPECT_TRUE(keyLog.empty());
+  EXPECT_TRUE(screenState.keyLog.empty());
 }

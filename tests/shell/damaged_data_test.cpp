@@ -8,6 +8,7 @@
 #include <string>
 
 #include "program_test.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST_F(DamagedDataTest, ACatalogueCutShortIsSkippedAndKeptBeforeItIsReplaced) {
   fake.pushKeys(confirmDataDirectory + esc + "31Birds\r\rEAGLE\rOWL\r\r");
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_TRUE(screenShows("MAZELOGRAF Edit Menu"));
-  EXPECT_EQ(windowStack.windowDepth, 3);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 3);
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), damaged);
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "1\r\nBIRDS\r\nBIRDS\r\n2\r\n");
   EXPECT_EQ(readDataFile("BIRDS.RBK"), "EAGLE\r\n0\r\nOWL\r\n0\r\n");
@@ -94,7 +95,7 @@ TEST_F(DamagedDataTest, AWordFileWithoutItsFlagsIsSkippedAndOtherSubjectsStillPl
   fake.pushKeys(confirmDataDirectory + "1E" + esc);
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_EQ(fake.screenText(), mainMenuScreen);
-  EXPECT_EQ(windowStack.windowDepth, 2);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 2);
 
   runToQuit(confirmDataDirectory + "1E" + esc + "1A" + esc + "y\r" + quit);
   EXPECT_EQ(readDataFile("FRUIT.RBK"), damaged);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "program_test.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "shell/main_loop.h"
 
@@ -43,7 +44,7 @@ TEST_F(MainMenuChoicesTest, EachChoiceLeftAtOnceRestoresTheMainMenu) {
     EXPECT_TRUE(lastEnd.scriptExhausted);
     EXPECT_EQ(fake.keysLeft(), 0u);
     EXPECT_EQ(fake.screenText(), mainMenuScreen);
-    EXPECT_EQ(windowStack.windowDepth, 2);
+    EXPECT_EQ(screenState.windowStack.windowDepth, 2);
     EXPECT_EQ(fake.bellCount, 0);
   }
 }

@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "program_test.h"
 #include "screen/keys.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "shell/main_loop.h"
@@ -26,7 +27,7 @@ TEST_F(StartupTest, FirstRunShowsTitleWindowAndMainMenu) {
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_TRUE(lastEnd.scriptExhausted);
   EXPECT_EQ(fake.screenText(), mainMenuScreen);
-  EXPECT_EQ(windowStack.windowDepth, 2);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 2);
   EXPECT_EQ(fake.cursorStartLine, 0x20) << "the cursor stays hidden while the program runs";
   EXPECT_EQ(printerPuzzleNumber, 1);
   EXPECT_EQ(screenPuzzleNumber, 1);
@@ -53,7 +54,7 @@ TEST_F(StartupTest, ASecondStartBeginsAsTheFirstDid) {
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_TRUE(lastEnd.scriptExhausted) << "the second run waits at the main menu";
   EXPECT_EQ(fake.screenText(), firstStart);
-  EXPECT_EQ(windowStack.windowDepth, 2);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 2);
 }
 
 TEST_F(StartupTest, WrongMainMenuKeysBeepOnlyWhenBeepIsOn) {
@@ -62,14 +63,15 @@ TEST_F(StartupTest, WrongMainMenuKeysBeepOnlyWhenBeepIsOn) {
   fake.pushExtended(platform::scan::f1);
   runProgramToEnd();
   EXPECT_EQ(fake.bellCount, 7);
-  EXPECT_EQ(windowStack.windowDepth, 2) << "no key but a digit 1 to 5 leaves the menu";
+  EXPECT_EQ(screenState.windowStack.windowDepth, 2) << "no key but a digit 1 to 5 leaves the menu";
 }
 
 TEST_F(StartupTest, WrongMainMenuKeysAreSilentWithBeepOff) {
   settings.beepOn = false;
   fake.pushKeys("a0;\r3");
-  EXPECT_TRUE(run(readMainMenuChoice));
-  EXPECT_EQ(lastKey, '3');
+  char choice = 0;
+  EXPECT_TRUE(run([&] { choice = readMainMenuChoice(); }));
+  EXPECT_EQ(choice, '3');
   EXPECT_EQ(fake.bellCount, 0);
 }
 
@@ -80,7 +82,6 @@ TEST_F(StartupTest, QuitDialogStaysOnAnyKeyButYes) {
       "5");
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_TRUE(lastEnd.scriptExhausted) << "no key but Y or y quits";
-  EXPECT_FALSE(quitRequested);
   EXPECT_EQ(fake.textAt(29, 16, 18), "Enter 'Y' to quit.");
   EXPECT_NE(fake.rowText(13).find(" Quit MAZELOGRAF "), std::string::npos);
   EXPECT_EQ(fake.bellCount, 0) << "the quit dialog does not beep";
@@ -97,7 +98,7 @@ TEST_F(StartupTest, QuittingEndsWithExitCodeZeroAndTheCursorShapeOfTheAdapter) {
     EXPECT_EQ(lastEnd.exitCode, 0);
     EXPECT_EQ(fake.cursorStartLine, monochrome ? 11 : 6);
     EXPECT_EQ(fake.cursorEndLine, monochrome ? 12 : 7);
-    EXPECT_EQ(windowStack.windowDepth, 0);
+    EXPECT_EQ(screenState.windowStack.windowDepth, 0);
     EXPECT_EQ(platform::cursorScreenColumn(), 1);
     EXPECT_EQ(platform::cursorScreenRow(), 24);
   }

@@ -1,6 +1,7 @@
 #include "storage/drive_path.h"
 
 #include "screen/keys.h"
+#include "screen/screen_state.h"
 #include "settings/settings.h"
 #include "storage_test.h"
 
@@ -98,7 +99,7 @@ TEST_F(DrivePathTest, APathLongerThanTheFieldIsCutToThirtyTwoCharacters) {
 }
 
 TEST_F(DrivePathTest, KeysTypedBeforeTheDialogAreDropped) {
-  keyLog = "xyz";
+  screenState.keyLog = "xyz";
   ask("C:", "\\", {enter}, {enter});
   EXPECT_EQ(settings.subjectDrive, "C:");
   EXPECT_EQ(settings.subjectPath, "\\");

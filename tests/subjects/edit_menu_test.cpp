@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
 #include "subjects_fixture.h"
@@ -55,7 +56,7 @@ TEST_F(EditMenuTest, WithNoSubjectsOnlyAddingOpensAnything) {
 TEST_F(EditMenuTest, OtherKeysBeepAndTheMenuStays) {
   EXPECT_FALSE(useMenu("a7+ "));
   EXPECT_EQ(fake.bellCount, 4);
-  EXPECT_EQ(windowStack.windowDepth, 1);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 1);
 }
 
 TEST_F(EditMenuTest, AfterAnOperationTheMenuIsBackAsItWas) {
@@ -67,14 +68,14 @@ TEST_F(EditMenuTest, AfterAnOperationTheMenuIsBackAsItWas) {
       useMenu("5\x1b"
               "3A\r4\x1b"));
   EXPECT_EQ(fake.screenText(), menu);
-  EXPECT_EQ(windowStack.windowDepth, 1);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 1);
 }
 
 TEST_F(EditMenuTest, AddingWordsThroughTheMenuReachesTheFiles) {
   addToCatalogue("FRUIT", "FRUIT", {"APPLE"});
   EXPECT_TRUE(useMenu("3APEAR\rFIG\r\r4A-APPLE\r\r0"));
   EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent({"FIG", "PEAR"}));
-  EXPECT_EQ(windowStack.windowDepth, 0);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 }
 
 TEST_F(EditMenuTest, ZeroEscAndEnterLeave) {
@@ -83,7 +84,7 @@ TEST_F(EditMenuTest, ZeroEscAndEnterLeave) {
     const std::string before = fake.screenText();
     EXPECT_TRUE(useMenu(keys));
     EXPECT_EQ(fake.screenText(), before);
-    EXPECT_EQ(windowStack.windowDepth, 0);
+    EXPECT_EQ(screenState.windowStack.windowDepth, 0);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/field_editor.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
 #include "storage/word_file.h"
@@ -78,7 +79,7 @@ TEST_F(MaintenanceTest, ANewSubjectGoesWhereItsNameBelongsAndGetsItsWords) {
   EXPECT_EQ(chosenSubject, 2);
   EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent({"APPLE", "PEAR"}));
   EXPECT_EQ(catalogueFileNames(), (Words{"BODY", "FRUIT", "HOUSE"}));
-  EXPECT_EQ(windowStack.windowDepth, 0);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 }
 
 TEST_F(MaintenanceTest, ANewSubjectLeftWithoutWordsIsNotSaved) {
@@ -163,7 +164,7 @@ TEST_F(MaintenanceTest, ANewNameAtTwoHundredSubjectsShowsTheMaximumDialog) {
   addNumberedSubjects(200);
   EXPECT_TRUE(act("ZEBRAS\r\rx", addSubject));
   EXPECT_EQ(subjectCount, 200);
-  EXPECT_EQ(windowStack.windowDepth, 0);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 }
 
 TEST_F(MaintenanceTest, EscOrAnEmptyAnswerCancelsAddingSilently) {
@@ -188,7 +189,7 @@ TEST_F(MaintenanceTest, DeletingRemovesTheSubjectAndItsWordFile) {
   EXPECT_EQ(loadedSubject, 0);
   EXPECT_FALSE(std::filesystem::exists(dataFile("FRUIT.RBK")));
   EXPECT_EQ(catalogueFileNames(), (Words{"BODY", "HOUSE"}));
-  EXPECT_EQ(windowStack.windowDepth, 0);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 }
 
 TEST_F(MaintenanceTest, AnsweringNoKeepsTheSubject) {
@@ -212,7 +213,7 @@ TEST_F(MaintenanceTest, ASubjectWithoutItsWordFileCanBeDeleted) {
     EXPECT_FALSE(screenShows("ERROR WHILE READING"));
     EXPECT_EQ(catalogueNames(), (Words{"BODY", "HOUSE"}));
     EXPECT_EQ(catalogueFileNames(), (Words{"BODY", "HOUSE"}));
-    EXPECT_EQ(windowStack.windowDepth, 0);
+    EXPECT_EQ(screenState.windowStack.windowDepth, 0);
   }
 }
 
@@ -251,7 +252,7 @@ TEST_F(MaintenanceTest, ChangingMovesTheSubjectAndItsWordFileToTheNewName) {
   EXPECT_EQ(readDataFile("APPLESAN.RBK"), wordFileContent({"APPLE", "PEAR"}));
   EXPECT_FALSE(std::filesystem::exists(dataFile("FRUIT.RBK")));
   EXPECT_EQ(catalogueFileNames(), (Words{"APPLESAN", "BODY", "HOUSE"}));
-  EXPECT_EQ(windowStack.windowDepth, 0);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 }
 
 TEST_F(MaintenanceTest, ChangingOnlyTheDescriptionKeepsTheWordFile) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/console.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
 #include "storage/word_file.h"
@@ -96,7 +97,7 @@ TEST_F(OverviewTest, EnterEscOrZeroLeavesAndRestoresTheScreen) {
     const std::string before = fake.screenText();
     EXPECT_TRUE(show(keys));
     EXPECT_EQ(fake.screenText(), before);
-    EXPECT_EQ(windowStack.windowDepth, 0);
+    EXPECT_EQ(screenState.windowStack.windowDepth, 0);
   }
 }
 

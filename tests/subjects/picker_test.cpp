@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/console.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
 #include "storage/word_file.h"
@@ -34,7 +35,7 @@ TEST_F(PickerTest, EmptyCatalogueGivesZeroWithoutAWindow) {
   const std::string before = fake.screenText();
   EXPECT_TRUE(pick(""));
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(windowStack.windowDepth, 0);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 0);
   EXPECT_EQ(fake.screenText(), before);
 }
 
@@ -139,7 +140,7 @@ TEST_F(PickerTest, ALetterChoosesThePositionItNamesOnThePage) {
     EXPECT_EQ(result, c.chosen);
     EXPECT_EQ(loadedSubject, c.chosen);
     EXPECT_EQ(WordList[1].text, "WORD");
-    EXPECT_EQ(windowStack.windowDepth, 0);
+    EXPECT_EQ(screenState.windowStack.windowDepth, 0);
   }
 }
 
@@ -232,7 +233,7 @@ TEST_F(PickerTest, ASkippedLoadGivesMinusOneWithNothingLoaded) {
   EXPECT_EQ(result, -1);
   EXPECT_EQ(loadedSubject, 0);
   EXPECT_EQ(loadedWordCount, 0);
-  EXPECT_EQ(windowStack.windowDepth, 0);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 }
 
 TEST_F(PickerTest, ARetriedLoadSucceedsOnceTheFileIsThere) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "screen/keys.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
 #include "storage/word_file.h"
@@ -84,7 +85,7 @@ TEST_F(WordEditorTest, KeepsTheListSortedAndFreeOfRepeatsAndSavesIt) {
   EXPECT_EQ(listedWords(1), expected);
   EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent(expected));
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "1\r\nFRUIT\r\nFRUIT AND BERRIES\r\n8\r\n");
-  EXPECT_EQ(windowStack.windowDepth, 0);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 }
 
 struct EntryCase {
@@ -208,7 +209,7 @@ TEST_F(WordEditorTest, TheFiveHundredthWordEndsTheEditorWithTheMaximumDialog) {
   expected.push_back("ZEBRA");
   EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent(expected));
   EXPECT_EQ(SubjectCatalogue[1].wordCount, 500);
-  EXPECT_EQ(windowStack.windowDepth, 0);
+  EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 }
 
 TEST_F(WordEditorTest, DeleteModeStillWorksAtFiveHundredWords) {

@@ -1,27 +1,28 @@
 #pragma once
-// The real printer: the printer channel named by the environment when the program starts.
+// The real printer: the printer channel named by the environment when the program starts. A PDF
+// file without "%n" in its name holds the run's set of printouts.
 
+#include <optional>
 #include <string>
 
 #include "platform/print_job.h"
 #include "platform/printer.h"
 #include "platform/printer/printer_channel.h"
+#include "platform/printer/run_set_file.h"
 
 namespace platform {
 
 class ChannelPrinter final : public Printer {
  public:
-  ChannelPrinter() : channel_(printerChannelFromEnvironment()) {}
-  bool print(const PrintJob& job, std::string& failure) override {
-    const PrinterChannel target = lookedUpChannel(channel_);
-    if (!deliverPrintout(target, job, failure)) return false;
-    lastDestination_ = destinationText(target, job.puzzleNumber);
-    return true;
-  }
+  ChannelPrinter();
+  bool print(const PrintJob& job, std::string& failure) override;
+  bool hold(const PrintJob& job) override;
+  bool deliverHeld(std::string& failure) override;
   std::string lastDestination() const override { return lastDestination_; }
 
  private:
   PrinterChannel channel_;
+  std::optional<RunSetFile> runSet_;
   std::string lastDestination_;
 };
 

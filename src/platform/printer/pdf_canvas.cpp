@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
@@ -88,6 +89,25 @@ void PdfCanvas::drawRoundedOutline(PagePoint from, PagePoint to, double radius, 
   cairo_set_source_rgb(context_, 0, 0, 0);
   cairo_set_line_width(context_, lineWidth);
   cairo_stroke(context_);
+}
+
+// Fontconfig offers some other font where the one asked for is missing; the PDF would then be
+// drawn in whatever that is.
+bool PdfCanvas::hasFont(std::string& failure) {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(fontFamily));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcChar8* family = nullptr;
+  const bool found = match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+                     std::strcmp(reinterpret_cast<const char*>(family), fontFamily) == 0;
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  if (!found)
+    failure = std::string("Cannot make the PDF: the font ") + fontFamily +
+              " is not installed (Debian package fonts-dejavu-core)";
+  return found;
 }
 
 bool PdfCanvas::finish(std::string& pdf, std::string& failure) {

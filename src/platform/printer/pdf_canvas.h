@@ -25,6 +25,8 @@ class PdfCanvas final : public PageCanvas {
   void drawText(PagePoint at, double size, std::string_view text, double grey) override;
   void drawRoundedOutline(PagePoint from, PagePoint to, double radius, double lineWidth) override;
 
+  // Whether fontconfig has the font; when not, the reason names it and its package.
+  static bool hasFont(std::string& failure);
   // Ends the document and gives its bytes; false with the reason when cairo could not make it.
   bool finish(std::string& pdf, std::string& failure);
 

@@ -1,49 +1,70 @@
 #include "platform/printer/pdf_file.h"
 
-#include "platform/atomic_file.h"
+#include <algorithm>
+
 #include "platform/printer/paper_size.h"
 #include "platform/printer/pdf_canvas.h"
+#include "platform/printer/printout_file.h"
 
 namespace platform {
 
 namespace {
 
-const char* conditionText(IoCondition condition) {
-  switch (condition) {
-    case IoCondition::fileNotFound:
-    case IoCondition::pathNotFound:
-      return "No such file or directory";
-    case IoCondition::accessDenied:
-      return "Permission denied";
-    case IoCondition::writeProtected:
-      return "Read-only file system";
-    case IoCondition::diskWriteError:
-      return "No space left on device";
-    case IoCondition::tooManyOpenFiles:
-      return "Too many open files";
-    default:
-      return "Input/output error";
+constexpr std::size_t keysAPage = 4;
+constexpr double keyMarginPoints = 15.0 * 72.0 / 25.4;
+constexpr double keyGutterPoints = 18.0;
+
+std::string setTitle(const std::vector<PrintJob>& jobs) {
+  if (jobs.size() == 1) return jobs.front().title;
+  return jobs.front().title + " to " + std::to_string(jobs.back().puzzleNumber);
+}
+
+// Quarter `index` (0 to 3, by rows) of the page within its margins.
+PageArea quarterOf(const PageCanvas& canvas, std::size_t index) {
+  const double width = (canvas.pageWidth() - 2 * keyMarginPoints - keyGutterPoints) / 2;
+  const double height = (canvas.pageHeight() - 2 * keyMarginPoints - keyGutterPoints) / 2;
+  const double column = static_cast<double>(index % 2);
+  const double row = static_cast<double>(index / 2);
+  return {keyMarginPoints + column * (width + keyGutterPoints),
+          keyMarginPoints + row * (height + keyGutterPoints), width, height};
+}
+
+bool keysShareAPage(const std::vector<PrintJob>& jobs) {
+  return jobs.size() > 1 &&
+         std::all_of(jobs.begin(), jobs.end(), [](const PrintJob& job) { return !!job.drawKeyIn; });
+}
+
+void drawKeys(const std::vector<PrintJob>& jobs, PageCanvas& canvas) {
+  if (!keysShareAPage(jobs)) {
+    for (const PrintJob& job : jobs) job.drawKeyPage(canvas);
+    return;
+  }
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    if (i % keysAPage == 0) canvas.startPage();
+    jobs[i].drawKeyIn(canvas, quarterOf(canvas, i % keysAPage));
   }
 }
 
 }  // namespace
 
-bool makePdf(const PrintJob& job, bool withKey, std::string& pdf, std::string& failure) {
+bool makeSetPdf(const std::vector<PrintJob>& jobs, bool withKey, std::string& pdf,
+                std::string& failure) {
   const PaperSize paper = systemPaperSize();
-  PdfCanvas canvas(paper.width, paper.height, job.title);
-  job.drawPages(canvas);
-  if (withKey) job.drawKeyPage(canvas);
+  PdfCanvas canvas(paper.width, paper.height, setTitle(jobs));
+  if (!canvas.hasFont(failure)) return false;
+  for (const PrintJob& job : jobs) job.drawPages(canvas);
+  if (withKey) drawKeys(jobs, canvas);
   return canvas.finish(pdf, failure);
+}
+
+bool makePdf(const PrintJob& job, bool withKey, std::string& pdf, std::string& failure) {
+  return makeSetPdf({job}, withKey, pdf, failure);
 }
 
 bool writePdfFile(const std::string& path, const PrintJob& job, bool withKey,
                   std::string& failure) {
   std::string pdf;
-  if (!makePdf(job, withKey, pdf, failure)) return false;
-  const IoCondition condition = replaceFile(path, pdf);
-  if (condition == IoCondition::none) return true;
-  failure = "Cannot write " + path + ": " + conditionText(condition);
-  return false;
+  return makePdf(job, withKey, pdf, failure) && replacePrintoutFile(path, pdf, failure);
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
-// A printout as a PDF document on the system's paper size, in memory or as a file.
+// Printouts as one PDF document on the system's paper size, in memory or as a file.
 
 #include <string>
+#include <vector>
 
 #include "platform/print_job.h"
 
@@ -10,6 +11,11 @@ namespace platform {
 // The job's pages, and its answer key page when asked, drawn into a PDF; false with the reason
 // when it cannot be made.
 bool makePdf(const PrintJob& job, bool withKey, std::string& pdf, std::string& failure);
+
+// The pages of every job in order, then their answer keys when asked: a single key on a page of
+// its own, more up to four a page, two by two, where the jobs can share a page.
+bool makeSetPdf(const std::vector<PrintJob>& jobs, bool withKey, std::string& pdf,
+                std::string& failure);
 
 // The PDF replaces the file at path whole: a reader sees the old document or the new one.
 bool writePdfFile(const std::string& path, const PrintJob& job, bool withKey, std::string& failure);

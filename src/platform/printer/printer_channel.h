@@ -1,6 +1,7 @@
 #pragma once
 // Where printouts go, as MAZELOGRAF_PRINTER names it:
-//   a path ending in ".pdf" (any case)  each printout a PDF file that replaces the one before;
+//   a path ending in ".pdf" (any case)  a PDF file; without "%n" it holds the run's set of
+//                                       printouts (see ChannelPrinter);
 //   "lp:" or "lp:QUEUE"                 each printout a PDF job for the default CUPS destination
 //                                       or the queue named;
 //   "|command"                          each printout one job piped to the command, as text;

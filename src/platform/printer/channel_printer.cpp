@@ -1,0 +1,46 @@
+#include "platform/printer/channel_printer.h"
+
+#include "platform/printer/pdf_file.h"
+
+namespace platform {
+
+namespace {
+
+bool holdsARunSet(const PrinterChannel& channel) {
+  return channel.kind == PrinterKind::pdfFile &&
+         channel.destination.find("%n") == std::string::npos;
+}
+
+}  // namespace
+
+ChannelPrinter::ChannelPrinter() : channel_(printerChannelFromEnvironment()) {
+  if (!holdsARunSet(channel_)) return;
+  const bool withKey = channel_.answerKey != KeyChoice::off;
+  runSet_.emplace(channel_.destination, [withKey](const std::vector<PrintJob>& jobs,
+                                                  std::string& pdf, std::string& failure) {
+    return makeSetPdf(jobs, withKey, pdf, failure);
+  });
+}
+
+bool ChannelPrinter::print(const PrintJob& job, std::string& failure) {
+  const PrinterChannel target = lookedUpChannel(channel_);
+  const bool delivered =
+      runSet_ ? runSet_->write(&job, failure) : deliverPrintout(target, job, failure);
+  if (delivered) lastDestination_ = destinationText(target, job.puzzleNumber);
+  return delivered;
+}
+
+bool ChannelPrinter::hold(const PrintJob& job) {
+  if (!runSet_) return false;
+  runSet_->hold(job);
+  return true;
+}
+
+bool ChannelPrinter::deliverHeld(std::string& failure) {
+  if (!runSet_ || !runSet_->holds()) return true;
+  if (!runSet_->write(nullptr, failure)) return false;
+  lastDestination_ = destinationText(channel_, 0);
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+// A printout's file replaced whole, with the reason of a failure in words a user reads.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// False with "Cannot write PATH: why" when the file could not be replaced; it then stands as it
+// stood.
+bool replacePrintoutFile(const std::string& path, std::string_view content, std::string& failure);
+
+}  // namespace platform

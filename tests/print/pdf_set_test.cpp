@@ -1,0 +1,92 @@
+// Printer puzzles from the menu into one PDF file: the file holds every printout of the run with
+// the keys at the back, and a write that fails leaves the file and the number as they were.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/printer/channel_printer.h"
+#include "print/printer_puzzle.h"
+#include "sample_subjects.h"
+#include "storage/puzzle_numbers.h"
+#include "support/command_output.h"
+
+namespace {
+
+class PdfSetTest : public SampleSubjectsTest {
+ protected:
+  void TearDown() override {
+    platform::installPrinter(fake);
+    unsetenv("MAZELOGRAF_PRINTER");
+    SampleSubjectsTest::TearDown();
+  }
+  std::string text(const std::string& options = "") const {
+    return commandOutput("pdftotext " + options + " '" + path() + "' -");
+  }
+  std::string path() const { return dataFile("class.pdf").string(); }
+  int pages() const {
+    const std::string info = commandOutput("pdfinfo '" + path() + "'");
+    return std::stoi(info.substr(info.find("Pages:") + 6));
+  }
+};
+
+TEST_F(PdfSetTest, TwoPuzzlesFromTheMenuGoIntoTheFileWithBothKeysOnOnePage) {
+  setenv("MAZELOGRAF_PRINTER", path().c_str(), 1);
+  platform::ChannelPrinter printer;
+  platform::installPrinter(printer);
+  fake.pushKeys("E");
+  ASSERT_TRUE(run(runPrinterPuzzle));
+  EXPECT_EQ(pages(), 2);
+  fake.pushKeys("A");
+  ASSERT_TRUE(run(runPrinterPuzzle));
+  ASSERT_EQ(pages(), 3);
+  EXPECT_NE(text("-l 1").find("\nNr: 1\n"), std::string::npos);
+  EXPECT_NE(text("-f 2 -l 2").find("\nNr: 2\n"), std::string::npos);
+  const std::string keys = text("-f 3 -l 3");
+  EXPECT_NE(keys.find("MAZELOGRAF nr 1: answer key"), std::string::npos) << keys;
+  EXPECT_NE(keys.find("MAZELOGRAF nr 2: answer key"), std::string::npos) << keys;
+  EXPECT_EQ(printerPuzzleNumber, 3);
+}
+
+TEST_F(PdfSetTest, AWriteThatFailsLeavesTheFileAndTheNumber) {
+  setenv("MAZELOGRAF_PRINTER", path().c_str(), 1);
+  platform::ChannelPrinter printer;
+  platform::installPrinter(printer);
+  fake.pushKeys("E");
+  ASSERT_TRUE(run(runPrinterPuzzle));
+  const std::string before = readDataFile("class.pdf");
+  // A directory in the file's place makes the next write fail.
+  std::filesystem::rename(path(), dataFile("kept.pdf"));
+  std::filesystem::create_directory(path());
+  fake.pushKeys("A");
+  EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
+  EXPECT_NE(fake.screenText().find("class.pdf: it"), std::string::npos) << fake.screenText();
+  EXPECT_EQ(printerPuzzleNumber, 2);
+  std::filesystem::remove(path());
+  std::filesystem::rename(dataFile("kept.pdf"), path());
+  EXPECT_EQ(readDataFile("class.pdf"), before);
+}
+
+TEST_F(PdfSetTest, AFileThatAnotherRunReplacedRefusesTheNextPrintoutNamingIt) {
+  setenv("MAZELOGRAF_PRINTER", path().c_str(), 1);
+  platform::ChannelPrinter printer;
+  platform::installPrinter(printer);
+  fake.pushKeys("E");
+  ASSERT_TRUE(run(runPrinterPuzzle));
+  platform::ChannelPrinter otherRun;
+  platform::installPrinter(otherRun);
+  fake.pushKeys("A");
+  ASSERT_TRUE(run(runPrinterPuzzle));
+  const std::string theirs = readDataFile("class.pdf");
+  platform::installPrinter(printer);
+  fake.pushKeys("A");
+  EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
+  EXPECT_NE(fake.screenText().find("class.pdf was replaced by"), std::string::npos)
+      << fake.screenText();
+  EXPECT_EQ(readDataFile("class.pdf"), theirs);
+  EXPECT_EQ(printerPuzzleNumber, 3);
+}
+
+}  // namespace
