@@ -1,7 +1,7 @@
 # Reads the includes of every source file below SOURCE_DIR and fails, naming the file and the
 # include, where a folder includes one above its own layer or one that its layer does not declare;
 # it fails too where a layer declares one that none of its files include. A layer is a folder, a
-# folder inside another one (platform/terminal, platform/printer) a layer of its own.
+# folder inside another one (platform/files, platform/terminal ...) a layer of its own.
 # LAYERS names the list of layers, bottom first, a line each: "folder: dependency dependency".
 # Usage: cmake -DSOURCE_DIR=src -DLAYERS=layers.txt -P check_layers.cmake
 

@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/backend.h"
-#include "platform/fake_backend.h"
-#include "platform/reset.h"
+#include "fakes/fake_backend.h"
+#include "platform/startup/reset.h"
 #include "screen/reset.h"
 #include "settings/settings.h"
 

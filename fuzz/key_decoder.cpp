@@ -1,12 +1,12 @@
-#include "platform/key_decoder.h"
+#include "platform/keys/key_decoder.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/cp437.h"
+#include "platform/keys/console.h"
+#include "platform/text/cp437.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "config/configuration_menu.h"
 #include "config/dialog_support.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "screen/menu.h"
 #include "screen/windows.h"
 #include "storage/drive_path.h"

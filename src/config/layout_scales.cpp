@@ -1,7 +1,7 @@
 #include <string>
 
 #include "config/layout_settings.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "settings/settings.h"
 
 // The value right-aligned in two characters: a blank before values below 10.

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "config/dialog_support.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "screen/keys.h"
 #include "screen/menu.h"
 #include "screen/windows.h"

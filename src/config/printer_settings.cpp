@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "config/dialog_support.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
 #include "screen/menu.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/fixed_string.h"
+#include "platform/text/fixed_string.h"
 #include "storage/catalogue.h"
 
 inline constexpr int maxCellCount = 2000;  // the largest grid is 36 x 55 = 1980 cells

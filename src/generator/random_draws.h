@@ -1,7 +1,7 @@
 #pragma once
 // Every random draw of the generator goes through here, so that a test can script the draws.
 
-#include "platform/random.h"
+#include "platform/random/random.h"
 
 using DrawSource = int (*)(int n);
 // A whole number from 0 to n - 1; platform::randomBelow outside tests.

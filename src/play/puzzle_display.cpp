@@ -4,7 +4,7 @@
 #include <string>
 
 #include "generator/puzzle.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "play/find_words.h"
 #include "play/screen_puzzle.h"
 #include "screen/windows.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "generator/puzzle.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "play/find_words.h"
 #include "screen/keys.h"
 #include "screen/windows.h"

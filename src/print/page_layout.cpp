@@ -4,7 +4,7 @@
 #include <string>
 
 #include "generator/puzzle.h"
-#include "platform/backend.h"
+#include "platform/printout/printer.h"
 #include "print/answer_key.h"
 #include "print/grid_lines.h"
 #include "print/pdf_pages.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/fixed_string.h"
-#include "platform/print_job.h"
+#include "platform/printout/print_job.h"
+#include "platform/text/fixed_string.h"
 #include "print/printout_sheets.h"
 
 // The state of one printout, set up at the start of printPuzzle.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/cp437_text.h"
+#include "platform/text/cp437_text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "print/printer_failure.h"
 
-#include "platform/console.h"
-#include "platform/text_screen.h"
+#include "platform/keys/console.h"
+#include "platform/screen/text_screen.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"
 #include "screen/windows.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "generator/generate.h"
-#include "platform/backend.h"
-#include "platform/console.h"
-#include "platform/text_screen.h"
+#include "platform/keys/console.h"
+#include "platform/printout/printer.h"
+#include "platform/screen/text_screen.h"
 #include "print/page_layout.h"
 #include "print/printer_failure.h"
 #include "screen/impossible.h"

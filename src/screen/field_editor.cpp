@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/text_screen.h"
+#include "platform/keys/console.h"
+#include "platform/screen/text_screen.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"
 #include "screen/windows.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/fixed_string.h"
+#include "platform/text/fixed_string.h"
 
 using ControlString = FixedString<79>;
 using EditText = FixedString<79>;

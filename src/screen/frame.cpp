@@ -1,6 +1,6 @@
 #include <string>
 
-#include "platform/console.h"
+#include "platform/keys/console.h"
 #include "screen/windows.h"
 #include "settings/line_pieces.h"
 

@@ -1,6 +1,6 @@
 #include "screen/impossible.h"
 
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
 

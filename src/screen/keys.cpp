@@ -1,6 +1,6 @@
 #include "screen/keys.h"
 
-#include "platform/console.h"
+#include "platform/keys/console.h"
 #include "screen/screen_state.h"
 
 namespace {

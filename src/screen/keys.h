@@ -1,7 +1,7 @@
 #pragma once
 // The never-waiting key poll with its type-ahead log, and the alert beep.
 
-#include "platform/fixed_string.h"
+#include "platform/text/fixed_string.h"
 
 using KeyLog = FixedString<20>;
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "screen/keys.h"
 #include "settings/settings.h"
 

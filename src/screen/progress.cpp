@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 
 void showPlacedWords(int count) {
   if (count == 0) {

@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "platform/console.h"
-#include "platform/text_screen.h"
+#include "platform/keys/console.h"
+#include "platform/screen/text_screen.h"
 #include "screen/screen_state.h"
 
 using namespace platform;

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/fixed_string.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
+#include "platform/text/fixed_string.h"
 #include "settings/settings.h"
 
 using WindowText = FixedString<79>;

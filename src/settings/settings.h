@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/fixed_string.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
+#include "platform/text/fixed_string.h"
 
 using FramePiece = FixedString<4>;
 // Top-left, top-right, bottom-left, bottom-right, horizontal, vertical.

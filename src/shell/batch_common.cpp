@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "generator/generator_hooks.h"
-#include "platform/cp437_text.h"
+#include "platform/text/cp437_text.h"
 #include "shell/startup.h"
 #include "shell/wiring.h"
 #include "storage/disk_error.h"

@@ -10,7 +10,7 @@
 
 #include "generator/generate.h"
 #include "generator/puzzle.h"
-#include "platform/backend.h"
+#include "platform/printout/printer.h"
 #include "print/page_layout.h"
 #include "print/printer_puzzle.h"
 #include "settings/settings.h"

@@ -9,11 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/environment_check.h"
-#include "platform/files.h"
-#include "platform/headless_backend.h"
+#include "platform/files/files.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/keys/keyboard.h"
 #include "platform/printer/channel_printer.h"
+#include "platform/printout/printer.h"
+#include "platform/random/clock.h"
+#include "platform/screen/display.h"
+#include "platform/startup/environment_check.h"
 #include "platform/terminal/curses_backend.h"
 #include "shell/batch_common.h"
 #include "shell/batch_run.h"

@@ -1,7 +1,7 @@
 #include "shell/main_loop.h"
 
 #include "config/configuration_menu.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "play/screen_puzzle.h"
 #include "print/printer_puzzle.h"
 #include "screen/keys.h"

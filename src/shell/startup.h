@@ -2,7 +2,7 @@
 // The program from start to end: the start values of the global state, the start-up sequence,
 // the main loop and the closing sequence.
 
-#include "platform/fixed_string.h"
+#include "platform/text/fixed_string.h"
 
 // The drive and path the user chose, kept while the settings file of that directory is read.
 extern FixedString<5> savedDrive;

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "settings/settings.h"
 #include "shell/batch_common.h"
 #include "shell/batch_run.h"

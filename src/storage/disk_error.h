@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 // The condition of the last attempt on a data file; none on success.
 extern platform::IoCondition ioError;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "screen/field_editor.h"
 #include "screen/screen_state.h"
 #include "screen/windows.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/backend.h"
+#include "platform/files/data_files.h"
 #include "settings/settings.h"
 #include "storage/disk_error.h"
 

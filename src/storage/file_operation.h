@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/fixed_string.h"
+#include "platform/files/files.h"
+#include "platform/text/fixed_string.h"
 
 using DataFileName = FixedString<79>;
 

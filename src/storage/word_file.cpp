@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/backend.h"
+#include "platform/files/data_files.h"
 #include "settings/settings.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"

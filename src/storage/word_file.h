@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fixed_string.h"
+#include "platform/text/fixed_string.h"
 #include "storage/catalogue.h"
 
 struct WordEntry {

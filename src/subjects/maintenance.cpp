@@ -1,7 +1,7 @@
 #include "subjects/maintenance.h"
 
-#include "platform/backend.h"
-#include "platform/text_screen.h"
+#include "platform/files/data_files.h"
+#include "platform/screen/text_screen.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/fixed_string.h"
+#include "platform/text/fixed_string.h"
 
 using SubjectNameText = FixedString<8>;
 using SubjectDescriptionText = FixedString<30>;

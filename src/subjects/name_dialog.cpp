@@ -1,6 +1,6 @@
 #include <string>
 
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "screen/field_editor.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"

@@ -1,6 +1,6 @@
 #include "subjects/subject_screen.h"
 
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 

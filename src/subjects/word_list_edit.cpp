@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"
 #include "settings/line_pieces.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/fixed_string.h"
+#include "platform/text/fixed_string.h"
 
 using WordText = FixedString<19>;
 

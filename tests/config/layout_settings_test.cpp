@@ -3,8 +3,8 @@
 #include <string>
 
 #include "config_test.h"
-#include "platform/console.h"
-#include "platform/text_screen.h"
+#include "platform/keys/console.h"
+#include "platform/screen/text_screen.h"
 #include "screen/keys.h"
 #include "settings/settings.h"
 #include "storage/word_file.h"

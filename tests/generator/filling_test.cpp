@@ -5,7 +5,7 @@
 #include "generator/placement.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/word_file.h"

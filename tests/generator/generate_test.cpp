@@ -8,8 +8,8 @@
 
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
-#include "platform/random.h"
-#include "platform/text_screen.h"
+#include "platform/random/random.h"
+#include "platform/screen/text_screen.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/word_file.h"

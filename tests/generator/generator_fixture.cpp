@@ -7,7 +7,7 @@
 #include "generator/generator_hooks.h"
 #include "generator/random_draws.h"
 #include "generator/reset.h"
-#include "platform/random.h"
+#include "platform/random/random.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"

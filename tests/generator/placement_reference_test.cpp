@@ -10,7 +10,7 @@
 #include "generator/puzzle.h"
 #include "generator/random_draws.h"
 #include "generator_fixture.h"
-#include "platform/random.h"
+#include "platform/random/random.h"
 #include "storage/word_file.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "generator/generator_hooks.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "screen/progress.h"
 
 namespace {

@@ -21,6 +21,7 @@ set(expected
     "high/b.cpp: #include \"low/a.h\": high does not declare low"
     "mid/m.cpp: #include \"low/inner/i.h\": mid does not declare low/inner"
     "stray/s.h: the folder stray is no declared layer"
+    "low/loose/l.h: the folder low/loose is no declared layer"
     "top: declares low, but none of its files include it")
 foreach(fault IN LISTS expected)
   string(FIND "${output}" "${fault}" at)

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/console.h"
+#include "platform/keys/console.h"
 #include "play/screen_puzzle.h"
 #include "play_fixture.h"
 #include "screen/windows.h"

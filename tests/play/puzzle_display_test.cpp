@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "play/screen_puzzle.h"
 #include "play_fixture.h"
 #include "screen/windows.h"

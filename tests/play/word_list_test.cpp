@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/console.h"
+#include "platform/keys/console.h"
 #include "play_fixture.h"
 #include "screen/screen_state.h"
 #include "screen/windows.h"

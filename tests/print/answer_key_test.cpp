@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "fakes/recording_canvas.h"
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
-#include "platform/random.h"
-#include "platform/recording_canvas.h"
+#include "platform/random/random.h"
 #include "print/printer_puzzle.h"
 #include "sample_subjects.h"
 #include "settings/settings.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
+#include "fakes/recording_canvas.h"
 #include "layout_fixture.h"
-#include "platform/recording_canvas.h"
 #include "print/page_layout.h"
 #include "settings/settings.h"
 

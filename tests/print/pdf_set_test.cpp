@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/printer/channel_printer.h"
+#include "platform/printout/printer.h"
 #include "print/printer_puzzle.h"
 #include "sample_subjects.h"
 #include "storage/puzzle_numbers.h"

@@ -6,7 +6,7 @@
 
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "print/printer_failure.h"
 #include "sample_subjects.h"
 #include "screen/screen_state.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/text_screen.h"
+#include "platform/screen/text_screen.h"
 #include "screen/screen_state.h"
 #include "settings/settings.h"
 #include "support/screen_test.h"

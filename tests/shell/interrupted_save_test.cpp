@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "program_test.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"

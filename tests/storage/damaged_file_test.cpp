@@ -1,7 +1,7 @@
 // A file that was read but not understood, or not read at all, is kept as a .BAK beside it before
 // the program first replaces it, so that no save destroys what the user may still want.
 
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/setup_file.h"

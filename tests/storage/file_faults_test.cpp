@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/fake_files.h"
+#include "fakes/fake_files.h"
+#include "platform/files/data_files.h"
 #include "screen/windows.h"
 #include "storage_test.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/fake_backend.h"
+#include "fakes/fake_backend.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/reset.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/keys/keyboard.h"
 #include "support/screen_test.h"
 
 // Hands its keys to the program one at a time, and only once the program has polled in vain for

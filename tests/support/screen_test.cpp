@@ -8,8 +8,8 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/random.h"
-#include "platform/reset.h"
+#include "platform/random/random.h"
+#include "platform/startup/reset.h"
 #include "screen/reset.h"
 #include "settings/settings.h"
 #include "support/temporary_directory.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/fake_backend.h"
+#include "fakes/fake_backend.h"
 
 class ScreenTest : public ::testing::Test {
  protected:

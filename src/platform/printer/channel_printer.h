@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/print_job.h"
-#include "platform/printer.h"
 #include "platform/printer/printer_channel.h"
 #include "platform/printer/run_set_file.h"
+#include "platform/printout/print_job.h"
+#include "platform/printout/printer.h"
 
 namespace platform {
 

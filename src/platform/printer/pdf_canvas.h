@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/page_canvas.h"
+#include "platform/printout/page_canvas.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/print_job.h"
+#include "platform/printout/print_job.h"
 
 namespace platform {
 

@@ -10,12 +10,12 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/cp437_text.h"
-#include "platform/environment_check.h"
+#include "platform/files/environment_value.h"
+#include "platform/files/write_all.h"
 #include "platform/printer/cups_queue.h"
 #include "platform/printer/pdf_file.h"
 #include "platform/printer/printer_command.h"
-#include "platform/write_all.h"
+#include "platform/text/cp437_text.h"
 
 namespace platform {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/print_job.h"
+#include "platform/printout/print_job.h"
 
 namespace platform {
 

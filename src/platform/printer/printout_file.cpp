@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "platform/printer/printout_file.h"
 
 namespace platform {

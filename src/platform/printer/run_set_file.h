@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/print_job.h"
+#include "platform/printout/print_job.h"
 
 namespace platform {
 

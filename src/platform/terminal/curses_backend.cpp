@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/cp437_text.h"
-#include "platform/key_decoder.h"
+#include "platform/keys/key_decoder.h"
 #include "platform/terminal/extra_keys.h"
 #include "platform/terminal/terminal_controls.h"
 #include "platform/terminal/terminal_session.h"
+#include "platform/text/cp437.h"
+#include "platform/text/cp437_text.h"
 
 namespace platform {
 

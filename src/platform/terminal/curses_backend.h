@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/display.h"
-#include "platform/keyboard.h"
-#include "platform/shown_screen.h"
-#include "platform/terminal_cells.h"
-#include "platform/terminal_output.h"
+#include "platform/keys/keyboard.h"
+#include "platform/screen/display.h"
+#include "platform/screen/shown_screen.h"
+#include "platform/screen/terminal_cells.h"
+#include "platform/screen/terminal_output.h"
 
 namespace platform {
 

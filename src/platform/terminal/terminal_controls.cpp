@@ -8,7 +8,7 @@
 #include <cwchar>
 #include <string>
 
-#include "platform/cp437.h"
+#include "platform/text/cp437.h"
 
 namespace platform {
 

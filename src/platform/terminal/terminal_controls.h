@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "platform/terminal_cells.h"
-#include "platform/terminal_output.h"
+#include "platform/screen/terminal_cells.h"
+#include "platform/screen/terminal_output.h"
 
 namespace platform {
 

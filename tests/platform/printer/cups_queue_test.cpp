@@ -11,7 +11,7 @@
 
 #include "platform/printer/printer_channel.h"
 #include "support/private_print_server.h"
-#include "temporary_drive.h"
+#include "support/temporary_drive.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "support/closed_port.h"
 #include "support/command_output.h"
-#include "temporary_drive.h"
+#include "support/temporary_drive.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "temporary_drive.h"
+#include "support/temporary_drive.h"
 
 namespace {
 

@@ -1,0 +1,26 @@
+#pragma once
+// The display and keyboard of a run without a terminal: the screen memory is kept but shown
+// nowhere, there is no keyboard, and the end's message goes to standard error.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/keys/keyboard.h"
+#include "platform/screen/display.h"
+
+namespace platform {
+
+class HeadlessBackend final : public Display, public Keyboard {
+ public:
+  void present(const ScreenImage&) override {}
+  // Nobody is there to answer: a wait for a key ends the run with exit code 1.
+  std::optional<KeyPress> readKey(int timeoutMs) override;
+  void discardTypedKeys() override {}
+  void bell() override {}
+  bool monochrome() const override { return true; }
+  void setCursorShape(int, int) override {}
+  [[noreturn]] void endProgram(int exitCode, std::string_view message) override;
+};
+
+}  // namespace platform

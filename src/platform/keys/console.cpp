@@ -1,0 +1,106 @@
+#include "platform/keys/console.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/keys/keyboard.h"
+#include "platform/screen/display.h"
+
+namespace platform {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// A loop that has polled in vain for this long, with nothing drawn in between, is waiting for a
+// key; from then on each of its polls may sleep a little, so that waiting costs no processor time.
+// A waiting loop that draws between its polls is at work and does not sleep.
+constexpr auto idleAfter = std::chrono::milliseconds(5);
+// A key ends the sleep at once, so its length only sets how often a waiting program wakes.
+constexpr int idlePollMilliseconds = 20;
+
+struct KeyboardState {
+  std::optional<std::uint8_t> pendingScanCode;
+  // When the current run of empty polls without screen output began.
+  std::optional<SteadyClock::time_point> idleSince;
+  // The memory as last presented: windows restore the screen by copying it back whole, which
+  // the write count does not see.
+  std::optional<ScreenImage> presented;
+};
+
+KeyboardState keyboard;
+
+// True when the screen had changed since it was last presented.
+bool presentIfChanged() {
+  if (keyboard.presented == screenMemory()) return false;
+  installedDisplay().present(screenMemory());
+  keyboard.presented = screenMemory();
+  return true;
+}
+
+std::uint8_t deliver(const KeyPress& key) {
+  if (!key.extended) return key.code;
+  keyboard.pendingScanCode = key.code;
+  return 0;
+}
+
+enum class Poll { ofWaitingLoop, typeAhead };
+
+std::uint8_t consoleInput(Poll poll) {
+  if (keyboard.pendingScanCode) {
+    const std::uint8_t code = *keyboard.pendingScanCode;
+    keyboard.pendingScanCode.reset();
+    return code;
+  }
+  if (presentIfChanged()) keyboard.idleSince.reset();
+  const bool idle = poll == Poll::ofWaitingLoop && keyboard.idleSince &&
+                    SteadyClock::now() - *keyboard.idleSince >= idleAfter;
+  const std::optional<KeyPress> key = installedKeyboard().readKey(idle ? idlePollMilliseconds : 0);
+  if (key || poll == Poll::typeAhead) {
+    keyboard.idleSince.reset();  // a key, or work going on: the program is not idle
+    return key ? deliver(*key) : 0;
+  }
+  if (!keyboard.idleSince) keyboard.idleSince = SteadyClock::now();
+  return 0;
+}
+
+}  // namespace
+
+std::uint8_t directConsoleInput() { return consoleInput(Poll::ofWaitingLoop); }
+
+std::uint8_t typeAheadConsoleInput() { return consoleInput(Poll::typeAhead); }
+
+std::uint8_t readKeyBlocking() {
+  if (keyboard.pendingScanCode) return directConsoleInput();
+  presentIfChanged();
+  const std::optional<KeyPress> key = installedKeyboard().readKey(-1);
+  keyboard.idleSince.reset();
+  return key ? deliver(*key) : 0;
+}
+
+void presentScreen() {
+  if (presentIfChanged()) keyboard.idleSince.reset();
+}
+
+void ringBell() { installedDisplay().bell(); }
+
+bool isMonochromeScreen() { return installedDisplay().monochrome(); }
+
+void setCursorShape(int startLine, int endLine) {
+  installedDisplay().setCursorShape(startLine, endLine);
+}
+
+void endProgram(int exitCode, std::string_view message) {
+  presentIfChanged();
+  installedDisplay().endProgram(exitCode, message);
+  std::abort();  // a display that returned from ending the program
+}
+
+void discardTypedKeys() {
+  keyboard.pendingScanCode.reset();
+  installedKeyboard().discardTypedKeys();
+}
+
+void resetKeyboard() { keyboard = KeyboardState{}; }
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+#include "platform/keys/key_decoder.h"
+
+#include <array>
+#include <cstdint>
+
+#include "platform/keys/console.h"
+#include "platform/text/cp437.h"
+
+namespace platform {
+
+namespace {
+
+constexpr char32_t carriageReturn = 13;
+constexpr char32_t lineFeed = 10;
+constexpr char32_t backspace = 8;
+constexpr char32_t deleteCharacter = 127;
+
+struct NamedKey {
+  std::string_view name;
+  KeyPress key;
+};
+
+constexpr KeyPress extendedKey(std::uint8_t scanCode) { return {scanCode, true}; }
+
+// The keypad names (KEY_A1 and so on) are what some terminals send for the keypad's own
+// Home, PgUp, End and PgDn keys. Descriptions of VT terminals give the sequences that terminals
+// send today for Home and End to the Find and Select keys, which stood in their place.
+constexpr std::array<NamedKey, 34> namedKeys{{
+    {"KEY_BACKSPACE", {8, false}},
+    {"KEY_ENTER", {13, false}},
+    {"KEY_UP", extendedKey(scan::up)},
+    {"KEY_DOWN", extendedKey(scan::down)},
+    {"KEY_LEFT", extendedKey(scan::left)},
+    {"KEY_RIGHT", extendedKey(scan::right)},
+    {"KEY_HOME", extendedKey(scan::home)},
+    {"KEY_END", extendedKey(scan::end)},
+    {"KEY_PPAGE", extendedKey(scan::pageUp)},
+    {"KEY_NPAGE", extendedKey(scan::pageDown)},
+    {"KEY_IC", extendedKey(scan::insert)},
+    {"KEY_DC", extendedKey(scan::del)},
+    {"KEY_A1", extendedKey(scan::home)},
+    {"KEY_A3", extendedKey(scan::pageUp)},
+    {"KEY_C1", extendedKey(scan::end)},
+    {"KEY_C3", extendedKey(scan::pageDown)},
+    {"KEY_FIND", extendedKey(scan::home)},
+    {"KEY_SELECT", extendedKey(scan::end)},
+    {"KEY_F(1)", extendedKey(59)},
+    {"KEY_F(2)", extendedKey(60)},
+    {"KEY_F(3)", extendedKey(61)},
+    {"KEY_F(4)", extendedKey(62)},
+    {"KEY_F(5)", extendedKey(63)},
+    {"KEY_F(6)", extendedKey(64)},
+    {"KEY_F(7)", extendedKey(65)},
+    {"KEY_F(8)", extendedKey(66)},
+    {"KEY_F(9)", extendedKey(67)},
+    {"KEY_F(10)", extendedKey(68)},
+    {"kHOM5", extendedKey(scan::ctrlHome)},
+    {"kEND5", extendedKey(scan::ctrlEnd)},
+    {"kPRV5", extendedKey(scan::ctrlPageUp)},
+    {"kNXT5", extendedKey(scan::ctrlPageDown)},
+    {"kLFT5", extendedKey(scan::ctrlLeft)},
+    {"kRIT5", extendedKey(scan::ctrlRight)},
+}};
+
+}  // namespace
+
+std::optional<KeyPress> decodeTypedCharacter(char32_t character) {
+  // Terminals send either line end for Enter, and either backspace code for Backspace.
+  if (character == carriageReturn || character == lineFeed) return KeyPress{13, false};
+  if (character == backspace || character == deleteCharacter) return KeyPress{8, false};
+  // Code 0 would read as the first half of a function key.
+  if (character == 0) return std::nullopt;
+  if (character < 128) return KeyPress{static_cast<std::uint8_t>(character), false};
+  // Beyond ASCII only the upper half of the code page holds typed characters; a picture
+  // character of the lower half would act as a control key.
+  const int code = unicodeToCp437(character);
+  if (code < 128) return std::nullopt;
+  return KeyPress{static_cast<std::uint8_t>(code), false};
+}
+
+std::optional<KeyPress> decodeFunctionKey(std::string_view keyName) {
+  for (const NamedKey& named : namedKeys) {
+    if (named.name == keyName) return named.key;
+  }
+  return std::nullopt;
+}
+
+EscapeSequence classifyAfterEscape(std::u32string_view following) {
+  if (following.empty()) return EscapeSequence::incomplete;
+  const auto isFinal = [](char32_t c) { return c >= 0x40 && c <= 0x7E; };
+  if (following.front() == U'O') {
+    if (following.size() == 1) return EscapeSequence::incomplete;
+    return following.size() == 2 && isFinal(following[1]) ? EscapeSequence::complete
+                                                          : EscapeSequence::none;
+  }
+  if (following.front() != U'[') return EscapeSequence::none;
+  for (std::size_t i = 1; i < following.size(); ++i) {
+    const char32_t c = following[i];
+    if (isFinal(c))
+      return i + 1 == following.size() ? EscapeSequence::complete : EscapeSequence::none;
+    if (c < 0x20 || c > 0x3F) return EscapeSequence::none;  // neither parameter nor intermediate
+  }
+  return EscapeSequence::incomplete;
+}
+
+}  // namespace platform

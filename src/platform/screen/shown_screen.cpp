@@ -1,0 +1,21 @@
+#include "platform/screen/shown_screen.h"
+
+namespace platform {
+
+std::vector<CellPosition> ShownScreen::changedCells(const ScreenImage& wanted) {
+  std::vector<CellPosition> changed;
+  for (int row = 0; row < screenRowCount; ++row) {
+    for (int column = 0; column < screenColumnCount; ++column) {
+      const int offset = (row * screenColumnCount + column) * 2;
+      if (known_ && shown_[offset] == wanted[offset] && shown_[offset + 1] == wanted[offset + 1]) {
+        continue;
+      }
+      changed.push_back({column, row});
+    }
+  }
+  shown_ = wanted;
+  known_ = true;
+  return changed;
+}
+
+}  // namespace platform

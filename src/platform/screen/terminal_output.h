@@ -1,0 +1,83 @@
+#pragma once
+// The bytes that bring a terminal up to date with the cells of the screen memory that changed:
+// the cursor taken the shortest way from cell to cell, and only the attributes that differ from
+// those already on. Knows the terminal only by its control strings, so it is tested without one.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/screen/shown_screen.h"
+#include "platform/screen/terminal_cells.h"
+#include "platform/screen/text_screen.h"
+
+namespace platform {
+
+// The controls of a terminal description, filled in where they take numbers; an empty string
+// (or an empty function) where the terminal lacks the control.
+struct TerminalControls {
+  std::string normal;  // every attribute off, the standard colours
+  std::string bold, blink, reverse;
+  std::string alternateOn, alternateOff;   // the line-drawing character set
+  std::string left;                        // one column to the left
+  std::string clear;                       // clears the terminal and puts the cursor top left
+  bool clearTakesBackground = false;       // cleared cells take the background colour on
+  std::array<std::string, 16> foreground;  // by curses colour number
+  std::array<std::string, 8> background;
+  std::function<std::string(int row, int column)> moveTo;  // from 0
+  std::function<std::string(int column)> moveToColumn;
+  std::function<std::string(int count)> erase;  // blanks from the cursor on, which stays
+};
+
+// How a code page 437 character reaches the terminal: its bytes, whether they are in the
+// line-drawing set, and the columns they take.
+struct Glyph {
+  std::string bytes;
+  bool alternate = false;
+  int width = 1;
+};
+
+class TerminalOutput {
+ public:
+  TerminalOutput(TerminalControls controls, std::array<Glyph, 256> glyphs, ColourDepth depth);
+
+  // Clears the terminal to blanks of the attribute byte, where clearing can give their look; false
+  // (and nothing written) where it cannot.
+  bool clear(std::uint8_t attribute, std::string& out);
+  // Draws the cells (in reading order) as the screen memory has them; ends with every attribute
+  // off, so that the terminal is in its normal state between updates.
+  std::string draw(const ScreenImage& screen, const std::vector<CellPosition>& cells);
+  // Something else wrote to the terminal: where its cursor stands and which attributes are on is
+  // no longer known.
+  void forget();
+
+ private:
+  // The attributes a cell is written in.
+  struct Look {
+    CellStyle style;
+    bool alternate = false;
+    friend bool operator==(const Look&, const Look&) = default;
+  };
+
+  bool clearable(const Look& look) const;
+  Look lookOf(const ScreenImage& screen, CellPosition cell) const;
+  int blankRun(const ScreenImage& screen, const std::vector<CellPosition>& cells,
+               std::size_t from) const;
+  bool erasedCheaper(const ScreenImage& screen, CellPosition first, int count) const;
+  const Glyph& glyphOf(const ScreenImage& screen, CellPosition cell) const;
+  void moveTo(const ScreenImage& screen, CellPosition cell, std::string& out);
+  std::string rewriteUpTo(const ScreenImage& screen, CellPosition cell) const;
+  void changeLook(const Look& wanted, std::string& out);
+  void write(const ScreenImage& screen, CellPosition cell, std::string& out);
+
+  TerminalControls controls_;
+  std::array<Glyph, 256> glyphs_;
+  ColourDepth depth_;
+  Look look_{};
+  bool lookKnown_ = false;
+  CellPosition cursor_{};
+  bool cursorKnown_ = false;
+};
+
+}  // namespace platform

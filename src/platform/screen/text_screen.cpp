@@ -1,0 +1,178 @@
+#include "platform/screen/text_screen.h"
+
+#include <algorithm>
+
+#include "platform/screen/display.h"
+
+namespace platform {
+namespace {
+
+struct TextScreenState {
+  ScreenImage memory{};
+  ScreenRegion region;
+  int column = 1;  // absolute
+  int row = 1;
+  std::uint8_t attribute = 0x07;
+};
+
+TextScreenState& state() {
+  static TextScreenState s = [] {
+    TextScreenState fresh;
+    for (int i = 0; i < screenByteCount; i += 2) {
+      fresh.memory[i] = ' ';
+      fresh.memory[i + 1] = 0x07;
+    }
+    return fresh;
+  }();
+  return s;
+}
+
+int offsetOf(int column, int row) { return ((row - 1) * screenColumnCount + (column - 1)) * 2; }
+
+void putCell(int column, int row, std::uint8_t c, std::uint8_t attribute) {
+  auto& s = state();
+  const int at = offsetOf(column, row);
+  s.memory[at] = c;
+  s.memory[at + 1] = attribute;
+}
+
+void blankRow(int row) {
+  auto& s = state();
+  for (int c = s.region.left; c <= s.region.right; ++c) putCell(c, row, ' ', s.attribute);
+}
+
+void copyRow(int fromRow, int toRow) {
+  auto& s = state();
+  const int width = (s.region.right - s.region.left + 1) * 2;
+  std::copy_n(s.memory.begin() + offsetOf(s.region.left, fromRow), width,
+              s.memory.begin() + offsetOf(s.region.left, toRow));
+}
+
+void scrollUp() {
+  auto& s = state();
+  for (int r = s.region.top; r < s.region.bottom; ++r) copyRow(r + 1, r);
+  blankRow(s.region.bottom);
+}
+
+void lineFeed() {
+  auto& s = state();
+  if (s.row < s.region.bottom) {
+    ++s.row;
+  } else {
+    scrollUp();
+  }
+}
+
+}  // namespace
+
+ScreenImage& screenMemory() { return state().memory; }
+
+void setRegion(int left, int top, int right, int bottom) {
+  const bool fits = left >= 1 && top >= 1 && right <= screenColumnCount && bottom <= screenRowCount;
+  if (!fits || left > right || top > bottom) return;
+  auto& s = state();
+  s.region = {left, top, right, bottom};
+  s.column = left;
+  s.row = top;
+}
+
+ScreenRegion activeRegion() { return state().region; }
+
+void clearRegion() {
+  auto& s = state();
+  for (int r = s.region.top; r <= s.region.bottom; ++r) blankRow(r);
+  s.column = s.region.left;
+  s.row = s.region.top;
+}
+
+void gotoXY(int column, int row) {
+  auto& s = state();
+  const int x = s.region.left + column - 1;
+  const int y = s.region.top + row - 1;
+  if (column < 1 || row < 1 || x > s.region.right || y > s.region.bottom) return;
+  s.column = x;
+  s.row = y;
+}
+
+int cursorColumn() { return state().column - state().region.left + 1; }
+int cursorRow() { return state().row - state().region.top + 1; }
+int cursorScreenColumn() { return state().column; }
+int cursorScreenRow() { return state().row; }
+
+void writeChar(char ch) {
+  auto& s = state();
+  const auto c = static_cast<std::uint8_t>(ch);
+  switch (c) {
+    case 7:
+      installedDisplay().bell();
+      return;
+    case 8:
+      if (s.column > s.region.left) --s.column;
+      return;
+    case 10:
+      lineFeed();
+      return;
+    case 13:
+      s.column = s.region.left;
+      return;
+    default:
+      break;
+  }
+  putCell(s.column, s.row, c, s.attribute);
+  if (++s.column > s.region.right) {
+    s.column = s.region.left;
+    lineFeed();
+  }
+}
+
+void writeText(std::string_view text) {
+  for (char c : text) writeChar(c);
+}
+
+void writeAt(int column, int row, std::string_view text) {
+  gotoXY(column, row);
+  writeText(text);
+}
+
+void writeLine(std::string_view text) {
+  writeText(text);
+  writeText("\r\n");
+}
+
+void insertLine() {
+  auto& s = state();
+  for (int r = s.region.bottom; r > s.region.top; --r) copyRow(r - 1, r);
+  blankRow(s.region.top);
+}
+
+void setForeground(int colour) {
+  auto& s = state();
+  s.attribute = static_cast<std::uint8_t>((s.attribute & 0x70) | (colour & 0x0F) | (colour & 0x80));
+}
+
+void setBackground(int colour) {
+  auto& s = state();
+  s.attribute = static_cast<std::uint8_t>((s.attribute & 0x8F) | ((colour & 0x07) << 4));
+}
+
+std::uint8_t textAttribute() { return state().attribute; }
+void setTextAttribute(std::uint8_t attribute) { state().attribute = attribute; }
+
+std::uint8_t charAt(int screenColumn, int screenRow) {
+  return state().memory[offsetOf(screenColumn, screenRow)];
+}
+
+std::uint8_t attributeAt(int screenColumn, int screenRow) {
+  return state().memory[offsetOf(screenColumn, screenRow) + 1];
+}
+
+void resetTextScreen() {
+  auto& s = state();
+  s.region = {};
+  s.column = 1;
+  s.row = 1;
+  s.attribute = 0x07;
+  clearRegion();
+}
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#include "fakes/fake_backend.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/text/cp437.h"
+
+namespace platform {
+namespace {
+
+int offsetOf(int column, int row) { return ((row - 1) * screenColumnCount + (column - 1)) * 2; }
+
+template <class CharacterAt>
+std::string textOf(CharacterAt characterAt, int column, int row, int length) {
+  std::string out;
+  for (int c = column; c < column + length && c <= screenColumnCount; ++c) {
+    out += cp437ToUtf8(characterAt(c, row));
+  }
+  return out;
+}
+
+template <class CharacterAt>
+std::string screenTextOf(CharacterAt characterAt) {
+  std::string out;
+  for (int row = 1; row <= screenRowCount; ++row) {
+    out += textOf(characterAt, 1, row, screenColumnCount);
+    if (row < screenRowCount) out += '\n';
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string FakeDisplay::presentedText() const {
+  return screenTextOf([this](int c, int r) { return presented[offsetOf(c, r)]; });
+}
+
+std::uint8_t FakeDisplay::presentedAttributeAt(int column, int row) const {
+  return presented[offsetOf(column, row) + 1];
+}
+
+void FakeDisplay::present(const ScreenImage& screen) {
+  presented = screen;
+  ++presentCount;
+}
+
+void FakeDisplay::setCursorShape(int startLine, int endLine) {
+  cursorStartLine = startLine;
+  cursorEndLine = endLine;
+}
+
+void FakeDisplay::endProgram(int exitCode, std::string_view message) {
+  throw RunEnded{exitCode, std::string(message), false};
+}
+
+void FakeKeyboard::pushKeys(std::string_view keys) {
+  for (char c : keys) pushKey(static_cast<std::uint8_t>(c));
+}
+
+void FakeKeyboard::pushKey(std::uint8_t code) { script_.push_back({code, false}); }
+
+void FakeKeyboard::pushExtended(std::uint8_t scanCode) { script_.push_back({scanCode, true}); }
+
+void FakeKeyboard::typeAhead(std::string_view keys) {
+  for (char c : keys) typedAhead_.push_back({static_cast<std::uint8_t>(c), false});
+}
+
+std::optional<KeyPress> FakeKeyboard::readKey(int timeoutMs) {
+  lastReadTimeoutMs = timeoutMs;
+  longestReadTimeoutMs = std::max(longestReadTimeoutMs, timeoutMs);
+  if (readStallMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(readStallMs));
+  if (!typedAhead_.empty()) {
+    const KeyPress key = typedAhead_.front();
+    typedAhead_.pop_front();
+    return key;
+  }
+  if (!script_.empty()) {
+    const KeyPress key = script_.front();
+    script_.pop_front();
+    emptyPolls_ = 0;
+    return key;
+  }
+  if (timeoutMs < 0 || ++emptyPolls_ > emptyPollLimit) {
+    emptyPolls_ = 0;
+    throw RunEnded{0, "", true};
+  }
+  return std::nullopt;
+}
+
+bool FakePrinter::print(const PrintJob& job, std::string& failure) {
+  if (printerFails) {
+    failure = failureReason;
+    return false;
+  }
+  printed.append(job.text);
+  printedKeys.append(job.keyText);
+  job.drawPages(pages);
+  job.drawKeyPage(pages);
+  return true;
+}
+
+bool FakeBackend::print(const PrintJob& job, std::string& failure) {
+  typeAhead(typedWhilePrinting);
+  return FakePrinter::print(job, failure);
+}
+
+std::string FakeBackend::textAt(int column, int row, int length) const {
+  return textOf(charAt, column, row, length);
+}
+
+std::string FakeBackend::rowText(int row) const { return textAt(1, row, screenColumnCount); }
+
+std::string FakeBackend::screenText() const { return screenTextOf(charAt); }
+
+std::uint8_t FakeBackend::attributeAt(int column, int row) const {
+  return platform::attributeAt(column, row);
+}
+
+}  // namespace platform

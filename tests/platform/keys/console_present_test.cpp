@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include "platform/keys/console.h"
+#include "platform/screen/text_screen.h"
+#include "support/screen_test.h"
+
+namespace {
+
+class ConsolePresentTest : public ScreenTest {};
+
+// Closing a window copies the saved screen back whole; the terminal must show that too.
+TEST_F(ConsolePresentTest, AScreenCopiedBackWholeIsPresentedBeforeTheNextRead) {
+  const platform::ScreenImage before = platform::screenMemory();
+  platform::writeText("dialog");
+  fake.pushKeys("ab");
+  platform::directConsoleInput();
+  const int presents = fake.presentCount;
+  platform::screenMemory() = before;
+  platform::directConsoleInput();
+  EXPECT_EQ(fake.presentCount, presents + 1);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "platform/screen/terminal_output.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::CellPosition;
+using platform::ColourDepth;
+using platform::ScreenImage;
+using platform::TerminalOutput;
+
+// Readable controls: a move by address costs more than one to a column, which costs more than a
+// step left.
+platform::TerminalControls readableControls(bool clearTakesBackground = true) {
+  platform::TerminalControls controls;
+  controls.normal = "<n>";
+  controls.bold = "<b>";
+  controls.blink = "<k>";
+  controls.reverse = "<r>";
+  controls.alternateOn = "<a>";
+  controls.alternateOff = "</a>";
+  controls.left = "<l>";
+  controls.clear = "<c>";
+  controls.clearTakesBackground = clearTakesBackground;
+  for (int colour = 0; colour < 16; ++colour) {
+    controls.foreground[static_cast<std::size_t>(colour)] = "<f" + std::to_string(colour) + ">";
+  }
+  for (int colour = 0; colour < 8; ++colour) {
+    controls.background[static_cast<std::size_t>(colour)] = "<g" + std::to_string(colour) + ">";
+  }
+  controls.moveTo = [](int row, int column) {
+    return "<move " + std::to_string(row) + "," + std::to_string(column) + ">";
+  };
+  controls.moveToColumn = [](int column) { return "<col " + std::to_string(column) + ">"; };
+  controls.erase = [](int count) { return "<e" + std::to_string(count) + ">"; };
+  return controls;
+}
+
+// Characters as themselves; the single line as the line-drawing 'q'; the smiley two columns wide.
+std::array<platform::Glyph, 256> readableGlyphs() {
+  std::array<platform::Glyph, 256> glyphs;
+  for (int code = 0; code < 256; ++code) {
+    glyphs[static_cast<std::size_t>(code)] = {std::string(1, static_cast<char>(code)), false, 1};
+  }
+  glyphs[0xC4] = {"q", true, 1};
+  glyphs[0x01] = {"@@", false, 2};
+  return glyphs;
+}
+
+constexpr std::uint8_t text = 0x18;    // dark grey on blue: curses colours 8 and 4
+constexpr std::uint8_t marked = 0x87;  // blinking light grey on black: 7 and 0
+constexpr std::uint8_t blank = 0x07;   // light grey on black
+
+class TerminalOutputTest : public testing::Test {
+ protected:
+  TerminalOutput output{readableControls(), readableGlyphs(), ColourDepth::sixteenColours};
+  ScreenImage screen{};
+
+  void put(int column, int row, std::string_view characters, std::uint8_t attribute) {
+    for (char c : characters) {
+      const auto offset =
+          static_cast<std::size_t>((row * platform::screenColumnCount + column) * 2);
+      screen[offset] = static_cast<std::uint8_t>(c);
+      screen[offset + 1] = attribute;
+      ++column;
+    }
+  }
+  std::string draw(const std::vector<CellPosition>& cells) { return output.draw(screen, cells); }
+};
+
+// A row of the grid, "A B C" from column 10, the cursor (marked) moving right over the letters.
+TEST_F(TerminalOutputTest, ACursorMoveStepsBackAndWritesTheCellBetweenAgain) {
+  put(10, 5, "A B C", text);
+  put(10, 5, "A", marked);
+  draw({{10, 5}, {11, 5}, {12, 5}, {13, 5}, {14, 5}});
+  put(10, 5, "A", text);
+  put(12, 5, "B", marked);
+  EXPECT_EQ(draw({{10, 5}, {12, 5}}), "<col 10><f8><g4>A <k><f7><g0>B<n>");
+  put(12, 5, "B", text);
+  put(14, 5, "C", marked);
+  EXPECT_EQ(draw({{12, 5}, {14, 5}}), "<l><f8><g4>B <k><f7><g0>C<n>");
+}
+
+struct LookCase {
+  const char* what;
+  std::vector<std::uint8_t> attributes;  // of the cells from column 0 on, drawn in one go
+  std::string characters;
+  std::string expected;
+};
+
+TEST_F(TerminalOutputTest, OnlyTheAttributesThatDifferAreSent) {
+  const LookCase cases[] = {
+      {"one look for a run", {text, text, text}, "abc", "<n><f8><g4>abc<n>"},
+      {"a colour changes alone", {text, 0x1E}, "ab", "<n><f8><g4>a<f11>b<n>"},
+      {"blink goes off with all the others",
+       {marked, text},
+       "ab",
+       "<n><k><f7><g0>a<n><f8><g4>b<n>"},
+      {"line pieces in their own set",
+       {blank, blank, blank},
+       "\xC4\xC4x",
+       "<n><f7><g0><a>qq</a>x<n>"},
+      {"the set is left before all goes off", {blank}, "\xC4", "<n><f7><g0><a>q</a><n>"},
+  };
+  for (const LookCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    output.forget();
+    std::vector<CellPosition> cells;
+    for (std::size_t i = 0; i < c.characters.size(); ++i) {
+      put(static_cast<int>(i), 0, c.characters.substr(i, 1), c.attributes[i]);
+      cells.push_back({static_cast<int>(i), 0});
+    }
+    EXPECT_EQ(draw(cells), "<move 0,0>" + c.expected);
+  }
+}
+
+TEST_F(TerminalOutputTest, AfterTheLastColumnOrAWideCharacterTheCursorIsMovedByAddress) {
+  put(78, 3, "wx", blank);
+  put(10, 4, "\x01y", blank);
+  draw({{79, 3}});
+  EXPECT_EQ(draw({{78, 3}}), "<move 3,78><f7><g0>w<n>");
+  EXPECT_EQ(draw({{10, 4}, {11, 4}}), "<move 4,10><f7><g0>@@<move 4,11>y<n>");
+}
+
+TEST_F(TerminalOutputTest, ClearingGivesBlanksOnlyInTheLookTheTerminalCanClearTo) {
+  std::string out;
+  EXPECT_TRUE(output.clear(blank, out));
+  EXPECT_EQ(out, "<n><f7><g0><c>");
+  out.clear();
+  EXPECT_FALSE(output.clear(marked, out));  // blinking
+  EXPECT_EQ(out, "");
+
+  TerminalOutput plainClear{readableControls(false), readableGlyphs(), ColourDepth::sixteenColours};
+  EXPECT_FALSE(plainClear.clear(blank, out));
+  EXPECT_EQ(out, "");
+  TerminalOutput monochrome{readableControls(false), readableGlyphs(), ColourDepth::monochrome};
+  EXPECT_TRUE(monochrome.clear(blank, out));
+  EXPECT_EQ(out, "<n><c>");
+}
+
+TEST_F(TerminalOutputTest, LongRunsOfBlanksAreErasedShortOnesWritten) {
+  std::string cleared;
+  ASSERT_TRUE(output.clear(blank, cleared));
+  put(0, 0, "a" + std::string(20, ' ') + "b", text);
+  put(0, 1, "c   d", text);
+  std::vector<CellPosition> cells;
+  for (int column = 0; column < 22; ++column) cells.push_back({column, 0});
+  EXPECT_EQ(draw(cells), "<f8><g4>a<e20><col 21>b<n>");
+  EXPECT_EQ(draw({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}), "<move 1,0><f8><g4>c   d<n>");
+}
+
+// Controls of the usual form "ESC [ parameters m" join into one sequence; others stay apart.
+TEST_F(TerminalOutputTest, AttributesGoOutAsOneSequenceWhereTheTerminalSetsThemSo) {
+  platform::TerminalControls controls = readableControls();
+  controls.normal = "\x1b(B\x1b[m";
+  controls.blink = "\x1b[5m";
+  controls.foreground[7] = "\x1b[37m";
+  controls.foreground[8] = "\x1b[90m";
+  controls.background[0] = "\x1b[40m";
+  controls.background[4] = "\x1b[44m";
+  TerminalOutput xtermLike{controls, readableGlyphs(), ColourDepth::sixteenColours};
+  put(0, 0, "m5", marked);
+  put(1, 0, "5", text);
+  EXPECT_EQ(xtermLike.draw(screen, {{0, 0}, {1, 0}}),
+            "<move 0,0>\x1b(B\x1b[0;5;37;40mm\x1b(B\x1b[0;90;44m5\x1b(B\x1b[m");
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "platform/startup/environment_check.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+
+namespace {
+
+class EnvironmentCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override { TearDown(); }
+  void TearDown() override {
+    unsetenv("MAZELOGRAF_SEED");
+    unsetenv("MAZELOGRAF_PRINTER_CHARSET");
+    unsetenv("MAZELOGRAF_ANSWER_KEY");
+  }
+};
+
+TEST_F(EnvironmentCheckTest, ValuesOutsideWhatAVariableTakesAreNamedWithTheValuesItTakes) {
+  const std::string seedFault = "MAZELOGRAF_SEED takes a decimal number up to 18446744073709551615";
+  const std::string charsetFault = "MAZELOGRAF_PRINTER_CHARSET takes utf-8 or cp437";
+  const std::string keyFault = "MAZELOGRAF_ANSWER_KEY takes 1 or 0";
+  struct Case {
+    const char* variable;
+    const char* value;
+    std::string fault;  // empty: the value is taken
+  };
+  const Case cases[] = {
+      {"MAZELOGRAF_SEED", "7", ""},
+      {"MAZELOGRAF_SEED", "007", ""},
+      {"MAZELOGRAF_SEED", "18446744073709551615", ""},
+      {"MAZELOGRAF_SEED", "", ""},  // empty counts as unset
+      {"MAZELOGRAF_SEED", "18446744073709551616", seedFault},
+      {"MAZELOGRAF_SEED", "-1", seedFault},
+      {"MAZELOGRAF_SEED", "+5", seedFault},
+      {"MAZELOGRAF_SEED", " 5", seedFault},
+      {"MAZELOGRAF_SEED", "5 ", seedFault},
+      {"MAZELOGRAF_SEED", "0x10", seedFault},
+      {"MAZELOGRAF_SEED", "seven", seedFault},
+      {"MAZELOGRAF_PRINTER_CHARSET", "utf-8", ""},
+      {"MAZELOGRAF_PRINTER_CHARSET", "UTF-8", ""},
+      {"MAZELOGRAF_PRINTER_CHARSET", "Cp437", ""},
+      {"MAZELOGRAF_PRINTER_CHARSET", "", ""},
+      {"MAZELOGRAF_PRINTER_CHARSET", "utf8", charsetFault},
+      {"MAZELOGRAF_PRINTER_CHARSET", "latin1", charsetFault},
+      {"MAZELOGRAF_PRINTER_CHARSET", "cp4370", charsetFault},
+      {"MAZELOGRAF_ANSWER_KEY", "1", ""},
+      {"MAZELOGRAF_ANSWER_KEY", "0", ""},
+      {"MAZELOGRAF_ANSWER_KEY", "", ""},
+      {"MAZELOGRAF_ANSWER_KEY", "yes", keyFault},
+      {"MAZELOGRAF_ANSWER_KEY", "01", keyFault},
+      {"MAZELOGRAF_ANSWER_KEY", "2", keyFault},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.variable) + "=\"" + c.value + "\"");
+    TearDown();
+    setenv(c.variable, c.value, 1);
+    EXPECT_EQ(platform::environmentFault().value_or(""), c.fault);
+  }
+}
+
+TEST_F(EnvironmentCheckTest, UnsetVariablesAreFine) { EXPECT_FALSE(platform::environmentFault()); }
+
+}  // namespace
