@@ -66,7 +66,10 @@ fresh "--help"
 run -- --help
 expect_status 0
 expect_in "$work/out" "mazelograf --list"
-expect_in "$work/out" "mazelograf --print SUBJECT [--copies N]"
+expect_in "$work/out" "mazelograf --print SUBJECT [--copies N] [--size ROWSxCOLUMNS]"
+expect_in "$work/out" "--size 15x15"
+expect_in "$work/out" "--directions easy"
+expect_in "$work/out" "E,S,SE"
 
 # --list: the catalogue in aligned columns; a terminal that could not run the menus is no
 # hindrance.
@@ -439,6 +442,49 @@ done
 count="$(ls "$root/examples" | wc -l)"
 [ "$(cat "$samples/printouts/printout.txt")" = "$(printf 'printout %s\n' "$count" "$count")" ] ||
   fail "not the printouts of both starts, each on fresh samples"
+
+# --size for one run: a 15 x 15 printout although the settings say 12 x 12, the settings file as
+# it was; a size outside the printer puzzle's limits is refused with them.
+fresh "--size 15x15"
+settings_file C: '\' 12 12 >"$work/c/SETUP.QZ"
+cp "$work/c/SETUP.QZ" "$work/setup-before"
+run -- --print animals --size 15x15
+expect_status 0
+[ "$(first_grid "$work/printout.txt" | grep -cE '^ *│( .){15} │$')" = 15 ] ||
+  fail "the grid is not 15 x 15"
+cmp -s "$work/setup-before" "$work/c/SETUP.QZ" || fail "the settings file changed"
+fresh "--size 60x60"
+run -- --print animals --size 60x60
+expect_status 2
+expect_in "$work/err" "--size needs ROWSxCOLUMNS, from 8x5 to 55x36"
+[ -e "$work/printout.txt" ] && fail "something was printed"
+
+# The directions: a value the variable does not take stops the run before anything is made; the
+# option wins over the variable, so both together print what the option alone prints.
+keep_printout() {  # FILE NAME=value ... -- ARGUMENTS: the printout of a fresh run, kept in FILE
+  local kept="$1"
+  shift
+  fresh "directions: $*"
+  run "$@"
+  expect_status 0
+  cp "$work/printout.txt" "$kept"
+}
+for value in up "E,,S" "easy medium"; do
+  fresh "MAZELOGRAF_DIRECTIONS=$value"
+  run MAZELOGRAF_DIRECTIONS="$value" -- --print animals
+  expect_status 2
+  expect_in "$work/err" "MAZELOGRAF_DIRECTIONS takes easy, medium, hard or compass names"
+  [ -e "$work/printout.txt" ] && fail "something was printed"
+done
+keep_printout "$work/all-eight" -- --print animals
+keep_printout "$work/easy" MAZELOGRAF_DIRECTIONS=easy -- --print animals
+cmp -s "$work/easy" "$work/all-eight" && fail "easy printed the puzzle of all eight directions"
+keep_printout "$work/easy-option" -- --print animals --directions EASY
+cmp -s "$work/easy-option" "$work/easy" || fail "--directions easy differs from the variable"
+keep_printout "$work/hard-over-easy" MAZELOGRAF_DIRECTIONS=easy -- --print animals --directions hard
+cmp -s "$work/hard-over-easy" "$work/all-eight" || fail "--directions hard did not win"
+keep_printout "$work/eight-named" MAZELOGRAF_DIRECTIONS=N,NE,E,SE,S,SW,W,NW -- --print animals
+cmp -s "$work/eight-named" "$work/all-eight" || fail "all eight by name differ from the default"
 
 if [ "$failures" -gt 0 ]; then
   echo "Command-line tests: $failures failed" >&2

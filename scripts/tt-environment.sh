@@ -7,14 +7,17 @@ source "$(dirname "$0")/lib.sh"
 seed_takes="mazelograf: MAZELOGRAF_SEED takes a decimal number up to 18446744073709551615"
 charset_takes="mazelograf: MAZELOGRAF_PRINTER_CHARSET takes utf-8 or cp437"
 key_takes="mazelograf: MAZELOGRAF_ANSWER_KEY takes 1 or 0"
+directions_takes="mazelograf: MAZELOGRAF_DIRECTIONS takes easy, medium, hard or compass names joined by commas (E, SE, S, SW, W, NW, N, NE)"
 
 for entry in "MAZELOGRAF_SEED=12x|$seed_takes" "MAZELOGRAF_SEED=18446744073709551616|$seed_takes" \
-  "MAZELOGRAF_PRINTER_CHARSET=latin1|$charset_takes" "MAZELOGRAF_ANSWER_KEY=yes|$key_takes"; do
+  "MAZELOGRAF_PRINTER_CHARSET=latin1|$charset_takes" "MAZELOGRAF_ANSWER_KEY=yes|$key_takes" \
+  "MAZELOGRAF_DIRECTIONS=E,UP|$directions_takes"; do
   assignment="${entry%%|*}"
   message="${entry#*|}"
   tt_start "$assignment"
   expect_exit 2
-  tt_shows "$message" || fail "no message for $assignment"
+  # The screen is 80 columns wide: a longer message is looked for up to where it wraps.
+  tt_shows "${message:0:80}" || fail "no message for $assignment"
   tt_shows "SET DRIVE AND PATH" && fail "the program started with $assignment"
   expect_terminal_given_back
   tt_cleanup
@@ -26,6 +29,7 @@ for entry in "MAZELOGRAF_SEED=12x|$seed_takes" "MAZELOGRAF_SEED=1844674407370955
 done
 
 for assignments in "MAZELOGRAF_SEED=007 MAZELOGRAF_PRINTER_CHARSET=CP437 MAZELOGRAF_ANSWER_KEY=1" \
+  "MAZELOGRAF_DIRECTIONS=Medium" "MAZELOGRAF_DIRECTIONS=" \
   "MAZELOGRAF_SEED= MAZELOGRAF_PRINTER_CHARSET=UTF-8" "MAZELOGRAF_PRINTER_CHARSET="; do
   # shellcheck disable=SC2086
   tt_start $assignments

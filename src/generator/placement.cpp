@@ -1,6 +1,7 @@
 #include "generator/placement.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "generator/cell_bits.h"
 #include "generator/directions.h"
@@ -62,13 +63,39 @@ struct WordScan {
 // Which way the last letter's column lies: +1 to the right, -1 to the left, 0 the same column.
 int columnDrift(int direction) { return gridSteps[direction].columns; }
 
-int drawStartDirection() {
+// Nine times in ten a diagonal, each of the eight equally likely within its kind.
+int drawAmongAll() {
   int direction = drawIndex(directionCount);
   if (direction % 2 == 1 && drawBelow(10) >= 2) {
     do {
       direction = drawBelow(7) + 2;
     } while (direction % 2 == 1);
   }
+  return direction;
+}
+
+// One of the set, each equally likely.
+int drawAmong(DirectionSet set) {
+  int left = drawBelow(std::popcount(set));
+  for (int direction = 1;; ++direction) {
+    if (allows(set, direction) && left-- == 0) return direction;
+  }
+}
+
+// The draws of all eight stay as they always were; a narrower set keeps the same odds between
+// the diagonals and the straight directions where it holds both.
+int drawStartDirection(DirectionSet allowed) {
+  if (allowed == allDirections) return drawAmongAll();
+  const DirectionSet diagonals = allowed & diagonalDirections;
+  const DirectionSet straight = allowed & straightDirections;
+  if (diagonals == 0 || straight == 0) return drawAmong(allowed);
+  return drawAmong(drawBelow(10) == 0 ? straight : diagonals);
+}
+
+int nextAllowedDirection(int direction, DirectionSet allowed) {
+  do {
+    direction = direction % directionCount + 1;
+  } while (!allows(allowed, direction));
   return direction;
 }
 
@@ -230,14 +257,15 @@ bool placeWord(std::string_view text) {
     meet(code);
   }
   word.startCell = drawIndex(PuzzleGrid.cellCount);
-  const int startDirection = drawStartDirection();
+  const DirectionSet allowed = PuzzleGrid.rules.directions;
+  const int startDirection = drawStartDirection(allowed);
   int direction = startDirection;
   do {
     if (const int cell = scanDirection(word, direction, direction == startDirection)) {
       writeWord(text, word, cell, directionStep(direction));
       return true;
     }
-    direction = direction % directionCount + 1;
+    direction = nextAllowedDirection(direction, allowed);
   } while (direction != startDirection);
   return false;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "generator/directions.h"
 #include "platform/text/fixed_string.h"
 #include "storage/catalogue.h"
 
@@ -27,6 +28,11 @@ struct HiddenWord {
   std::int16_t step = 0;
 };
 
+// How the words may be hidden: set for the run, before generation.
+struct HidingRules {
+  DirectionSet directions = allDirections;
+};
+
 struct PuzzleRecord {
   std::int16_t rows = 0;
   std::int16_t columns = 0;
@@ -37,6 +43,7 @@ struct PuzzleRecord {
   std::int16_t freeCellCount = 0;
   // Cells the user wants left over for the remaining letters; set before generation.
   std::int16_t emptyCellTarget = 0;
+  HidingRules rules;
   std::array<HiddenWord, maxHiddenWords + 1> hiddenWords{};  // slots 1 to hiddenWordCount
   std::int16_t hiddenWordCount = 0;
   // The words whose letters fill the free cells, in fill order; none for random letters.

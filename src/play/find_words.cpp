@@ -6,6 +6,7 @@
 #include "generator/directions.h"
 #include "generator/puzzle.h"
 #include "platform/screen/text_screen.h"
+#include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "settings/settings.h"

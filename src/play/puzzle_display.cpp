@@ -7,6 +7,7 @@
 #include "platform/screen/text_screen.h"
 #include "play/find_words.h"
 #include "play/screen_puzzle.h"
+#include "screen/frame.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/puzzle_numbers.h"

@@ -8,6 +8,7 @@
 #include "generator/puzzle.h"
 #include "platform/screen/text_screen.h"
 #include "play/find_words.h"
+#include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "settings/settings.h"

@@ -5,9 +5,9 @@
 
 #include "platform/keys/console.h"
 #include "platform/screen/text_screen.h"
+#include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"
-#include "screen/windows.h"
 #include "settings/settings.h"
 
 namespace {

@@ -1,10 +1,17 @@
+#include "screen/frame.h"
+
 #include <string>
 
 #include "platform/keys/console.h"
-#include "screen/windows.h"
+#include "platform/screen/text_screen.h"
 #include "settings/line_pieces.h"
 
 using namespace platform;
+
+void useColours(const ColourPair& pair) {
+  setForeground(pair.foreground);
+  setBackground(pair.background);
+}
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "screen/reset.h"
 
+#include "screen/frame.h"
 #include "screen/screen_state.h"
-#include "screen/windows.h"
 #include "settings/settings.h"
 
 void resetScreenState() {

@@ -4,14 +4,10 @@
 
 #include "platform/keys/console.h"
 #include "platform/screen/text_screen.h"
+#include "screen/frame.h"
 #include "screen/screen_state.h"
 
 using namespace platform;
-
-void useColours(const ColourPair& pair) {
-  setForeground(pair.foreground);
-  setBackground(pair.background);
-}
 
 namespace {
 

@@ -9,7 +9,6 @@
 
 #include "platform/screen/text_screen.h"
 #include "platform/text/fixed_string.h"
-#include "settings/settings.h"
 
 using WindowText = FixedString<79>;
 
@@ -46,10 +45,5 @@ struct WindowRequest {
 // moves left or up to fit.
 void openWindow(const WindowRequest& window);
 void closeWindow();
-void drawFrame(int left, int top, int right, int bottom, int style, std::string_view title,
-               std::string_view footer);
 // Closes every open window, down to an empty stack.
 void closeAllWindows();
-
-// Makes a colour pair of the settings the current text colours.
-void useColours(const ColourPair& pair);

@@ -141,10 +141,21 @@ bool printOnePuzzle(int subject, Delivery delivery, UndeliveredPuzzles& undelive
   return false;
 }
 
+// The options of the line over the settings and the environment, for this run only.
+void takeOptions(const CommandLine& line) {
+  if (line.size) {
+    settings.printerRows = static_cast<std::int16_t>(line.size->rows);
+    settings.printerColumns = static_cast<std::int16_t>(line.size->columns);
+  }
+  if (line.directions) PuzzleGrid.rules.directions = *line.directions;
+}
+
 }  // namespace
 
-int printSubjectPuzzles(std::string_view subject, int copies) {
+int printSubjectPuzzles(const CommandLine& line) {
+  const std::string_view subject = line.subject;
   startWithoutTerminal();
+  takeOptions(line);
   loadCatalogue();
   loadPuzzleNumbers();
   const int position = findSubject(subject);
@@ -154,8 +165,8 @@ int printSubjectPuzzles(std::string_view subject, int copies) {
     return 1;
   }
   UndeliveredPuzzles undelivered;
-  for (int copy = 1; copy <= copies; ++copy) {
-    const Delivery delivery = copy < copies ? Delivery::withNext : Delivery::now;
+  for (int copy = 1; copy <= line.copies; ++copy) {
+    const Delivery delivery = copy < line.copies ? Delivery::withNext : Delivery::now;
     if (!printOnePuzzle(position, delivery, undelivered)) return 1;
   }
   return standardOutputWritten() ? 0 : 1;

@@ -7,6 +7,9 @@
 
 #include <string_view>
 
+#include "shell/command_line.h"
+
 int listSubjects();
-// copies puzzles of the subject whose name (any case) or position is `subject`.
-int printSubjectPuzzles(std::string_view subject, int copies);
+// The copies of a --print line: puzzles of the subject whose name (any case) or position it
+// gives; its size and directions hold for this run instead of the settings and the environment.
+int printSubjectPuzzles(const CommandLine& line);

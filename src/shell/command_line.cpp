@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <set>
+
+#include "settings/settings.h"
 
 namespace {
 
@@ -18,6 +21,8 @@ constexpr OptionRule optionRules[] = {
     {"--list", {}},
     {"--print", "a subject, by its name or position"},
     {"--copies", "a number from 1 to 999"},
+    {"--size", "ROWSxCOLUMNS, from 8x5 to 55x36"},
+    {"--directions", directionSetValues},
 };
 
 // One argument as read: an option with its value, or a plain argument (no name).
@@ -88,29 +93,58 @@ Reading readArguments(const std::vector<std::string_view>& arguments) {
   return reading;
 }
 
-bool readCopies(std::string_view text, int& copies) {
+bool readNumber(std::string_view text, int& number) {
   const char* end = text.data() + text.size();
-  const auto [rest, error] = std::from_chars(text.data(), end, copies);
-  return error == std::errc() && rest == end && copies >= 1 && copies <= maxCopies;
+  const auto [rest, error] = std::from_chars(text.data(), end, number);
+  return error == std::errc() && rest == end;
 }
 
-// --print SUBJECT and --copies N, each once, in either order.
+bool readCopies(std::string_view text, int& copies) {
+  return readNumber(text, copies) && copies >= 1 && copies <= maxCopies;
+}
+
+// ROWSxCOLUMNS within the printer puzzle's limits.
+std::optional<GridSize> readSize(std::string_view text) {
+  const auto times = text.find_first_of("xX");
+  GridSize size;
+  if (times == std::string_view::npos || !readNumber(text.substr(0, times), size.rows) ||
+      !readNumber(text.substr(times + 1), size.columns))
+    return std::nullopt;
+  const PuzzleSizeLimits limits{};
+  const bool rowsFit = size.rows >= limits.printerMinRows && size.rows <= limits.printerMaxRows;
+  const bool columnsFit =
+      size.columns >= limits.printerMinColumns && size.columns <= limits.printerMaxColumns;
+  if (!rowsFit || !columnsFit) return std::nullopt;
+  return size;
+}
+
+// Takes one option of --print into the line; false when its value is not one it takes.
+bool takePrintOption(const Given& option, CommandLine& line) {
+  if (option.name == "--print") {
+    line.subject = option.value;
+  } else if (option.name == "--copies") {
+    return readCopies(option.value, line.copies);
+  } else if (option.name == "--size") {
+    line.size = readSize(option.value);
+    return line.size.has_value();
+  } else if (option.name == "--directions") {
+    line.directions = parseDirectionSet(option.value);
+    return line.directions.has_value();
+  }
+  return true;
+}
+
+// --print SUBJECT and the options that shape its run, each once, in any order.
 CommandLine parsePrint(const std::vector<Given>& given) {
   CommandLine line = only(RunKind::print);
-  bool subjectGiven = false;
-  bool copiesGiven = false;
+  std::set<std::string_view> seen;
   for (const Given& option : given) {
     if (option.name.empty()) return refused("unexpected argument " + std::string(option.value));
-    bool& seen = option.name == "--print" ? subjectGiven : copiesGiven;
-    if (seen) return refused(std::string(option.name) + " given twice");
-    seen = true;
-    if (option.name == "--print") {
-      line.subject = option.value;
-    } else if (!readCopies(option.value, line.copies)) {
-      return refused(needsValue(*ruleOf("--copies")));
-    }
+    if (!seen.insert(option.name).second) return refused(std::string(option.name) + " given twice");
+    if (!takePrintOption(option, line)) return refused(needsValue(*ruleOf(option.name)));
   }
-  if (!subjectGiven) return refused("--copies goes with --print SUBJECT");
+  if (!seen.contains("--print"))
+    return refused(std::string(given.front().name) + " goes with --print SUBJECT");
   return line;
 }
 

@@ -21,6 +21,7 @@
 #include "shell/batch_common.h"
 #include "shell/batch_run.h"
 #include "shell/command_line.h"
+#include "shell/hiding_rules.h"
 #include "shell/startup.h"
 
 namespace {
@@ -28,7 +29,8 @@ namespace {
 constexpr const char* usageText =
     "Usage: mazelograf [--help | --version]\n"
     "       mazelograf --list\n"
-    "       mazelograf --print SUBJECT [--copies N]\n"
+    "       mazelograf --print SUBJECT [--copies N] [--size ROWSxCOLUMNS]\n"
+    "                  [--directions SET]\n"
     "\n"
     "Makes word-search puzzles to play on the screen or to print. Without arguments\n"
     "it runs the menus in a terminal of at least 80 columns and 25 rows.\n"
@@ -39,6 +41,12 @@ constexpr const char* usageText =
     "                     menus and without a terminal; one line on standard output\n"
     "                     tells each puzzle's number\n"
     "  --copies N         with --print: N puzzles, 1 to 999 (default 1)\n"
+    "  --size ROWSxCOLUMNS\n"
+    "                     with --print: that grid size for this run only, 8x5 to\n"
+    "                     55x36, e.g. --size 15x15; the settings file is not touched\n"
+    "  --directions SET   with --print: the directions words may run in, as\n"
+    "                     MAZELOGRAF_DIRECTIONS takes them, e.g. --directions easy;\n"
+    "                     wins over the variable\n"
     "  --help             print this text\n"
     "  --version          print the version\n"
     "An option's value may also follow an equals sign, as in --copies=20.\n"
@@ -63,6 +71,10 @@ constexpr const char* usageText =
     "                     and text printouts do not\n"
     "  MAZELOGRAF_PRINTER_CHARSET\n"
     "                     utf-8 (default) or cp437, the printer's character set\n"
+    "  MAZELOGRAF_DIRECTIONS\n"
+    "                     the directions hidden words may run in: easy (E and S),\n"
+    "                     medium (E, S, SE and NE), hard (all eight, the default) or\n"
+    "                     compass names joined by commas, e.g. E,S,SE, in any case\n"
     "  MAZELOGRAF_SEED    a decimal number (0 to 18446744073709551615) that seeds\n"
     "                     the puzzle generator\n"
     "  NO_COLOR           when set, the screen is drawn without colours\n"
@@ -76,7 +88,7 @@ int runWithoutTerminal(const CommandLine& line) {
   platform::installKeyboard(headless);
   platform::prepareDefaultDrive();
   if (line.kind == RunKind::list) return listSubjects();
-  return printSubjectPuzzles(line.subject, line.copies);
+  return printSubjectPuzzles(line);
 }
 
 int runMenus() {
@@ -115,7 +127,9 @@ int main(int argc, char** argv) {
     case RunKind::menus:
       break;
   }
-  if (const std::optional<std::string> fault = platform::environmentFault()) {
+  std::optional<std::string> fault = platform::environmentFault();
+  if (!fault) fault = hidingRulesFault();
+  if (fault) {
     complain(*fault);
     return 2;
   }

@@ -10,6 +10,7 @@
 #include "screen/reset.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
+#include "shell/hiding_rules.h"
 #include "shell/main_loop.h"
 #include "shell/title_menu.h"
 #include "shell/wiring.h"
@@ -94,6 +95,7 @@ void initialiseState() {
   resetStorageState();
   resetSubjectsState();
   resetGeneratorState();
+  PuzzleGrid.rules = hidingRulesOfEnvironment();
   resetPlayState();
   resetPrintState();
   versionText = "1.0 Eng.";

@@ -4,6 +4,7 @@
 
 #include "platform/screen/text_screen.h"
 #include "screen/field_editor.h"
+#include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"
 #include "screen/windows.h"

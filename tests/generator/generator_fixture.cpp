@@ -111,3 +111,15 @@ std::vector<std::string> fiveHundredWords() {
   }
   return words;
 }
+
+std::vector<std::string> sampleWords(const std::string& subject) {
+  const auto path =
+      std::filesystem::path(__FILE__).parent_path() / "../../examples" / (subject + ".RBK");
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> words;
+  for (std::string word, flag; std::getline(in, word) && std::getline(in, flag);) {
+    if (!word.empty() && word.back() == '\r') word.pop_back();
+    words.push_back(word);
+  }
+  return words;
+}

@@ -43,3 +43,5 @@ class GeneratorTest : public ScreenTest {
 
 // The words of bench/words500.txt.
 std::vector<std::string> fiveHundredWords();
+// The words of a sample subject's word file in examples/, such as "ANIMALS".
+std::vector<std::string> sampleWords(const std::string& subject);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "generator/directions.h"
 #include "generator/placement.h"
 #include "generator/puzzle.h"
 #include "generator/random_draws.h"
@@ -32,7 +33,7 @@ struct Placement {
 // The scan as a cell-by-cell walk: advance from the start cell, passing over occupied cells,
 // turning to the next direction on coming back to the start cell.
 Placement plainScan(const std::vector<std::int16_t>& cells, const std::string& text, int startCell,
-                    int startDirection) {
+                    int startDirection, DirectionSet allowed) {
   const int count = PuzzleGrid.cellCount, columns = PuzzleGrid.columns;
   const int length = static_cast<int>(text.size());
   int cell = startCell, direction = startDirection;
@@ -41,7 +42,9 @@ Placement plainScan(const std::vector<std::int16_t>& cells, const std::string& t
     while (true) {
       cell = cell % count + 1;
       if (cell == startCell) {
-        direction = direction % 8 + 1;
+        do {
+          direction = direction % 8 + 1;
+        } while (!allows(allowed, direction));
         givenUp = direction == startDirection;
         return;
       }
@@ -76,6 +79,23 @@ int startDirectionOf(const std::vector<int>& draws) {
   return draws.back() + 2;
 }
 
+// The chosen-th direction of the set, from 0.
+int nthOf(DirectionSet set, int chosen) {
+  for (int d = 1; d <= 8; ++d) {
+    if (allows(set, d) && chosen-- == 0) return d;
+  }
+  return 0;
+}
+
+// A narrower set: where it holds both kinds, a draw below 10 chooses the straight ones on 0 and
+// the diagonals otherwise; then one draw among those.
+int startDirectionOf(const std::vector<int>& draws, DirectionSet allowed) {
+  if (allowed == allDirections) return startDirectionOf(draws);
+  const DirectionSet straight = allowed & 0x0AA, diagonal = allowed & 0x154;
+  if (straight == 0 || diagonal == 0) return nthOf(allowed, draws[1]);
+  return nthOf(draws[1] == 0 ? straight : diagonal, draws[2]);
+}
+
 class PlacementReference : public GeneratorTest {
  protected:
   // Places the words in order on an emptied grid, each compared with the plain scan from the
@@ -88,8 +108,9 @@ class PlacementReference : public GeneratorTest {
       const std::vector<std::int16_t> before(PuzzleGrid.cells.begin(), PuzzleGrid.cells.end());
       recordedDraws.clear();
       const bool placed = placeWord(text);
-      const Placement expected =
-          plainScan(before, text, recordedDraws[0] + 1, startDirectionOf(recordedDraws));
+      const DirectionSet allowed = PuzzleGrid.rules.directions;
+      const Placement expected = plainScan(before, text, recordedDraws[0] + 1,
+                                           startDirectionOf(recordedDraws, allowed), allowed);
       EXPECT_EQ(placed, expected.placed) << text;
       if (placed) {
         const HiddenWord& hidden = PuzzleGrid.hiddenWords[PuzzleGrid.hiddenWordCount];
@@ -174,6 +195,31 @@ TEST_F(PlacementReference, ShortWordsBlanksAndFullGridsMatchTheCellByCellScan) {
       ASSERT_EQ(placeAllAsThePlainScan(words), static_cast<int>(words.size()));
     }
   }
+}
+
+// The scan passes over the directions a set leaves out, and the first direction is one it holds.
+TEST_F(PlacementReference, NarrowerDirectionSetsMatchTheCellByCellScan) {
+  load(addSubject("WORDS", fiveHundredWords()));
+  const DirectionSet sets[] = {0x00A, 0x10E, 0x0A0, 0x154, 0x040, 0x1FC};
+  int compared = 0;
+  for (const DirectionSet set : sets) {
+    PuzzleGrid.rules.directions = set;
+    for (const Size size : {Size{10, 10}, Size{6, 5}, Size{55, 36}}) {
+      for (int seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(testing::Message() << "set " << set << ", " << size.rows << " x "
+                                        << size.columns << ", seed " << seed);
+        platform::seedRandom(static_cast<std::uint64_t>(seed));
+        useGrid(size.rows, size.columns);
+        for (int j = 1; j <= loadedWordCount; ++j) WordList[j].used = false;
+        chooseCandidates();
+        sortCandidates();
+        std::vector<std::string> texts;
+        for (int j = 1; j <= candidateCount; ++j) texts.push_back(candidates[j].text.str());
+        compared += placeAllAsThePlainScan(texts);
+      }
+    }
+  }
+  EXPECT_GT(compared, 1000);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "sample_subjects.h"
 #include "screen/screen_state.h"
 #include "screen/windows.h"
+#include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/word_file.h"

@@ -13,6 +13,14 @@
 
 namespace {
 
+CommandLine printLine(int copies) {
+  CommandLine line;
+  line.kind = RunKind::print;
+  line.subject = "animals";
+  line.copies = copies;
+  return line;
+}
+
 struct DataAfterPrinting {
   std::string printed;
   std::string puzzleNumbers;
@@ -53,7 +61,7 @@ TEST_F(BatchRunTest, MakesWhatTheMainMenuMakes) {
     TearDown();
     SetUp();
     testing::internal::CaptureStdout();
-    EXPECT_EQ(printSubjectPuzzles("animals", copies), 0);
+    EXPECT_EQ(printSubjectPuzzles(printLine(copies)), 0);
     const std::string announced = testing::internal::GetCapturedStdout();
     const DataAfterPrinting fromCommandLine = dataAfterPrinting();
 

@@ -23,6 +23,8 @@ std::string joined(const std::vector<std::string_view>& arguments) {
 TEST(CommandLine, EachArgumentListAsksForOneRunOrIsRefused) {
   const std::string needsSubject = "--print needs a subject, by its name or position";
   const std::string copiesRange = "--copies needs a number from 1 to 999";
+  const std::string sizeRange = "--size needs ROWSxCOLUMNS, from 8x5 to 55x36";
+  const std::string directionValues = std::string("--directions needs ") + directionSetValues;
   const Case cases[] = {
       {{}, RunKind::menus},
       {{"--help"}, RunKind::help},
@@ -67,6 +69,23 @@ TEST(CommandLine, EachArgumentListAsksForOneRunOrIsRefused) {
       {{"--list", "--foo"}, RunKind::refused, "", 1, "unknown option --foo"},
       {{"animals"}, RunKind::refused, "", 1, "unexpected argument animals"},
       {{"-"}, RunKind::refused, "", 1, "unexpected argument -"},
+      {{"--size", "15x15"}, RunKind::refused, "", 1, "--size goes with --print SUBJECT"},
+      {{"--print", "A", "--size", "60x60"}, RunKind::refused, "", 1, sizeRange},
+      {{"--print", "A", "--size=7x5"}, RunKind::refused, "", 1, sizeRange},
+      {{"--print", "A", "--size", "8x4"}, RunKind::refused, "", 1, sizeRange},
+      {{"--print", "A", "--size", "56x36"}, RunKind::refused, "", 1, sizeRange},
+      {{"--print", "A", "--size", "15"}, RunKind::refused, "", 1, sizeRange},
+      {{"--print", "A", "--size", "15x"}, RunKind::refused, "", 1, sizeRange},
+      {{"--print", "A", "--size", "x15"}, RunKind::refused, "", 1, sizeRange},
+      {{"--print", "A", "--size"}, RunKind::refused, "", 1, sizeRange},
+      {{"--print", "A", "--size", "9x9", "--size", "9x9"},
+       RunKind::refused,
+       "",
+       1,
+       "--size given twice"},
+      {{"--print", "A", "--directions", "up"}, RunKind::refused, "", 1, directionValues},
+      {{"--print", "A", "--directions="}, RunKind::refused, "", 1, directionValues},
+      {{"--print", "A", "--directions"}, RunKind::refused, "", 1, directionValues},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(joined(c.arguments));
@@ -77,6 +96,36 @@ TEST(CommandLine, EachArgumentListAsksForOneRunOrIsRefused) {
       EXPECT_EQ(line.copies, c.copies);
     }
     EXPECT_EQ(line.refusal, c.refusal);
+  }
+}
+
+TEST(CommandLine, PrintTakesASizeAndDirectionsForItsRun) {
+  struct PrintCase {
+    std::vector<std::string_view> arguments;
+    std::optional<GridSize> size;
+    std::optional<DirectionSet> directions;
+  };
+  const PrintCase cases[] = {
+      {{"--print", "A"}, std::nullopt, std::nullopt},
+      {{"--print", "A", "--size", "15x15"}, GridSize{15, 15}, std::nullopt},
+      {{"--size=8X5", "--print", "A"}, GridSize{8, 5}, std::nullopt},
+      {{"--print", "A", "--size", "55x36", "--copies", "2"}, GridSize{55, 36}, std::nullopt},
+      {{"--print", "A", "--directions", "easy"}, std::nullopt, parseDirectionSet("easy")},
+      {{"--directions=E,s", "--print", "A", "--size", "10x12"},
+       GridSize{10, 12},
+       parseDirectionSet("E,S")},
+  };
+  for (const PrintCase& c : cases) {
+    SCOPED_TRACE(joined(c.arguments));
+    const CommandLine line = parseCommandLine(c.arguments);
+    ASSERT_EQ(line.kind, RunKind::print);
+    EXPECT_EQ(line.subject, "A");
+    EXPECT_EQ(line.size.has_value(), c.size.has_value());
+    if (line.size && c.size) {
+      EXPECT_EQ(line.size->rows, c.size->rows);
+      EXPECT_EQ(line.size->columns, c.size->columns);
+    }
+    EXPECT_EQ(line.directions, c.directions);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "program_test.h"
 #include "screen/screen_state.h"
 #include "screen/windows.h"
+#include "settings/settings.h"
 
 namespace {
 
