@@ -21,6 +21,7 @@
 #include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/reset.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 // Every allocation of the benchmark binary is counted, so that the cases can show how many a
@@ -88,8 +89,9 @@ class BenchData {
   }
 
   int addSubject(const std::string& name, const std::vector<std::string>& words) {
-    const int subject = ++subjectCount;
-    SubjectCatalogue[subject] = {name, "Words of " + name, static_cast<std::int16_t>(words.size())};
+    const int subject = ++storageState.subjectCount;
+    storageState.SubjectCatalogue[subject] = {name, "Words of " + name,
+                                              static_cast<std::int16_t>(words.size())};
     std::ofstream out(directory_ / (name + ".RBK"), std::ios::binary);
     for (const auto& word : words) out << word << "\r\n0\r\n";
     return subject;
@@ -128,7 +130,7 @@ void gridWork(benchmark::State& state, std::int16_t rows, std::int16_t columns) 
     sortCandidates();
     placeCandidates();
     for (int j = 1; j <= candidateCount; ++j) {
-      if (!candidates[j].placed) WordList[candidates[j].wordIndex].used = false;
+      if (!candidates[j].placed) storageState.WordList[candidates[j].wordIndex].used = false;
     }
     PuzzleGrid.messageWordCount = 0;
     chooseMessageWords();

@@ -9,6 +9,7 @@
 #include "screen/menu.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 void runLayoutMenu() {
@@ -51,7 +52,7 @@ void editMaxWordLength() {
   editScaleValue(settings.maxWordLength, settings.maxWordLengthLimit, settings.minWordLengthLimit,
                  standardSettings.maxWordLength);
   // A puzzle can never use a word longer than the longest one of the loaded subject.
-  effectiveMaxWordLength = std::min(settings.maxWordLength, longestWord);
+  storageState.effectiveMaxWordLength = std::min(settings.maxWordLength, storageState.longestWord);
   closeWindow();
 }
 

@@ -8,58 +8,61 @@
 #include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 namespace {
 
-int nextWordIndex(int i) { return i >= loadedWordCount ? 1 : i + 1; }
+int nextWordIndex(int i) { return i >= storageState.loadedWordCount ? 1 : i + 1; }
 
 bool fillsWithoutGap(int free, int length) { return free - length == 0 || free - length >= 3; }
 
 // Takes word i as the next message word; false when the table has no slot left for it.
 bool takeMessageWord(int i) {
   if (PuzzleGrid.messageWordCount == maxMessageWords) return false;
-  PuzzleGrid.messageWords[++PuzzleGrid.messageWordCount] = WordList[i].text;
-  WordList[i].used = true;
+  PuzzleGrid.messageWords[++PuzzleGrid.messageWordCount] = storageState.WordList[i].text;
+  storageState.WordList[i].used = true;
   return true;
 }
 
 void freeEveryWord() {
-  for (int i = 1; i <= loadedWordCount; ++i) WordList[i].used = false;
+  for (int i = 1; i <= storageState.loadedWordCount; ++i) storageState.WordList[i].used = false;
 }
 
-void saveWithWarning(std::int16_t subject) {
-  generatorHooks.saveWords(subject);
-  if (fileSkipped) generatorHooks.warnDataLoss();
+FileOutcome saveWithWarning(std::int16_t subject) {
+  const FileOutcome outcome = generatorHooks.saveWords(subject);
+  if (outcome.fileSkipped) generatorHooks.warnDataLoss();
+  return outcome;
 }
 
 // The own subject once more, with only its hidden words marked.
-void tryOwnSubjectAfresh() {
+FileOutcome tryOwnSubjectAfresh() {
   freeEveryWord();
   for (int j = 1; j <= candidateCount; ++j) {
-    if (candidates[j].placed) WordList[candidates[j].wordIndex].used = true;
+    if (candidates[j].placed) storageState.WordList[candidates[j].wordIndex].used = true;
   }
-  saveWithWarning(loadedSubject);
+  const FileOutcome saved = saveWithWarning(storageState.loadedSubject);
   chooseMessageWords();
+  return saved;
 }
 
 // Every other subject in catalogue order, ending with the own one: each from its file, and when
-// that fails once more with every word free.
-void tryOtherSubjects() {
-  const std::int16_t home = loadedSubject;
+// that fails once more with every word free. Gives back how the own subject's reload went.
+FileOutcome tryOtherSubjects() {
+  const std::int16_t home = storageState.loadedSubject;
   std::int16_t subject = home;
   do {
-    subject = static_cast<std::int16_t>(subject >= subjectCount ? 1 : subject + 1);
-    generatorHooks.loadWords(subject);
-    if (fileSkipped) continue;
+    subject = static_cast<std::int16_t>(subject >= storageState.subjectCount ? 1 : subject + 1);
+    if (generatorHooks.loadWords(subject).fileSkipped) continue;
     chooseMessageWords();
     if (PuzzleGrid.messageWordCount != 0) break;
     freeEveryWord();
     saveWithWarning(subject);
     chooseMessageWords();
   } while (PuzzleGrid.messageWordCount == 0 && subject != home);
-  PuzzleGrid.messageSubjectDescription = SubjectCatalogue[loadedSubject].description;
-  generatorHooks.loadWords(home);
+  PuzzleGrid.messageSubjectDescription =
+      storageState.SubjectCatalogue[storageState.loadedSubject].description;
+  return generatorHooks.loadWords(home);
 }
 
 void fillWithRandomLetters() {
@@ -91,42 +94,46 @@ void writeMessage() {
 
 void chooseMessageWords() {
   int free = PuzzleGrid.freeCellCount;
-  int limit = std::min<int>(effectiveMaxWordLength, free);
-  int i = drawIndex(loadedWordCount);
+  int limit = std::min<int>(storageState.effectiveMaxWordLength, free);
+  int i = drawIndex(storageState.loadedWordCount);
   int passStart = i;
   while (free != 0 && limit > 1) {
-    const int length = static_cast<int>(WordList[i].text.size());
-    if (!WordList[i].used && length >= limit - 2 && length <= limit &&
+    const int length = static_cast<int>(storageState.WordList[i].text.size());
+    if (!storageState.WordList[i].used && length >= limit - 2 && length <= limit &&
         fillsWithoutGap(free, length)) {
       if (!takeMessageWord(i)) break;
       free -= length;
-      i = passStart = drawIndex(loadedWordCount);
-      limit = std::min<int>(effectiveMaxWordLength, free);
+      i = passStart = drawIndex(storageState.loadedWordCount);
+      limit = std::min<int>(storageState.effectiveMaxWordLength, free);
     }
     i = nextWordIndex(i);
     if (i == passStart) {
       --limit;
-      i = passStart = drawIndex(loadedWordCount);
+      i = passStart = drawIndex(storageState.loadedWordCount);
     }
   }
   if (free != 0) PuzzleGrid.messageWordCount = 0;
 }
 
-void fillFreeCells() {
+std::optional<FileOutcome> fillFreeCells() {
+  std::optional<FileOutcome> last;
   PuzzleGrid.messageWordCount = 0;
   for (auto& slot : PuzzleGrid.messageWords) slot.clear();
   if (PuzzleGrid.freeCellCount != 0 && settings.fillMode == 1) {
     chooseMessageWords();
-    PuzzleGrid.messageSubjectDescription = SubjectCatalogue[loadedSubject].description;
+    PuzzleGrid.messageSubjectDescription =
+        storageState.SubjectCatalogue[storageState.loadedSubject].description;
     if (PuzzleGrid.messageWordCount == 0) {
-      tryOwnSubjectAfresh();
-      PuzzleGrid.messageSubjectDescription = SubjectCatalogue[loadedSubject].description;
+      last = tryOwnSubjectAfresh();
+      PuzzleGrid.messageSubjectDescription =
+          storageState.SubjectCatalogue[storageState.loadedSubject].description;
     }
-    if (PuzzleGrid.messageWordCount == 0) tryOtherSubjects();
+    if (PuzzleGrid.messageWordCount == 0) last = tryOtherSubjects();
   }
   if (PuzzleGrid.messageWordCount == 0) {
     fillWithRandomLetters();
   } else {
     writeMessage();
   }
+  return last;
 }

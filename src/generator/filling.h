@@ -2,9 +2,14 @@
 // Filling the cells that placement left free: with whole words of a subject whose letters, read
 // row by row, spell them out; otherwise with random letters a to y.
 
+#include <optional>
+
+#include "storage/disk_error.h"
+
 // One attempt on the word list now loaded: words whose lengths add up to freeCellCount into
 // messageWords, or messageWordCount 0 when none fit (the words taken keep their used mark).
 void chooseMessageWords();
 // Tries the puzzle's own subject, then every other subject, then random letters; leaves every
-// cell filled and the puzzle's own subject loaded again (unless its reload was skipped).
-void fillFreeCells();
+// cell filled and the puzzle's own subject loaded again (unless its reload was skipped). Gives
+// back how its last word-file operation went, when it made one.
+std::optional<FileOutcome> fillFreeCells();

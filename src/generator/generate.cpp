@@ -5,6 +5,7 @@
 #include "generator/puzzle.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 void setPuzzleSize(std::int16_t rows, std::int16_t columns) {
@@ -13,17 +14,19 @@ void setPuzzleSize(std::int16_t rows, std::int16_t columns) {
       emptyCellTargetFor(PuzzleGrid.cellCount, settings.emptyCellPercentage);
 }
 
-bool generatePuzzle(std::int16_t rows, std::int16_t columns) {
-  loadedWordCount = SubjectCatalogue[loadedSubject].wordCount;
-  if (!checkEnoughLetters()) return false;
+Generation generatePuzzle(std::int16_t rows, std::int16_t columns) {
+  storageState.loadedWordCount =
+      storageState.SubjectCatalogue[storageState.loadedSubject].wordCount;
+  if (!checkEnoughLetters()) return {};
   PuzzleGrid.rows = rows;
   PuzzleGrid.columns = columns;
   chooseCandidates();
   sortCandidates();
   placeCandidates();
-  releaseUnplacedWords();
-  PuzzleGrid.puzzleSubjectDescription = SubjectCatalogue[loadedSubject].description;
-  fillFreeCells();
+  FileOutcome last = releaseUnplacedWords();
+  PuzzleGrid.puzzleSubjectDescription =
+      storageState.SubjectCatalogue[storageState.loadedSubject].description;
+  if (const std::optional<FileOutcome> filled = fillFreeCells()) last = *filled;
   sortHiddenWords();
-  return true;
+  return {true, last.fileSkipped};
 }

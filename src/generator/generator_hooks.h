@@ -6,13 +6,15 @@
 
 #include <cstdint>
 
+#include "storage/disk_error.h"
+
 struct GeneratorHooks {
   // The count of words placed so far: 0 as placement starts, then again after each word placed.
   void (*showPlacedWords)(int count) = [](int) {};
-  // Reads the subject's word file into WordList; sets fileSkipped when the user gives it up.
-  void (*loadWords)(std::int16_t subject) = [](std::int16_t) {};
-  // Writes WordList back to the subject's word file; sets fileSkipped when the user gives it up.
-  void (*saveWords)(std::int16_t subject) = [](std::int16_t) {};
+  // Reads the subject's word file into WordList, or gives it up.
+  FileOutcome (*loadWords)(std::int16_t subject) = [](std::int16_t) { return FileOutcome{}; };
+  // Writes WordList back to the subject's word file, or gives it up.
+  FileOutcome (*saveWords)(std::int16_t subject) = [](std::int16_t) { return FileOutcome{}; };
   // Tells the user that a given-up save lost data, and waits.
   void (*warnDataLoss)() = [] {};
 };

@@ -4,6 +4,7 @@
 #include "generator/random_draws.h"
 #include "generator/slot_sort.h"
 #include "storage/disk_error.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 PuzzleRecord PuzzleGrid;
@@ -14,10 +15,12 @@ namespace {
 
 int lengthOf(const WordEntry& entry) { return static_cast<int>(entry.text.size()); }
 
-bool eligible(const WordEntry& entry) { return lengthOf(entry) <= effectiveMaxWordLength; }
+bool eligible(const WordEntry& entry) {
+  return lengthOf(entry) <= storageState.effectiveMaxWordLength;
+}
 
 // After loadedWordCount comes 1.
-int nextWordIndex(int i) { return i >= loadedWordCount ? 1 : i + 1; }
+int nextWordIndex(int i) { return i >= storageState.loadedWordCount ? 1 : i + 1; }
 
 }  // namespace
 
@@ -28,14 +31,14 @@ bool lettersSuffice(int letters) {
 bool checkEnoughLetters() {
   int total = 0;
   int fresh = 0;
-  for (int i = 1; i <= loadedWordCount; ++i) {
-    if (!eligible(WordList[i])) continue;
-    total += lengthOf(WordList[i]);
-    if (!WordList[i].used) fresh += lengthOf(WordList[i]);
+  for (int i = 1; i <= storageState.loadedWordCount; ++i) {
+    if (!eligible(storageState.WordList[i])) continue;
+    total += lengthOf(storageState.WordList[i]);
+    if (!storageState.WordList[i].used) fresh += lengthOf(storageState.WordList[i]);
   }
   if (!lettersSuffice(total)) return false;
   if (!lettersSuffice(fresh)) {
-    for (int i = 1; i <= loadedWordCount; ++i) WordList[i].used = false;
+    for (int i = 1; i <= storageState.loadedWordCount; ++i) storageState.WordList[i].used = false;
   }
   return true;
 }
@@ -43,15 +46,15 @@ bool checkEnoughLetters() {
 void chooseCandidates() {
   candidateCount = 0;
   int chosen = 0;
-  int i = drawIndex(loadedWordCount);
+  int i = drawIndex(storageState.loadedWordCount);
   while (!lettersSuffice(chosen)) {
-    WordEntry& entry = WordList[i];
+    WordEntry& entry = storageState.WordList[i];
     if (!entry.used && eligible(entry)) {
       ++candidateCount;
       candidates[candidateCount] = {entry.text, false, static_cast<std::int16_t>(i)};
       entry.used = true;
       chosen += lengthOf(entry);
-      i = drawIndex(loadedWordCount);
+      i = drawIndex(storageState.loadedWordCount);
     } else {
       i = nextWordIndex(i);
     }
@@ -70,13 +73,14 @@ void sortCandidates() {
   });
 }
 
-void releaseUnplacedWords() {
+FileOutcome releaseUnplacedWords() {
   for (int j = 1; j <= candidateCount; ++j) {
-    if (!candidates[j].placed) WordList[candidates[j].wordIndex].used = false;
+    if (!candidates[j].placed) storageState.WordList[candidates[j].wordIndex].used = false;
   }
-  generatorHooks.saveWords(loadedSubject);
-  // The puzzle's words would come round again: say so, and leave fileSkipped for the caller.
-  if (fileSkipped) generatorHooks.warnDataLoss();
+  const FileOutcome saved = generatorHooks.saveWords(storageState.loadedSubject);
+  // The puzzle's words would come round again: say so, and tell the caller.
+  if (saved.fileSkipped) generatorHooks.warnDataLoss();
+  return saved;
 }
 
 void sortHiddenWords() {

@@ -9,6 +9,7 @@
 #include "generator/directions.h"
 #include "platform/text/fixed_string.h"
 #include "storage/catalogue.h"
+#include "storage/disk_error.h"
 
 inline constexpr int maxCellCount = 2000;  // the largest grid is 36 x 55 = 1980 cells
 inline constexpr int maxHiddenWords = maxWordCount;
@@ -86,7 +87,7 @@ void chooseCandidates();
 // Longer words first; of equal length the greater text first; equal texts keep their order.
 void sortCandidates();
 // Frees the candidates that found no place and saves the loaded subject's word file; a skipped
-// save is followed by the data-loss warning and leaves fileSkipped set.
-void releaseUnplacedWords();
+// save is followed by the data-loss warning.
+FileOutcome releaseUnplacedWords();
 // Hidden words in ascending character-code order; equal texts keep their order.
 void sortHiddenWords();

@@ -11,6 +11,7 @@
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/storage_state.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ GridBox gridBoxFor(int rows, int columns, int screenWidth) {
 
 std::string puzzleTitle() {
   return rightAligned(PuzzleGrid.hiddenWordCount, 3) + " WORDS HIDDEN IN MAZELOGRAF NUMBER " +
-         std::to_string(screenPuzzleNumber);
+         std::to_string(storageState.screenPuzzleNumber);
 }
 
 std::string puzzleFooter() {

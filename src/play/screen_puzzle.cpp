@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 #include "storage/disk_error.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/storage_state.h"
 #include "subjects/picker.h"
 
 namespace {
@@ -41,25 +42,23 @@ void lowerTextColours(const ColourLift& lift) {
 }
 
 void numberThePuzzle() {
-  advancePuzzleNumber(screenPuzzleNumber);
-  savePuzzleNumbers();
-  if (fileSkipped) showDataLossWarning();
+  advancePuzzleNumber(storageState.screenPuzzleNumber);
+  if (savePuzzleNumbers().fileSkipped) showDataLossWarning();
 }
 
 }  // namespace
 
 void playScreenPuzzle() {
   setPuzzleSize(settings.screenRows, settings.screenColumns);
-  pickSubject(chosenSubject);
-  if (chosenSubject <= 0) return;
+  if (pickSubject() <= 0) return;
   openWindow({19, 12, settings.screenWidth - 11, 20, 2, "MAZELOGRAF SCREEN PUZZLE.",
               "Just a moment please."});
-  const bool made = generatePuzzle(settings.screenRows, settings.screenColumns);
-  if (fileSkipped) {
+  const Generation generation = generatePuzzle(settings.screenRows, settings.screenColumns);
+  if (generation.fileSkipped) {
     closeWindow();
     return;
   }
-  if (!made) {
+  if (!generation.made) {
     showImpossible();
     closeWindow();
     return;

@@ -12,6 +12,7 @@
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 namespace {
@@ -27,7 +28,7 @@ struct ListView {
 };
 
 void writeListLine(const ListView& view, int listLine, int textRow) {
-  const int width = effectiveMaxWordLength;
+  const int width = storageState.effectiveMaxWordLength;
   platform::gotoXY(view.layout.leftColumn, textRow);
   for (int c = 0; c < view.layout.perRow; ++c) {
     const int slot = view.layout.listRows * c + listLine;
@@ -99,8 +100,8 @@ WordListLayout wordListLayoutFor(int maxWordLength, int hiddenWordCount, int scr
 void showWordList() {
   useColours(settings.textColours);
   ListView view;
-  view.layout =
-      wordListLayoutFor(effectiveMaxWordLength, PuzzleGrid.hiddenWordCount, settings.screenWidth);
+  view.layout = wordListLayoutFor(storageState.effectiveMaxWordLength, PuzzleGrid.hiddenWordCount,
+                                  settings.screenWidth);
   openListWindow(view);
   view.lastShown = std::min(view.layout.listRows, view.visible);
   for (int line = 1; line <= view.lastShown; ++line) writeListLine(view, line, line);

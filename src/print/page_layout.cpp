@@ -10,6 +10,7 @@
 #include "print/pdf_pages.h"
 #include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 Printout printout;
@@ -50,7 +51,7 @@ std::string rightAligned(int value, std::size_t width) {
 void startPrintout() {
   printout.composed = {{PrintedSheet{}}, static_cast<char>(settings.formFeedCode & 0xFF)};
   printout.line.clear();
-  printout.puzzleNumberText = std::to_string(printerPuzzleNumber);
+  printout.puzzleNumberText = std::to_string(storageState.printerPuzzleNumber);
   printout.dashLine.clear();
   for (int i = 0; i < settings.paperWidth - 2 && !printout.dashLine.full(); ++i)
     printout.dashLine += '-';
@@ -91,8 +92,9 @@ void printGrid(std::int16_t rows, std::int16_t columns) {
 // The hidden words run down K columns of L + 1 characters each. Paper narrower than one column
 // still gets one, whose words run past its edge, rather than no list at all.
 void printWordList() {
-  const int width = effectiveMaxWordLength + 1;
-  const int wordColumns = std::max(1, settings.paperWidth / (effectiveMaxWordLength + 2));
+  const int width = storageState.effectiveMaxWordLength + 1;
+  const int wordColumns =
+      std::max(1, settings.paperWidth / (storageState.effectiveMaxWordLength + 2));
   const int hidden = PuzzleGrid.hiddenWordCount;
   const int listRows = hidden / wordColumns + (hidden % wordColumns != 0 ? 1 : 0);
   const int margin = (settings.paperWidth - width * wordColumns) / 2 + 2;
@@ -175,7 +177,7 @@ void countLines(std::int16_t n) {
 
 platform::PrintJob composedJob() {
   platform::PrintJob job;
-  job.puzzleNumber = printerPuzzleNumber;
+  job.puzzleNumber = storageState.printerPuzzleNumber;
   job.title = "MAZELOGRAF nr " + printout.puzzleNumberText.str();
   job.text = textStream(printout.composed);
   job.drawPages = [sheets = printout.composed](platform::PageCanvas& canvas) {

@@ -14,6 +14,7 @@
 #include "settings/settings.h"
 #include "storage/disk_error.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/storage_state.h"
 #include "subjects/picker.h"
 
 namespace {
@@ -30,9 +31,9 @@ void showPrintingNotice() {
 }  // namespace
 
 PrinterPuzzleResult makePrinterPuzzle(Delivery delivery) {
-  const bool madeIt = generatePuzzle(settings.printerRows, settings.printerColumns);
-  if (fileSkipped) return PrinterPuzzleResult::discarded;
-  if (!madeIt) return PrinterPuzzleResult::tooFewLetters;
+  const Generation generation = generatePuzzle(settings.printerRows, settings.printerColumns);
+  if (generation.fileSkipped) return PrinterPuzzleResult::discarded;
+  if (!generation.made) return PrinterPuzzleResult::tooFewLetters;
   showPrintingNotice();
   bool held = false;
   if (delivery == Delivery::withNext) {
@@ -42,21 +43,19 @@ PrinterPuzzleResult makePrinterPuzzle(Delivery delivery) {
   if (!held && !printPuzzle(settings.printerRows, settings.printerColumns)) {
     return PrinterPuzzleResult::notDelivered;
   }
-  advancePuzzleNumber(printerPuzzleNumber);
-  savePuzzleNumbers();
-  if (fileSkipped) return PrinterPuzzleResult::numberNotSaved;
+  advancePuzzleNumber(storageState.printerPuzzleNumber);
+  if (savePuzzleNumbers().fileSkipped) return PrinterPuzzleResult::numberNotSaved;
   return held ? PrinterPuzzleResult::held : PrinterPuzzleResult::printed;
 }
 
 void givePuzzleNumbersBack(std::int16_t firstHeld) {
-  printerPuzzleNumber = firstHeld;
+  storageState.printerPuzzleNumber = firstHeld;
   savePuzzleNumbers();
 }
 
 void runPrinterPuzzle() {
   setPuzzleSize(settings.printerRows, settings.printerColumns);
-  pickSubject(chosenSubject);
-  if (chosenSubject <= 0) return;
+  if (pickSubject() <= 0) return;
   openWindow({5, 13, 50, 21, 2, "MAZELOGRAF PRINTER PUZZLE", "Just a moment please."});
   switch (makePrinterPuzzle()) {
     case PrinterPuzzleResult::tooFewLetters:

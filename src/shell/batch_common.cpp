@@ -57,11 +57,10 @@ std::string driveNote(char letter) {
 }
 
 // The user's Esc in the disk error dialog, said on standard error.
-void reportAndSkip(std::string_view fileName, FileAccess access) {
+bool reportAndSkip(std::string_view fileName, FileAccess access, IoCondition ioError) {
   const char* verb = access == FileAccess::reading ? "cannot read " : "cannot write ";
   complain(verb + describeFile(fileName) + ": " + reasonOf(ioError) + "; skipped");
-  ioError = IoCondition::none;
-  fileSkipped = true;
+  return true;
 }
 
 void reportDataLoss() { complain("probable loss of data: the skipped file keeps its old content"); }

@@ -20,18 +20,19 @@
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
 
 namespace {
 
-std::string subjectName(int position) { return SubjectCatalogue[position].name.str(); }
+std::string subjectName(int position) { return storageState.SubjectCatalogue[position].name.str(); }
 
 // The position of the subject named (letters in any case) or numbered `subject`, which comes in
 // UTF-8; 0 when there is none.
 int findSubject(std::string_view subject) {
   const std::string wanted(subject);
-  for (int i = 1; i <= subjectCount; ++i) {
+  for (int i = 1; i <= storageState.subjectCount; ++i) {
     const std::string name = shown(subjectName(i));
     if (!name.empty() && ::strcasecmp(name.c_str(), wanted.c_str()) == 0) return i;
   }
@@ -39,7 +40,9 @@ int findSubject(std::string_view subject) {
   const char* end = subject.data() + subject.size();
   const auto [rest, error] = std::from_chars(subject.data(), end, position);
   const bool isPosition = error == std::errc() && rest == end && position >= 1;
-  return isPosition && position <= subjectCount && !subjectName(position).empty() ? position : 0;
+  return isPosition && position <= storageState.subjectCount && !subjectName(position).empty()
+             ? position
+             : 0;
 }
 
 std::string counted(int count, const char* thing) {
@@ -77,7 +80,7 @@ struct UndeliveredPuzzles {
                " puzzles of this run were not delivered; the next puzzle gets number " +
                std::to_string(firstNumber) + " again");
     }
-    if (!announcements.empty() && firstNumber != printerPuzzleNumber)
+    if (!announcements.empty() && firstNumber != storageState.printerPuzzleNumber)
       givePuzzleNumbersBack(firstNumber);
     announcements.clear();
   }
@@ -102,13 +105,11 @@ std::string puzzleSize() {
 // failure, which has been named.
 bool printOnePuzzle(int subject, Delivery delivery, UndeliveredPuzzles& undelivered) {
   setPuzzleSize(settings.printerRows, settings.printerColumns);
-  chosenSubject = static_cast<std::int16_t>(subject);
-  loadWordFile(chosenSubject);
-  if (fileSkipped) {
+  if (loadWordFile(static_cast<std::int16_t>(subject)).fileSkipped) {
     complain("no puzzle made: the words of " + shown(subjectName(subject)) + " could not be read");
     return false;
   }
-  const int number = printerPuzzleNumber;
+  const int number = storageState.printerPuzzleNumber;
   const PrinterPuzzleResult result = makePrinterPuzzle(delivery);
   if (result == PrinterPuzzleResult::printed || result == PrinterPuzzleResult::held ||
       result == PrinterPuzzleResult::numberNotSaved || result == PrinterPuzzleResult::notDelivered)

@@ -12,6 +12,7 @@
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
+#include "storage/storage_state.h"
 
 namespace {
 
@@ -48,12 +49,12 @@ int listSubjects() {
     std::puts(("No subjects yet: there is no catalogue " + describeFile(catalogue)).c_str());
     return standardOutputWritten() ? 0 : 1;
   }
-  loadCatalogue();
-  if (fileSkipped) return 1;
-  const std::size_t positionWidth = std::max<std::size_t>(2, std::to_string(subjectCount).size());
+  if (loadCatalogue().fileSkipped) return 1;
+  const std::size_t positionWidth =
+      std::max<std::size_t>(2, std::to_string(storageState.subjectCount).size());
   printListLine("Nr", "Name", "Words", "Description", positionWidth);
-  for (int i = 1; i <= subjectCount; ++i) {
-    const Subject& entry = SubjectCatalogue[i];
+  for (int i = 1; i <= storageState.subjectCount; ++i) {
+    const Subject& entry = storageState.SubjectCatalogue[i];
     printListLine(std::to_string(i), entry.name.str(), std::to_string(entry.wordCount),
                   entry.description.str(), positionWidth);
   }

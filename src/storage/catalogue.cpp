@@ -1,12 +1,9 @@
 #include "storage/catalogue.h"
 
 #include "settings/settings.h"
-#include "storage/disk_error.h"
 #include "storage/file_operation.h"
+#include "storage/storage_state.h"
 #include "storage/text_format.h"
-
-SubjectTable SubjectCatalogue;
-std::int16_t subjectCount = 0;
 
 namespace {
 
@@ -44,9 +41,9 @@ bool readCatalogueLines(const std::vector<std::string>& lines, std::int16_t& cou
 }
 
 std::vector<std::string> catalogueLines() {
-  std::vector<std::string> lines{numberLine(subjectCount)};
-  for (int i = 1; i <= subjectCount; ++i) {
-    const Subject& subject = SubjectCatalogue[i];
+  std::vector<std::string> lines{numberLine(storageState.subjectCount)};
+  for (int i = 1; i <= storageState.subjectCount; ++i) {
+    const Subject& subject = storageState.SubjectCatalogue[i];
     lines.push_back(subject.name.str());
     lines.push_back(subject.description.str());
     lines.push_back(numberLine(subject.wordCount));
@@ -54,18 +51,19 @@ std::vector<std::string> catalogueLines() {
   return lines;
 }
 
-void loadCatalogue() {
-  loadDataFile(catalogueFileName(), [](const std::vector<std::string>& lines) {
-    std::int16_t count = subjectCount;
-    SubjectTable table = SubjectCatalogue;
+FileOutcome loadCatalogue() {
+  return loadDataFile(catalogueFileName(), [](const std::vector<std::string>& lines) {
+    std::int16_t count = storageState.subjectCount;
+    SubjectTable table = storageState.SubjectCatalogue;
     if (!readCatalogueLines(lines, count, table)) return false;
-    subjectCount = count;
-    SubjectCatalogue = table;
+    storageState.subjectCount = count;
+    storageState.SubjectCatalogue = table;
     return true;
   });
 }
 
-void saveCatalogue() {
-  saveDataFile(catalogueFileName(), catalogueLines());
-  if (!fileSkipped) SubjectCatalogue[0].wordCount = subjectCount;
+FileOutcome saveCatalogue() {
+  const FileOutcome outcome = saveDataFile(catalogueFileName(), catalogueLines());
+  if (!outcome.fileSkipped) storageState.SubjectCatalogue[0].wordCount = storageState.subjectCount;
+  return outcome;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/text/fixed_string.h"
+#include "storage/disk_error.h"
 
 struct Subject {
   FixedString<8> name;
@@ -21,14 +22,18 @@ inline constexpr int maxWordCount = 500;
 // Entry 0 is the empty subject "Leeg", whose wordCount follows subjectCount after every load and
 // save; subjects occupy entries 1 to subjectCount.
 using SubjectTable = std::array<Subject, maxSubjectCount + 1>;
-extern SubjectTable SubjectCatalogue;
-extern std::int16_t subjectCount;
+// A catalogue that holds the empty subject alone.
+inline SubjectTable emptyCatalogue() {
+  SubjectTable table{};
+  table[0] = {"Leeg", "Leeg", 0};
+  return table;
+}
 
 // Reads the catalogue file; a missing or unreadable file goes through the disk error dialog, and
 // after a skip the catalogue is as it was.
-void loadCatalogue();
+FileOutcome loadCatalogue();
 // Replaces the catalogue file with SubjectCatalogue.
-void saveCatalogue();
+FileOutcome saveCatalogue();
 
 // Reads the lines of a catalogue file into `count` and `table`; false, with both possibly
 // half-changed, when the lines do not form a catalogue.

@@ -9,9 +9,6 @@
 
 using platform::IoCondition;
 
-IoCondition ioError = IoCondition::none;
-bool fileSkipped = false;
-
 namespace {
 
 std::string diskErrorMessage(IoCondition condition) {
@@ -36,33 +33,29 @@ std::string diskErrorMessage(IoCondition condition) {
   }
 }
 
-// Waits for ENTER (try again) or ESC (give up); other keys beep.
-void awaitRetryOrSkip() {
+// Waits for ENTER (try again: false) or ESC (give up: true); other keys beep.
+bool awaitRetryOrSkip() {
   for (;;) {
     char answer = 0;
     if (!pollKey(answer)) continue;
-    if (answer == key::escape) {
-      ioError = IoCondition::none;
-      fileSkipped = true;
-      return;
-    }
-    if (answer == key::enter) return;
+    if (answer == key::escape) return true;
+    if (answer == key::enter) return false;
     beep(settings.beepOn);
   }
 }
 
 }  // namespace
 
-void showDiskError() {
-  fileSkipped = false;
+bool showDiskError(IoCondition ioError) {
   openWindow({7, 8, settings.screenWidth - 7, 20, 2, " ERROR WHILE READING FROM / WRITING TO DISK.",
               "ENTER to repeat, ESC to skip."});
   platform::gotoXY(4, 3);
   platform::writeLine("Error on drive " + settings.subjectDrive + " while reading or writing.");
   platform::gotoXY(4, 5);
   platform::writeLine(diskErrorMessage(ioError));
-  awaitRetryOrSkip();
+  const bool skipped = awaitRetryOrSkip();
   closeWindow();
+  return skipped;
 }
 
 void showDataLossWarning() {
@@ -79,6 +72,5 @@ void showDataLossWarning() {
   closeWindow();
 }
 
-void (*answerDiskError)(std::string_view, FileAccess) = [](std::string_view, FileAccess) {
-  showDiskError();
-};
+bool (*answerDiskError)(std::string_view, FileAccess, IoCondition) =
+    [](std::string_view, FileAccess, IoCondition ioError) { return showDiskError(ioError); };

@@ -6,20 +6,23 @@
 
 #include "platform/files/files.h"
 
-// The condition of the last attempt on a data file; none on success.
-extern platform::IoCondition ioError;
-// True after the user gave up a file operation with ESC in the disk error dialog.
-extern bool fileSkipped;
+// What an operation on a data file gives back: done, or given up by the user (ESC in the disk
+// error dialog) with the condition of the attempt that failed last.
+struct FileOutcome {
+  bool fileSkipped = false;
+  platform::IoCondition ioError = platform::IoCondition::none;
+};
 
-// Names the problem of ioError and waits: ENTER leaves ioError as it is (the caller tries again),
-// ESC sets ioError to none and fileSkipped to true.
-void showDiskError();
+// Names the problem of `ioError` and waits: false for ENTER (the caller tries again), true for ESC
+// (the operation is given up).
+bool showDiskError(platform::IoCondition ioError);
 // Tells the user that data could not be saved and waits for any key.
 void showDataLossWarning();
 
 enum class FileAccess { reading, writing };
 
-// Who answers for the user when an attempt on the named data file failed: by default the dialog
-// above; a run without a terminal puts in an answer of its own, which must leave ioError and
-// fileSkipped as the dialog does.
-extern void (*answerDiskError)(std::string_view fileName, FileAccess access);
+// Who answers for the user when an attempt on the named data file failed with `ioError`: by
+// default the dialog above; a run without a terminal puts in an answer of its own. True gives the
+// operation up, as ESC in the dialog does.
+extern bool (*answerDiskError)(std::string_view fileName, FileAccess access,
+                               platform::IoCondition ioError);

@@ -2,21 +2,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "platform/files/data_files.h"
 #include "settings/settings.h"
-#include "storage/disk_error.h"
+#include "storage/storage_state.h"
 
 using platform::IoCondition;
 
 namespace {
 
-// Files that were read but not understood and have not been replaced since, and files that this
-// run has read well or written. Before the first replacement of a damaged file, or of a file the
-// program never read (the word file of a subject left out of a skipped catalogue, say), the file
-// is copied to a .BAK beside it, so that no save destroys what the program did not understand.
-std::vector<std::filesystem::path> damagedFiles;
-std::vector<std::filesystem::path> knownFiles;
+std::vector<std::filesystem::path>& damagedFiles() { return storageState.fileHistory.damagedFiles; }
+std::vector<std::filesystem::path>& knownFiles() { return storageState.fileHistory.knownFiles; }
 
 std::filesystem::path hostPathOf(std::string_view fileName) {
   std::filesystem::path host;
@@ -25,25 +22,25 @@ std::filesystem::path hostPathOf(std::string_view fileName) {
 }
 
 bool isDamaged(const std::filesystem::path& host) {
-  return std::find(damagedFiles.begin(), damagedFiles.end(), host) != damagedFiles.end();
+  return std::ranges::find(damagedFiles(), host) != damagedFiles().end();
 }
 
-void forgetDamaged(const std::filesystem::path& host) { std::erase(damagedFiles, host); }
+void forgetDamaged(const std::filesystem::path& host) { std::erase(damagedFiles(), host); }
 
 bool isKnown(const std::filesystem::path& host) {
-  return std::find(knownFiles.begin(), knownFiles.end(), host) != knownFiles.end();
+  return std::ranges::find(knownFiles(), host) != knownFiles().end();
 }
 
 // The program holds the file's content now: it was read well or written.
 void rememberKnown(std::string_view fileName) {
   const std::filesystem::path host = hostPathOf(fileName);
   forgetDamaged(host);
-  if (!host.empty() && !isKnown(host)) knownFiles.push_back(host);
+  if (!host.empty() && !isKnown(host)) knownFiles().push_back(host);
 }
 
 void rememberDamaged(std::string_view fileName) {
   const std::filesystem::path host = hostPathOf(fileName);
-  if (!host.empty() && !isDamaged(host)) damagedFiles.push_back(host);
+  if (!host.empty() && !isDamaged(host)) damagedFiles().push_back(host);
 }
 
 // The first free backup name: the whole file name with ".BAK" after it, or with ".1.BAK",
@@ -66,10 +63,12 @@ IoCondition keepCopyBeforeReplacing(std::string_view fileName) {
   return platform::installedFiles().copyFile(fileName, freeBackupNameOf(fileName));
 }
 
-// After a failed attempt: the user's answer; true when it is to try again.
-bool retryAfterDiskError(std::string_view fileName, FileAccess access) {
-  answerDiskError(fileName, access);
-  return ioError != IoCondition::none;
+// After a failed attempt: what the operation gives back when the user gives it up; nothing when
+// the user wants it tried again.
+std::optional<FileOutcome> outcomeAfterDiskError(std::string_view fileName, FileAccess access,
+                                                 IoCondition ioError) {
+  if (!answerDiskError(fileName, access, ioError)) return std::nullopt;
+  return FileOutcome{true, ioError};
 }
 
 }  // namespace
@@ -94,32 +93,26 @@ void keepBeforeFirstReplacement(std::string_view baseAndExtension) {
   rememberDamaged(dataFileName(baseAndExtension));
 }
 
-void loadDataFile(std::string_view baseAndExtension, const LineReader& reader) {
-  fileSkipped = false;
+FileOutcome loadDataFile(std::string_view baseAndExtension, const LineReader& reader) {
   for (;;) {
     const DataFileName fileName = dataFileName(baseAndExtension);
-    ioError = readDataFile(fileName, reader);
-    if (ioError == IoCondition::none || !retryAfterDiskError(fileName, FileAccess::reading)) return;
+    const IoCondition ioError = readDataFile(fileName, reader);
+    if (ioError == IoCondition::none) return {};
+    if (auto given = outcomeAfterDiskError(fileName, FileAccess::reading, ioError)) return *given;
   }
 }
 
-void saveDataFile(std::string_view baseAndExtension, const std::vector<std::string>& lines) {
-  fileSkipped = false;
+FileOutcome saveDataFile(std::string_view baseAndExtension, const std::vector<std::string>& lines) {
   for (;;) {
     const DataFileName fileName = dataFileName(baseAndExtension);
-    ioError = keepCopyBeforeReplacing(fileName);
+    IoCondition ioError = keepCopyBeforeReplacing(fileName);
     if (ioError == IoCondition::none) {
       ioError = platform::installedFiles().writeTextLines(fileName, lines);
     }
     if (ioError == IoCondition::none) {
       rememberKnown(fileName);
-      return;
+      return {};
     }
-    if (!retryAfterDiskError(fileName, FileAccess::writing)) return;
+    if (auto given = outcomeAfterDiskError(fileName, FileAccess::writing, ioError)) return *given;
   }
-}
-
-void forgetFileHistory() {
-  damagedFiles.clear();
-  knownFiles.clear();
 }

@@ -2,6 +2,7 @@
 // The one way every data file is read or replaced: the name from subjectDrive and subjectPath,
 // and on failure the disk error dialog, which repeats the attempt or gives it up.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,8 +10,18 @@
 
 #include "platform/files/files.h"
 #include "platform/text/fixed_string.h"
+#include "storage/disk_error.h"
 
 using DataFileName = FixedString<79>;
+
+// Files that were read but not understood and have not been replaced since, and files that this
+// run has read well or written. Before the first replacement of a damaged file, or of a file the
+// program never read (the word file of a subject left out of a skipped catalogue, say), the file
+// is copied to a .BAK beside it, so that no save destroys what the program did not understand.
+struct FileHistory {
+  std::vector<std::filesystem::path> damagedFiles;
+  std::vector<std::filesystem::path> knownFiles;
+};
 
 // subjectDrive + subjectPath + the base name with its extension, cut to 79 characters.
 DataFileName dataFileName(std::string_view baseAndExtension);
@@ -23,13 +34,10 @@ using LineReader = std::function<bool(const std::vector<std::string>&)>;
 // the reader rejects its lines (the file is then kept as a copy before it is first replaced).
 platform::IoCondition readDataFile(std::string_view fileName, const LineReader& reader);
 
-// Reads the data file until the reader took it or the user skipped it; sets fileSkipped and leaves
-// ioError none.
-void loadDataFile(std::string_view baseAndExtension, const LineReader& reader);
+// Reads the data file until the reader took it or the user skipped it.
+FileOutcome loadDataFile(std::string_view baseAndExtension, const LineReader& reader);
 // For a data file that was read but not taken whole: it is kept as a copy before it is first
 // replaced, as a damaged one is.
 void keepBeforeFirstReplacement(std::string_view baseAndExtension);
 // Replaces the data file with the lines until that succeeded or the user skipped it.
-void saveDataFile(std::string_view baseAndExtension, const std::vector<std::string>& lines);
-// Forgets which files this run has read, written or found damaged.
-void forgetFileHistory();
+FileOutcome saveDataFile(std::string_view baseAndExtension, const std::vector<std::string>& lines);

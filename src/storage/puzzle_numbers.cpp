@@ -3,10 +3,8 @@
 #include <limits>
 
 #include "storage/file_operation.h"
+#include "storage/storage_state.h"
 #include "storage/text_format.h"
-
-std::int16_t printerPuzzleNumber = 1;
-std::int16_t screenPuzzleNumber = 1;
 
 namespace {
 
@@ -44,12 +42,14 @@ void advancePuzzleNumber(std::int16_t& number) {
                : static_cast<std::int16_t>(number + 1);
 }
 
-void loadPuzzleNumbers() {
-  loadDataFile(puzzleNumberFile, [](const std::vector<std::string>& lines) {
-    return readPuzzleNumberLines(lines, printerPuzzleNumber, screenPuzzleNumber);
+FileOutcome loadPuzzleNumbers() {
+  return loadDataFile(puzzleNumberFile, [](const std::vector<std::string>& lines) {
+    return readPuzzleNumberLines(lines, storageState.printerPuzzleNumber,
+                                 storageState.screenPuzzleNumber);
   });
 }
 
-void savePuzzleNumbers() {
-  saveDataFile(puzzleNumberFile, {numberLine(printerPuzzleNumber), numberLine(screenPuzzleNumber)});
+FileOutcome savePuzzleNumbers() {
+  return saveDataFile(puzzleNumberFile, {numberLine(storageState.printerPuzzleNumber),
+                                         numberLine(storageState.screenPuzzleNumber)});
 }

@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-extern std::int16_t printerPuzzleNumber;
-extern std::int16_t screenPuzzleNumber;
+#include "storage/disk_error.h"
 
 // The next number of a counter; after the largest number comes 1 again.
 void advancePuzzleNumber(std::int16_t& number);
 
-void loadPuzzleNumbers();
-void savePuzzleNumbers();
+FileOutcome loadPuzzleNumbers();
+FileOutcome savePuzzleNumbers();
 
 // Reads both numbers from the lines of a puzzle-number file; false when they are not there.
 bool readPuzzleNumberLines(const std::vector<std::string>& lines, std::int16_t& printerNumber,

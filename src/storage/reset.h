@@ -1,5 +1,4 @@
 #pragma once
-// The storage layer as at start-up: an empty catalogue and word list, the puzzle numbers at 1, no
-// disk error, and no file read or written yet.
+// The storage layer as at start-up: a fresh storage state.
 
 void resetStorageState();

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "storage/disk_error.h"
 #include "storage/file_operation.h"
 #include "storage/text_format.h"
 #include "storage/word_file.h"
@@ -138,10 +137,9 @@ std::vector<std::string> setupLines() {
   return lines;
 }
 
-void loadSetup() {
-  fileSkipped = false;
-  // A damaged file leaves ioError set as a missing one does: it was not read.
-  ioError = readDataFile(dataFileName(setupFile), [](const std::vector<std::string>& lines) {
+platform::IoCondition loadSetup() {
+  // A damaged file gives a condition as a missing one does: it was not read.
+  return readDataFile(dataFileName(setupFile), [](const std::vector<std::string>& lines) {
     Settings target = settings;
     ColourNumbers colours = colourTable;
     if (!readSetupLines(lines, target, colours)) return false;
@@ -153,4 +151,4 @@ void loadSetup() {
   });
 }
 
-void saveSetup() { saveDataFile(setupFile, setupLines()); }
+FileOutcome saveSetup() { return saveDataFile(setupFile, setupLines()); }

@@ -6,33 +6,30 @@
 #include "settings/settings.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
+#include "storage/storage_state.h"
 #include "storage/text_format.h"
-
-WordTable WordList;
-std::int16_t loadedSubject = 0;
-std::int16_t loadedWordCount = 0;
-std::int16_t longestWord = 1;
-std::int16_t effectiveMaxWordLength = 1;
-std::array<bool, 2> flagValues = {false, true};
 
 namespace {
 
-std::string wordFileName(std::int16_t subject) { return SubjectCatalogue[subject].name + ".RBK"; }
+std::string wordFileName(std::int16_t subject) {
+  return storageState.SubjectCatalogue[subject].name + ".RBK";
+}
 
 // A stored flag other than 0 or 1 counts as used, so that such a word is not drawn again first.
 bool flagOf(std::int16_t stored) { return stored == 0 || stored == 1 ? flagValues[stored] : true; }
 
 void workOutLongestWord(int wordCount) {
   std::size_t longest = 1;
-  for (int j = 1; j <= wordCount; ++j) longest = std::max(longest, WordList[j].text.size());
-  longestWord = static_cast<std::int16_t>(longest);
-  effectiveMaxWordLength = std::min(settings.maxWordLength, longestWord);
+  for (int j = 1; j <= wordCount; ++j)
+    longest = std::max(longest, storageState.WordList[j].text.size());
+  storageState.longestWord = static_cast<std::int16_t>(longest);
+  storageState.effectiveMaxWordLength = std::min(settings.maxWordLength, storageState.longestWord);
 }
 
 }  // namespace
 
 void clearWordList() {
-  for (int j = 1; j <= maxWordCount; ++j) WordList[j] = WordEntry{};
+  for (int j = 1; j <= maxWordCount; ++j) storageState.WordList[j] = WordEntry{};
 }
 
 bool readWordLines(const std::vector<std::string>& lines, WordTable& words, int& wordCount,
@@ -58,43 +55,45 @@ bool readWordLines(const std::vector<std::string>& lines, WordTable& words, int&
 std::vector<std::string> wordLines(int wordCount) {
   std::vector<std::string> lines;
   for (int j = 1; j <= wordCount; ++j) {
-    lines.push_back(WordList[j].text.str());
-    lines.push_back(numberLine(WordList[j].used ? 1 : 0));
+    lines.push_back(storageState.WordList[j].text.str());
+    lines.push_back(numberLine(storageState.WordList[j].used ? 1 : 0));
   }
   return lines;
 }
 
 // The file is the truth about its words: the subject's word count becomes the number it holds,
 // whatever the catalogue said, and reaches the catalogue file with its next save.
-void loadWordFile(std::int16_t subject) {
-  fileSkipped = false;
-  if (subject == loadedSubject) return;
+FileOutcome loadWordFile(std::int16_t subject) {
+  if (subject == storageState.loadedSubject) return {};
   int wordCount = 0;
   bool wordsLeftOver = false;
-  loadDataFile(wordFileName(subject), [&](const std::vector<std::string>& lines) {
-    WordTable words = WordList;
-    if (!readWordLines(lines, words, wordCount, wordsLeftOver)) return false;
-    // Slots past the subject's words lose their text; their used flags stay as they were.
-    for (int j = wordCount + 1; j <= maxWordCount; ++j) words[j].text.clear();
-    WordList = words;
-    return true;
-  });
-  if (fileSkipped) return;
+  const FileOutcome outcome =
+      loadDataFile(wordFileName(subject), [&](const std::vector<std::string>& lines) {
+        WordTable words = storageState.WordList;
+        if (!readWordLines(lines, words, wordCount, wordsLeftOver)) return false;
+        // Slots past the subject's words lose their text; their used flags stay as they were.
+        for (int j = wordCount + 1; j <= maxWordCount; ++j) words[j].text.clear();
+        storageState.WordList = words;
+        return true;
+      });
+  if (outcome.fileSkipped) return outcome;
   // Words past the 500th are not taken; the file is kept whole before it is first replaced.
   if (wordsLeftOver) keepBeforeFirstReplacement(wordFileName(subject));
   workOutLongestWord(wordCount);
-  SubjectCatalogue[subject].wordCount = static_cast<std::int16_t>(wordCount);
-  loadedSubject = subject;
-  loadedWordCount = static_cast<std::int16_t>(wordCount);
+  storageState.SubjectCatalogue[subject].wordCount = static_cast<std::int16_t>(wordCount);
+  storageState.loadedSubject = subject;
+  storageState.loadedWordCount = static_cast<std::int16_t>(wordCount);
+  return outcome;
 }
 
 bool wordFileOnDisk(std::int16_t subject) {
   return platform::installedFiles().fileExists(dataFileName(wordFileName(subject)));
 }
 
-void saveWordFile(std::int16_t subject) {
-  const int wordCount = std::clamp<int>(SubjectCatalogue[subject].wordCount, 0, maxWordCount);
-  saveDataFile(wordFileName(subject), wordLines(wordCount));
-  if (fileSkipped) return;
-  workOutLongestWord(wordCount);
+FileOutcome saveWordFile(std::int16_t subject) {
+  const int wordCount =
+      std::clamp<int>(storageState.SubjectCatalogue[subject].wordCount, 0, maxWordCount);
+  const FileOutcome outcome = saveDataFile(wordFileName(subject), wordLines(wordCount));
+  if (!outcome.fileSkipped) workOutLongestWord(wordCount);
+  return outcome;
 }

@@ -17,24 +17,16 @@ struct WordEntry {
 };
 
 using WordTable = std::array<WordEntry, maxWordCount + 1>;  // slots 1 to 500
-extern WordTable WordList;
-// The catalogue index of the subject whose words are in WordList; 0 until the first load.
-extern std::int16_t loadedSubject;
-extern std::int16_t loadedWordCount;
-// The length of the longest word of the loaded subject, at least 1.
-extern std::int16_t longestWord;
-// maxWordLength, or longestWord when that is smaller.
-extern std::int16_t effectiveMaxWordLength;
 // Turns the stored numbers 0 and 1 into flags.
-extern std::array<bool, 2> flagValues;
+inline constexpr std::array<bool, 2> flagValues = {false, true};
 
 // Empties every slot of WordList: no text, not used.
 void clearWordList();
 // Reads subject i's word file into WordList, unless subject i is already loaded; the subject's
 // wordCount becomes the number of words the file holds.
-void loadWordFile(std::int16_t subject);
+FileOutcome loadWordFile(std::int16_t subject);
 // Replaces subject i's word file with the first wordCount slots of WordList.
-void saveWordFile(std::int16_t subject);
+FileOutcome saveWordFile(std::int16_t subject);
 
 // True when subject i's word file is on disk, as a regular file.
 bool wordFileOnDisk(std::int16_t subject);

@@ -19,10 +19,7 @@ void drawEditMenu() {
                      "5. View all subjects.", "6. Change subject name or description."});
 }
 
-void editWordsOfChosenSubject(WordEditMode mode) {
-  chosenSubject = 0;
-  editWords(mode, 0);
-}
+void editWordsOfChosenSubject(WordEditMode mode) { editWords(mode, 0); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
 #include "subjects/subject_screen.h"
@@ -23,25 +24,27 @@ DataFileName wordFileName(const SubjectNameText& name) { return dataFileName(nam
 // there counts as gone. True when it is gone.
 bool deleteWordFile(const SubjectNameText& name) {
   for (;;) {
-    ioError = platform::installedFiles().deleteFile(wordFileName(name));
-    if (ioError == platform::IoCondition::fileNotFound) ioError = platform::IoCondition::none;
-    if (ioError == platform::IoCondition::none) return true;
-    showDiskError();
-    if (fileSkipped) return false;
+    const platform::IoCondition ioError = platform::installedFiles().deleteFile(wordFileName(name));
+    if (ioError == platform::IoCondition::none || ioError == platform::IoCondition::fileNotFound) {
+      return true;
+    }
+    if (showDiskError(ioError)) return false;
   }
 }
 
 void removeFromCatalogue(std::int16_t subject) {
-  for (int i = subject; i < subjectCount; ++i) SubjectCatalogue[i] = SubjectCatalogue[i + 1];
-  SubjectCatalogue[subjectCount] = Subject{};
-  --subjectCount;
-  loadedSubject = 0;
+  for (int i = subject; i < storageState.subjectCount; ++i)
+    storageState.SubjectCatalogue[i] = storageState.SubjectCatalogue[i + 1];
+  storageState.SubjectCatalogue[storageState.subjectCount] = Subject{};
+  --storageState.subjectCount;
+  storageState.loadedSubject = 0;
 }
 
 void insertIntoCatalogue(std::int16_t position, const Subject& subject) {
-  for (int i = subjectCount; i >= position; --i) SubjectCatalogue[i + 1] = SubjectCatalogue[i];
-  SubjectCatalogue[position] = subject;
-  ++subjectCount;
+  for (int i = storageState.subjectCount; i >= position; --i)
+    storageState.SubjectCatalogue[i + 1] = storageState.SubjectCatalogue[i];
+  storageState.SubjectCatalogue[position] = subject;
+  ++storageState.subjectCount;
 }
 
 // Waits for Y or N, small or capital, straight from the keyboard; every other key beeps.
@@ -55,9 +58,9 @@ bool answeredYes() {
   }
 }
 
-bool askAboutChosenSubject(int right, std::string_view question) {
-  openWindow(
-      {8, 11, right, 17, 1, "SUBJECT : " + SubjectCatalogue[chosenSubject].description, " "});
+bool askAboutChosenSubject(std::int16_t chosenSubject, int right, std::string_view question) {
+  const Subject& subject = storageState.SubjectCatalogue[chosenSubject];
+  openWindow({8, 11, right, 17, 1, "SUBJECT : " + subject.description, " "});
   platform::writeAt(2, 2, question);
   return answeredYes();
 }
@@ -73,32 +76,30 @@ bool newNameGiven(const SubjectNameAnswer& answer) {
 }
 
 // Takes the subject out of the catalogue and puts it in again where its (new) name belongs, as
-// the loaded and chosen subject; the WordList keeps its words.
-void moveInCatalogue(std::int16_t subject, const Subject& moved) {
+// the loaded subject, and returns its new place; the WordList keeps its words.
+std::int16_t moveInCatalogue(std::int16_t subject, const Subject& moved) {
   removeFromCatalogue(subject);
   const std::int16_t position = findSubjectName(moved.name, noSubject).position;
   insertIntoCatalogue(position, moved);
-  loadedSubject = position;
-  chosenSubject = position;
+  storageState.loadedSubject = position;
+  return position;
 }
 
 // The words stay on disk under the old or the new name at every moment, whatever fails or is
 // skipped: they are written under the new name, then the catalogue follows, and the old file
 // goes only once the catalogue names the new one. When both names lead to the same file (the
 // same name, or only its case changed), the file is replaced in place and nothing is deleted.
-void renameChosenSubject(const SubjectNameAnswer& answer) {
-  const Subject old = SubjectCatalogue[chosenSubject];
+void renameChosenSubject(std::int16_t chosenSubject, const SubjectNameAnswer& answer) {
+  const Subject old = storageState.SubjectCatalogue[chosenSubject];
   const bool sameFile = platform::installedFiles().leadToSameFile(
       wordFileName(old.name), wordFileName(answer.newSubjectName));
-  moveInCatalogue(chosenSubject,
-                  Subject{answer.newSubjectName, answer.newSubjectDescription, old.wordCount});
-  saveWordFile(chosenSubject);
-  if (fileSkipped && !sameFile) {
-    moveInCatalogue(chosenSubject, old);  // without its words the new name would list nothing
+  const std::int16_t renamed = moveInCatalogue(
+      chosenSubject, Subject{answer.newSubjectName, answer.newSubjectDescription, old.wordCount});
+  if (saveWordFile(renamed).fileSkipped && !sameFile) {
+    moveInCatalogue(renamed, old);  // without its words the new name would list nothing
     return;
   }
-  saveCatalogue();
-  if (!fileSkipped && !sameFile) deleteWordFile(old.name);
+  if (!saveCatalogue().fileSkipped && !sameFile) deleteWordFile(old.name);
 }
 
 void showMaximumSubjects() {
@@ -119,20 +120,18 @@ void addSubject() {
   if (!newNameGiven(answer)) return;
   const NameSearch search = findSubjectName(answer.newSubjectName, noSubject);
   if (search.taken) {
-    chosenSubject = search.position;
-    loadWordFile(search.position);
-    if (!fileSkipped) editWords(WordEditMode::addWords, search.position);
+    if (!loadWordFile(search.position).fileSkipped)
+      editWords(WordEditMode::addWords, search.position);
     return;
   }
-  if (subjectCount >= maxSubjectCount) {
+  if (storageState.subjectCount >= maxSubjectCount) {
     showMaximumSubjects();
     return;
   }
   insertIntoCatalogue(search.position,
                       Subject{answer.newSubjectName, answer.newSubjectDescription, 0});
   clearWordList();
-  loadedSubject = search.position;
-  chosenSubject = search.position;
+  storageState.loadedSubject = search.position;
   editWords(WordEditMode::addWords, search.position);
 }
 
@@ -140,27 +139,26 @@ void addSubject() {
 // subject is on disk: a word file left over is harmless, a listed subject without one is not. The
 // words are not loaded, so that a subject whose word file is missing can be deleted too.
 void deleteSubject() {
-  selectSubject(chosenSubject);
+  const std::int16_t chosenSubject = selectSubject();
   if (chosenSubject <= 0) return;
-  if (askAboutChosenSubject(58, "  DELETE this subject (Y/N) ?")) {
+  if (askAboutChosenSubject(chosenSubject, 58, "  DELETE this subject (Y/N) ?")) {
     useMarkedForeground();
     platform::writeText(" Ok.");
     useTextForeground();
-    const SubjectNameText name = SubjectCatalogue[chosenSubject].name;
+    const SubjectNameText name = storageState.SubjectCatalogue[chosenSubject].name;
     removeFromCatalogue(chosenSubject);
-    saveCatalogue();
-    if (!fileSkipped) deleteWordFile(name);
+    if (!saveCatalogue().fileSkipped) deleteWordFile(name);
   }
   closeWindow();
 }
 
 void changeSubject() {
-  pickSubject(chosenSubject);
+  const std::int16_t chosenSubject = pickSubject();
   if (chosenSubject <= 0) return;
-  if (askAboutChosenSubject(61, "CHANGE this subject name or description (Y/N) ?")) {
+  if (askAboutChosenSubject(chosenSubject, 61, "CHANGE this subject name or description (Y/N) ?")) {
     const SubjectNameAnswer answer = askNewNameAndDescription(chosenSubject);
     if (newNameGiven(answer) && !findSubjectName(answer.newSubjectName, chosenSubject).taken) {
-      renameChosenSubject(answer);
+      renameChosenSubject(chosenSubject, answer);
     }
   }
   closeWindow();

@@ -4,6 +4,7 @@
 #include "screen/field_editor.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
+#include "storage/storage_state.h"
 #include "subjects/maintenance.h"
 #include "subjects/subject_screen.h"
 
@@ -34,7 +35,8 @@ SubjectNameText proposeName(const SubjectDescriptionText& newSubjectDescription,
                             std::int16_t setAsideSubject) {
   SubjectNameText proposal = nameFromDescription(newSubjectDescription);
   const NameSearch search = findSubjectName(proposal, setAsideSubject);
-  if (!search.taken || SubjectCatalogue[search.position].description == newSubjectDescription) {
+  if (!search.taken ||
+      storageState.SubjectCatalogue[search.position].description == newSubjectDescription) {
     return proposal;
   }
   const SubjectNameText base = proposal;
@@ -50,8 +52,8 @@ SubjectNameText proposeName(const SubjectDescriptionText& newSubjectDescription,
 NameSearch findSubjectName(std::string_view name, std::int16_t setAside) {
   const SubjectNameText wanted = name;
   NameSearch search;
-  for (int i = 1; i <= subjectCount; ++i) {
-    const SubjectNameText& held = SubjectCatalogue[i].name;
+  for (int i = 1; i <= storageState.subjectCount; ++i) {
+    const SubjectNameText& held = storageState.SubjectCatalogue[i].name;
     if (held < wanted && !search.taken) search.position = static_cast<std::int16_t>(i + 1);
     if (held == wanted && i != setAside) {
       search.taken = true;

@@ -7,6 +7,7 @@
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects/subject_screen.h"
 
@@ -25,19 +26,19 @@ std::string rightAligned(int number, std::size_t width) {
 
 void drawOverviewEntry(int place, int subject) {
   platform::gotoXY(columnWidth * (place / rowsPerColumn) + 1, place % rowsPerColumn + 1);
-  if (subject > subjectCount) {
+  if (subject > storageState.subjectCount) {
     platform::writeText(placeholder);
     return;
   }
-  platform::writeText(rightAligned(SubjectCatalogue[subject].wordCount, 3));
-  if (subject == loadedSubject) {
+  platform::writeText(rightAligned(storageState.SubjectCatalogue[subject].wordCount, 3));
+  if (subject == storageState.loadedSubject) {
     useMarkedForeground();
     platform::writeText("*");
     useTextForeground();
   } else {
     platform::writeText(" ");
   }
-  platform::writeText(fittedText(SubjectCatalogue[subject].description, 20));
+  platform::writeText(fittedText(storageState.SubjectCatalogue[subject].description, 20));
 }
 
 void drawOverviewPage(int page) {
@@ -51,14 +52,16 @@ void drawOverviewPage(int page) {
 }  // namespace
 
 void showSubjectOverview() {
-  if (subjectCount <= 0) return;
+  if (storageState.subjectCount <= 0) return;
   openWindow({1, 5, 80, 20, 1, " ", " "});
-  int page = loadedSubject == 0 ? 1 : (loadedSubject + subjectsPerPage - 1) / subjectsPerPage;
+  int page = storageState.loadedSubject == 0
+                 ? 1
+                 : (storageState.loadedSubject + subjectsPerPage - 1) / subjectsPerPage;
   drawOverviewPage(page);
   for (;;) {
     const char key = readKeyDirect();
     if (key == key::enter || key == key::escape || key == '0') break;
-    if (key == '+' && subjectsPerPage * page < subjectCount) {
+    if (key == '+' && subjectsPerPage * page < storageState.subjectCount) {
       drawOverviewPage(++page);
     } else if (key == '-' && page > 1) {
       drawOverviewPage(--page);

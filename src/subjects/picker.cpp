@@ -9,10 +9,9 @@
 #include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects/subject_screen.h"
-
-std::int16_t chosenSubject = 0;
 
 namespace {
 
@@ -50,9 +49,9 @@ void drawPickerEntry(int column, int row, int position, int markedSubject) {
     platform::writeText(" ");
   }
   useTextForeground();
-  const bool exists = position <= subjectCount;
-  platform::writeText(
-      fittedText(exists ? SubjectCatalogue[position].description.view() : "", descriptionWidth));
+  const bool exists = position <= storageState.subjectCount;
+  platform::writeText(fittedText(
+      exists ? storageState.SubjectCatalogue[position].description.view() : "", descriptionWidth));
 }
 
 void drawPickerPage(int page, int markedSubject) {
@@ -65,8 +64,9 @@ void drawPickerPage(int page, int markedSubject) {
 }
 
 bool loadedSubjectIsOnPage(int page) {
-  return loadedSubject != 0 && subjectsPerPage * (page - 1) < loadedSubject &&
-         loadedSubject <= subjectsPerPage * page;
+  return storageState.loadedSubject != 0 &&
+         subjectsPerPage * (page - 1) < storageState.loadedSubject &&
+         storageState.loadedSubject <= subjectsPerPage * page;
 }
 
 char readPickerKey() {
@@ -84,9 +84,9 @@ std::int16_t choosePosition(int markedSubject) {
     const char key = readPickerKey();
     if (key == key::escape || key == '0') return -1;
     if (key == key::enter) {
-      if (loadedSubjectIsOnPage(page)) return loadedSubject;
+      if (loadedSubjectIsOnPage(page)) return storageState.loadedSubject;
     } else if (key == '+') {
-      if (subjectsPerPage * page < subjectCount)
+      if (subjectsPerPage * page < storageState.subjectCount)
         ++page;
       else
         beep(settings.beepOn);
@@ -97,7 +97,8 @@ std::int16_t choosePosition(int markedSubject) {
         beep(settings.beepOn);
     } else if (key >= 'A' && key <= 'Z') {
       const int position = subjectsPerPage * (page - 1) + (key - 'A' + 1);
-      if (position <= subjectCount && !SubjectCatalogue[position].name.empty()) {
+      if (position <= storageState.subjectCount &&
+          !storageState.SubjectCatalogue[position].name.empty()) {
         return static_cast<std::int16_t>(position);
       }
       beep(settings.beepOn);
@@ -112,28 +113,24 @@ std::int16_t choosePosition(int markedSubject) {
 namespace {
 
 // A skipped load leaves no subject chosen and none loaded.
-void loadChosenWords(std::int16_t& result) {
-  loadWordFile(result);
-  if (fileSkipped) {
-    result = -1;
-    loadedSubject = 0;
-    loadedWordCount = 0;
-  }
+std::int16_t loadChosenWords(std::int16_t chosenSubject) {
+  if (!loadWordFile(chosenSubject).fileSkipped) return chosenSubject;
+  storageState.loadedSubject = 0;
+  storageState.loadedWordCount = 0;
+  return -1;
 }
 
-void runPicker(std::int16_t& result, bool loadWords) {
-  if (subjectCount < 1) {
-    result = 0;
-    return;
-  }
+std::int16_t runPicker(bool loadWords) {
+  if (storageState.subjectCount < 1) return 0;
   drawPickerFrame();
-  result = choosePosition(loadedSubject);
-  if (result > 0 && loadWords) loadChosenWords(result);
+  std::int16_t chosenSubject = choosePosition(storageState.loadedSubject);
+  if (chosenSubject > 0 && loadWords) chosenSubject = loadChosenWords(chosenSubject);
   closeWindow();
+  return chosenSubject;
 }
 
 }  // namespace
 
-void pickSubject(std::int16_t& result) { runPicker(result, true); }
+std::int16_t pickSubject() { return runPicker(true); }
 
-void selectSubject(std::int16_t& result) { runPicker(result, false); }
+std::int16_t selectSubject() { return runPicker(false); }

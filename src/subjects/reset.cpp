@@ -1,6 +1,5 @@
 #include "subjects/reset.h"
 
-#include "subjects/maintenance.h"
-#include "subjects/picker.h"
+#include "subjects/subjects_state.h"
 
-void resetSubjectsState() { chosenSubject = 0; }
+void resetSubjectsState() { subjectsState = SubjectsState{}; }

@@ -1,4 +1,4 @@
 #pragma once
-// The subjects layer as at start-up: no subject chosen, no new name or description typed.
+// The subjects layer as at start-up: a fresh subjects state.
 
 void resetSubjectsState();

@@ -11,29 +11,26 @@
 #include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
 #include "subjects/subject_screen.h"
+#include "subjects/subjects_state.h"
 #include "subjects/word_list_edit.h"
 
 namespace {
 
 constexpr std::string_view wordMask = "@AAAAAAAAAAAAAAAAAAAA";
 
-struct WordEditorState {
-  std::int16_t subject = 0;
-  WordEditMode mode = WordEditMode::addWords;
-  std::int16_t listPosition = 0;
-  bool changed = false;
-  bool ended = false;
-  bool stopDrawing = false;
-};
-WordEditorState editor;
+WordEditorState& editor() { return subjectsState.wordEditor; }
 
-std::string_view modeText() { return editor.mode == WordEditMode::addWords ? "Add   " : "Delete"; }
+std::string_view modeText() {
+  return editor().mode == WordEditMode::addWords ? "Add   " : "Delete";
+}
 
 void writeStatus() {
-  platform::writeAt(24, 6, std::to_string(SubjectCatalogue[editor.subject].wordCount) + "  ");
+  platform::writeAt(
+      24, 6, std::to_string(storageState.SubjectCatalogue[editor().subject].wordCount) + "  ");
   platform::writeAt(46, 6, modeText());
 }
 
@@ -43,12 +40,12 @@ void drawEditorScreen() {
   drawFrame(3, 7, settings.screenWidth - 2, 23, 1, " ",
             "Enter a word :                                            ");
   platform::setRegion(1, 1, 80, 25);
-  const Subject& subject = SubjectCatalogue[editor.subject];
+  const Subject& subject = storageState.SubjectCatalogue[editor().subject];
   platform::writeAt(5, 5, " Description     : " + subject.description);
   platform::writeAt(5, 6, " Number of words : " + std::to_string(subject.wordCount) + "  ");
   platform::writeAt(37, 6, std::string(" Mode  : ").append(modeText()));
-  editor.listPosition = 0;
-  drawWordList(editor.subject, editor.listPosition);
+  editor().listPosition = 0;
+  drawWordList(editor().subject, editor().listPosition);
 }
 
 void showMaximumWords() {
@@ -60,17 +57,17 @@ void showMaximumWords() {
   useTextForeground();
   waitKey();
   closeWindow();
-  editor.ended = true;
-  editor.stopDrawing = true;
+  editor().ended = true;
+  editor().stopDrawing = true;
 }
 
 // Takes a leading sign off the entry and switches the mode by it.
 void takeSign(EditText& entry) {
   if (entry.empty()) return;
   if (entry[0] == '-')
-    editor.mode = WordEditMode::deleteWords;
+    editor().mode = WordEditMode::deleteWords;
   else if (entry[0] == '+')
-    editor.mode = WordEditMode::addWords;
+    editor().mode = WordEditMode::addWords;
   else
     return;
   entry.erase_front();
@@ -85,16 +82,16 @@ void replaceIjByY(EditText& entry) {
 }
 
 void applyWord(const WordText& word) {
-  if (editor.mode == WordEditMode::addWords) {
-    if (SubjectCatalogue[editor.subject].wordCount >= maxWordCount) {
+  if (editor().mode == WordEditMode::addWords) {
+    if (storageState.SubjectCatalogue[editor().subject].wordCount >= maxWordCount) {
       showMaximumWords();
       return;
     }
-    const WordChange change = insertWord(editor.subject, word);
-    editor.listPosition = change.listPosition;
-    editor.changed = editor.changed || change.changed;
-  } else if (deleteWord(editor.subject, word)) {
-    editor.changed = true;
+    const WordChange change = insertWord(editor().subject, word);
+    editor().listPosition = change.listPosition;
+    editor().changed = editor().changed || change.changed;
+  } else if (deleteWord(editor().subject, word)) {
+    editor().changed = true;
   }
 }
 
@@ -104,7 +101,7 @@ void handleEntry(EditText entry) {
   if (!entry.empty() && entry[0] >= 'A' && entry[0] <= 'Z') {
     replaceIjByY(entry);
     if (entry.size() == 1) {
-      editor.listPosition = jumpPosition(editor.subject, entry[0]);
+      editor().listPosition = jumpPosition(editor().subject, entry[0]);
       entry.clear();
     }
   } else {
@@ -112,13 +109,13 @@ void handleEntry(EditText entry) {
     entry.clear();
   }
   if (!entry.empty()) applyWord(WordText(entry));
-  if (editor.stopDrawing) return;
-  drawWordList(editor.subject, editor.listPosition);
+  if (editor().stopDrawing) return;
+  drawWordList(editor().subject, editor().listPosition);
   writeStatus();
 }
 
 void readEntries() {
-  while (!editor.ended) {
+  while (!editor().ended) {
     const EditResult entry = editField(28, 22, wordMask, "", true, 0);
     if (entry.editEscaped) continue;
     if (entry.editValue.empty()) break;
@@ -130,29 +127,27 @@ void saveChanges() {
   useMarkedForeground();
   platform::writeText(" Just a moment, please ");
   useTextForeground();
-  saveWordFile(editor.subject);
-  if (fileSkipped) showDataLossWarning();
+  const bool wordsSkipped = saveWordFile(editor().subject).fileSkipped;
+  if (wordsSkipped) showDataLossWarning();
   // A new subject whose words could not be written is not listed on disk yet, where it would not
   // open; it stays in memory, loaded, so that its words can be saved again.
-  if (fileSkipped && !wordFileOnDisk(editor.subject)) return;
-  saveCatalogue();
-  if (fileSkipped) showDataLossWarning();
+  if (wordsSkipped && !wordFileOnDisk(editor().subject)) return;
+  if (saveCatalogue().fileSkipped) showDataLossWarning();
 }
 
 }  // namespace
 
 void editWords(WordEditMode startMode, std::int16_t subject) {
   if (subject == 0) {
-    pickSubject(chosenSubject);
-    if (chosenSubject <= 0) return;
-    subject = chosenSubject;
+    subject = pickSubject();
+    if (subject <= 0) return;
   }
-  editor = WordEditorState{};
-  editor.subject = subject;
-  editor.mode = startMode;
+  editor() = WordEditorState{};
+  editor().subject = subject;
+  editor().mode = startMode;
   screenState.keyLog.clear();
   drawEditorScreen();
   readEntries();
-  if (editor.changed) saveChanges();
+  if (editor().changed) saveChanges();
   closeWindow();
 }

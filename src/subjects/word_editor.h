@@ -7,6 +7,17 @@
 
 enum class WordEditMode { addWords, deleteWords };
 
+// What the editor knows while it runs: the subject, the mode, where the list shows from, and
+// whether anything changed or the editing or the drawing has ended.
+struct WordEditorState {
+  std::int16_t subject = 0;
+  WordEditMode mode = WordEditMode::addWords;
+  std::int16_t listPosition = 0;
+  bool changed = false;
+  bool ended = false;
+  bool stopDrawing = false;
+};
+
 // With subject 0 the editor asks for the subject itself through pickSubject; any other index
-// must already be the chosenSubject and the loadedSubject, with its words in the WordList.
+// must already be the loadedSubject, with its words in the WordList.
 void editWords(WordEditMode startMode, std::int16_t subject);

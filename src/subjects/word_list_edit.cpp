@@ -8,6 +8,7 @@
 #include "screen/screen_state.h"
 #include "settings/line_pieces.h"
 #include "storage/catalogue.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects/subject_screen.h"
 
@@ -17,7 +18,9 @@ constexpr int shownRows = 13;
 constexpr int firstListRow = 8;
 constexpr std::string_view verticalLine(&singleLine.vertical, 1);
 
-std::int16_t& wordCountOf(std::int16_t subject) { return SubjectCatalogue[subject].wordCount; }
+std::int16_t& wordCountOf(std::int16_t subject) {
+  return storageState.SubjectCatalogue[subject].wordCount;
+}
 
 void drawCell(int index, std::int16_t subject, std::int16_t listPosition, std::size_t width) {
   pollTypeAhead();
@@ -29,7 +32,7 @@ void drawCell(int index, std::int16_t subject, std::int16_t listPosition, std::s
     platform::writeText("  ");
   }
   const bool holdsWord = index <= wordCountOf(subject);
-  platform::writeText(fittedText(holdsWord ? WordList[index].text.view() : "", width));
+  platform::writeText(fittedText(holdsWord ? storageState.WordList[index].text.view() : "", width));
 }
 
 }  // namespace
@@ -44,15 +47,15 @@ WordChange insertWord(std::int16_t subject, const WordText& word) {
   std::int16_t& count = wordCountOf(subject);
   int lastWalked = 0;
   int equal = 0;
-  for (int i = 1; i <= count && !(word < WordList[i].text); ++i) {
+  for (int i = 1; i <= count && !(word < storageState.WordList[i].text); ++i) {
     pollTypeAhead();
     lastWalked = i;
-    if (WordList[i].text == word) equal = i;
+    if (storageState.WordList[i].text == word) equal = i;
   }
   if (equal != 0) return {static_cast<std::int16_t>(equal), false};
   const int place = lastWalked + 1;
-  for (int i = count; i >= place; --i) WordList[i + 1] = WordList[i];
-  WordList[place] = WordEntry{word, false};
+  for (int i = count; i >= place; --i) storageState.WordList[i + 1] = storageState.WordList[i];
+  storageState.WordList[place] = WordEntry{word, false};
   ++count;
   return {static_cast<std::int16_t>(place), true};
 }
@@ -62,11 +65,11 @@ bool deleteWord(std::int16_t subject, const WordText& word) {
   int found = 0;
   for (int i = 1; i <= count; ++i) {
     pollTypeAhead();
-    if (found == 0 && WordList[i].text == word) found = i;
+    if (found == 0 && storageState.WordList[i].text == word) found = i;
   }
   if (found == 0) return false;
-  for (int i = found; i < count; ++i) WordList[i] = WordList[i + 1];
-  WordList[count] = WordEntry{};
+  for (int i = found; i < count; ++i) storageState.WordList[i] = storageState.WordList[i + 1];
+  storageState.WordList[count] = WordEntry{};
   --count;
   return true;
 }
@@ -75,8 +78,8 @@ std::int16_t jumpPosition(std::int16_t subject, char letter) {
   const int count = wordCountOf(subject);
   int lastBefore = 0;
   for (int i = 1; i <= count; ++i) {
-    const auto first =
-        static_cast<unsigned char>(WordList[i].text.empty() ? 0 : WordList[i].text[0]);
+    const auto first = static_cast<unsigned char>(
+        storageState.WordList[i].text.empty() ? 0 : storageState.WordList[i].text[0]);
     if (first < static_cast<unsigned char>(letter)) lastBefore = i;
   }
   return static_cast<std::int16_t>(std::min(lastBefore + 1, count));

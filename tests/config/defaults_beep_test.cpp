@@ -7,6 +7,7 @@
 #include "platform/keys/console.h"
 #include "screen/keys.h"
 #include "settings/settings.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 namespace {
@@ -41,7 +42,7 @@ class DefaultsTest : public ConfigTest {
     settings.formFeedCode = 268;
     settings.subjectDrive = "D:";
     settings.subjectPath = "\\PUZZELS\\";
-    effectiveMaxWordLength = 8;
+    storageState.effectiveMaxWordLength = 8;
   }
 };
 
@@ -77,7 +78,7 @@ TEST_F(DefaultsTest, YesResetsAllButFormFeedAndDataDirectoryAndRebuildsTheScreen
     EXPECT_EQ(settings.subjectDrive, "D:");
     EXPECT_EQ(settings.subjectPath, "\\PUZZELS\\");
     // The effective maximum follows only the next word-file load or edit of the maximum.
-    EXPECT_EQ(effectiveMaxWordLength, 8);
+    EXPECT_EQ(storageState.effectiveMaxWordLength, 8);
 
     EXPECT_EQ(windowDepth(), 3);
     EXPECT_EQ(fake.attributeAt(1, 1), attribute(7, 0));

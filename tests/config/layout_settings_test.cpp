@@ -7,6 +7,7 @@
 #include "platform/screen/text_screen.h"
 #include "screen/keys.h"
 #include "settings/settings.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 namespace {
@@ -167,12 +168,12 @@ TEST_F(LayoutTest, EffectiveMaximumNeverExceedsTheLongestLoadedWord) {
   for (const WordLengthCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "longest " << c.longest << ", lefts " << c.lefts);
     settings.maxWordLength = 19;
-    longestWord = static_cast<std::int16_t>(c.longest);
-    effectiveMaxWordLength = 1;
+    storageState.longestWord = static_cast<std::int16_t>(c.longest);
+    storageState.effectiveMaxWordLength = 1;
     fake.pushKeys(std::string(c.lefts, 'K') + "\r");
     EXPECT_TRUE(run(editMaxWordLength));
     EXPECT_EQ(settings.maxWordLength, c.maximum);
-    EXPECT_EQ(effectiveMaxWordLength, c.effective);
+    EXPECT_EQ(storageState.effectiveMaxWordLength, c.effective);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/files/files.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 namespace {
@@ -48,7 +49,7 @@ class FillingTest : public GeneratorTest {
 
   void hideCandidate(int wordIndex) {
     ++candidateCount;
-    candidates[candidateCount] = {WordList[wordIndex].text, true,
+    candidates[candidateCount] = {storageState.WordList[wordIndex].text, true,
                                   static_cast<std::int16_t>(wordIndex)};
   }
 
@@ -75,11 +76,11 @@ TEST_F(FillingTest, MessageWordsComeFromAWindowOfThreeLengthsWithoutGapsOfOneOrT
     SCOPED_TRACE(c.what);
     useFreeCells({1, 2, 3, 4, 5, 6, 7, 8, 9});
     clearWordList();
-    WordList[1].text = "ABCDE";
-    WordList[2].text = "FGH";  // would leave one cell
-    WordList[3].text = "IJKL";
-    loadedWordCount = 3;
-    effectiveMaxWordLength = 5;
+    storageState.WordList[1].text = "ABCDE";
+    storageState.WordList[2].text = "FGH";  // would leave one cell
+    storageState.WordList[3].text = "IJKL";
+    storageState.loadedWordCount = 3;
+    storageState.effectiveMaxWordLength = 5;
     PuzzleGrid.messageWordCount = 0;
     scriptDraws(c.draws);
     chooseMessageWords();
@@ -96,9 +97,9 @@ TEST_F(FillingTest, FiftyMessageWordsAtMost) {
   }
   for (int free : {150, 153}) {
     SCOPED_TRACE(testing::Message() << free << " free cells");
-    for (int j = 1; j <= 100; ++j) WordList[j] = {words[j - 1], false};
-    loadedWordCount = 100;
-    effectiveMaxWordLength = 3;
+    for (int j = 1; j <= 100; ++j) storageState.WordList[j] = {words[j - 1], false};
+    storageState.loadedWordCount = 100;
+    storageState.effectiveMaxWordLength = 3;
     PuzzleGrid.freeCellCount = static_cast<std::int16_t>(free);
     PuzzleGrid.messageWordCount = 0;
     chooseMessageWords();
@@ -159,7 +160,7 @@ TEST_F(FillingTest, OwnSubjectIsTriedAgainWithOnlyItsHiddenWordsMarked) {
   const int home = addSubject("HOME", {"ABCDEFG", "HI", "JK", "LM"}, {1, 3});
   load(home);
   hideCandidate(2);
-  WordList[2].used = true;
+  storageState.WordList[2].used = true;
   useFreeCells({1, 2, 3, 4, 5, 6, 7});
   fillFreeCells();
   EXPECT_EQ(messageWords(), (std::vector<std::string>{"ABCDEFG"}));
@@ -171,7 +172,7 @@ TEST_F(FillingTest, OwnSubjectIsTriedAgainWithOnlyItsHiddenWordsMarked) {
 TEST_F(FillingTest, ASkippedSaveOfTheOwnSubjectIsFollowedByTheDataLossWarning) {
   load(addSubject("HOME", {"ABCDEFG", "HI", "JK"}));
   hideCandidate(1);
-  WordList[1].used = true;
+  storageState.WordList[1].used = true;
   std::filesystem::remove(dataFile("HOME.RBK"));
   std::filesystem::create_directory(dataFile("HOME.RBK"));  // cannot be replaced
   useFreeCells({1, 2, 3, 4, 5, 6, 7});
@@ -196,13 +197,13 @@ class FallbackTest : public FillingTest {
   void startFilling() {
     load(home);
     hideCandidate(1);
-    WordList[1].used = true;
+    storageState.WordList[1].used = true;
     useFreeCells({1, 2, 3, 4, 5, 6, 7});
   }
   // Leaves the subject one word of two letters.
   void keepTwoLetterWordOnly(int subject) {
-    writeDataFile(SubjectCatalogue[subject].name.str() + ".RBK", "ZZ\r\n0\r\n");
-    SubjectCatalogue[subject].wordCount = 1;
+    writeDataFile(storageState.SubjectCatalogue[subject].name.str() + ".RBK", "ZZ\r\n0\r\n");
+    storageState.SubjectCatalogue[subject].wordCount = 1;
   }
   int a = 0, home = 0, b = 0, c = 0;
 };
@@ -217,7 +218,7 @@ TEST_F(FallbackTest, OtherSubjectsFollowInCatalogueOrderAfterTheOwn) {
   EXPECT_EQ(usedInFile(c), (std::set<int>{}));
   EXPECT_EQ(usedInFile(a), (std::set<int>{2}));  // never reached
   EXPECT_EQ(usedInFile(home), (std::set<int>{1}));
-  EXPECT_EQ(loadedSubject, home);
+  EXPECT_EQ(storageState.loadedSubject, home);
   EXPECT_EQ(usedInMemory(), (std::set<int>{1}));
 }
 
@@ -229,7 +230,7 @@ TEST_F(FallbackTest, TheOwnSubjectComesLastWithEveryWordFree) {
   EXPECT_EQ(messageWords(), (std::vector<std::string>{"HOMEABC"}));
   EXPECT_EQ(PuzzleGrid.messageSubjectDescription, "Words of HOME");
   EXPECT_EQ(usedInFile(home), (std::set<int>{}));
-  EXPECT_EQ(loadedSubject, home);
+  EXPECT_EQ(storageState.loadedSubject, home);
   EXPECT_EQ(usedInMemory(), (std::set<int>{1}));
 }
 
@@ -241,18 +242,20 @@ TEST_F(FallbackTest, RandomLettersWhenNoSubjectFits) {
   fillFreeCells();
   EXPECT_TRUE(randomLetters(fillerLetters()));
   for (int subject : {a, b, c, home}) EXPECT_EQ(usedInFile(subject), (std::set<int>{}));
-  EXPECT_EQ(loadedSubject, home);
+  EXPECT_EQ(storageState.loadedSubject, home);
 }
 
 TEST_F(FallbackTest, ASkippedLoadPassesOverThatSubject) {
   startFilling();
   std::filesystem::remove(dataFile("B.RBK"));
   fake.pushKey(27);
-  ASSERT_TRUE(run([] { fillFreeCells(); }));
+  std::optional<FileOutcome> last;
+  ASSERT_TRUE(run([&] { last = fillFreeCells(); }));
   EXPECT_EQ(fake.keysLeft(), 0u);
   EXPECT_EQ(PuzzleGrid.messageSubjectDescription, "Words of C");
   EXPECT_FALSE(std::filesystem::exists(dataFile("B.RBK")));
-  EXPECT_FALSE(fileSkipped);
+  ASSERT_TRUE(last.has_value());
+  EXPECT_FALSE(last->fileSkipped);
 }
 
 }  // namespace

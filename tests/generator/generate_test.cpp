@@ -18,7 +18,7 @@ namespace {
 
 class GenerateTest : public GeneratorTest {
  protected:
-  bool generate(int rows, int columns) {
+  Generation generate(int rows, int columns) {
     setPuzzleSize(static_cast<std::int16_t>(rows), static_cast<std::int16_t>(columns));
     return generatePuzzle(static_cast<std::int16_t>(rows), static_cast<std::int16_t>(columns));
   }
@@ -31,7 +31,7 @@ TEST_F(GenerateTest, TooFewLettersIsImpossibleAndChangesNothing) {
   PuzzleGrid.rows = 3;
   PuzzleGrid.cells[1] = 'Q';
   PuzzleGrid.hiddenWordCount = 1;
-  EXPECT_FALSE(generate(10, 10));
+  EXPECT_FALSE(generate(10, 10).made);
   EXPECT_EQ(PuzzleGrid.rows, 3);
   EXPECT_EQ(PuzzleGrid.cells[1], 'Q');
   EXPECT_EQ(PuzzleGrid.hiddenWordCount, 1);
@@ -53,10 +53,10 @@ TEST_F(GenerateTest, ASkippedSaveIsWarnedAboutAndLeftInFileSkippedForTheCallerTo
 
   fake.pushKey(27);
   fake.pushKey(' ');
-  bool made = false;
-  ASSERT_TRUE(run([&] { made = generate(6, 5); }));
-  EXPECT_TRUE(made);
-  EXPECT_TRUE(fileSkipped);
+  Generation generation;
+  ASSERT_TRUE(run([&] { generation = generate(6, 5); }));
+  EXPECT_TRUE(generation.made);
+  EXPECT_TRUE(generation.fileSkipped);
   EXPECT_EQ(fake.keysLeft(), 0u);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/screen/text_screen.h"
 #include "screen/progress.h"
 #include "screen/windows.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 namespace {
@@ -63,15 +64,16 @@ class GenerationProperties : public GeneratorTest, public testing::WithParamInte
     generatorHooks.showPlacedWords = showPlacedWords;
     subject = addSubject(GetParam().name, GetParam().words);
     load(subject);
-    for (int j = 1; j <= loadedWordCount; ++j) indexOf[WordList[j].text.str()] = j;
+    for (int j = 1; j <= storageState.loadedWordCount; ++j)
+      indexOf[storageState.WordList[j].text.str()] = j;
   }
 
   // The fresh letters of eligible words fall short: the rotation starts again.
   static bool rotationRestarts() {
     int fresh = 0;
-    for (int j = 1; j <= loadedWordCount; ++j) {
-      const auto& entry = WordList[j];
-      if (!entry.used && static_cast<int>(entry.text.size()) <= effectiveMaxWordLength)
+    for (int j = 1; j <= storageState.loadedWordCount; ++j) {
+      const auto& entry = storageState.WordList[j];
+      if (!entry.used && static_cast<int>(entry.text.size()) <= storageState.effectiveMaxWordLength)
         fresh += static_cast<int>(entry.text.size());
     }
     return !lettersSuffice(fresh);
@@ -166,7 +168,8 @@ void GenerationProperties::checkFiller() const {
   for (int w = 1; w <= PuzzleGrid.messageWordCount; ++w)
     message += PuzzleGrid.messageWords[w].str();
   EXPECT_EQ(filler, message);
-  EXPECT_EQ(PuzzleGrid.messageSubjectDescription, SubjectCatalogue[subject].description);
+  EXPECT_EQ(PuzzleGrid.messageSubjectDescription,
+            storageState.SubjectCatalogue[subject].description);
 }
 
 std::set<int> unite(std::set<int> a, const std::set<int>& b) {
@@ -208,18 +211,20 @@ TEST_P(GenerationProperties, EveryPuzzleHoldsTogether) {
       const std::set<int> before = usedInMemory();
       const int cellsBefore = PuzzleGrid.cells[1];
       const bool restarts = rotationRestarts();
-      if (!generatePuzzle(static_cast<std::int16_t>(size.rows),
-                          static_cast<std::int16_t>(size.columns))) {
+      const Generation generation = generatePuzzle(static_cast<std::int16_t>(size.rows),
+                                                   static_cast<std::int16_t>(size.columns));
+      if (!generation.made) {
         EXPECT_EQ(usedInMemory(), before);
         EXPECT_EQ(PuzzleGrid.cells[1], cellsBefore);
         closeWindow();
         continue;
       }
-      ASSERT_FALSE(fileSkipped);
-      EXPECT_EQ(loadedSubject, subject);
+      ASSERT_FALSE(generation.fileSkipped);
+      EXPECT_EQ(storageState.loadedSubject, subject);
       EXPECT_LE(PuzzleGrid.hiddenWordCount, candidateCount);
-      EXPECT_LE(candidateCount, loadedWordCount);
-      EXPECT_EQ(PuzzleGrid.puzzleSubjectDescription, SubjectCatalogue[subject].description);
+      EXPECT_LE(candidateCount, storageState.loadedWordCount);
+      EXPECT_EQ(PuzzleGrid.puzzleSubjectDescription,
+                storageState.SubjectCatalogue[subject].description);
       const std::string count =
           PuzzleGrid.hiddenWordCount ? std::to_string(PuzzleGrid.hiddenWordCount) : "";
       EXPECT_EQ(fake.textAt(area.left + 37, area.top + 1, 4), (count + "    ").substr(0, 4))

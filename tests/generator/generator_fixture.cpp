@@ -12,6 +12,7 @@
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
 #include "storage/reset.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 std::deque<int> ScriptedDraws::values;
@@ -50,10 +51,10 @@ void GeneratorTest::TearDown() {
 
 int GeneratorTest::addSubject(const std::string& name, const std::vector<std::string>& words,
                               const std::set<int>& usedWords) {
-  const int subject = ++subjectCount;
-  SubjectCatalogue[subject].name = name;
-  SubjectCatalogue[subject].description = "Words of " + name;
-  SubjectCatalogue[subject].wordCount = static_cast<std::int16_t>(words.size());
+  const int subject = ++storageState.subjectCount;
+  storageState.SubjectCatalogue[subject].name = name;
+  storageState.SubjectCatalogue[subject].description = "Words of " + name;
+  storageState.SubjectCatalogue[subject].wordCount = static_cast<std::int16_t>(words.size());
   std::string content;
   for (std::size_t j = 0; j < words.size(); ++j) {
     content += words[j] + "\r\n" + (usedWords.count(static_cast<int>(j) + 1) ? "1" : "0") + "\r\n";
@@ -63,13 +64,13 @@ int GeneratorTest::addSubject(const std::string& name, const std::vector<std::st
 }
 
 void GeneratorTest::load(int subject) {
-  loadWordFile(static_cast<std::int16_t>(subject));
-  ASSERT_FALSE(fileSkipped);
-  ASSERT_EQ(loadedSubject, subject);
+  ASSERT_FALSE(loadWordFile(static_cast<std::int16_t>(subject)).fileSkipped);
+  ASSERT_EQ(storageState.loadedSubject, subject);
 }
 
 std::set<int> GeneratorTest::usedInFile(int subject) const {
-  std::ifstream in(dataFile(SubjectCatalogue[subject].name.str() + ".RBK"), std::ios::binary);
+  std::ifstream in(dataFile(storageState.SubjectCatalogue[subject].name.str() + ".RBK"),
+                   std::ios::binary);
   std::set<int> used;
   std::string word, flag;
   for (int j = 1; std::getline(in, word) && std::getline(in, flag); ++j) {
@@ -80,8 +81,8 @@ std::set<int> GeneratorTest::usedInFile(int subject) const {
 
 std::set<int> GeneratorTest::usedInMemory() {
   std::set<int> used;
-  for (int j = 1; j <= loadedWordCount; ++j) {
-    if (WordList[j].used) used.insert(j);
+  for (int j = 1; j <= storageState.loadedWordCount; ++j) {
+    if (storageState.WordList[j].used) used.insert(j);
   }
   return used;
 }

@@ -12,6 +12,7 @@
 #include "generator/random_draws.h"
 #include "generator_fixture.h"
 #include "platform/random/random.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 namespace {
@@ -137,7 +138,7 @@ TEST_F(PlacementReference, EveryPlacementMatchesTheCellByCellScan) {
       SCOPED_TRACE(testing::Message() << size.rows << " x " << size.columns << ", seed " << seed);
       platform::seedRandom(static_cast<std::uint64_t>(seed));
       useGrid(size.rows, size.columns);
-      for (int j = 1; j <= loadedWordCount; ++j) WordList[j].used = false;
+      for (int j = 1; j <= storageState.loadedWordCount; ++j) storageState.WordList[j].used = false;
       chooseCandidates();
       sortCandidates();
       std::vector<std::string> texts;

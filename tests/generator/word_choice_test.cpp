@@ -2,6 +2,7 @@
 
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 namespace {
@@ -11,10 +12,10 @@ class WordChoiceTest : public GeneratorTest {
   // Puts the words straight into WordList; a word in `used` carries the flag.
   void useWords(const std::vector<std::string>& words, const std::set<int>& used = {}) {
     for (std::size_t j = 0; j < words.size(); ++j) {
-      WordList[j + 1].text = words[j];
-      WordList[j + 1].used = used.count(static_cast<int>(j) + 1) > 0;
+      storageState.WordList[j + 1].text = words[j];
+      storageState.WordList[j + 1].used = used.count(static_cast<int>(j) + 1) > 0;
     }
-    loadedWordCount = static_cast<std::int16_t>(words.size());
+    storageState.loadedWordCount = static_cast<std::int16_t>(words.size());
   }
 
   std::vector<std::string> candidateTexts() const {
@@ -52,7 +53,7 @@ TEST_F(WordChoiceTest, CheckEnoughLettersClearsFlagsOnlyWhenTheUsedWordsAreNeede
     words.push_back("ABCDEFGHIJKLMNOPQ");  // never eligible, but its flag rotates with the rest
     used.insert(static_cast<int>(words.size()));
     useWords(words, used);
-    effectiveMaxWordLength = static_cast<std::int16_t>(c.limit);
+    storageState.effectiveMaxWordLength = static_cast<std::int16_t>(c.limit);
     EXPECT_EQ(checkEnoughLetters(), c.possible);
     EXPECT_EQ(usedInMemory(), c.cleared ? std::set<int>{} : used);
   }
@@ -61,7 +62,7 @@ TEST_F(WordChoiceTest, CheckEnoughLettersClearsFlagsOnlyWhenTheUsedWordsAreNeede
 TEST_F(WordChoiceTest, ChooseCandidatesTakesFreshEligibleWordsFromRandomPlaces) {
   useGrid(2, 5);  // 19 letters needed
   useWords({"ALPHA", "BRAVO", "CHARLIEROMEO", "DELTA", "ECHO", "FOXTROT"}, {1});
-  effectiveMaxWordLength = 7;
+  storageState.effectiveMaxWordLength = 7;
   // Word 1 is used: on to 2. Then 6, then 3 is too long: on to 4. Then 5, and 21 letters suffice;
   // every word taken is followed by a draw, the last one too.
   scriptDraws({0, 5, 2, 4, 0});
@@ -76,7 +77,7 @@ TEST_F(WordChoiceTest, ChooseCandidatesTakesFreshEligibleWordsFromRandomPlaces) 
 TEST_F(WordChoiceTest, ChooseCandidatesWrapsAfterTheLastWord) {
   useGrid(1, 5);  // 10 letters needed
   useWords({"ALPHA", "BRAVO", "CHARLIE"}, {3});
-  effectiveMaxWordLength = 19;
+  storageState.effectiveMaxWordLength = 19;
   scriptDraws({2, 2, 0});
   chooseCandidates();
   EXPECT_EQ(candidateTexts(), (std::vector<std::string>{"ALPHA", "BRAVO"}));
@@ -124,9 +125,8 @@ TEST_F(WordChoiceTest, ReleaseFreesTheUnplacedCandidatesAndSavesThem) {
   candidates[1] = {"DUCK", true, 2};
   candidates[2] = {"SWAN", false, 4};
   candidateCount = 2;
-  WordList[2].used = WordList[4].used = true;
-  releaseUnplacedWords();
-  EXPECT_FALSE(fileSkipped);
+  storageState.WordList[2].used = storageState.WordList[4].used = true;
+  EXPECT_FALSE(releaseUnplacedWords().fileSkipped);
   EXPECT_EQ(usedInMemory(), (std::set<int>{1, 2}));
   EXPECT_EQ(usedInFile(subject), (std::set<int>{1, 2}));
 }

@@ -12,6 +12,7 @@
 #include "play/reset.h"
 #include "settings/settings.h"
 #include "storage/reset.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "support/screen_test.h"
 
@@ -34,7 +35,7 @@ class PlayTest : public ScreenTest {
     PuzzleGrid.messageSubjectDescription = " ";
     settings.screenRows = static_cast<std::int16_t>(rows);
     settings.screenColumns = static_cast<std::int16_t>(columns);
-    effectiveMaxWordLength = 19;
+    storageState.effectiveMaxWordLength = 19;
     screenGame = ScreenGame{};
   }
 

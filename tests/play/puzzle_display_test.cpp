@@ -8,6 +8,7 @@
 #include "play_fixture.h"
 #include "screen/windows.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/storage_state.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(PuzzleDisplayTest, FullScreenWindowOfASmallPuzzle) {
   hide("ABC", 1, 1, 1, 0);
   PuzzleGrid.messageWordCount = 3;
   PuzzleGrid.messageSubjectDescription = "Fruit";
-  screenPuzzleNumber = 12;
+  storageState.screenPuzzleNumber = 12;
   showPuzzle();
   const std::string expected =
       "╔═════════════════════════════════════════════════════════════════════════════╗ \n"
@@ -119,7 +120,7 @@ TEST_F(PuzzleDisplayTest, TitleCountsTheWordsAndFollowsWithTheNumber) {
   };
   for (const Case& c : cases) {
     PuzzleGrid.hiddenWordCount = static_cast<std::int16_t>(c.words);
-    screenPuzzleNumber = static_cast<std::int16_t>(c.number);
+    storageState.screenPuzzleNumber = static_cast<std::int16_t>(c.number);
     EXPECT_EQ(puzzleTitle(), c.title);
   }
 }

@@ -18,6 +18,7 @@
 #include "storage/catalogue.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/reset.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
 #include "subjects/reset.h"
@@ -40,8 +41,8 @@ class ScreenPuzzleTest : public ScreenTest {
     resetGeneratorState();
     resetPlayState();
     connectLayers();
-    printerPuzzleNumber = 4;
-    screenPuzzleNumber = 7;
+    storageState.printerPuzzleNumber = 4;
+    storageState.screenPuzzleNumber = 7;
     settings.screenRows = 6;
     settings.screenColumns = 5;
     addSubject("ANIMALS", "ANIMALS", animalWords);
@@ -50,8 +51,9 @@ class ScreenPuzzleTest : public ScreenTest {
 
   void addSubject(const std::string& name, const std::string& description,
                   const std::vector<std::string>& words) {
-    ++subjectCount;
-    SubjectCatalogue[subjectCount] = {name, description, static_cast<std::int16_t>(words.size())};
+    ++storageState.subjectCount;
+    storageState.SubjectCatalogue[storageState.subjectCount] = {
+        name, description, static_cast<std::int16_t>(words.size())};
     std::string content;
     for (const std::string& word : words) content += word + "\r\n0\r\n";
     writeDataFile(name + ".RBK", content);
@@ -71,14 +73,14 @@ TEST_F(ScreenPuzzleTest, LeavingThePickerShowsNothing) {
   EXPECT_TRUE(run(playScreenPuzzle));
   EXPECT_EQ(fake.screenText(), before);
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
-  EXPECT_EQ(screenPuzzleNumber, 7);
+  EXPECT_EQ(storageState.screenPuzzleNumber, 7);
   EXPECT_FALSE(numberFileExists());
 }
 
 TEST_F(ScreenPuzzleTest, PuzzleIsNumberedAndSavedBeforeItShows) {
   fake.pushKey('A');
   EXPECT_FALSE(run(playScreenPuzzle));  // waits for the first key of the game
-  EXPECT_EQ(screenPuzzleNumber, 8);
+  EXPECT_EQ(storageState.screenPuzzleNumber, 8);
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "4\r\n8\r\n");
   EXPECT_EQ(screenState.windowStack.windowDepth, 3)
       << "waiting window, full-screen window, grid window";
@@ -88,7 +90,7 @@ TEST_F(ScreenPuzzleTest, PuzzleIsNumberedAndSavedBeforeItShows) {
 }
 
 TEST_F(ScreenPuzzleTest, AfterTheLargestNumberThePuzzleIsNumberOne) {
-  screenPuzzleNumber = 32767;
+  storageState.screenPuzzleNumber = 32767;
   fake.pushKey('A');
   EXPECT_FALSE(run(playScreenPuzzle));
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "4\r\n1\r\n");
@@ -165,7 +167,7 @@ TEST_F(ScreenPuzzleTest, ImpossibleSubjectUsesNoNumber) {
   fake.pushKey(' ');
   EXPECT_TRUE(run(playScreenPuzzle));
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
-  EXPECT_EQ(screenPuzzleNumber, 7);
+  EXPECT_EQ(storageState.screenPuzzleNumber, 7);
   EXPECT_FALSE(numberFileExists());
 }
 

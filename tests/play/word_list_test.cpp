@@ -7,6 +7,7 @@
 #include "play_fixture.h"
 #include "screen/screen_state.h"
 #include "screen/windows.h"
+#include "storage/storage_state.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(WordListTest, TitleCountsTheWordsStillToFind) {
 
 TEST_F(WordListTest, WordsRunDownTheColumnsFoundOnesHighlighted) {
   useDistinctColours();
-  effectiveMaxWordLength = 5;
+  storageState.effectiveMaxWordLength = 5;
   hideNumberedWords(12);  // 10 a line: 2 list lines
   PuzzleGrid.hiddenWords[4].step = 0;
   screenGame.wordsLeft = 11;

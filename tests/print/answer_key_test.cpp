@@ -15,6 +15,7 @@
 #include "sample_subjects.h"
 #include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/storage_state.h"
 
 namespace {
 
@@ -60,8 +61,9 @@ class AnswerKeyTest : public SampleSubjectsTest {
     EXPECT_TRUE(run(runPrinterPuzzle));
     const std::vector<std::string> lines = splitLines(fake.printedKeys);
     const std::string heading = lines[1].substr(lines[1].find_first_not_of(' '));
-    EXPECT_EQ(heading.substr(0, heading.find_last_not_of(' ') + 1),
-              "MAZELOGRAF nr " + std::to_string(printerPuzzleNumber - 1) + ": answer key");
+    EXPECT_EQ(
+        heading.substr(0, heading.find_last_not_of(' ') + 1),
+        "MAZELOGRAF nr " + std::to_string(storageState.printerPuzzleNumber - 1) + ": answer key");
     const std::size_t rows = static_cast<std::size_t>(PuzzleGrid.rows);
     EXPECT_EQ(lines.size(), rows + 7);  // ..., the bottom edge, the form feed, nothing after
     EXPECT_EQ(lines[rows + 5], "\x0C");

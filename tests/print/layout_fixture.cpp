@@ -9,6 +9,7 @@
 #include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/reset.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 namespace {
@@ -27,8 +28,8 @@ void LayoutTest::SetUp() {
   resetPrintState();
   settings.paperWidth = 80;
   settings.paperLength = 66;
-  printerPuzzleNumber = 7;
-  effectiveMaxWordLength = 10;
+  storageState.printerPuzzleNumber = 7;
+  storageState.effectiveMaxWordLength = 10;
   PuzzleGrid.rows = 12;
   PuzzleGrid.columns = 12;
   PuzzleGrid.cellCount = 144;

@@ -5,6 +5,7 @@
 #include "layout_fixture.h"
 #include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/storage_state.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ long formFeedsIn(const std::string& bytes) {
 
 TEST_F(LayoutTest, WordListCrossingTheSheetGoesOnAfterTheContinuedHeading) {
   settings.paperLength = 26;
-  printerPuzzleNumber = 123;
+  storageState.printerPuzzleNumber = 123;
   const std::vector<std::string> lines = printLines();
   EXPECT_EQ(lines[26], blanks(9) + "BANANA     DATE       LEMON      NECTARINE  PEAR" + blanks(18));
   EXPECT_EQ(lines[27], "\x0C");

@@ -7,6 +7,7 @@
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
 #include "settings/settings.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST_F(LayoutTest, HeadingCountsHiddenAndMessageWordsRightAligned) {
 }
 
 TEST_F(LayoutTest, WordListRunsDownTheColumns) {
-  effectiveMaxWordLength = 19;  // 80 / 21: three columns of 20
+  storageState.effectiveMaxWordLength = 19;  // 80 / 21: three columns of 20
   setHiddenWords({"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN"});
   const std::vector<std::string> lines = printLines();
   auto cell = [](const std::string& word) {
@@ -101,7 +102,7 @@ TEST_F(LayoutTest, WordListRunsDownTheColumns) {
 }
 
 TEST_F(LayoutTest, WordCellsAreCutToTheirWidth) {
-  effectiveMaxWordLength = 5;  // 80 / 7: eleven columns of 6
+  storageState.effectiveMaxWordLength = 5;  // 80 / 7: eleven columns of 6
   setHiddenWords({"BLACKBERRY", "FIG"});
   EXPECT_EQ(printLines()[24], blanks(9) + "BLACKBFIG   " + blanks(54));
 }
@@ -141,7 +142,7 @@ TEST_F(LayoutTest, GridMarginFollowsPaperWidthAndColumns) {
   settings.paperWidth = 21;
   PuzzleGrid.columns = 5;
   PuzzleGrid.rows = 8;
-  effectiveMaxWordLength = 19;  // one column of 20 on 21 characters
+  storageState.effectiveMaxWordLength = 19;  // one column of 20 on 21 characters
   const std::vector<std::string> lines = printLines();
   EXPECT_EQ(lines[1], " " + std::string(19, '-'));
   EXPECT_EQ(lines[5], blanks(5) + "\xDA" + std::string(11, '\xC4') + "\xBF");

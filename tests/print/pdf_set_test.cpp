@@ -11,6 +11,7 @@
 #include "print/printer_puzzle.h"
 #include "sample_subjects.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/storage_state.h"
 #include "support/command_output.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(PdfSetTest, TwoPuzzlesFromTheMenuGoIntoTheFileWithBothKeysOnOnePage) {
   const std::string keys = text("-f 3 -l 3");
   EXPECT_NE(keys.find("MAZELOGRAF nr 1: answer key"), std::string::npos) << keys;
   EXPECT_NE(keys.find("MAZELOGRAF nr 2: answer key"), std::string::npos) << keys;
-  EXPECT_EQ(printerPuzzleNumber, 3);
+  EXPECT_EQ(storageState.printerPuzzleNumber, 3);
 }
 
 TEST_F(PdfSetTest, AWriteThatFailsLeavesTheFileAndTheNumber) {
@@ -63,7 +64,7 @@ TEST_F(PdfSetTest, AWriteThatFailsLeavesTheFileAndTheNumber) {
   fake.pushKeys("A");
   EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
   EXPECT_NE(fake.screenText().find("class.pdf: it"), std::string::npos) << fake.screenText();
-  EXPECT_EQ(printerPuzzleNumber, 2);
+  EXPECT_EQ(storageState.printerPuzzleNumber, 2);
   std::filesystem::remove(path());
   std::filesystem::rename(dataFile("kept.pdf"), path());
   EXPECT_EQ(readDataFile("class.pdf"), before);
@@ -86,7 +87,7 @@ TEST_F(PdfSetTest, AFileThatAnotherRunReplacedRefusesTheNextPrintoutNamingIt) {
   EXPECT_NE(fake.screenText().find("class.pdf was replaced by"), std::string::npos)
       << fake.screenText();
   EXPECT_EQ(readDataFile("class.pdf"), theirs);
-  EXPECT_EQ(printerPuzzleNumber, 3);
+  EXPECT_EQ(storageState.printerPuzzleNumber, 3);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "print/printer_puzzle.h"
 #include "sample_subjects.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/storage_state.h"
 #include "support/private_print_server.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(PrintQueueTest, APrintoutIsAPdfJobWithItsKeyPage) {
   EXPECT_NE(text.find("Following words are hidden in the MAZELOGRAF."), std::string::npos) << text;
   EXPECT_NE(text.find("Nr: 1\n"), std::string::npos) << text;
   EXPECT_NE(text.find("MAZELOGRAF nr 1: answer key"), std::string::npos) << text;
-  EXPECT_EQ(printerPuzzleNumber, 2);
+  EXPECT_EQ(storageState.printerPuzzleNumber, 2);
 }
 
 TEST_F(PrintQueueTest, AQueueThatDoesNotExistIsNamedInTheErrorWindow) {
@@ -60,9 +61,10 @@ TEST_F(PrintQueueTest, AQueueThatDoesNotExistIsNamedInTheErrorWindow) {
   const std::string screen = fake.screenText();
   EXPECT_NE(screen.find(" PRINTER ERROR "), std::string::npos) << screen;
   // The server's words run on to the next line of the window.
-  EXPECT_NE(screen.find("Print queue nowhere: The printer or class does not"), std::string::npos)
+  EXPECT_NE(screen.find("Print queue nowhere does not exist on the print server"),
+            std::string::npos)
       << screen;
-  EXPECT_EQ(printerPuzzleNumber, 1);
+  EXPECT_EQ(storageState.printerPuzzleNumber, 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "support/screen_test.h"
 
@@ -47,27 +48,27 @@ class PrinterPuzzleTest : public SampleSubjectsTest {
  protected:
   // The numbers as the puzzle-number file holds them.
   std::vector<std::int16_t> savedNumbers() {
-    printerPuzzleNumber = screenPuzzleNumber = -1;
+    storageState.printerPuzzleNumber = storageState.screenPuzzleNumber = -1;
     loadPuzzleNumbers();
-    return {printerPuzzleNumber, screenPuzzleNumber};
+    return {storageState.printerPuzzleNumber, storageState.screenPuzzleNumber};
   }
 };
 
 TEST_F(PrinterPuzzleTest, EmptyCatalogueReturnsAtOnce) {
-  subjectCount = 0;
+  storageState.subjectCount = 0;
   const std::string before = fake.screenText();
   EXPECT_TRUE(run(runPrinterPuzzle));
   EXPECT_EQ(fake.screenText(), before);
   EXPECT_EQ(fake.bellCount, 0);
   EXPECT_TRUE(fake.printed.empty());
-  EXPECT_EQ(printerPuzzleNumber, 1);
+  EXPECT_EQ(storageState.printerPuzzleNumber, 1);
 }
 
 TEST_F(PrinterPuzzleTest, LeavingThePickerPrintsNothing) {
   fake.pushKey(27);
   EXPECT_TRUE(run(runPrinterPuzzle));
   EXPECT_TRUE(fake.printed.empty());
-  EXPECT_EQ(printerPuzzleNumber, 1);
+  EXPECT_EQ(storageState.printerPuzzleNumber, 1);
   EXPECT_FALSE(fs::exists(dataFile("PUZZELNR.QZ")));
 }
 
@@ -82,7 +83,7 @@ TEST_F(PrinterPuzzleTest, PrintsWithTheCurrentNumberAndThenAdvancesIt) {
   EXPECT_EQ(fake.printed.substr(fake.printed.size() - 3), "\x0C\r\n");
   EXPECT_EQ(PuzzleGrid.rows, settings.printerRows);
   EXPECT_EQ(PuzzleGrid.columns, settings.printerColumns);
-  EXPECT_EQ(printerPuzzleNumber, 2);
+  EXPECT_EQ(storageState.printerPuzzleNumber, 2);
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 
   fake.printed.clear();
@@ -93,12 +94,12 @@ TEST_F(PrinterPuzzleTest, PrintsWithTheCurrentNumberAndThenAdvancesIt) {
 }
 
 TEST_F(PrinterPuzzleTest, TheLargestNumberIsPrintedAndThenNumberingStartsAgainAtOne) {
-  printerPuzzleNumber = 32767;
+  storageState.printerPuzzleNumber = 32767;
   fake.pushKeys("E");
   ASSERT_TRUE(run(runPrinterPuzzle));
   EXPECT_EQ(splitLines(fake.printed)[settings.printerRows + 7],
             std::string(28, ' ') + "  Nr: 32767");
-  EXPECT_EQ(printerPuzzleNumber, 1);
+  EXPECT_EQ(storageState.printerPuzzleNumber, 1);
   EXPECT_EQ(savedNumbers()[0], 1);
 }
 
@@ -120,7 +121,7 @@ TEST_F(PrinterPuzzleTest, ImpossibleSubjectIsReportedAndNothingIsPrinted) {
   fake.pushKeys("Dx");
   EXPECT_TRUE(run(runPrinterPuzzle));
   EXPECT_TRUE(fake.printed.empty());
-  EXPECT_EQ(printerPuzzleNumber, 1);
+  EXPECT_EQ(storageState.printerPuzzleNumber, 1);
   EXPECT_FALSE(fs::exists(dataFile("PUZZELNR.QZ")));
 }
 
@@ -171,7 +172,7 @@ TEST_F(PrinterPuzzleTest, KeysTypedWhilePrintingDoNotCloseTheErrorWindow) {
   fake.pushKeys("E");
   EXPECT_FALSE(run(runPrinterPuzzle));
   EXPECT_NE(fake.screenText().find(" PRINTER ERROR "), std::string::npos);
-  EXPECT_EQ(printerPuzzleNumber, 1);
+  EXPECT_EQ(storageState.printerPuzzleNumber, 1);
 
   // A key typed once the window shows closes it.
   const int depth = screenState.windowStack.windowDepth;
@@ -196,7 +197,7 @@ TEST_F(PrinterPuzzleTest, UndeliveredPrintoutLeavesTheNumber) {
   fake.printerFails = true;
   fake.pushKeys("Ex");
   EXPECT_TRUE(run(runPrinterPuzzle));
-  EXPECT_EQ(printerPuzzleNumber, 1);
+  EXPECT_EQ(storageState.printerPuzzleNumber, 1);
   EXPECT_FALSE(fs::exists(dataFile("PUZZELNR.QZ")));
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 }
@@ -208,7 +209,7 @@ TEST_F(PrinterPuzzleTest, SkippedNumberSaveKeepsThePrintoutAndWarns) {
   EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the data-loss warning
   EXPECT_NE(fake.screenText().find("PROBABLE LOSS OF DATA !!!"), std::string::npos);
   EXPECT_FALSE(fake.printed.empty());
-  EXPECT_EQ(printerPuzzleNumber, 2);
+  EXPECT_EQ(storageState.printerPuzzleNumber, 2);
 }
 
 }  // namespace

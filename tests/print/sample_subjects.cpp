@@ -8,6 +8,7 @@
 #include "storage/catalogue.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/reset.h"
+#include "storage/storage_state.h"
 #include "subjects/reset.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +28,6 @@ void SampleSubjectsTest::SetUp() {
   resetPrintState();
   connectLayers();
   loadCatalogue();
-  printerPuzzleNumber = 1;
-  screenPuzzleNumber = 5;
+  storageState.printerPuzzleNumber = 1;
+  storageState.screenPuzzleNumber = 5;
 }

@@ -10,6 +10,7 @@
 #include "layout_fixture.h"
 #include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/storage_state.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_F(LayoutTest, PrintoutsAreByteForByteAsKept) {
          useFrameStyle(2);
          settings.paperLength = 26;
          settings.formFeedCode = 140;
-         printerPuzzleNumber = 123;
+         storageState.printerPuzzleNumber = 123;
        }},
       {"random-filler-ascii-frame.printout",
        [this] {

@@ -21,6 +21,7 @@
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
 #include "storage/puzzle_numbers.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 namespace {
@@ -83,19 +84,21 @@ class InterruptedSaveTest : public ProgramTest {
     fake.pushKeys(start);
     EXPECT_FALSE(runProgramToEnd());
     EXPECT_EQ(fake.screenText(), mainMenuScreen) << "start-up met a file that does not open";
-    for (std::int16_t i = 1; i <= subjectCount; ++i) {
-      const std::string name = SubjectCatalogue[i].name.str();
-      snapshot.descriptions[name] = SubjectCatalogue[i].description.str();
-      const bool opened = run([i] { loadWordFile(i); }) && !fileSkipped;
+    for (std::int16_t i = 1; i <= storageState.subjectCount; ++i) {
+      const std::string name = storageState.SubjectCatalogue[i].name.str();
+      snapshot.descriptions[name] = storageState.SubjectCatalogue[i].description.str();
+      bool skipped = true;
+      const bool opened = run([&] { skipped = loadWordFile(i).fileSkipped; }) && !skipped;
       EXPECT_TRUE(opened) << "subject " << name << " does not open";
       if (!opened) continue;
       std::vector<std::string>& words = snapshot.words[name];
-      for (int j = 1; j <= SubjectCatalogue[i].wordCount; ++j) {
-        words.push_back(WordList[j].text.str() + (WordList[j].used ? " used" : ""));
+      for (int j = 1; j <= storageState.SubjectCatalogue[i].wordCount; ++j) {
+        words.push_back(storageState.WordList[j].text.str() +
+                        (storageState.WordList[j].used ? " used" : ""));
       }
     }
-    snapshot.numbers =
-        std::to_string(printerPuzzleNumber) + " " + std::to_string(screenPuzzleNumber);
+    snapshot.numbers = std::to_string(storageState.printerPuzzleNumber) + " " +
+                       std::to_string(storageState.screenPuzzleNumber);
     return snapshot;
   }
 

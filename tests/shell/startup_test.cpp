@@ -14,6 +14,7 @@
 #include "shell/main_loop.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/setup_file.h"
+#include "storage/storage_state.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ TEST_F(StartupTest, FirstRunShowsTitleWindowAndMainMenu) {
   EXPECT_EQ(fake.screenText(), mainMenuScreen);
   EXPECT_EQ(screenState.windowStack.windowDepth, 2);
   EXPECT_EQ(fake.cursorStartLine, 0x20) << "the cursor stays hidden while the program runs";
-  EXPECT_EQ(printerPuzzleNumber, 1);
-  EXPECT_EQ(screenPuzzleNumber, 1);
+  EXPECT_EQ(storageState.printerPuzzleNumber, 1);
+  EXPECT_EQ(storageState.screenPuzzleNumber, 1);
   EXPECT_EQ(settings.framePieces, frameStyleTable[1]) << "the standard single-line frame";
   EXPECT_EQ(settings.markedColours, (ColourPair{135, 0}));
   EXPECT_EQ(colourTable[9], 7) << "the table keeps the marked foreground without blinking";

@@ -8,6 +8,7 @@
 
 #include "program_test.h"
 #include "storage/catalogue.h"
+#include "storage/storage_state.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(UnmappedDriveTest, EscSkipsTheCatalogueAndTheNumbersAndTheMainMenuWorks) 
   fake.pushKeys(chooseDriveQ + esc + esc);
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_EQ(fake.screenText(), mainMenuScreen);
-  EXPECT_EQ(subjectCount, 0);
+  EXPECT_EQ(storageState.subjectCount, 0);
 
   // Without subjects the puzzle choices come straight back; quitting ends the program.
   fake.pushKeys(chooseDriveQ + esc + esc + "125y");

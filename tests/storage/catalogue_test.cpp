@@ -2,6 +2,7 @@
 
 #include "screen/windows.h"
 #include "settings/settings.h"
+#include "storage/storage_state.h"
 #include "storage_test.h"
 
 using platform::IoCondition;
@@ -15,51 +16,51 @@ constexpr const char* twoSubjects =
 
 TEST_F(CatalogueTest, ASavedAndReloadedCatalogueIsTheSameByteForByte) {
   writeDataFile("RUBNAMEN.QZ", twoSubjects);
-  ASSERT_TRUE(run(loadCatalogue));
-  EXPECT_FALSE(fileSkipped);
-  ASSERT_EQ(subjectCount, 2);
-  EXPECT_EQ(SubjectCatalogue[1].name, "BIRDS");
-  EXPECT_EQ(SubjectCatalogue[1].description, "Birds of Europe");
-  EXPECT_EQ(SubjectCatalogue[1].wordCount, 12);
-  EXPECT_EQ(SubjectCatalogue[2].name, "TREES");
-  EXPECT_EQ(SubjectCatalogue[2].wordCount, 0);
-  EXPECT_EQ(SubjectCatalogue[0].wordCount, 2);
-  EXPECT_EQ(SubjectCatalogue[0].name, "Leeg");
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
+  EXPECT_FALSE(outcome.fileSkipped);
+  ASSERT_EQ(storageState.subjectCount, 2);
+  EXPECT_EQ(storageState.SubjectCatalogue[1].name, "BIRDS");
+  EXPECT_EQ(storageState.SubjectCatalogue[1].description, "Birds of Europe");
+  EXPECT_EQ(storageState.SubjectCatalogue[1].wordCount, 12);
+  EXPECT_EQ(storageState.SubjectCatalogue[2].name, "TREES");
+  EXPECT_EQ(storageState.SubjectCatalogue[2].wordCount, 0);
+  EXPECT_EQ(storageState.SubjectCatalogue[0].wordCount, 2);
+  EXPECT_EQ(storageState.SubjectCatalogue[0].name, "Leeg");
 
   std::filesystem::remove(dataFile("RUBNAMEN.QZ"));
-  ASSERT_TRUE(run(saveCatalogue));
+  ASSERT_TRUE(runFileOperation(saveCatalogue));
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), twoSubjects);
 }
 
 TEST_F(CatalogueTest, AnEmptyCatalogueIsTheSingleLineZero) {
-  ASSERT_TRUE(run(saveCatalogue));
+  ASSERT_TRUE(runFileOperation(saveCatalogue));
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "0\r\n");
 
   addSubject("OLD", "Old", 3);
-  ASSERT_TRUE(run(loadCatalogue));
-  EXPECT_EQ(subjectCount, 0);
-  EXPECT_EQ(SubjectCatalogue[0].wordCount, 0);
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
+  EXPECT_EQ(storageState.subjectCount, 0);
+  EXPECT_EQ(storageState.SubjectCatalogue[0].wordCount, 0);
   // Entries above the count are not cleared by a load.
-  EXPECT_EQ(SubjectCatalogue[1].name, "OLD");
+  EXPECT_EQ(storageState.SubjectCatalogue[1].name, "OLD");
 }
 
 TEST_F(CatalogueTest, SavingSetsTheEmptySubjectsWordCount) {
   addSubject("A", "a", 1);
   addSubject("B", "b", 2);
-  SubjectCatalogue[0].wordCount = 99;
-  ASSERT_TRUE(run(saveCatalogue));
-  EXPECT_EQ(SubjectCatalogue[0].wordCount, 2);
+  storageState.SubjectCatalogue[0].wordCount = 99;
+  ASSERT_TRUE(runFileOperation(saveCatalogue));
+  EXPECT_EQ(storageState.SubjectCatalogue[0].wordCount, 2);
 }
 
 TEST_F(CatalogueTest, LongLinesAreCutAndNumbersMayCarryBlanksAndTrailingText) {
   writeDataFile("RUBNAMEN.QZ",
                 " 1 subjects\nLONGNAMEOFSUBJECT\nA description that is longer than thirty "
                 "characters\n  7\t(words)\n");
-  ASSERT_TRUE(run(loadCatalogue));
-  ASSERT_EQ(subjectCount, 1);
-  EXPECT_EQ(SubjectCatalogue[1].name, "LONGNAME");
-  EXPECT_EQ(SubjectCatalogue[1].description, "A description that is longer t");
-  EXPECT_EQ(SubjectCatalogue[1].wordCount, 7);
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
+  ASSERT_EQ(storageState.subjectCount, 1);
+  EXPECT_EQ(storageState.SubjectCatalogue[1].name, "LONGNAME");
+  EXPECT_EQ(storageState.SubjectCatalogue[1].description, "A description that is longer t");
+  EXPECT_EQ(storageState.SubjectCatalogue[1].wordCount, 7);
 }
 
 TEST_F(CatalogueTest, TheFileNameComesFromDrivePathAndCatalogueName) {
@@ -67,9 +68,9 @@ TEST_F(CatalogueTest, TheFileNameComesFromDrivePathAndCatalogueName) {
   writeDataFile("PUZ/OTHER.QZ", "1\r\nX\r\nY\r\n3\r\n");
   settings.subjectPath = "\\puz\\";
   settings.catalogueName = "OTHER";
-  ASSERT_TRUE(run(loadCatalogue));
-  EXPECT_EQ(subjectCount, 1);
-  ASSERT_TRUE(run(saveCatalogue));
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
+  EXPECT_EQ(storageState.subjectCount, 1);
+  ASSERT_TRUE(runFileOperation(saveCatalogue));
   EXPECT_EQ(readDataFile("PUZ/OTHER.QZ"), "1\r\nX\r\nY\r\n3\r\n");
 }
 
@@ -77,28 +78,28 @@ TEST_F(CatalogueTest, AMissingFileOffersRetryAsLongAsItIsMissingAndSkipKeepsTheC
   addSubject("KEEP", "Kept", 4);
   fake.pushKey(13);
   fake.pushKey(13);
-  EXPECT_FALSE(run(loadCatalogue));  // the third dialog waits
+  EXPECT_FALSE(runFileOperation(loadCatalogue));  // the third dialog waits
   EXPECT_TRUE(screenShows("File does not exist in directory."));
 
   closeAllWindows();
   fake.pushKey(13);
   fake.pushKey(27);
-  ASSERT_TRUE(run(loadCatalogue));
-  EXPECT_TRUE(fileSkipped);
-  EXPECT_EQ(ioError, IoCondition::none);
-  EXPECT_EQ(subjectCount, 1);
-  EXPECT_EQ(SubjectCatalogue[1].name, "KEEP");
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
+  EXPECT_TRUE(outcome.fileSkipped);
+  EXPECT_EQ(outcome.ioError, IoCondition::fileNotFound);
+  EXPECT_EQ(storageState.subjectCount, 1);
+  EXPECT_EQ(storageState.SubjectCatalogue[1].name, "KEEP");
 }
 
 TEST_F(CatalogueTest, ASaveThatCannotCreateItsFileIsSkippedWithTheDialog) {
   addSubject("A", "a", 1);
-  SubjectCatalogue[0].wordCount = 7;
+  storageState.SubjectCatalogue[0].wordCount = 7;
   settings.subjectPath = "\\NOWHERE\\";
   fake.pushKey(27);
-  ASSERT_TRUE(run(saveCatalogue));
-  EXPECT_TRUE(fileSkipped);
-  EXPECT_EQ(ioError, IoCondition::none);
-  EXPECT_EQ(SubjectCatalogue[0].wordCount, 7);  // nothing was saved
+  ASSERT_TRUE(runFileOperation(saveCatalogue));
+  EXPECT_TRUE(outcome.fileSkipped);
+  EXPECT_EQ(outcome.ioError, IoCondition::pathNotFound);
+  EXPECT_EQ(storageState.SubjectCatalogue[0].wordCount, 7);  // nothing was saved
 }
 
 // A file that cannot be read as a catalogue changes nothing in memory and is reported as
@@ -124,21 +125,21 @@ TEST_F(CatalogueTest, AnUnreadableCatalogueChangesNothing) {
   };
   for (const char* content : cases) {
     SCOPED_TRACE(std::string("content \"") + content + "\"");
-    subjectCount = 0;
+    storageState.subjectCount = 0;
     addSubject("KEEP", "Kept", 4);
     writeDataFile("RUBNAMEN.QZ", content);
     fake.pushKey(13);
-    EXPECT_FALSE(run(loadCatalogue));  // ENTER reads again and the dialog returns
+    EXPECT_FALSE(runFileOperation(loadCatalogue));  // ENTER reads again and the dialog returns
     EXPECT_TRUE(screenShows("Wrong file-format."));
     closeAllWindows();
     fake.pushKey(27);
-    ASSERT_TRUE(run(loadCatalogue));
-    EXPECT_TRUE(fileSkipped);
-    EXPECT_EQ(ioError, IoCondition::none);
-    EXPECT_EQ(subjectCount, 1);
-    EXPECT_EQ(SubjectCatalogue[1].name, "KEEP");
-    EXPECT_EQ(SubjectCatalogue[1].wordCount, 4);
-    EXPECT_EQ(SubjectCatalogue[0].wordCount, 1);
+    ASSERT_TRUE(runFileOperation(loadCatalogue));
+    EXPECT_TRUE(outcome.fileSkipped);
+    EXPECT_EQ(outcome.ioError, IoCondition::invalidNumericFormat);
+    EXPECT_EQ(storageState.subjectCount, 1);
+    EXPECT_EQ(storageState.SubjectCatalogue[1].name, "KEEP");
+    EXPECT_EQ(storageState.SubjectCatalogue[1].wordCount, 4);
+    EXPECT_EQ(storageState.SubjectCatalogue[0].wordCount, 1);
   }
 }
 
@@ -146,10 +147,10 @@ TEST_F(CatalogueTest, TheLargestCountsStillLoad) {
   std::string content = "200\r\n";
   for (int i = 1; i <= 200; ++i) content += "S" + std::to_string(i) + "\r\nd\r\n500\r\n";
   writeDataFile("RUBNAMEN.QZ", content);
-  ASSERT_TRUE(run(loadCatalogue));
-  EXPECT_EQ(subjectCount, 200);
-  EXPECT_EQ(SubjectCatalogue[200].name, "S200");
-  EXPECT_EQ(SubjectCatalogue[200].wordCount, 500);
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
+  EXPECT_EQ(storageState.subjectCount, 200);
+  EXPECT_EQ(storageState.SubjectCatalogue[200].name, "S200");
+  EXPECT_EQ(storageState.SubjectCatalogue[200].wordCount, 500);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/setup_file.h"
+#include "storage/storage_state.h"
 #include "storage_test.h"
 
 namespace {
@@ -16,32 +17,32 @@ constexpr const char* damagedCatalogue = "2\r\nBIRDS\r\nBirds\r\n12\r\nTRE";
 TEST_F(DamagedFileTest, ADamagedCatalogueIsKeptBeforeTheFirstSave) {
   writeDataFile("RUBNAMEN.QZ", damagedCatalogue);
   fake.pushKey(27);
-  ASSERT_TRUE(run(loadCatalogue));
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
   addSubject("NEW", "New subject", 0);
-  ASSERT_TRUE(run(saveCatalogue));
+  ASSERT_TRUE(runFileOperation(saveCatalogue));
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), damagedCatalogue);
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "1\r\nNEW\r\nNew subject\r\n0\r\n");
 
   // Only the first replacement keeps a copy: the next save leaves the .BAK alone.
   addSubject("MORE", "More", 0);
-  ASSERT_TRUE(run(saveCatalogue));
+  ASSERT_TRUE(runFileOperation(saveCatalogue));
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), damagedCatalogue);
 }
 
 TEST_F(DamagedFileTest, AFileThatWasReadWellIsReplacedWithoutACopy) {
   writeDataFile("RUBNAMEN.QZ", "0\r\n");
-  ASSERT_TRUE(run(loadCatalogue));
-  ASSERT_TRUE(run(saveCatalogue));
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
+  ASSERT_TRUE(runFileOperation(saveCatalogue));
   EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ.BAK")));
 }
 
 TEST_F(DamagedFileTest, AFileRepairedBeforeItIsReadAgainNeedsNoCopy) {
   writeDataFile("RUBNAMEN.QZ", damagedCatalogue);
   fake.pushKey(27);
-  ASSERT_TRUE(run(loadCatalogue));
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
   writeDataFile("RUBNAMEN.QZ", "0\r\n");
-  ASSERT_TRUE(run(loadCatalogue));
-  ASSERT_TRUE(run(saveCatalogue));
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
+  ASSERT_TRUE(runFileOperation(saveCatalogue));
   EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ.BAK")));
 }
 
@@ -50,13 +51,13 @@ TEST_F(DamagedFileTest, AFileRepairedBeforeItIsReadAgainNeedsNoCopy) {
 TEST_F(DamagedFileTest, AFileNeverReadIsKeptBeforeItsFirstReplacement) {
   addSubject("BIRDS", "Birds", 1);
   writeDataFile("BIRDS.RBK", "EAGLE\r\n0\r\nOWL\r\n0\r\n");
-  WordList[1] = {"WREN", false};
-  ASSERT_TRUE(run([] { saveWordFile(1); }));
+  storageState.WordList[1] = {"WREN", false};
+  ASSERT_TRUE(runFileOperation([] { return saveWordFile(1); }));
   EXPECT_EQ(readDataFile("BIRDS.RBK.BAK"), "EAGLE\r\n0\r\nOWL\r\n0\r\n");
   EXPECT_EQ(readDataFile("BIRDS.RBK"), "WREN\r\n0\r\n");
 
-  WordList[1] = {"ROBIN", false};
-  ASSERT_TRUE(run([] { saveWordFile(1); }));
+  storageState.WordList[1] = {"ROBIN", false};
+  ASSERT_TRUE(runFileOperation([] { return saveWordFile(1); }));
   EXPECT_EQ(readDataFile("BIRDS.RBK.BAK"), "EAGLE\r\n0\r\nOWL\r\n0\r\n");
 }
 
@@ -81,7 +82,7 @@ TEST_F(DamagedFileTest, DamagedWordAndNumberFilesAreKeptToo) {
 TEST_F(DamagedFileTest, ADamagedSettingsFileIsKeptBeforeItIsWritten) {
   writeDataFile("SETUP.QZ", "10\r\n10\r\n");
   ASSERT_TRUE(run(loadSetup));
-  ASSERT_TRUE(run(saveSetup));
+  ASSERT_TRUE(runFileOperation(saveSetup));
   EXPECT_EQ(readDataFile("SETUP.QZ.BAK"), "10\r\n10\r\n");
   EXPECT_EQ(readDataFile("SETUP.QZ").substr(0, 8), "10\r\n10\r\n");
 }
@@ -89,7 +90,7 @@ TEST_F(DamagedFileTest, ADamagedSettingsFileIsKeptBeforeItIsWritten) {
 TEST_F(DamagedFileTest, WhenTheCopyCannotBeMadeTheFileIsNotReplaced) {
   writeDataFile("RUBNAMEN.QZ", damagedCatalogue);
   fake.pushKey(27);
-  ASSERT_TRUE(run(loadCatalogue));
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
   int writes = 0;
   platform::setWriteStepHook([&writes](platform::WriteStep step) {
     // The first file written is the copy; it cannot be created.
@@ -99,10 +100,10 @@ TEST_F(DamagedFileTest, WhenTheCopyCannotBeMadeTheFileIsNotReplaced) {
     return platform::IoCondition::none;
   });
   fake.pushKey(27);
-  const bool returned = run(saveCatalogue);
+  const bool returned = runFileOperation(saveCatalogue);
   platform::setWriteStepHook(nullptr);
   ASSERT_TRUE(returned);
-  EXPECT_TRUE(fileSkipped);
+  EXPECT_TRUE(outcome.fileSkipped);
   EXPECT_EQ(writes, 1);
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), damagedCatalogue);
   EXPECT_EQ(dataListing(), "RUBNAMEN.QZ");
@@ -116,9 +117,9 @@ TEST_F(DamagedFileTest, BackupsNeverReplaceAFile) {
   writeDataFile("rubnamen.qz.1.bak", "another of the user's\r\n");
   writeDataFile("RUBNAMEN.RBK", "NEVER\r\n0\r\nREAD\r\n0\r\n");
   fake.pushKey(27);
-  ASSERT_TRUE(run(loadCatalogue));
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
   addSubject("RUBNAMEN", "Names", 1);
-  WordList[1] = {"NEW", false};
+  storageState.WordList[1] = {"NEW", false};
   ASSERT_TRUE(run([] {
     saveWordFile(1);
     saveCatalogue();

@@ -32,8 +32,7 @@ TEST_F(DiskErrorTest, EachConditionShowsItsMessageBelowTheDriveLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     settings.subjectDrive = c.drive;
-    ioError = c.condition;
-    EXPECT_FALSE(run(showDiskError));  // waits for ENTER or ESC
+    EXPECT_FALSE(run([&] { showDiskError(c.condition); }));  // waits for ENTER or ESC
     // The text area of the window (columns 7 to 73, rows 8 to 20) starts at column 9, row 11.
     const std::string driveLine =
         std::string("Error on drive ") + c.drive + " while reading or writing.";
@@ -47,29 +46,25 @@ TEST_F(DiskErrorTest, EachConditionShowsItsMessageBelowTheDriveLine) {
   }
 }
 
-TEST_F(DiskErrorTest, EnterKeepsTheConditionSoTheOperationTriesAgain) {
-  ioError = IoCondition::fileNotFound;
-  fileSkipped = true;
+TEST_F(DiskErrorTest, EnterAsksForTheOperationToBeTriedAgain) {
+  bool skipped = true;
   fake.pushKey(13);
-  ASSERT_TRUE(run(showDiskError));
-  EXPECT_EQ(ioError, IoCondition::fileNotFound);
-  EXPECT_FALSE(fileSkipped);
+  ASSERT_TRUE(run([&] { skipped = showDiskError(IoCondition::fileNotFound); }));
+  EXPECT_FALSE(skipped);
   EXPECT_FALSE(screenShows("ERROR"));  // the window is closed again
 }
 
-TEST_F(DiskErrorTest, EscClearsTheConditionAndSetsFileSkipped) {
-  ioError = IoCondition::diskWriteError;
+TEST_F(DiskErrorTest, EscGivesTheOperationUp) {
+  bool skipped = false;
   fake.pushKey(27);
-  ASSERT_TRUE(run(showDiskError));
-  EXPECT_EQ(ioError, IoCondition::none);
-  EXPECT_TRUE(fileSkipped);
+  ASSERT_TRUE(run([&] { skipped = showDiskError(IoCondition::diskWriteError); }));
+  EXPECT_TRUE(skipped);
 }
 
 TEST_F(DiskErrorTest, OtherKeysBeepAndLeaveTheDialogOpen) {
-  ioError = IoCondition::fileNotFound;
   fake.pushKeys("x ");
   fake.pushExtended(platform::scan::f1);
-  EXPECT_FALSE(run(showDiskError));
+  EXPECT_FALSE(run([] { showDiskError(IoCondition::fileNotFound); }));
   EXPECT_EQ(fake.bellCount, 3);
   EXPECT_TRUE(screenShows("File does not exist in directory."));
 }

@@ -8,6 +8,7 @@
 #include "fakes/fake_files.h"
 #include "platform/files/data_files.h"
 #include "screen/windows.h"
+#include "storage/storage_state.h"
 #include "storage_test.h"
 
 using platform::FileOperation;
@@ -32,21 +33,21 @@ class FileFaultsTest : public StorageTest {
 TEST_F(FileFaultsTest, AReadErrorIsReadAgainAtEnterAndTheFileTakenOnceItReads) {
   writeDataFile("RUBNAMEN.QZ", "1\r\nBIRDS\r\nBirds\r\n3\r\n");
   files.failNext(FileOperation::read, IoCondition::diskReadError);
-  EXPECT_FALSE(run(loadCatalogue));  // the dialog waits for ENTER or ESC
+  EXPECT_FALSE(runFileOperation(loadCatalogue));  // the dialog waits for ENTER or ESC
   EXPECT_TRUE(screenShows("General Error."));
-  EXPECT_EQ(subjectCount, 0);
+  EXPECT_EQ(storageState.subjectCount, 0);
   closeAllWindows();
 
   files.calls.clear();
   files.failNext(FileOperation::read, IoCondition::diskReadError);
   fake.pushKey(13);
-  ASSERT_TRUE(run(loadCatalogue));
-  EXPECT_FALSE(fileSkipped);
-  EXPECT_EQ(ioError, IoCondition::none);
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
+  EXPECT_FALSE(outcome.fileSkipped);
+  EXPECT_EQ(outcome.ioError, IoCondition::none);
   EXPECT_EQ(files.calls,
             (std::vector<std::string>{"read C:\\RUBNAMEN.QZ", "read C:\\RUBNAMEN.QZ"}));
-  EXPECT_EQ(subjectCount, 1);
-  EXPECT_EQ(SubjectCatalogue[1].name, "BIRDS");
+  EXPECT_EQ(storageState.subjectCount, 1);
+  EXPECT_EQ(storageState.SubjectCatalogue[1].name, "BIRDS");
 }
 
 // A damaged file is replaced only after its backup was made: a retry makes the backup again
@@ -55,13 +56,13 @@ TEST_F(FileFaultsTest, ABackupThatFailedIsMadeAgainAtEnterBeforeTheFileIsReplace
   const std::string damaged = "2\r\nBIRDS\r\nBirds\r\n12\r\nTRE";
   writeDataFile("RUBNAMEN.QZ", damaged);
   fake.pushKey(27);  // the wrong file format is skipped
-  ASSERT_TRUE(run(loadCatalogue));
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
 
   files.calls.clear();
   files.failNext(FileOperation::copy, IoCondition::writeProtected);
   fake.pushKey(13);
-  ASSERT_TRUE(run(saveCatalogue));
-  EXPECT_FALSE(fileSkipped);
+  ASSERT_TRUE(runFileOperation(saveCatalogue));
+  EXPECT_FALSE(outcome.fileSkipped);
   EXPECT_EQ(files.calls, (std::vector<std::string>{"copy C:\\RUBNAMEN.QZ C:\\RUBNAMEN.QZ.BAK",
                                                    "copy C:\\RUBNAMEN.QZ C:\\RUBNAMEN.QZ.BAK",
                                                    "write C:\\RUBNAMEN.QZ"}));

@@ -1,6 +1,7 @@
 #include "storage/puzzle_numbers.h"
 
 #include "screen/windows.h"
+#include "storage/storage_state.h"
 #include "storage_test.h"
 
 using platform::IoCondition;
@@ -11,23 +12,23 @@ using PuzzleNumbersTest = StorageTest;
 
 TEST_F(PuzzleNumbersTest, ASavedAndReloadedFileIsTheSameByteForByte) {
   writeDataFile("PUZZELNR.QZ", "7\r\n12\r\n");
-  ASSERT_TRUE(run(loadPuzzleNumbers));
-  EXPECT_EQ(printerPuzzleNumber, 7);
-  EXPECT_EQ(screenPuzzleNumber, 12);
+  ASSERT_TRUE(runFileOperation(loadPuzzleNumbers));
+  EXPECT_EQ(storageState.printerPuzzleNumber, 7);
+  EXPECT_EQ(storageState.screenPuzzleNumber, 12);
   std::filesystem::remove(dataFile("PUZZELNR.QZ"));
-  ASSERT_TRUE(run(savePuzzleNumbers));
+  ASSERT_TRUE(runFileOperation(savePuzzleNumbers));
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "7\r\n12\r\n");
 }
 
 TEST_F(PuzzleNumbersTest, AFirstRunKeepsBothNumbersAtOneAndTheFirstSaveCreatesTheFile) {
   fake.pushKey(27);
-  ASSERT_TRUE(run(loadPuzzleNumbers));
-  EXPECT_TRUE(fileSkipped);
-  EXPECT_EQ(printerPuzzleNumber, 1);
-  EXPECT_EQ(screenPuzzleNumber, 1);
-  ++screenPuzzleNumber;
-  ASSERT_TRUE(run(savePuzzleNumbers));
-  EXPECT_FALSE(fileSkipped);
+  ASSERT_TRUE(runFileOperation(loadPuzzleNumbers));
+  EXPECT_TRUE(outcome.fileSkipped);
+  EXPECT_EQ(storageState.printerPuzzleNumber, 1);
+  EXPECT_EQ(storageState.screenPuzzleNumber, 1);
+  ++storageState.screenPuzzleNumber;
+  ASSERT_TRUE(runFileOperation(savePuzzleNumbers));
+  EXPECT_FALSE(outcome.fileSkipped);
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "1\r\n2\r\n");
 }
 
@@ -35,18 +36,18 @@ TEST_F(PuzzleNumbersTest, AnUnreadableFileChangesNeitherNumber) {
   const char* cases[] = {"", "5\r\n", "five\r\n6\r\n", "5\r\nsix\r\n", "5\r\n-\r\n"};
   for (const char* content : cases) {
     SCOPED_TRACE(std::string("content \"") + content + "\"");
-    printerPuzzleNumber = 3;
-    screenPuzzleNumber = 4;
+    storageState.printerPuzzleNumber = 3;
+    storageState.screenPuzzleNumber = 4;
     writeDataFile("PUZZELNR.QZ", content);
     fake.pushKey(13);
-    EXPECT_FALSE(run(loadPuzzleNumbers));
+    EXPECT_FALSE(runFileOperation(loadPuzzleNumbers));
     EXPECT_TRUE(screenShows("Wrong file-format."));
     closeAllWindows();
     fake.pushKey(27);
-    ASSERT_TRUE(run(loadPuzzleNumbers));
-    EXPECT_TRUE(fileSkipped);
-    EXPECT_EQ(printerPuzzleNumber, 3);
-    EXPECT_EQ(screenPuzzleNumber, 4);
+    ASSERT_TRUE(runFileOperation(loadPuzzleNumbers));
+    EXPECT_TRUE(outcome.fileSkipped);
+    EXPECT_EQ(storageState.printerPuzzleNumber, 3);
+    EXPECT_EQ(storageState.screenPuzzleNumber, 4);
   }
 }
 
@@ -75,10 +76,10 @@ TEST_F(PuzzleNumbersTest, ANumberThatACounterCannotHoldMakesTheNextPuzzleNumberO
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(std::string("content \"") + c.content + "\"");
     writeDataFile("PUZZELNR.QZ", c.content);
-    ASSERT_TRUE(run(loadPuzzleNumbers));
-    EXPECT_FALSE(fileSkipped);
-    EXPECT_EQ(printerPuzzleNumber, c.printer);
-    EXPECT_EQ(screenPuzzleNumber, c.screen);
+    ASSERT_TRUE(runFileOperation(loadPuzzleNumbers));
+    EXPECT_FALSE(outcome.fileSkipped);
+    EXPECT_EQ(storageState.printerPuzzleNumber, c.printer);
+    EXPECT_EQ(storageState.screenPuzzleNumber, c.screen);
   }
 }
 

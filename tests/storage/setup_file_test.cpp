@@ -21,15 +21,19 @@ std::string fileOf(const std::vector<std::string>& lines) {
 
 class SetupFileTest : public StorageTest {
  protected:
-  bool load() { return run(loadSetup); }
+  bool load() {
+    return run([this] { setupCondition = loadSetup(); });
+  }
   void writeSetup(const std::vector<std::string>& lines) {
     writeDataFile("SETUP.QZ", fileOf(lines));
   }
+
+  IoCondition setupCondition = IoCondition::none;
 };
 
 TEST_F(SetupFileTest, TheStandardSettingsAreTheStandardContentColumn) {
-  ASSERT_TRUE(run(saveSetup));
-  EXPECT_FALSE(fileSkipped);
+  ASSERT_TRUE(runFileOperation(saveSetup));
+  EXPECT_FALSE(outcome.fileSkipped);
   EXPECT_EQ(readDataFile("SETUP.QZ"), fileOf(standardLines));
 }
 
@@ -46,14 +50,14 @@ TEST_F(SetupFileTest, AWrittenFileReadsBackToTheSameSettings) {
   settings.formFeedCode = 999;
   settings.catalogueName = "MYLIST";
   settings.frameStyle = 4;
-  ASSERT_TRUE(run(saveSetup));
+  ASSERT_TRUE(runFileOperation(saveSetup));
   const std::string written = readDataFile("SETUP.QZ");
   const auto writtenColours = colourTable;
 
   resetToStandard();
   settings.formFeedCode = 12;
   ASSERT_TRUE(load());
-  EXPECT_EQ(ioError, IoCondition::none);
+  EXPECT_EQ(setupCondition, IoCondition::none);
   EXPECT_EQ(settings.screenRows, 16);
   EXPECT_EQ(settings.printerColumns, 36);
   EXPECT_EQ(settings.paperLength, 72);
@@ -71,7 +75,7 @@ TEST_F(SetupFileTest, AWrittenFileReadsBackToTheSameSettings) {
   EXPECT_EQ(settings.textColours, (ColourPair{7, 0}));
   EXPECT_EQ(settings.markedColours, (ColourPair{142, 7}));
   std::filesystem::remove(dataFile("SETUP.QZ"));
-  ASSERT_TRUE(run(saveSetup));
+  ASSERT_TRUE(runFileOperation(saveSetup));
   EXPECT_EQ(readDataFile("SETUP.QZ"), written);
 }
 
@@ -103,8 +107,7 @@ TEST_F(SetupFileTest, WithoutDriveAndPathTheFileOfTheCurrentDirectoryIsRead) {
 TEST_F(SetupFileTest, AMissingFileIsSilentAndChangesNothing) {
   settings.screenRows = 7;
   ASSERT_TRUE(load());
-  EXPECT_NE(ioError, IoCondition::none);
-  EXPECT_FALSE(fileSkipped);
+  EXPECT_NE(setupCondition, IoCondition::none);
   EXPECT_EQ(settings.screenRows, 7);
   EXPECT_EQ(fake.bellCount, 0);
   EXPECT_EQ(fake.screenText().find_first_not_of(" \n"), std::string::npos);
@@ -129,7 +132,7 @@ TEST_F(SetupFileTest, ADamagedFileIsSilentAndChangesNothing) {
     settings.screenRows = 7;
     settings.subjectDrive = "C:";
     ASSERT_TRUE(load());
-    EXPECT_NE(ioError, IoCondition::none);
+    EXPECT_NE(setupCondition, IoCondition::none);
     EXPECT_EQ(settings.screenRows, 7);
     EXPECT_EQ(fake.bellCount, 0);
     EXPECT_EQ(fake.screenText().find_first_not_of(" \n"), std::string::npos);
@@ -191,7 +194,7 @@ TEST_F(SetupFileTest, AValueOutsideItsRangeTakesItsStandardValue) {
     lines[c.line - 1] = c.value;
     writeSetup(lines);
     ASSERT_TRUE(load());
-    EXPECT_EQ(ioError, IoCondition::none);
+    EXPECT_EQ(setupCondition, IoCondition::none);
     EXPECT_EQ(valueOfLine(c.line), c.expected);
   }
 }
@@ -217,13 +220,13 @@ TEST_F(SetupFileTest, ACatalogueNameThatIsNotAPlainFileNameTakesTheStandardName)
 TEST_F(SetupFileTest, ASaveThatCannotCreateTheFileGoesThroughTheDialog) {
   settings.subjectPath = "\\MISSING\\";
   fake.pushKey(13);
-  EXPECT_FALSE(run(saveSetup));
+  EXPECT_FALSE(runFileOperation(saveSetup));
   EXPECT_TRUE(screenShows("File does not exist in directory."));
   closeAllWindows();
   fake.pushKey(27);
-  ASSERT_TRUE(run(saveSetup));
-  EXPECT_TRUE(fileSkipped);
-  EXPECT_EQ(ioError, IoCondition::none);
+  ASSERT_TRUE(runFileOperation(saveSetup));
+  EXPECT_TRUE(outcome.fileSkipped);
+  EXPECT_EQ(outcome.ioError, IoCondition::pathNotFound);
 }
 
 }  // namespace

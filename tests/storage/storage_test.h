@@ -1,6 +1,5 @@
 #pragma once
-// The fixture of the storage tests: the globals of the catalogue, the word list, the puzzle
-// numbers and the disk error state at their start values, over the screen fixture.
+// The fixture of the storage tests: a fresh storage state over the screen fixture.
 
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "storage/disk_error.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/reset.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "support/screen_test.h"
 
@@ -18,12 +18,20 @@ class StorageTest : public ScreenTest {
     resetStorageState();
   }
 
+  // Runs a file operation as run() does and keeps what it gave back in `outcome`.
+  template <class Operation>
+  bool runFileOperation(Operation operation) {
+    return run([&] { outcome = operation(); });
+  }
+
   bool screenShows(const std::string& text) const {
     return fake.screenText().find(text) != std::string::npos;
   }
   void addSubject(const char* name, const char* description, std::int16_t wordCount) {
-    ++subjectCount;
-    SubjectCatalogue[subjectCount] = {name, description, wordCount};
-    SubjectCatalogue[0].wordCount = subjectCount;
+    ++storageState.subjectCount;
+    storageState.SubjectCatalogue[storageState.subjectCount] = {name, description, wordCount};
+    storageState.SubjectCatalogue[0].wordCount = storageState.subjectCount;
   }
+
+  FileOutcome outcome;
 };

@@ -2,6 +2,7 @@
 
 #include "screen/windows.h"
 #include "settings/settings.h"
+#include "storage/storage_state.h"
 #include "storage_test.h"
 
 using platform::IoCondition;
@@ -21,73 +22,72 @@ constexpr const char* threeBirds = "EAGLE\r\n0\r\nSPARROW\r\n1\r\nOWL\r\n0\r\n";
 
 TEST_F(WordFileTest, ASavedAndReloadedWordFileIsTheSameByteForByte) {
   writeDataFile("BIRDS.RBK", threeBirds);
-  ASSERT_TRUE(run([] { loadWordFile(1); }));
-  EXPECT_FALSE(fileSkipped);
-  EXPECT_EQ(loadedSubject, 1);
-  EXPECT_EQ(loadedWordCount, 3);
-  EXPECT_EQ(WordList[1].text, "EAGLE");
-  EXPECT_FALSE(WordList[1].used);
-  EXPECT_EQ(WordList[2].text, "SPARROW");
-  EXPECT_TRUE(WordList[2].used);
-  EXPECT_EQ(longestWord, 7);
-  EXPECT_EQ(effectiveMaxWordLength, 7);
+  ASSERT_TRUE(runFileOperation([] { return loadWordFile(1); }));
+  EXPECT_FALSE(outcome.fileSkipped);
+  EXPECT_EQ(storageState.loadedSubject, 1);
+  EXPECT_EQ(storageState.loadedWordCount, 3);
+  EXPECT_EQ(storageState.WordList[1].text, "EAGLE");
+  EXPECT_FALSE(storageState.WordList[1].used);
+  EXPECT_EQ(storageState.WordList[2].text, "SPARROW");
+  EXPECT_TRUE(storageState.WordList[2].used);
+  EXPECT_EQ(storageState.longestWord, 7);
+  EXPECT_EQ(storageState.effectiveMaxWordLength, 7);
 
   std::filesystem::remove(dataFile("BIRDS.RBK"));
-  ASSERT_TRUE(run([] { saveWordFile(1); }));
+  ASSERT_TRUE(runFileOperation([] { return saveWordFile(1); }));
   EXPECT_EQ(readDataFile("BIRDS.RBK"), threeBirds);
 }
 
 TEST_F(WordFileTest, TheLoadedSubjectIsNotReadAgain) {
   writeDataFile("BIRDS.RBK", threeBirds);
-  ASSERT_TRUE(run([] { loadWordFile(1); }));
+  ASSERT_TRUE(runFileOperation([] { return loadWordFile(1); }));
   writeDataFile("BIRDS.RBK", "CHANGED\r\n1\r\nX\r\n1\r\nY\r\n1\r\n");
-  fileSkipped = true;
-  ioError = IoCondition::accessDenied;
-  longestWord = 5;
-  ASSERT_TRUE(run([] { loadWordFile(1); }));
-  EXPECT_FALSE(fileSkipped);
-  EXPECT_EQ(ioError, IoCondition::accessDenied);
-  EXPECT_EQ(longestWord, 5);
-  EXPECT_EQ(WordList[1].text, "EAGLE");
+  storageState.longestWord = 5;
+  outcome = {true, IoCondition::accessDenied};
+  ASSERT_TRUE(runFileOperation([] { return loadWordFile(1); }));
+  EXPECT_FALSE(outcome.fileSkipped);
+  EXPECT_EQ(outcome.ioError, IoCondition::none);
+  EXPECT_EQ(storageState.longestWord, 5);
+  EXPECT_EQ(storageState.WordList[1].text, "EAGLE");
 }
 
 TEST_F(WordFileTest, AnEmptySubjectLoadsAsAnEmptyList) {
   writeDataFile("BIRDS.RBK", threeBirds);
-  ASSERT_TRUE(run([] { loadWordFile(1); }));
+  ASSERT_TRUE(runFileOperation([] { return loadWordFile(1); }));
   writeDataFile("TREES.RBK", "");
-  ASSERT_TRUE(run([] { loadWordFile(2); }));
-  EXPECT_EQ(loadedSubject, 2);
-  EXPECT_EQ(loadedWordCount, 0);
-  EXPECT_EQ(longestWord, 1);
-  EXPECT_EQ(effectiveMaxWordLength, 1);
+  ASSERT_TRUE(runFileOperation([] { return loadWordFile(2); }));
+  EXPECT_EQ(storageState.loadedSubject, 2);
+  EXPECT_EQ(storageState.loadedWordCount, 0);
+  EXPECT_EQ(storageState.longestWord, 1);
+  EXPECT_EQ(storageState.effectiveMaxWordLength, 1);
   // Slots past the words lose their text but keep their flags.
-  EXPECT_EQ(WordList[1].text, "");
-  EXPECT_EQ(WordList[2].text, "");
-  EXPECT_TRUE(WordList[2].used);
+  EXPECT_EQ(storageState.WordList[1].text, "");
+  EXPECT_EQ(storageState.WordList[2].text, "");
+  EXPECT_TRUE(storageState.WordList[2].used);
 }
 
 TEST_F(WordFileTest, TheEffectiveMaximumIsTheSmallerOfSettingAndLongestWord) {
   settings.maxWordLength = 12;
-  SubjectCatalogue[1].wordCount = 1;
+  storageState.SubjectCatalogue[1].wordCount = 1;
   writeDataFile("BIRDS.RBK", "LAMMERGEIERBIRD\r\n0\r\n");  // 15 letters
-  ASSERT_TRUE(run([] { loadWordFile(1); }));
-  EXPECT_EQ(longestWord, 15);
-  EXPECT_EQ(effectiveMaxWordLength, 12);
+  ASSERT_TRUE(runFileOperation([] { return loadWordFile(1); }));
+  EXPECT_EQ(storageState.longestWord, 15);
+  EXPECT_EQ(storageState.effectiveMaxWordLength, 12);
 
-  SubjectCatalogue[2].wordCount = 1;
+  storageState.SubjectCatalogue[2].wordCount = 1;
   writeDataFile("TREES.RBK", "BUTTERNUT\r\n0\r\n");  // 9 letters
-  ASSERT_TRUE(run([] { loadWordFile(2); }));
-  EXPECT_EQ(longestWord, 9);
-  EXPECT_EQ(effectiveMaxWordLength, 9);
+  ASSERT_TRUE(runFileOperation([] { return loadWordFile(2); }));
+  EXPECT_EQ(storageState.longestWord, 9);
+  EXPECT_EQ(storageState.effectiveMaxWordLength, 9);
 }
 
 TEST_F(WordFileTest, LongWordsAreCut) {
-  SubjectCatalogue[1].wordCount = 2;
+  storageState.SubjectCatalogue[1].wordCount = 2;
   writeDataFile("BIRDS.RBK", "ABCDEFGHIJKLMNOPQRSTUVW\r\n0\r\nB\r\n0\r\n");
-  ASSERT_TRUE(run([] { loadWordFile(1); }));
-  EXPECT_EQ(WordList[1].text, "ABCDEFGHIJKLMNOPQRS");
-  EXPECT_EQ(WordList[3].text, "");
-  EXPECT_EQ(longestWord, 19);
+  ASSERT_TRUE(runFileOperation([] { return loadWordFile(1); }));
+  EXPECT_EQ(storageState.WordList[1].text, "ABCDEFGHIJKLMNOPQRS");
+  EXPECT_EQ(storageState.WordList[3].text, "");
+  EXPECT_EQ(storageState.longestWord, 19);
 }
 
 struct TruthCase {
@@ -123,25 +123,25 @@ TEST_F(WordFileTest, TheFileSaysHowManyWordsThereAre) {
   };
   for (const TruthCase& c : cases) {
     SCOPED_TRACE(c.description);
-    loadedSubject = 0;
-    WordList[4] = {"OLD", true};
-    SubjectCatalogue[1].wordCount = c.catalogueCount;
+    storageState.loadedSubject = 0;
+    storageState.WordList[4] = {"OLD", true};
+    storageState.SubjectCatalogue[1].wordCount = c.catalogueCount;
     writeDataFile("BIRDS.RBK", c.content);
-    ASSERT_TRUE(run([] { loadWordFile(1); }));
-    EXPECT_FALSE(fileSkipped);
+    ASSERT_TRUE(runFileOperation([] { return loadWordFile(1); }));
+    EXPECT_FALSE(outcome.fileSkipped);
     EXPECT_FALSE(screenShows("ERROR WHILE READING"));
     const auto count = static_cast<std::int16_t>(c.words.size());
-    EXPECT_EQ(SubjectCatalogue[1].wordCount, count);
-    EXPECT_EQ(loadedWordCount, count);
+    EXPECT_EQ(storageState.SubjectCatalogue[1].wordCount, count);
+    EXPECT_EQ(storageState.loadedWordCount, count);
     for (int j = 1; j <= count; ++j) {
-      EXPECT_EQ(WordList[j].text, c.words[j - 1].text) << "word " << j;
-      EXPECT_EQ(WordList[j].used, c.words[j - 1].used) << "word " << j;
+      EXPECT_EQ(storageState.WordList[j].text, c.words[j - 1].text) << "word " << j;
+      EXPECT_EQ(storageState.WordList[j].used, c.words[j - 1].used) << "word " << j;
     }
     if (count < 4) {
-      EXPECT_EQ(WordList[4].text, "");
+      EXPECT_EQ(storageState.WordList[4].text, "");
     }
   }
-  ASSERT_TRUE(run(saveCatalogue));
+  ASSERT_TRUE(runFileOperation(saveCatalogue));
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "2\r\nBIRDS\r\nBirds\r\n2\r\nTREES\r\nTrees\r\n0\r\n");
 }
 
@@ -151,37 +151,37 @@ TEST_F(WordFileTest, AtMostFiveHundredWordsAreReadAndTheWholeFileIsKept) {
   std::string content;
   for (int j = 1; j <= 502; ++j) content += "W" + std::to_string(j) + "\r\n0\r\n";
   writeDataFile("BIRDS.RBK", content);
-  ASSERT_TRUE(run([] { loadWordFile(1); }));
-  EXPECT_EQ(SubjectCatalogue[1].wordCount, 500);
-  EXPECT_EQ(WordList[500].text, "W500");
-  ASSERT_TRUE(run([] { saveWordFile(1); }));
+  ASSERT_TRUE(runFileOperation([] { return loadWordFile(1); }));
+  EXPECT_EQ(storageState.SubjectCatalogue[1].wordCount, 500);
+  EXPECT_EQ(storageState.WordList[500].text, "W500");
+  ASSERT_TRUE(runFileOperation([] { return saveWordFile(1); }));
   EXPECT_EQ(readDataFile("BIRDS.RBK.BAK"), content);
   EXPECT_EQ(readDataFile("BIRDS.RBK").find("W501"), std::string::npos);
 }
 
 TEST_F(WordFileTest, AStoredFlagOtherThanZeroOrOneCountsAsUsed) {
-  SubjectCatalogue[1].wordCount = 4;
+  storageState.SubjectCatalogue[1].wordCount = 4;
   writeDataFile("BIRDS.RBK", "A\r\n2\r\nB\r\n-1\r\nC\r\n 1 \r\nD\r\n0\r\n");
-  ASSERT_TRUE(run([] { loadWordFile(1); }));
-  EXPECT_TRUE(WordList[1].used);
-  EXPECT_TRUE(WordList[2].used);
-  EXPECT_TRUE(WordList[3].used);
-  EXPECT_FALSE(WordList[4].used);
-  ASSERT_TRUE(run([] { saveWordFile(1); }));
+  ASSERT_TRUE(runFileOperation([] { return loadWordFile(1); }));
+  EXPECT_TRUE(storageState.WordList[1].used);
+  EXPECT_TRUE(storageState.WordList[2].used);
+  EXPECT_TRUE(storageState.WordList[3].used);
+  EXPECT_FALSE(storageState.WordList[4].used);
+  ASSERT_TRUE(runFileOperation([] { return saveWordFile(1); }));
   EXPECT_EQ(readDataFile("BIRDS.RBK"), "A\r\n1\r\nB\r\n1\r\nC\r\n1\r\nD\r\n0\r\n");
 }
 
 TEST_F(WordFileTest, SavingWorksOutTheLongestWordButKeepsTheLoadedSubject) {
   settings.maxWordLength = 19;
-  loadedSubject = 0;
-  WordList[1] = {"HERON", true};
-  WordList[2] = {"KINGFISHER", false};
-  WordList[3] = {"TIT", false};
-  ASSERT_TRUE(run([] { saveWordFile(1); }));
+  storageState.loadedSubject = 0;
+  storageState.WordList[1] = {"HERON", true};
+  storageState.WordList[2] = {"KINGFISHER", false};
+  storageState.WordList[3] = {"TIT", false};
+  ASSERT_TRUE(runFileOperation([] { return saveWordFile(1); }));
   EXPECT_EQ(readDataFile("BIRDS.RBK"), "HERON\r\n1\r\nKINGFISHER\r\n0\r\nTIT\r\n0\r\n");
-  EXPECT_EQ(longestWord, 10);
-  EXPECT_EQ(effectiveMaxWordLength, 10);
-  EXPECT_EQ(loadedSubject, 0);
+  EXPECT_EQ(storageState.longestWord, 10);
+  EXPECT_EQ(storageState.effectiveMaxWordLength, 10);
+  EXPECT_EQ(storageState.loadedSubject, 0);
 }
 
 // A word file that cannot be read for its words leaves the list and the loaded subject alone.
@@ -193,44 +193,44 @@ TEST_F(WordFileTest, AnUnreadableWordFileChangesNothing) {
   };
   for (const char* content : cases) {
     SCOPED_TRACE(std::string("content \"") + content + "\"");
-    WordList[1] = {"KEPT", true};
-    loadedSubject = 2;
-    loadedWordCount = 0;
-    longestWord = 4;
+    storageState.WordList[1] = {"KEPT", true};
+    storageState.loadedSubject = 2;
+    storageState.loadedWordCount = 0;
+    storageState.longestWord = 4;
     writeDataFile("BIRDS.RBK", content);
     fake.pushKey(13);
-    EXPECT_FALSE(run([] { loadWordFile(1); }));
+    EXPECT_FALSE(runFileOperation([] { return loadWordFile(1); }));
     EXPECT_TRUE(screenShows("Wrong file-format."));
     closeAllWindows();
     fake.pushKey(27);
-    ASSERT_TRUE(run([] { loadWordFile(1); }));
-    EXPECT_TRUE(fileSkipped);
-    EXPECT_EQ(ioError, IoCondition::none);
-    EXPECT_EQ(WordList[1].text, "KEPT");
-    EXPECT_EQ(loadedSubject, 2);
-    EXPECT_EQ(longestWord, 4);
+    ASSERT_TRUE(runFileOperation([] { return loadWordFile(1); }));
+    EXPECT_TRUE(outcome.fileSkipped);
+    EXPECT_EQ(outcome.ioError, IoCondition::invalidNumericFormat);
+    EXPECT_EQ(storageState.WordList[1].text, "KEPT");
+    EXPECT_EQ(storageState.loadedSubject, 2);
+    EXPECT_EQ(storageState.longestWord, 4);
   }
 }
 
 TEST_F(WordFileTest, AMissingWordFileSkippedLeavesThePreviousList) {
   writeDataFile("BIRDS.RBK", threeBirds);
-  ASSERT_TRUE(run([] { loadWordFile(1); }));
+  ASSERT_TRUE(runFileOperation([] { return loadWordFile(1); }));
   fake.pushKey(27);
-  ASSERT_TRUE(run([] { loadWordFile(2); }));
-  EXPECT_TRUE(fileSkipped);
-  EXPECT_EQ(loadedSubject, 1);
-  EXPECT_EQ(loadedWordCount, 3);
-  EXPECT_EQ(WordList[1].text, "EAGLE");
+  ASSERT_TRUE(runFileOperation([] { return loadWordFile(2); }));
+  EXPECT_TRUE(outcome.fileSkipped);
+  EXPECT_EQ(storageState.loadedSubject, 1);
+  EXPECT_EQ(storageState.loadedWordCount, 3);
+  EXPECT_EQ(storageState.WordList[1].text, "EAGLE");
 }
 
 TEST_F(WordFileTest, ClearWordListEmptiesEverySlot) {
-  WordList[1] = {"A", true};
-  WordList[500] = {"B", true};
+  storageState.WordList[1] = {"A", true};
+  storageState.WordList[500] = {"B", true};
   clearWordList();
-  EXPECT_EQ(WordList[1].text, "");
-  EXPECT_FALSE(WordList[1].used);
-  EXPECT_EQ(WordList[500].text, "");
-  EXPECT_FALSE(WordList[500].used);
+  EXPECT_EQ(storageState.WordList[1].text, "");
+  EXPECT_FALSE(storageState.WordList[1].used);
+  EXPECT_EQ(storageState.WordList[500].text, "");
+  EXPECT_FALSE(storageState.WordList[500].used);
 }
 
 }  // namespace

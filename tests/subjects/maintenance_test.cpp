@@ -6,6 +6,7 @@
 #include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
 #include "subjects/word_editor.h"
@@ -29,7 +30,8 @@ class MaintenanceTest : public SubjectsTest {
   }
   Words catalogueNames() const {
     Words names;
-    for (int i = 1; i <= subjectCount; ++i) names.push_back(SubjectCatalogue[i].name.str());
+    for (int i = 1; i <= storageState.subjectCount; ++i)
+      names.push_back(storageState.SubjectCatalogue[i].name.str());
     return names;
   }
   bool screenShows(const std::string& text) const {
@@ -73,10 +75,9 @@ TEST_F(MaintenanceTest, ANewSubjectGoesWhereItsNameBelongsAndGetsItsWords) {
   loadWordFile(2);
   EXPECT_TRUE(act("fruit\r\rPEAR\rAPPLE\r\r", addSubject));
   EXPECT_EQ(catalogueNames(), (Words{"BODY", "FRUIT", "HOUSE"}));
-  EXPECT_EQ(SubjectCatalogue[2].description, "FRUIT");
-  EXPECT_EQ(SubjectCatalogue[2].wordCount, 2);
-  EXPECT_EQ(loadedSubject, 2);
-  EXPECT_EQ(chosenSubject, 2);
+  EXPECT_EQ(storageState.SubjectCatalogue[2].description, "FRUIT");
+  EXPECT_EQ(storageState.SubjectCatalogue[2].wordCount, 2);
+  EXPECT_EQ(storageState.loadedSubject, 2);
   EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent({"APPLE", "PEAR"}));
   EXPECT_EQ(catalogueFileNames(), (Words{"BODY", "FRUIT", "HOUSE"}));
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
@@ -143,14 +144,13 @@ TEST_F(MaintenanceTest, WithAllNinetyNineNumbersTakenTheProposalEndsAtNinetyNine
 TEST_F(MaintenanceTest, AnExistingNameOpensThatSubjectInTheEditorEvenAtTwoHundred) {
   addNumberedSubjects(200);
   writeWordFile("S100", {"WORD"});
-  SubjectCatalogue[100].wordCount = 1;
+  storageState.SubjectCatalogue[100].wordCount = 1;
   EXPECT_FALSE(act("SUBJECT 100\r\x18S100\r", addSubject));
   EXPECT_TRUE(screenShows("ADD OR DELETE WORDS"));
   EXPECT_TRUE(screenShows(" Description     : SUBJECT 100"));
   EXPECT_EQ(fake.textAt(7, 8, 6), "  WORD");
-  EXPECT_EQ(subjectCount, 200);
-  EXPECT_EQ(chosenSubject, 100);
-  EXPECT_EQ(loadedSubject, 100);
+  EXPECT_EQ(storageState.subjectCount, 200);
+  EXPECT_EQ(storageState.loadedSubject, 100);
 }
 
 TEST_F(MaintenanceTest, ANewNameAtTwoHundredSubjectsShowsTheMaximumDialog) {
@@ -163,7 +163,7 @@ TEST_F(MaintenanceTest, ANewNameAtTwoHundredSubjectsShowsTheMaximumDialog) {
   restart();
   addNumberedSubjects(200);
   EXPECT_TRUE(act("ZEBRAS\r\rx", addSubject));
-  EXPECT_EQ(subjectCount, 200);
+  EXPECT_EQ(storageState.subjectCount, 200);
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 }
 
@@ -174,7 +174,7 @@ TEST_F(MaintenanceTest, EscOrAnEmptyAnswerCancelsAddingSilently) {
     useThreeSubjects();
     const std::string before = fake.screenText();
     EXPECT_TRUE(act(keys, addSubject));
-    EXPECT_EQ(subjectCount, 3);
+    EXPECT_EQ(storageState.subjectCount, 3);
     EXPECT_EQ(fake.bellCount, 0);
     EXPECT_EQ(fake.screenText(), before);
   }
@@ -185,8 +185,8 @@ TEST_F(MaintenanceTest, DeletingRemovesTheSubjectAndItsWordFile) {
   EXPECT_TRUE(act("Bx?y", deleteSubject));
   EXPECT_EQ(fake.bellCount, 2);
   EXPECT_EQ(catalogueNames(), (Words{"BODY", "HOUSE"}));
-  EXPECT_TRUE(SubjectCatalogue[3].name.empty());
-  EXPECT_EQ(loadedSubject, 0);
+  EXPECT_TRUE(storageState.SubjectCatalogue[3].name.empty());
+  EXPECT_EQ(storageState.loadedSubject, 0);
   EXPECT_FALSE(std::filesystem::exists(dataFile("FRUIT.RBK")));
   EXPECT_EQ(catalogueFileNames(), (Words{"BODY", "HOUSE"}));
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
@@ -195,7 +195,7 @@ TEST_F(MaintenanceTest, DeletingRemovesTheSubjectAndItsWordFile) {
 TEST_F(MaintenanceTest, AnsweringNoKeepsTheSubject) {
   useThreeSubjects();
   EXPECT_TRUE(act("Bn", deleteSubject));
-  EXPECT_EQ(subjectCount, 3);
+  EXPECT_EQ(storageState.subjectCount, 3);
   EXPECT_TRUE(std::filesystem::exists(dataFile("FRUIT.RBK")));
   EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ")));
 }
@@ -245,10 +245,9 @@ TEST_F(MaintenanceTest, ChangingMovesTheSubjectAndItsWordFileToTheNewName) {
   useThreeSubjects();
   EXPECT_TRUE(act("BYAPPLES AND PEARS\r\r", changeSubject));
   EXPECT_EQ(catalogueNames(), (Words{"APPLESAN", "BODY", "HOUSE"}));
-  EXPECT_EQ(SubjectCatalogue[1].description, "APPLES AND PEARS");
-  EXPECT_EQ(SubjectCatalogue[1].wordCount, 2);
-  EXPECT_EQ(loadedSubject, 1);
-  EXPECT_EQ(chosenSubject, 1);
+  EXPECT_EQ(storageState.SubjectCatalogue[1].description, "APPLES AND PEARS");
+  EXPECT_EQ(storageState.SubjectCatalogue[1].wordCount, 2);
+  EXPECT_EQ(storageState.loadedSubject, 1);
   EXPECT_EQ(readDataFile("APPLESAN.RBK"), wordFileContent({"APPLE", "PEAR"}));
   EXPECT_FALSE(std::filesystem::exists(dataFile("FRUIT.RBK")));
   EXPECT_EQ(catalogueFileNames(), (Words{"APPLESAN", "BODY", "HOUSE"}));
@@ -262,7 +261,7 @@ TEST_F(MaintenanceTest, ChangingOnlyTheDescriptionKeepsTheWordFile) {
           "FRUIT\r",
           changeSubject));
   EXPECT_EQ(catalogueNames(), (Words{"BODY", "FRUIT", "HOUSE"}));
-  EXPECT_EQ(SubjectCatalogue[2].description, "SWEET FRUIT");
+  EXPECT_EQ(storageState.SubjectCatalogue[2].description, "SWEET FRUIT");
   EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent({"APPLE", "PEAR"}));
 }
 
@@ -273,7 +272,7 @@ TEST_F(MaintenanceTest, ChangingToANameHeldByAnotherSubjectChangesNothing) {
     useThreeSubjects();
     EXPECT_TRUE(act(keys, changeSubject));
     EXPECT_EQ(catalogueNames(), (Words{"BODY", "FRUIT", "HOUSE"}));
-    EXPECT_EQ(SubjectCatalogue[2].description, "FRUIT");
+    EXPECT_EQ(storageState.SubjectCatalogue[2].description, "FRUIT");
     EXPECT_EQ(fake.bellCount, 0);
     EXPECT_TRUE(std::filesystem::exists(dataFile("FRUIT.RBK")));
     EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ")));
@@ -294,9 +293,8 @@ TEST_F(MaintenanceTest, ASkippedSaveUnderTheNewNameKeepsTheOldWordFile) {
   EXPECT_TRUE(act("BYAPPLES AND PEARS\r\r\x1b", changeSubject));
   EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent({"APPLE", "PEAR"}));
   EXPECT_EQ(catalogueNames(), (Words{"BODY", "FRUIT", "HOUSE"}));
-  EXPECT_EQ(SubjectCatalogue[2].description, "FRUIT");
-  EXPECT_EQ(loadedSubject, 2);
-  EXPECT_EQ(chosenSubject, 2);
+  EXPECT_EQ(storageState.SubjectCatalogue[2].description, "FRUIT");
+  EXPECT_EQ(storageState.loadedSubject, 2);
   EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ")));
 }
 

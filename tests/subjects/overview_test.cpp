@@ -6,6 +6,7 @@
 #include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects_fixture.h"
 
@@ -31,7 +32,7 @@ TEST_F(OverviewTest, WithoutSubjectsNothingHappens) {
 
 TEST_F(OverviewTest, ShowsCountsDescriptionsAndTheStar) {
   addToCatalogue("BIG", "A DESCRIPTION OF TWENTY-SIX", {}, false);
-  SubjectCatalogue[1].wordCount = 500;
+  storageState.SubjectCatalogue[1].wordCount = 500;
   addToCatalogue("SMALL", "SMALL", {"A", "B", "C", "D", "E", "F", "G"});
   loadWordFile(2);
   EXPECT_FALSE(show(""));

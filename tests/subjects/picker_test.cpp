@@ -6,6 +6,7 @@
 #include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects_fixture.h"
 
@@ -16,7 +17,7 @@ class PickerTest : public SubjectsTest {
   // Runs the picker on the keys; true when it returned by itself.
   bool pick(const std::string& keys) {
     fake.pushKeys(keys);
-    return run([this] { pickSubject(result); });
+    return run([this] { result = pickSubject(); });
   }
   std::string pageShown() const { return fake.textAt(72, 23, 1); }
   std::string leftDescription(int row) const { return fake.textAt(11, row + 7, 26); }
@@ -134,12 +135,12 @@ TEST_F(PickerTest, ALetterChoosesThePositionItNamesOnThePage) {
     SCOPED_TRACE(std::to_string(c.subjects) + " subjects, keys " + c.keys);
     restart();
     addNumberedSubjects(c.subjects);
-    writeWordFile(SubjectCatalogue[c.chosen].name.str(), {"WORD"});
-    SubjectCatalogue[c.chosen].wordCount = 1;
+    writeWordFile(storageState.SubjectCatalogue[c.chosen].name.str(), {"WORD"});
+    storageState.SubjectCatalogue[c.chosen].wordCount = 1;
     EXPECT_TRUE(pick(c.keys));
     EXPECT_EQ(result, c.chosen);
-    EXPECT_EQ(loadedSubject, c.chosen);
-    EXPECT_EQ(WordList[1].text, "WORD");
+    EXPECT_EQ(storageState.loadedSubject, c.chosen);
+    EXPECT_EQ(storageState.WordList[1].text, "WORD");
     EXPECT_EQ(screenState.windowStack.windowDepth, 0);
   }
 }
@@ -148,7 +149,7 @@ TEST_F(PickerTest, ACursorKeyChoosesLikeTheLetterOfItsScanCode) {
   addNumberedSubjects(26);
   writeWordFile("S008", {"EIGHT"});
   fake.pushExtended(platform::scan::up);
-  EXPECT_TRUE(run([this] { pickSubject(result); }));
+  EXPECT_TRUE(run([this] { result = pickSubject(); }));
   EXPECT_EQ(result, 8);
 }
 
@@ -213,8 +214,8 @@ TEST_F(PickerTest, LeavingKeepsTheLoadedWords) {
     loadWordFile(2);
     EXPECT_TRUE(pick(keys));
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(loadedSubject, 2);
-    EXPECT_EQ(WordList[1].text, "DOOR");
+    EXPECT_EQ(storageState.loadedSubject, 2);
+    EXPECT_EQ(storageState.WordList[1].text, "DOOR");
   }
 }
 
@@ -229,10 +230,10 @@ TEST_F(PickerTest, ASkippedLoadGivesMinusOneWithNothingLoaded) {
   addToCatalogue("HOUSE", "HOUSE", {"DOOR"}, false);
   loadWordFile(1);
   fake.pushKeys("B\x1b");
-  EXPECT_TRUE(run([this] { pickSubject(result); }));
+  EXPECT_TRUE(run([this] { result = pickSubject(); }));
   EXPECT_EQ(result, -1);
-  EXPECT_EQ(loadedSubject, 0);
-  EXPECT_EQ(loadedWordCount, 0);
+  EXPECT_EQ(storageState.loadedSubject, 0);
+  EXPECT_EQ(storageState.loadedWordCount, 0);
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 }
 

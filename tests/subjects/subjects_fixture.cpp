@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/reset.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
 #include "subjects/reset.h"
@@ -44,8 +45,9 @@ void SubjectsTest::restart() {
 
 void SubjectsTest::addToCatalogue(const std::string& name, const std::string& description,
                                   const std::vector<std::string>& words, bool writeWordFile) {
-  ++subjectCount;
-  SubjectCatalogue[subjectCount] = {name, description, static_cast<std::int16_t>(words.size())};
+  ++storageState.subjectCount;
+  storageState.SubjectCatalogue[storageState.subjectCount] = {
+      name, description, static_cast<std::int16_t>(words.size())};
   if (writeWordFile) this->writeWordFile(name, words);
 }
 
@@ -63,8 +65,8 @@ void SubjectsTest::writeWordFile(const std::string& name, const std::vector<std:
 
 std::vector<std::string> SubjectsTest::listedWords(int subject) const {
   std::vector<std::string> words;
-  for (int j = 1; j <= SubjectCatalogue[subject].wordCount; ++j)
-    words.push_back(WordList[j].text.str());
+  for (int j = 1; j <= storageState.SubjectCatalogue[subject].wordCount; ++j)
+    words.push_back(storageState.WordList[j].text.str());
   return words;
 }
 

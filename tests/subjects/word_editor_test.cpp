@@ -8,6 +8,7 @@
 #include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
 #include "subjects/word_list_edit.h"
@@ -26,11 +27,10 @@ class WordEditorTest : public SubjectsTest {
     useSubject(fruit);
   }
   void useSubject(const Words& words) {
-    subjectCount = 0;
+    storageState.subjectCount = 0;
     addToCatalogue("FRUIT", "FRUIT AND BERRIES", words);
-    loadedSubject = 0;
+    storageState.loadedSubject = 0;
     loadWordFile(1);
-    chosenSubject = 1;
   }
   // Runs the editor on subject 1; true when it returned by itself.
   bool edit(const std::string& keys, WordEditMode mode = WordEditMode::addWords) {
@@ -208,7 +208,7 @@ TEST_F(WordEditorTest, TheFiveHundredthWordEndsTheEditorWithTheMaximumDialog) {
   Words expected = numberedWords(499);
   expected.push_back("ZEBRA");
   EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent(expected));
-  EXPECT_EQ(SubjectCatalogue[1].wordCount, 500);
+  EXPECT_EQ(storageState.SubjectCatalogue[1].wordCount, 500);
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 }
 
@@ -249,17 +249,16 @@ TEST_F(WordEditorTest, ItsTypeAheadPollsNeverWaitHoweverSlowTheMachine) {
 }
 
 TEST_F(WordEditorTest, WithSubjectZeroTheEditorAsksForTheSubject) {
-  chosenSubject = 0;
-  loadedSubject = 0;
+  storageState.loadedSubject = 0;
   typeSlowly("AKIWI\r\r");
   EXPECT_TRUE(run([] { editWords(WordEditMode::addWords, 0); }));
-  EXPECT_EQ(chosenSubject, 1);
+  EXPECT_EQ(storageState.loadedSubject, 1);
   EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent({"APPLE", "KIWI", "MANGO", "PEAR"}));
 
   typeSlowly("\x1b");
   const std::string before = fake.screenText();
   EXPECT_TRUE(run([] { editWords(WordEditMode::addWords, 0); }));
-  EXPECT_EQ(chosenSubject, -1);
+  EXPECT_EQ(storageState.loadedSubject, 1);
   EXPECT_EQ(fake.screenText(), before);
 }
 

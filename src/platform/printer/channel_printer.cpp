@@ -23,10 +23,11 @@ ChannelPrinter::ChannelPrinter() : channel_(printerChannelFromEnvironment()) {
 }
 
 bool ChannelPrinter::print(const PrintJob& job, std::string& failure) {
-  const PrinterChannel target = lookedUpChannel(channel_);
+  const std::optional<PrinterChannel> target = lookedUpChannel(channel_, server_, failure);
+  if (!target) return false;
   const bool delivered =
-      runSet_ ? runSet_->write(&job, failure) : deliverPrintout(target, job, failure);
-  if (delivered) lastDestination_ = destinationText(target, job.puzzleNumber);
+      runSet_ ? runSet_->write(&job, failure) : deliverPrintout(*target, job, failure, server_);
+  if (delivered) lastDestination_ = destinationText(*target, job.puzzleNumber);
   return delivered;
 }
 

@@ -22,6 +22,7 @@ class ChannelPrinter final : public Printer {
 
  private:
   PrinterChannel channel_;
+  PrintServerMemory server_;
   std::optional<RunSetFile> runSet_;
   std::string lastDestination_;
 };

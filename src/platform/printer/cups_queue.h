@@ -1,16 +1,27 @@
 #pragma once
-// Print jobs for a CUPS server, found as libcups finds it (CUPS_SERVER, client.conf).
+// Print jobs for a CUPS server, found as libcups finds it (CUPS_SERVER, client.conf), over a
+// connection of the program's own: connecting gives up after 10 s, every later wait after 10 s
+// without an answer, and either at once when an ending signal has been recorded. The name lookup
+// of the server's host is bounded only by the system's resolver.
 
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// The name of the server's default destination; empty when no server answers or it has none.
-std::string defaultQueue();
+struct DefaultQueue {
+  std::string name;           // empty when there is none
+  bool serverSilent = false;  // the server took the connection but did not answer
+  std::string failure;        // why there is none, naming the server
+};
+
+// The server's default destination.
+DefaultQueue defaultQueue();
 
 // Sends the PDF as one job to the queue. Success is the server's acceptance of the whole
-// document; otherwise the reason names the queue and says what the server said.
+// document; otherwise the reason names the server or the queue and says what happened: the
+// server cannot be reached or does not answer, the queue does not exist or refuses jobs (with
+// what the server said).
 bool sendPdfToQueue(const std::string& queue, const std::string& title, std::string_view pdf,
                     std::string& failure);
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "platform/files/environment_value.h"
 #include "platform/files/write_all.h"
@@ -121,39 +122,44 @@ std::string numberedPath(std::string_view path, int number) {
   return numbered;
 }
 
-bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure) {
-  const PrinterChannel target = lookedUpChannel(channel);
-  switch (target.kind) {
+bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure,
+                     PrintServerMemory& memory) {
+  const std::optional<PrinterChannel> target = lookedUpChannel(channel, memory, failure);
+  if (!target) return false;
+  switch (target->kind) {
     case PrinterKind::pdfFile:
-      return writePdfFile(numberedPath(target.destination, job.puzzleNumber), job,
-                          withKeyPage(target), failure);
+      return writePdfFile(numberedPath(target->destination, job.puzzleNumber), job,
+                          withKeyPage(*target), failure);
     case PrinterKind::queue:
-      if (target.destination.empty()) {
-        failure =
-            "No default printer: the print server cannot be reached or has no default destination";
-        return false;
-      }
-      return printToQueue(target, target.destination, job, failure);
+      return printToQueue(*target, target->destination, job, failure);
     case PrinterKind::textFile:
     case PrinterKind::command:
     case PrinterKind::systemDefault:
       break;
   }
-  return printAsText(target, job, failure);
+  return printAsText(*target, job, failure);
 }
 
 // Without a variable the default destination is looked for anew at each printout, so that a
 // printer set up while the program runs is used from the next printout on.
-PrinterChannel lookedUpChannel(const PrinterChannel& channel) {
+std::optional<PrinterChannel> lookedUpChannel(const PrinterChannel& channel,
+                                              PrintServerMemory& memory, std::string& failure) {
   const bool unnamedQueue = channel.kind == PrinterKind::queue && channel.destination.empty();
   if (!unnamedQueue && channel.kind != PrinterKind::systemDefault) return channel;
   PrinterChannel target = channel;
-  target.destination = defaultQueue();
   target.kind = PrinterKind::queue;
-  if (target.destination.empty() && !unnamedQueue) {
-    target.destination = defaultPrinterFile;
-    target.kind = PrinterKind::textFile;
+  if (unnamedQueue || !memory.silent) {
+    const DefaultQueue queue = defaultQueue();
+    memory.silent = memory.silent || (!unnamedQueue && queue.serverSilent);
+    target.destination = queue.name;
+    if (!queue.name.empty()) return target;
+    if (unnamedQueue) {
+      failure = "No default printer: " + queue.failure;
+      return std::nullopt;
+    }
   }
+  target.destination = defaultPrinterFile;
+  target.kind = PrinterKind::textFile;
   return target;
 }
 

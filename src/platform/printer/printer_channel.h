@@ -12,6 +12,7 @@
 // default) or "cp437", for the text destinations. MAZELOGRAF_ANSWER_KEY "1" or "0" adds the
 // answer key to each printout or leaves it out; unset, PDFs have it and texts do not.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,13 +40,26 @@ std::string printerBytes(std::string_view bytes, bool sendsCp437);
 // The path with every "%n" replaced by the number.
 std::string numberedPath(std::string_view path, int number);
 
+// What a run has learnt of the print server that might have a default destination: one that
+// took the connection and did not answer is not asked again in this run.
+struct PrintServerMemory {
+  bool silent = false;
+};
+
 // Delivers one printout. On failure returns false with the reason, whole, in failure.
-bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure);
+bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure,
+                     PrintServerMemory& memory);
+inline bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job,
+                            std::string& failure) {
+  PrintServerMemory fresh;
+  return deliverPrintout(channel, job, failure, fresh);
+}
 
 // The channel with the default destination looked up, as it stands now: the default queue, or
-// the text file when the printer is unset and no server has one. "lp:" without a default queue
-// stays a queue without a name, which delivery refuses.
-PrinterChannel lookedUpChannel(const PrinterChannel& channel);
+// the text file when the printer is unset and no server has one (or its server kept silent
+// before). "lp:" without a default queue gives none, with the reason in failure.
+std::optional<PrinterChannel> lookedUpChannel(const PrinterChannel& channel,
+                                              PrintServerMemory& memory, std::string& failure);
 
 // Where a printout of that number goes on a looked-up channel, as a user would name it: a file's
 // absolute path (quoted for the shell where it needs it), "queue NAME" or "command CMD".

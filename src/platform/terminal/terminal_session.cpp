@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/keys/ending_signal.h"
 #include "platform/terminal/extra_keys.h"
 #include "platform/terminal/terminal_type.h"
 
@@ -22,7 +23,6 @@ namespace {
 constexpr int escapeDelayMilliseconds = 25;
 
 volatile std::sig_atomic_t terminalHeld = 0;
-volatile std::sig_atomic_t endingSignal = 0;
 // Written by the signal handler, watched by the waits for input, so that a signal wakes a wait
 // even when it arrives just before the wait begins.
 int wakeUpPipe[2] = {-1, -1};
@@ -34,9 +34,9 @@ int wakeUpPipe[2] = {-1, -1};
 
 // Curses and most of the program are not safe in a signal handler: the handler only records the
 // signal, and the program ends from its next wait for a key.
-void recordEndingSignal(int signalNumber) {
+void recordAndWake(int signalNumber) {
   const int savedErrno = errno;
-  endingSignal = signalNumber;
+  recordEndingSignal(signalNumber);
   if (wakeUpPipe[1] >= 0) {
     const char byte = 1;
     [[maybe_unused]] const ssize_t ignored = ::write(wakeUpPipe[1], &byte, 1);
@@ -49,7 +49,7 @@ void installEndingSignalHandlers() {
     wakeUpPipe[0] = wakeUpPipe[1] = -1;
   }
   struct sigaction action {};
-  action.sa_handler = recordEndingSignal;
+  action.sa_handler = recordAndWake;
   action.sa_flags = SA_RESTART;  // the work in progress, a save say, goes on to its end
   sigemptyset(&action.sa_mask);
   for (const int signalNumber : {SIGTERM, SIGHUP, SIGQUIT}) {
@@ -92,7 +92,8 @@ void endLostTerminalSession() { giveBackAndExit(SIGHUP); }
 int endingSignalDescriptor() { return wakeUpPipe[0]; }
 
 void endIfSignalled() {
-  if (endingSignal != 0) giveBackAndExit(endingSignal);
+  if (const int signalNumber = recordedEndingSignal(); signalNumber != 0)
+    giveBackAndExit(signalNumber);
 }
 
 void closeTerminalSession() {

@@ -3,6 +3,7 @@
 // without a default destination.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -82,28 +83,42 @@ TEST_F(CupsQueueTest, WithoutAPrinterNamedTheDefaultDestinationGetsThePdf) {
 TEST_F(CupsQueueTest, TheDefaultDestinationLookedUpIsTheQueueOrElseTheTextFile) {
   const platform::PrinterChannel unset{"mazelograf-printout.txt", PrinterKind::systemDefault};
   const platform::PrinterChannel unnamed{"", PrinterKind::queue};
-  EXPECT_EQ(platform::lookedUpChannel(unset).kind, PrinterKind::textFile);
-  EXPECT_EQ(platform::lookedUpChannel(unset).destination, "mazelograf-printout.txt");
-  EXPECT_EQ(platform::lookedUpChannel(unnamed).kind, PrinterKind::queue);
-  EXPECT_EQ(platform::lookedUpChannel(unnamed).destination, "");
+  platform::PrintServerMemory memory;
+  std::string failure;
+  const auto fallback = platform::lookedUpChannel(unset, memory, failure);
+  ASSERT_TRUE(fallback);
+  EXPECT_EQ(fallback->kind, PrinterKind::textFile);
+  EXPECT_EQ(fallback->destination, "mazelograf-printout.txt");
+  EXPECT_FALSE(platform::lookedUpChannel(unnamed, memory, failure));
+  EXPECT_NE(failure.find("No default printer"), std::string::npos) << failure;
   server.tool("lpadmin -d " + queue);
   for (const platform::PrinterChannel& channel : {unset, unnamed}) {
-    const platform::PrinterChannel target = platform::lookedUpChannel(channel);
-    EXPECT_EQ(platform::destinationText(target, 4), "queue office");
+    const auto target = platform::lookedUpChannel(channel, memory, failure);
+    ASSERT_TRUE(target) << failure;
+    EXPECT_EQ(platform::destinationText(*target, 4), "queue office");
   }
 }
 
 TEST_F(CupsQueueTest, AQueueThatDoesNotExistIsAFailureNamingIt) {
   std::string failure;
   EXPECT_FALSE(platform::deliverPrintout({"nowhere", PrinterKind::queue}, pageJob(), failure));
-  EXPECT_NE(failure.find("Print queue nowhere: "), std::string::npos) << failure;
-  EXPECT_GT(failure.size(), std::string("Print queue nowhere: ").size()) << failure;
+  EXPECT_EQ(failure, "Print queue nowhere does not exist on the print server " +
+                         std::string(getenv("CUPS_SERVER")));
+}
+
+TEST_F(CupsQueueTest, AQueueThatRefusesJobsIsNamedWithTheServersReason) {
+  server.tool("cupsreject " + queue);
+  std::string failure;
+  EXPECT_FALSE(platform::deliverPrintout({queue, PrinterKind::queue}, pageJob(), failure));
+  EXPECT_EQ(failure,
+            "Print queue office refuses the job: Destination \"office\" is not accepting jobs.");
 }
 
 TEST_F(CupsQueueTest, WithoutADefaultDestinationLpFailsAndUnsetFallsBackToTheTextFile) {
   std::string failure;
   EXPECT_FALSE(platform::deliverPrintout({"", PrinterKind::queue}, pageJob(), failure));
-  EXPECT_NE(failure.find("No default printer"), std::string::npos) << failure;
+  EXPECT_EQ(failure, "No default printer: The print server " + std::string(getenv("CUPS_SERVER")) +
+                         " has no default destination");
 
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(directory);

@@ -1,0 +1,3 @@
+#include "storage/storage_state.h"
+
+StorageState storageState;

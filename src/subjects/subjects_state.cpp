@@ -1,0 +1,3 @@
+#include "subjects/subjects_state.h"
+
+SubjectsState subjectsState;
