@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Checks an installation: the program runs by its name and man finds its page through the lines
-# that the README gives for PATH and MANPATH, the sample subjects are there, and the manual page
-# names the examples directory of this prefix (in FILES and in the copy command of EXAMPLES),
-# also when the prefix was given only at install time.
+# Checks an installation: the program runs by its name and tells its version, and man finds its
+# page, through the lines that the README gives for PATH and MANPATH; the sample subjects are
+# there, and the manual page names that version and the examples directory of this prefix (in
+# FILES and in the copy command of EXAMPLES), also when the prefix was given only at install time.
 #   scripts/check-install.sh PREFIX
 set -euo pipefail
 prefix="$(cd "$1" && pwd)"
@@ -29,8 +29,8 @@ in_new_shell() { env -i HOME="$home" PATH=/usr/bin:/bin ${MANPATH_SET:+MANPATH=/
 
 found="$(in_new_shell "$path_line; command -v mazelograf")" || fail "mazelograf: command not found after: $path_line"
 [ "$found" = "$home/.local/bin/mazelograf" ] || fail "$path_line finds $found"
-in_new_shell "$path_line; mazelograf --version" | grep -qx "mazelograf 1.0" ||
-  fail "the program does not run"
+version="$(in_new_shell "$path_line; mazelograf --version")" || fail "the program does not run"
+[[ "$version" =~ ^mazelograf\ [0-9]+(\.[0-9]+)*$ ]] || fail "--version printed: $version"
 if command -v man >/dev/null; then
   [ "$(in_new_shell "$path_line; man -w mazelograf")" = "$home/.local/share/man/man1/mazelograf.1" ] ||
     fail "man does not find the page after: $path_line"
@@ -40,6 +40,7 @@ if command -v man >/dev/null; then
 fi
 [ -f "$examples/RUBNAMEN.QZ" ] || fail "no sample subjects in $examples"
 [ -f "$page" ] || fail "no manual page at $page"
+head -n 1 "$page" | grep -qF " \"$version\" " || fail "the manual page does not name $version"
 # The page writes each minus of the path as \- so that it can be copied as it is shown.
 written="${examples//-/\\-}"
 grep -qxF ".I $written" "$page" || fail "FILES does not name $examples"

@@ -1,5 +1,8 @@
 #include "print/answer_key.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "generator/puzzle.h"
 #include "print/grid_lines.h"
 #include "print/page_layout.h"
@@ -8,10 +11,16 @@ namespace {
 
 constexpr int firstGridLine = 4;  // after an empty line, the heading, an empty line, the edge
 constexpr double fillerGrey = 0.55;
-// The outlines of words on neighbouring rows keep apart; where words cross, the letters show
-// through the thin lines.
+// The outlines of words on neighbouring rows and columns keep apart; where words cross, the
+// letters show through the thin lines.
 constexpr double outlineRadiusInPitches = 0.37;
 constexpr double outlineWidthInPoints = 0.05;
+// Neighbouring diagonals lie closer than rows (about 0.85 em apart): their outlines stay within
+// 0.8 em across, line included.
+constexpr double diagonalRadiusInEms = 0.36;
+// A word that shares cells of its line with a longer one gets an outline inside that one's.
+constexpr double nestedRadiusShare = 0.68;
+constexpr int deepestNesting = 2;
 
 PrintedSheet keySheet(const std::string& puzzleNumberText, ShownCells shown, bool framed) {
   const int columns = PuzzleGrid.columns;
@@ -33,14 +42,72 @@ AnswerKey::Mark markOf(const HiddenWord& word) {
           character(word.lastCell)};
 }
 
+// Where a mark lies: the direction of its line (downwards or to the right), which of the
+// parallel lines it is, and the stretch of that line it covers.
+struct MarkLine {
+  int lineStep = 0, characterStep = 0;
+  int which = 0;
+  int from = 0, to = 0;
+};
+
+int signOf(int value) { return (value > 0) - (value < 0); }
+
+MarkLine lineOf(const AnswerKey::Mark& mark) {
+  int lineStep = signOf(mark.lastLine - mark.firstLine);
+  int characterStep = signOf(mark.lastCharacter - mark.firstCharacter);
+  int firstLine = mark.firstLine, lastLine = mark.lastLine;
+  int firstCharacter = mark.firstCharacter, lastCharacter = mark.lastCharacter;
+  if (lineStep < 0 || (lineStep == 0 && characterStep < 0)) {
+    std::swap(firstLine, lastLine);
+    std::swap(firstCharacter, lastCharacter);
+    lineStep = -lineStep;
+    characterStep = -characterStep;
+  }
+  if (lineStep == 0) return {0, characterStep, firstLine, firstCharacter, lastCharacter};
+  // Grid letters stand every second character.
+  return {lineStep, characterStep, firstCharacter - 2 * characterStep * firstLine, firstLine,
+          lastLine};
+}
+
+bool sharesCells(const MarkLine& a, const MarkLine& b) {
+  return a.lineStep == b.lineStep && a.characterStep == b.characterStep && a.which == b.which &&
+         a.from <= b.to && b.from <= a.to;
+}
+
+// How many marks a mark lies inside: those on its line that share cells with it and are longer,
+// or as long and placed before it.
+void nestMarks(std::vector<AnswerKey::Mark>& marks) {
+  std::vector<MarkLine> lines;
+  for (const AnswerKey::Mark& mark : marks) lines.push_back(lineOf(mark));
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const int length = lines[i].to - lines[i].from;
+    int outer = 0;
+    for (std::size_t j = 0; j < marks.size(); ++j) {
+      const int other = lines[j].to - lines[j].from;
+      if (j != i && sharesCells(lines[i], lines[j]) &&
+          (other > length || (other == length && j < i)))
+        ++outer;
+    }
+    marks[i].nesting = std::min(outer, deepestNesting);
+  }
+}
+
+double radiusOf(const AnswerKey::Mark& mark, const SheetGeometry& geometry) {
+  const bool diagonal =
+      mark.firstLine != mark.lastLine && mark.firstCharacter != mark.lastCharacter;
+  double radius = outlineRadiusInPitches * geometry.pitch;
+  if (diagonal) radius = std::min(radius, diagonalRadiusInEms * geometry.fontSize);
+  for (int level = 0; level < mark.nesting; ++level) radius *= nestedRadiusShare;
+  return radius;
+}
+
 void drawKey(const AnswerKey& key, const SheetGeometry& geometry, platform::PageCanvas& canvas) {
   drawLines(key.hiddenLetters, geometry, canvas, 0.0);
   drawLines(key.fillerLetters, geometry, canvas, fillerGrey);
   for (const AnswerKey::Mark& mark : key.marks) {
     canvas.drawRoundedOutline(characterCentre(geometry, mark.firstLine, mark.firstCharacter),
                               characterCentre(geometry, mark.lastLine, mark.lastCharacter),
-                              outlineRadiusInPitches * geometry.pitch,
-                              outlineWidthInPoints * geometry.fontSize);
+                              radiusOf(mark, geometry), outlineWidthInPoints * geometry.fontSize);
   }
 }
 
@@ -52,6 +119,7 @@ AnswerKey composeAnswerKey(const std::string& puzzleNumberText) {
   key.fillerLetters = keySheet(puzzleNumberText, ShownCells::filler, false);
   for (int i = 1; i <= PuzzleGrid.hiddenWordCount; ++i)
     key.marks.push_back(markOf(PuzzleGrid.hiddenWords[i]));
+  nestMarks(key.marks);
   return key;
 }
 

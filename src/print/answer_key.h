@@ -18,6 +18,7 @@ struct AnswerKey {
   // First and last letter of each hidden word, as (line, character) of the sheet.
   struct Mark {
     int firstLine, firstCharacter, lastLine, lastCharacter;
+    int nesting = 0;  // how many longer marks on its line it shares cells with (at most 2)
   };
   std::vector<Mark> marks;
 };

@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
       std::fputs(usageText, stdout);
       return standardOutputWritten() ? 0 : 1;
     case RunKind::version:
-      std::puts("mazelograf 1.0");
+      std::puts("mazelograf " MAZELOGRAF_VERSION);
       return standardOutputWritten() ? 0 : 1;
     case RunKind::refused:
       complain(line.refusal + " (see mazelograf --help)");

@@ -98,7 +98,7 @@ void initialiseState() {
   PuzzleGrid.rules = hidingRulesOfEnvironment();
   resetPlayState();
   resetPrintState();
-  versionText = "1.0 Eng.";
+  versionText = programVersionText;
   savedDrive = "";
   savedPath = "";
 }

@@ -7,7 +7,7 @@
 #include "screen/windows.h"
 #include "settings/settings.h"
 
-FixedString<10> versionText = "1.0 Eng.";
+FixedString<10> versionText = programVersionText;
 
 void openTitleWindow() {
   platform::setRegion(1, 1, settings.screenWidth, platform::screenRowCount);

@@ -11,6 +11,7 @@
 #include "generator_fixture.h"
 #include "platform/random/random.h"
 #include "screen/windows.h"
+#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 namespace {
@@ -83,12 +84,13 @@ class DirectionSets : public GeneratorTest {
  protected:
   // Generates from every word unused, so that each set starts from the same rotation.
   bool generate(std::uint64_t seed, Size size) {
-    for (int j = 1; j <= loadedWordCount; ++j) WordList[j].used = false;
+    for (int j = 1; j <= storageState.loadedWordCount; ++j) storageState.WordList[j].used = false;
     platform::seedRandom(seed);
     openWaitingWindow();
     useGrid(size.rows, size.columns);
     const bool made = generatePuzzle(static_cast<std::int16_t>(size.rows),
-                                     static_cast<std::int16_t>(size.columns));
+                                     static_cast<std::int16_t>(size.columns))
+                          .made;
     closeWindow();
     return made;
   }

@@ -211,7 +211,8 @@ TEST_F(PlacementReference, NarrowerDirectionSetsMatchTheCellByCellScan) {
                                         << size.columns << ", seed " << seed);
         platform::seedRandom(static_cast<std::uint64_t>(seed));
         useGrid(size.rows, size.columns);
-        for (int j = 1; j <= loadedWordCount; ++j) WordList[j].used = false;
+        for (int j = 1; j <= storageState.loadedWordCount; ++j)
+          storageState.WordList[j].used = false;
         chooseCandidates();
         sortCandidates();
         std::vector<std::string> texts;

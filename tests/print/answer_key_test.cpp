@@ -3,6 +3,8 @@
 // of its first letter to the centre of its last, over puzzles that use all eight directions.
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -148,6 +150,81 @@ TEST_F(AnswerKeyTest, TheKeyMarksEveryHiddenWordAndOnlyThose) {
   }
   const int c = settings.printerColumns;
   EXPECT_EQ(steps, (std::set<int>{-c - 1, -c, -c + 1, -1, 1, c - 1, c, c + 1}));
+}
+
+// The kinds of line a word lies on, as its outline runs on the page.
+enum class LineKind { row, column, diagonal, antidiagonal, letter };
+
+LineKind kindOf(const platform::DrawnOutline& mark) {
+  const double dx = mark.to.x - mark.from.x;
+  const double dy = mark.to.y - mark.from.y;
+  if (std::abs(dx) < 1e-9 && std::abs(dy) < 1e-9) return LineKind::letter;
+  if (std::abs(dy) < 1e-9) return LineKind::row;
+  if (std::abs(dx) < 1e-9) return LineKind::column;
+  return (dx > 0) == (dy > 0) ? LineKind::diagonal : LineKind::antidiagonal;
+}
+
+double distanceToSegment(platform::PagePoint p, const platform::DrawnOutline& s) {
+  const double dx = s.to.x - s.from.x, dy = s.to.y - s.from.y;
+  const double length2 = dx * dx + dy * dy;
+  double t = length2 > 0 ? ((p.x - s.from.x) * dx + (p.y - s.from.y) * dy) / length2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (s.from.x + t * dx), p.y - (s.from.y + t * dy));
+}
+
+// Parallel segments never cross, so their distance is that of an end to the other segment.
+double distanceBetween(const platform::DrawnOutline& a, const platform::DrawnOutline& b) {
+  return std::min({distanceToSegment(a.from, b), distanceToSegment(a.to, b),
+                   distanceToSegment(b.from, a), distanceToSegment(b.to, a)});
+}
+
+// How far apart the lines of two parallel outlines lie, across their direction.
+double lineOffset(const platform::DrawnOutline& a, const platform::DrawnOutline& b) {
+  const double dx = a.to.x - a.from.x, dy = a.to.y - a.from.y;
+  const double length = std::hypot(dx, dy);
+  return std::abs((b.from.x - a.from.x) * dy - (b.from.y - a.from.y) * dx) / length;
+}
+
+// The outermost edges of the stroked outlines keep apart.
+bool apart(const platform::DrawnOutline& a, const platform::DrawnOutline& b) {
+  return distanceBetween(a, b) > a.radius + b.radius + (a.lineWidth + b.lineWidth) / 2;
+}
+
+TEST_F(AnswerKeyTest, MarksOfWordsOnNeighbouringParallelLinesStayApart) {
+  std::map<LineKind, int> neighbourPairs;
+  for (int seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    platform::seedRandom(static_cast<std::uint64_t>(seed));
+    textKeyRows();
+    const std::vector<DrawnText> rows = keyPageRows();
+    const double size = rows.front().size;
+    const double across =
+        2 * fake.pages.metrics.advance * size;  // from one grid column to the next
+    const double down = fake.pages.metrics.boxHeight * size;
+    const std::map<LineKind, double> spacing = {
+        {LineKind::row, down},
+        {LineKind::column, across},
+        {LineKind::diagonal, across * down / std::hypot(across, down)},
+        {LineKind::antidiagonal, across * down / std::hypot(across, down)}};
+    const std::vector<platform::DrawnOutline>& marks = fake.pages.outlines;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+      const LineKind kind = kindOf(marks[i]);
+      if (kind == LineKind::diagonal || kind == LineKind::antidiagonal) {
+        EXPECT_LE(2 * marks[i].radius + marks[i].lineWidth, 0.8 * size + 1e-9);
+      }
+      for (std::size_t j = i + 1; j < marks.size(); ++j) {
+        if (kind == LineKind::letter || kindOf(marks[j]) != kind) continue;
+        const double offset = lineOffset(marks[i], marks[j]);
+        if (offset < 1e-6) continue;  // the same line
+        if (offset < 1.5 * spacing.at(kind)) ++neighbourPairs[kind];
+        EXPECT_TRUE(apart(marks[i], marks[j])) << "marks " << i << " and " << j;
+      }
+    }
+  }
+  for (LineKind kind :
+       {LineKind::row, LineKind::column, LineKind::diagonal, LineKind::antidiagonal}) {
+    EXPECT_GT(neighbourPairs[kind], 0) << "no neighbours of kind " << static_cast<int>(kind);
+  }
 }
 
 }  // namespace
