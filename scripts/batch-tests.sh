@@ -70,6 +70,9 @@ expect_in "$work/out" "mazelograf --print SUBJECT [--copies N] [--size ROWSxCOLU
 expect_in "$work/out" "--size 15x15"
 expect_in "$work/out" "--directions easy"
 expect_in "$work/out" "E,S,SE"
+expect_in "$work/out" "mazelograf --import NAME [--description TEXT] FILE|-"
+expect_in "$work/out" "--import pets pets.txt"
+expect_in "$work/out" "mazelograf --export pets | mazelograf --import copy -"
 
 # --list: the catalogue in aligned columns; a terminal that could not run the menus is no
 # hindrance.
@@ -485,6 +488,109 @@ keep_printout "$work/hard-over-easy" MAZELOGRAF_DIRECTIONS=easy -- --print anima
 cmp -s "$work/hard-over-easy" "$work/all-eight" || fail "--directions hard did not win"
 keep_printout "$work/eight-named" MAZELOGRAF_DIRECTIONS=N,NE,E,SE,S,SW,W,NW -- --print animals
 cmp -s "$work/eight-named" "$work/all-eight" || fail "all eight by name differ from the default"
+
+# --import: every kind of line of a word list, from a file, into a new subject; the file's lines
+# kept, changed or dropped, each change and drop named, the subject where its name belongs.
+fresh "--import into a new subject"
+printf '\xEF\xBB\xBFCr\xC3\xA8me br\xC3\xBBl\xC3\xA9e\r\n  hen  \r\n+\r\n-\r\nA\r\n\xD0\x9F\xD1\x80\xD0\xB8\r\nHEN\r\nGUINEA PIG\nijsbeer' \
+  >"$work/run/list.txt"
+run -- --import pets --description "Pets at home" list.txt
+expect_status 0
+for said in 'line 1: "Crème brûlée" becomes CREME BRULEE (upper case, accents removed)' \
+  'line 2: "  hen  " becomes HEN (blanks trimmed, upper case)' \
+  'line 3: "+" dropped: fewer than two letters' 'line 4: "-" dropped: fewer than two letters' \
+  'line 5: "A" dropped: fewer than two letters' \
+  'line 6: "При" dropped: П has no form in the letters A to Z' \
+  'line 7: "HEN" dropped: HEN is in the list before' \
+  'line 9: "ijsbeer" becomes YSBEER (upper case, IJ made Y)'; do
+  expect_in "$work/err" "$said"
+done
+grep -q 'GUINEA PIG' "$work/err" && fail "an unchanged word was named"
+expect_in "$work/out" "PETS: 4 words added, 4 in all"
+[ "$(cat "$work/c/PETS.RBK")" = "$(crlf_file "CREME BRULEE" 0 "GUINEA PIG" 0 HEN 0 YSBEER 0)" ] ||
+  fail "PETS.RBK does not hold the four words, sorted and unused"
+run -- --list
+grep -qE '^ 8  PETS          4  PETS AT HOME$' "$work/out" || fail "PETS is not listed eighth"
+
+# Into an existing subject from standard input: its description stays (with a note), its words
+# keep their used flags, the new ones come in unused where they belong.
+fresh "--import into an existing subject"
+sed -i $'2s/^0\r$/1\r/' "$work/c/ANIMALS.RBK"  # ANT used
+tr -d '\r' <"$work/c/ANIMALS.RBK" | paste - - >"$work/flags-before"
+printf 'aardvark\nant\nzebu\n' >"$work/run/more.txt"
+(cd "$work/run" && "$binary" --import Animals --description Other - <more.txt >"$work/out" 2>"$work/err")
+status=$?
+expect_status 0
+expect_in "$work/err" '--description ignored: ANIMALS keeps its description "ANIMALS OF FARM AND ZOO"'
+expect_in "$work/err" 'line 2: "ant" dropped: ANT is in the subject already'
+expect_in "$work/out" "ANIMALS: 2 words added, 117 in all"
+tr -d '\r' <"$work/c/ANIMALS.RBK" | paste - - >"$work/flags-after"
+grep -vxE $'(AARDVARK|ZEBU)\t0' "$work/flags-after" | cmp -s - "$work/flags-before" ||
+  fail "the old words or their flags changed"
+[ "$(head -1 "$work/flags-after")" = $'AARDVARK\t0' ] || fail "AARDVARK is not first"
+[ "$(grep -c . "$work/flags-after")" = 117 ] || fail "not 117 words"
+run -- --list
+expect_in "$work/out" " 1  ANIMALS     117  ANIMALS OF FARM AND ZOO"
+
+# Files that change nothing: not UTF-8 (the first bad line named), nothing usable, or missing.
+for entry in $'not utf-8|HEN\nCR\xC8ME\n\xFF\n|is not UTF-8 text: line 2' \
+  $'nothing usable|+\n-\nA\n  \n1234\n|no word to import in list.txt; nothing changed'; do
+  content="${entry#*|}"
+  fresh "--import: ${entry%%|*}"
+  printf '%s' "${content%|*}" >"$work/run/list.txt"
+  (cd "$work" && find c -type f -exec sha256sum {} +) >"$work/before.sum"
+  run -- --import pets list.txt
+  expect_status 1
+  expect_in "$work/err" "${content##*|}"
+  (cd "$work" && sha256sum --quiet -c "$work/before.sum") >&2 || fail "a data file changed"
+  [ "$(ls "$work/c" | wc -l)" = "$(wc -l <"$work/before.sum")" ] || fail "a file was added"
+done
+
+# Past 500 words a subject takes no more: those lines are named; a 201st subject is refused with
+# the maximum-subjects text.
+fresh "--import past 500 words"
+{ cat "$root/bench/words500.txt"; printf 'ONE MORE\nAND ANOTHER\n'; } >"$work/run/list.txt"
+run -- --import big list.txt
+expect_status 0
+expect_in "$work/err" 'line 501: "ONE MORE" dropped: the subject holds 500 words, as many as it can'
+expect_in "$work/err" 'line 502: "AND ANOTHER" dropped'
+expect_in "$work/out" "BIG: 500 words added, 500 in all"
+fresh "--import a 201st subject"
+{ printf '200\r\n'; for i in $(seq 100 299); do crlf_file "S$i" "SUBJECT $i" 0; done; } \
+  >"$work/c/RUBNAMEN.QZ"
+cp "$work/c/RUBNAMEN.QZ" "$work/catalogue-before"
+printf 'HEN\n' >"$work/run/list.txt"
+run -- --import pets list.txt
+expect_status 1
+expect_in "$work/err" "You reached the maximum number of subjects. You can not add new subjects."
+cmp -s "$work/catalogue-before" "$work/c/RUBNAMEN.QZ" || fail "the catalogue changed"
+[ -e "$work/c/PETS.RBK" ] && fail "a word file was written"
+
+# A name the subject dialog would not take is refused before anything is read.
+for name in 1AB ABCDEFGHI "A-B" ""; do
+  fresh "--import name $name"
+  run -- --import="$name" list.txt
+  expect_status 2
+  expect_in "$work/err" "--import needs a subject name of 1 to 8 characters"
+done
+
+# --export: the words one a line in UTF-8; into --import they give a subject the same words in
+# the same order, all unused.
+fresh "--export | --import"
+sed -i $'2s/^0\r$/1\r/' "$work/c/ANIMALS.RBK"
+run -- --export animals
+expect_status 0
+[ "$(cat "$work/out")" = "$(tr -d '\r' <"$work/c/ANIMALS.RBK" | awk 'NR % 2 == 1')" ] ||
+  fail "the export is not the word list"
+(cd "$work/run" && "$binary" --export 1 | "$binary" --import copy - >/dev/null 2>"$work/err")
+status=$?
+expect_status 0
+[ -s "$work/err" ] && fail "the round trip named a line"
+[ "$(tr -d '\r' <"$work/c/COPY.RBK" | awk 'NR % 2 == 1')" = "$(cat "$work/out")" ] ||
+  fail "COPY does not hold the words of ANIMALS in their order"
+[ "$(tr -d '\r' <"$work/c/COPY.RBK" | awk 'NR % 2 == 0' | sort -u)" = 0 ] || fail "a copied word is used"
+fresh "--export of an unknown subject"
+failure_case "--export of an unknown subject" "no subject named or numbered NOPE" -- --export NOPE
 
 if [ "$failures" -gt 0 ]; then
   echo "Command-line tests: $failures failed" >&2

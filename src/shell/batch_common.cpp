@@ -1,17 +1,24 @@
 #include "shell/batch_common.h"
 
+#include <strings.h>
+
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
 #include "generator/generator_hooks.h"
 #include "platform/text/cp437_text.h"
+#include "settings/settings.h"
 #include "shell/startup.h"
 #include "shell/wiring.h"
+#include "storage/catalogue.h"
 #include "storage/disk_error.h"
 #include "storage/drive_path.h"
+#include "storage/file_operation.h"
+#include "storage/storage_state.h"
 
 using platform::IoCondition;
 
@@ -63,8 +70,6 @@ bool reportAndSkip(std::string_view fileName, FileAccess access, IoCondition ioE
   return true;
 }
 
-void reportDataLoss() { complain("probable loss of data: the skipped file keeps its old content"); }
-
 }  // namespace
 
 void startWithoutTerminal() {
@@ -99,3 +104,31 @@ bool standardOutputWritten() {
   complain(std::string("cannot write standard output: ") + std::strerror(errno));
   return false;
 }
+
+int findSubject(std::string_view subject) {
+  const auto nameOf = [](int position) {
+    return storageState.SubjectCatalogue[position].name.str();
+  };
+  const std::string wanted(subject);
+  for (int i = 1; i <= storageState.subjectCount; ++i) {
+    const std::string name = shown(nameOf(i));
+    if (!name.empty() && ::strcasecmp(name.c_str(), wanted.c_str()) == 0) return i;
+  }
+  int position = 0;
+  const char* end = subject.data() + subject.size();
+  const auto [rest, error] = std::from_chars(subject.data(), end, position);
+  const bool isPosition = error == std::errc() && rest == end && position >= 1;
+  return isPosition && position <= storageState.subjectCount && !nameOf(position).empty() ? position
+                                                                                          : 0;
+}
+
+int findSubjectOrSay(std::string_view subject) {
+  const int position = findSubject(subject);
+  if (position == 0) {
+    complain("no subject named or numbered " + std::string(subject) + " in the catalogue " +
+             describeFile(dataFileName(settings.catalogueName + ".QZ")));
+  }
+  return position;
+}
+
+void reportDataLoss() { complain("probable loss of data: the skipped file keeps its old content"); }

@@ -17,3 +17,10 @@ std::string shown(std::string_view cp437);
 std::string describeFile(std::string_view fileName);
 // What went to standard output arrived: a full disk or a closed pipe fails the run too.
 bool standardOutputWritten();
+// The position of the subject named (letters in any case) or numbered `subject`, which comes in
+// UTF-8; 0 when there is none.
+int findSubject(std::string_view subject);
+// findSubject, with a message on standard error when there is no such subject.
+int findSubjectOrSay(std::string_view subject);
+// The warning that a skipped save lost data, on standard error.
+void reportDataLoss();

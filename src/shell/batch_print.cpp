@@ -1,9 +1,6 @@
 // --print: printer puzzles of one subject, each made as main-menu choice "2" makes it once the
 // picker has chosen that subject.
 
-#include <strings.h>
-
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -27,23 +24,6 @@
 namespace {
 
 std::string subjectName(int position) { return storageState.SubjectCatalogue[position].name.str(); }
-
-// The position of the subject named (letters in any case) or numbered `subject`, which comes in
-// UTF-8; 0 when there is none.
-int findSubject(std::string_view subject) {
-  const std::string wanted(subject);
-  for (int i = 1; i <= storageState.subjectCount; ++i) {
-    const std::string name = shown(subjectName(i));
-    if (!name.empty() && ::strcasecmp(name.c_str(), wanted.c_str()) == 0) return i;
-  }
-  int position = 0;
-  const char* end = subject.data() + subject.size();
-  const auto [rest, error] = std::from_chars(subject.data(), end, position);
-  const bool isPosition = error == std::errc() && rest == end && position >= 1;
-  return isPosition && position <= storageState.subjectCount && !subjectName(position).empty()
-             ? position
-             : 0;
-}
 
 std::string counted(int count, const char* thing) {
   return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
@@ -159,12 +139,8 @@ int printSubjectPuzzles(const CommandLine& line) {
   takeOptions(line);
   loadCatalogue();
   loadPuzzleNumbers();
-  const int position = findSubject(subject);
-  if (position == 0) {
-    complain("no subject named or numbered " + std::string(subject) + " in the catalogue " +
-             describeFile(dataFileName(settings.catalogueName + ".QZ")));
-    return 1;
-  }
+  const int position = findSubjectOrSay(subject);
+  if (position == 0) return 1;
   UndeliveredPuzzles undelivered;
   for (int copy = 1; copy <= line.copies; ++copy) {
     const Delivery delivery = copy < line.copies ? Delivery::withNext : Delivery::now;

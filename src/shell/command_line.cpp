@@ -6,6 +6,7 @@
 #include <set>
 
 #include "settings/settings.h"
+#include "subjects/word_import.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ constexpr OptionRule optionRules[] = {
     {"--copies", "a number from 1 to 999"},
     {"--size", "ROWSxCOLUMNS, from 8x5 to 55x36"},
     {"--directions", directionSetValues},
+    {"--import",
+     "a subject name of 1 to 8 characters, a letter or blank first, then letters, digits or "
+     "blanks"},
+    {"--description", "up to 30 letters, digits, blanks or signs"},
+    {"--export", "a subject, by its name or position"},
 };
 
 // One argument as read: an option with its value, or a plain argument (no name).
@@ -148,11 +154,58 @@ CommandLine parsePrint(const std::vector<Given>& given) {
   return line;
 }
 
+// A name the add-subject dialog's name field takes, in capitals.
+std::optional<std::string> readSubjectName(std::string_view text) {
+  std::string name;
+  for (const char c : text) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool digit = c >= '0' && c <= '9';
+    if (!letter && c != ' ' && (name.empty() || !digit)) return std::nullopt;
+    name += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  }
+  if (name.empty() || name.size() > 8) return std::nullopt;
+  return name;
+}
+
+bool takeImportOption(const Given& option, CommandLine& line) {
+  if (option.name == "--import") {
+    const std::optional<std::string> name = readSubjectName(option.value);
+    line.subject = name.value_or("");
+    return name.has_value();
+  }
+  line.description = importedDescription(option.value);
+  return line.description.has_value();
+}
+
+// --import NAME [--description TEXT] FILE.
+CommandLine parseImport(const std::vector<Given>& given) {
+  CommandLine line = only(RunKind::importWords);
+  std::set<std::string_view> seen;
+  for (const Given& option : given) {
+    if (option.name.empty()) {
+      if (!line.wordFile.empty())
+        return refused("unexpected argument " + std::string(option.value));
+      line.wordFile = option.value;
+    } else if (option.name != "--import" && option.name != "--description") {
+      return refused(std::string(option.name) + " does not go with --import");
+    } else if (!seen.insert(option.name).second) {
+      return refused(std::string(option.name) + " given twice");
+    } else if (!takeImportOption(option, line)) {
+      return refused(needsValue(*ruleOf(option.name)));
+    }
+  }
+  if (!seen.contains("--import")) return refused("--description goes with --import NAME");
+  if (line.wordFile.empty())
+    return refused("--import needs a word list file, or - for standard input");
+  return line;
+}
+
 // The runs that take no other argument.
 std::optional<RunKind> loneRun(std::string_view name) {
   if (name == "--help") return RunKind::help;
   if (name == "--version") return RunKind::version;
   if (name == "--list") return RunKind::list;
+  if (name == "--export") return RunKind::exportWords;
   return std::nullopt;
 }
 
@@ -167,7 +220,13 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     const std::optional<RunKind> kind = loneRun(option.name);
     if (!kind) continue;
     if (given.size() > 1) return refused(std::string(option.name) + " takes no other arguments");
-    return only(*kind);
+    CommandLine line = only(*kind);
+    line.subject = option.value;
+    return line;
   }
+  const auto importing = [](const Given& option) {
+    return option.name == "--import" || option.name == "--description";
+  };
+  if (std::ranges::any_of(given, importing)) return parseImport(given);
   return parsePrint(given);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the command line asks for: the menus (no arguments), the usage text, the version, the
-// subject list, or printer puzzles of one subject; anything else is refused. An option's value
+// subject list, printer puzzles of one subject, or a subject's words brought in from a word list
+// or out; anything else is refused. An option's value
 // follows it as the next argument or after "=" ("--copies 3", "--copies=3").
 
 #include <optional>
@@ -10,7 +11,7 @@
 
 #include "generator/directions.h"
 
-enum class RunKind { menus, help, version, list, print, refused };
+enum class RunKind { menus, help, version, list, print, importWords, exportWords, refused };
 
 struct GridSize {
   int rows = 0;
@@ -19,11 +20,17 @@ struct GridSize {
 
 struct CommandLine {
   RunKind kind = RunKind::menus;
-  std::string subject;  // for print: a subject's name (any case) or position
-  int copies = 1;       // for print: 1 to 999
+  // For print and export: a subject's name (any case) or position; for import: its name, in
+  // capitals.
+  std::string subject;
+  int copies = 1;  // for print: 1 to 999
   // For print: this run's puzzle size and directions.
   std::optional<GridSize> size;
   std::optional<DirectionSet> directions;
+  // For import: the description of a new subject as it is stored, and the word list's file, "-"
+  // for standard input.
+  std::optional<std::string> description;
+  std::string wordFile;
   std::string refusal;  // for refused: what is wrong, in a few words ("unknown option --foo")
 };
 

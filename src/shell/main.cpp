@@ -31,6 +31,8 @@ constexpr const char* usageText =
     "       mazelograf --list\n"
     "       mazelograf --print SUBJECT [--copies N] [--size ROWSxCOLUMNS]\n"
     "                  [--directions SET]\n"
+    "       mazelograf --import NAME [--description TEXT] FILE|-\n"
+    "       mazelograf --export SUBJECT\n"
     "\n"
     "Makes word-search puzzles to play on the screen or to print. Without arguments\n"
     "it runs the menus in a terminal of at least 80 columns and 25 rows.\n"
@@ -47,6 +49,13 @@ constexpr const char* usageText =
     "  --directions SET   with --print: the directions words may run in, as\n"
     "                     MAZELOGRAF_DIRECTIONS takes them, e.g. --directions easy;\n"
     "                     wins over the variable\n"
+    "  --import NAME FILE add the words of a plain word list (UTF-8, a word a line;\n"
+    "                     - for standard input) to the subject NAME, made anew when\n"
+    "                     there is none, e.g. --import pets pets.txt; each line\n"
+    "                     changed or dropped is named on standard error\n"
+    "  --description TEXT with --import: the description of a new subject\n"
+    "  --export SUBJECT   print the subject's words, one a line, e.g.\n"
+    "                     mazelograf --export pets | mazelograf --import copy -\n"
     "  --help             print this text\n"
     "  --version          print the version\n"
     "An option's value may also follow an equals sign, as in --copies=20.\n"
@@ -87,8 +96,16 @@ int runWithoutTerminal(const CommandLine& line) {
   platform::installDisplay(headless);
   platform::installKeyboard(headless);
   platform::prepareDefaultDrive();
-  if (line.kind == RunKind::list) return listSubjects();
-  return printSubjectPuzzles(line);
+  switch (line.kind) {
+    case RunKind::list:
+      return listSubjects();
+    case RunKind::importWords:
+      return importWords(line);
+    case RunKind::exportWords:
+      return exportWords(line.subject);
+    default:
+      return printSubjectPuzzles(line);
+  }
 }
 
 int runMenus() {
@@ -124,6 +141,8 @@ int main(int argc, char** argv) {
       return 2;
     case RunKind::list:
     case RunKind::print:
+    case RunKind::importWords:
+    case RunKind::exportWords:
     case RunKind::menus:
       break;
   }

@@ -106,8 +106,8 @@ void showMaximumSubjects() {
   openWindow(
       {22, 5, 72, 17, 1, "MAXIMUM NUMBER OF SUBJECTS REACHED", " Hit any key to continue. "});
   useMarkedForeground();
-  platform::writeAt(2, 2, " You reached the maximum number of subjects. ");
-  platform::writeAt(2, 4, " You can not add new subjects. ");
+  platform::writeAt(2, 2, maximumSubjectsText[0]);
+  platform::writeAt(2, 4, maximumSubjectsText[1]);
   useTextForeground();
   waitKey();
   closeWindow();
@@ -128,11 +128,15 @@ void addSubject() {
     showMaximumSubjects();
     return;
   }
-  insertIntoCatalogue(search.position,
-                      Subject{answer.newSubjectName, answer.newSubjectDescription, 0});
-  clearWordList();
-  storageState.loadedSubject = search.position;
+  insertNewSubject(search.position, answer.newSubjectName, answer.newSubjectDescription);
   editWords(WordEditMode::addWords, search.position);
+}
+
+void insertNewSubject(std::int16_t position, const SubjectNameText& name,
+                      const SubjectDescriptionText& description) {
+  insertIntoCatalogue(position, Subject{name, description, 0});
+  clearWordList();
+  storageState.loadedSubject = position;
 }
 
 // The catalogue goes first and the word file after it, and only once the catalogue without the

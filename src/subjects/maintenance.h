@@ -32,6 +32,15 @@ NameSearch findSubjectName(std::string_view name, std::int16_t setAside);
 // while changing.
 SubjectNameAnswer enterSubjectName(std::int16_t setAsideSubject);
 
+// The two lines of the window that refuses a subject past the 200th.
+inline constexpr std::string_view maximumSubjectsText[] = {
+    " You reached the maximum number of subjects. ", " You can not add new subjects. "};
+
+// Puts a subject without words where its name belongs in the catalogue (in memory), as the
+// loaded subject with an empty WordList. The position comes from findSubjectName.
+void insertNewSubject(std::int16_t position, const SubjectNameText& name,
+                      const SubjectDescriptionText& description);
+
 void addSubject();
 void deleteSubject();
 void changeSubject();

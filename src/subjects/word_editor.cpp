@@ -127,15 +127,21 @@ void saveChanges() {
   useMarkedForeground();
   platform::writeText(" Just a moment, please ");
   useTextForeground();
-  const bool wordsSkipped = saveWordFile(editor().subject).fileSkipped;
-  if (wordsSkipped) showDataLossWarning();
-  // A new subject whose words could not be written is not listed on disk yet, where it would not
-  // open; it stays in memory, loaded, so that its words can be saved again.
-  if (wordsSkipped && !wordFileOnDisk(editor().subject)) return;
-  if (saveCatalogue().fileSkipped) showDataLossWarning();
+  saveEditedWords(editor().subject, showDataLossWarning);
 }
 
 }  // namespace
+
+bool saveEditedWords(std::int16_t subject, void (*warnDataLoss)()) {
+  const bool wordsSkipped = saveWordFile(subject).fileSkipped;
+  if (wordsSkipped) warnDataLoss();
+  // A new subject whose words could not be written is not listed on disk yet, where it would not
+  // open; it stays in memory, loaded, so that its words can be saved again.
+  if (wordsSkipped && !wordFileOnDisk(subject)) return false;
+  const bool catalogueSkipped = saveCatalogue().fileSkipped;
+  if (catalogueSkipped) warnDataLoss();
+  return !wordsSkipped && !catalogueSkipped;
+}
 
 void editWords(WordEditMode startMode, std::int16_t subject) {
   if (subject == 0) {

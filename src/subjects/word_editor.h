@@ -21,3 +21,8 @@ struct WordEditorState {
 // With subject 0 the editor asks for the subject itself through pickSubject; any other index
 // must already be the loadedSubject, with its words in the WordList.
 void editWords(WordEditMode startMode, std::int16_t subject);
+
+// What the editor saves when it ends with changes: the subject's word file, then the catalogue
+// with its word count; `warnDataLoss` follows each save that was skipped. True when both were
+// written.
+bool saveEditedWords(std::int16_t subject, void (*warnDataLoss)());

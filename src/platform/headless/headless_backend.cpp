@@ -7,7 +7,8 @@
 
 namespace platform {
 
-std::optional<KeyPress> HeadlessBackend::readKey(int) {
+std::optional<KeyPress> HeadlessBackend::readKey(int timeoutMs) {
+  if (timeoutMs == 0) return std::nullopt;
   endProgram(1, "mazelograf: stopped at a question that needs a terminal");
 }
 

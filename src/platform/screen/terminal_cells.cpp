@@ -1,6 +1,7 @@
 #include "platform/screen/terminal_cells.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace platform {
 
@@ -58,6 +59,19 @@ CellStyle cellStyle(std::uint8_t attribute, ColourDepth depth) {
   style.background = cursesColour(background, depth);
   style.bold = depth == ColourDepth::eightColours && (foreground & 8) != 0;
   return style;
+}
+
+std::string blinkControlFor(const AttributeControls& controls, ColourDepth depth) {
+  const bool boldTaken = depth != ColourDepth::sixteenColours;
+  const bool reverseTaken = depth == ColourDepth::monochrome;
+  const auto free = [&](const std::string& control) {
+    return !control.empty() && !(boldTaken && control == controls.bold) &&
+           !(reverseTaken && control == controls.reverse);
+  };
+  for (const std::string* candidate : {&controls.blink, &controls.underline, &controls.standout}) {
+    if (free(*candidate)) return *candidate;
+  }
+  return {};
 }
 
 char alternateCharacterFor(std::uint8_t cp437) {

@@ -3,6 +3,7 @@
 // Pure functions, so that colours and line-drawing fallbacks are tested without a terminal.
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -30,6 +31,16 @@ struct CellStyle {
 // bold gives the bright foregrounds; without colours a light background shows reversed and a
 // bright foreground bold, as on a monochrome adapter.
 CellStyle cellStyle(std::uint8_t attribute, ColourDepth depth);
+
+// The controls of a terminal's attributes, empty where it lacks one.
+struct AttributeControls {
+  std::string blink, underline, standout, bold, reverse;
+};
+
+// The control that shows blinking: blink itself, else underline, else standout; never one that is
+// the control of an attribute that already means something at this depth (bold a bright colour,
+// reverse a light background), and none where no other is left.
+std::string blinkControlFor(const AttributeControls& controls, ColourDepth depth);
 
 // Where the locale cannot show the line-drawing characters: the curses alternate character
 // ('q' horizontal line, 'x' vertical, 'l' top-left ...) for the code page 437 character, or 0.

@@ -8,8 +8,12 @@ namespace platform {
 
 namespace {
 
+constexpr std::uint8_t blankAttribute = 0x07;  // light grey on black
+
 // Beyond this many columns rewriting the cells in between never beats a cursor move.
 constexpr int longestRewrite = 8;
+
+constexpr CellPosition corner{screenColumnCount - 1, screenRowCount - 1};
 
 int offsetOf(CellPosition cell) { return (cell.row * screenColumnCount + cell.column) * 2; }
 
@@ -76,6 +80,10 @@ std::string TerminalOutput::draw(const ScreenImage& screen,
   std::string out;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const CellPosition cell = cells[i];
+    if (cell == corner && controls_.lastCellScrolls) {
+      writeCorner(screen, out);
+      continue;
+    }
     moveTo(screen, cell, out);
     changeLook(lookOf(screen, cell), out);
     const int blanks = blankRun(screen, cells, i);
@@ -201,6 +209,42 @@ void TerminalOutput::write(const ScreenImage& screen, CellPosition cell, std::st
   out += glyph.bytes;
   cursor_ = {cell.column + 1, cell.row};
   cursorKnown_ = glyph.width == 1 && cursor_.column < screenColumnCount;
+}
+
+// The corner's character goes in one column early and is pushed into the corner by its neighbour,
+// inserted before it; where the terminal cannot insert, the corner stays unwritten.
+void TerminalOutput::writeCorner(const ScreenImage& screen, std::string& out) {
+  const CellPosition before{corner.column - 1, corner.row};
+  const bool inserts = !controls_.insertCharacter.empty() || !controls_.insertOn.empty();
+  if (!inserts || glyphOf(screen, corner).width != 1 || glyphOf(screen, before).width != 1) return;
+  moveTo(screen, before, out);
+  changeLook(lookOf(screen, corner), out);
+  out += glyphOf(screen, corner).bytes;
+  cursor_ = corner;
+  moveTo(screen, before, out);
+  changeLook(lookOf(screen, before), out);
+  if (!controls_.insertCharacter.empty()) {
+    out += controls_.insertCharacter;
+    write(screen, before, out);
+    return;
+  }
+  out += controls_.insertOn;
+  write(screen, before, out);
+  out += controls_.insertOff;
+}
+
+std::string bringUpToDate(TerminalOutput& output, ShownScreen& shown, const ScreenImage& wanted) {
+  std::string bytes;
+  if (!shown.knowsShown() && output.clear(blankAttribute, bytes)) {
+    ScreenImage blanks;
+    for (std::size_t i = 0; i < blanks.size(); i += 2) {
+      blanks[i] = ' ';
+      blanks[i + 1] = blankAttribute;
+    }
+    shown.assumeShown(blanks);
+  }
+  bytes += output.draw(wanted, shown.changedCells(wanted));
+  return bytes;
 }
 
 }  // namespace platform

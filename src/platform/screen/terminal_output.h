@@ -28,6 +28,9 @@ struct TerminalControls {
   std::function<std::string(int row, int column)> moveTo;  // from 0
   std::function<std::string(int column)> moveToColumn;
   std::function<std::string(int count)> erase;  // blanks from the cursor on, which stays
+  bool lastCellScrolls = false;     // writing the bottom-right cell scrolls the whole terminal
+  std::string insertCharacter;      // a blank in at the cursor, the rest of the row moved right
+  std::string insertOn, insertOff;  // from on to off, what is written moves the rest right
 };
 
 // How a code page 437 character reaches the terminal: its bytes, whether they are in the
@@ -70,6 +73,7 @@ class TerminalOutput {
   std::string rewriteUpTo(const ScreenImage& screen, CellPosition cell) const;
   void changeLook(const Look& wanted, std::string& out);
   void write(const ScreenImage& screen, CellPosition cell, std::string& out);
+  void writeCorner(const ScreenImage& screen, std::string& out);
 
   TerminalControls controls_;
   std::array<Glyph, 256> glyphs_;
@@ -79,5 +83,10 @@ class TerminalOutput {
   CellPosition cursor_{};
   bool cursorKnown_ = false;
 };
+
+// The bytes that bring the terminal from what `shown` holds to `wanted`, which then counts as
+// shown. A terminal that shows nothing known is cleared to blanks first where it can be, so that
+// only the other cells need drawing.
+std::string bringUpToDate(TerminalOutput& output, ShownScreen& shown, const ScreenImage& wanted);
 
 }  // namespace platform

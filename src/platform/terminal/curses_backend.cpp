@@ -24,7 +24,6 @@ namespace platform {
 namespace {
 
 constexpr std::uint8_t escapeCode = 27;
-constexpr std::uint8_t blankAttribute = 0x07;  // light grey on black
 
 // Returns when standard input has something to read, a signal (such as a resize) arrived, or
 // the time is up. A terminal that is gone would otherwise be polled in a busy loop for ever.
@@ -78,19 +77,8 @@ void CursesBackend::showEnlargeNotice() {
   output_->forget();
 }
 
-// A terminal drawn afresh is cleared to blanks first where it can be, so that only the other
-// cells need drawing.
 void CursesBackend::drawChangedCells() {
-  std::string bytes;
-  if (!shown_.knowsShown() && output_->clear(blankAttribute, bytes)) {
-    ScreenImage blanks;
-    for (std::size_t i = 0; i < blanks.size(); i += 2) {
-      blanks[i] = ' ';
-      blanks[i + 1] = blankAttribute;
-    }
-    shown_.assumeShown(blanks);
-  }
-  bytes += output_->draw(wanted_, shown_.changedCells(wanted_));
+  const std::string bytes = bringUpToDate(*output_, shown_, wanted_);
   if (bytes.empty()) return;
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
   std::fflush(stdout);

@@ -71,13 +71,21 @@ TerminalControls terminalControls(ColourDepth depth) {
   TerminalControls controls;
   controls.normal = control("sgr0");
   controls.bold = control("bold");
-  controls.blink = control("blink");
   controls.reverse = control("rev");
+  controls.blink = blinkControlFor(
+      {control("blink"), control("smul"), control("smso"), controls.bold, controls.reverse}, depth);
   controls.alternateOn = control("smacs");
   controls.alternateOff = control("rmacs");
   controls.left = control("cub1");
   controls.clear = control("clear");
   controls.clearTakesBackground = ::tigetflag("bce") > 0;
+  controls.lastCellScrolls = ::tigetflag("am") > 0 && ::tigetflag("xenl") <= 0;
+  controls.insertCharacter = control("ich1");
+  if (controls.insertCharacter.empty()) controls.insertCharacter = withNumbers(controlOf("ich"), 1);
+  if (controlOf("smir") && controlOf("rmir")) {
+    controls.insertOn = control("smir");
+    controls.insertOff = control("rmir");
+  }
   if (depth != ColourDepth::monochrome) {
     for (int colour = 0; colour < (depth == ColourDepth::sixteenColours ? 16 : 8); ++colour) {
       controls.foreground[static_cast<std::size_t>(colour)] =

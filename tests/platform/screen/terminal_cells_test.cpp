@@ -74,3 +74,50 @@ TEST(TerminalCells, LineDrawingHasAlternateCharacters) {
 }
 
 }  // namespace
+
+struct BlinkCase {
+  const char* what;
+  platform::AttributeControls controls;
+  ColourDepth depth;
+  std::string shownAs;
+};
+
+TEST(TerminalCells, BlinkShowsAsAnAttributeThatMeansNothingElse) {
+  const std::string blink = "<blink>", underline = "<ul>", standout = "<so>", bold = "<b>",
+                    reverse = "<rev>";
+  const BlinkCase cases[] = {
+      {"a terminal that blinks",
+       {blink, underline, standout, bold, reverse},
+       ColourDepth::eightColours,
+       blink},
+      {"no blink: underline",
+       {"", underline, standout, bold, reverse},
+       ColourDepth::monochrome,
+       underline},
+      {"no blink, no underline: standout",
+       {"", "", standout, bold, reverse},
+       ColourDepth::eightColours,
+       standout},
+      {"standout is reverse, a light background here",
+       {"", "", reverse, bold, reverse},
+       ColourDepth::monochrome,
+       ""},
+      {"reverse means nothing among colours",
+       {"", "", reverse, bold, reverse},
+       ColourDepth::sixteenColours,
+       reverse},
+      {"underline is bold, a bright colour here",
+       {"", bold, standout, bold, reverse},
+       ColourDepth::eightColours,
+       standout},
+      {"bold means nothing with sixteen colours",
+       {"", bold, standout, bold, reverse},
+       ColourDepth::sixteenColours,
+       bold},
+      {"nothing at all", {"", "", "", bold, reverse}, ColourDepth::monochrome, ""},
+  };
+  for (const BlinkCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(platform::blinkControlFor(c.controls, c.depth), c.shownAs);
+  }
+}

@@ -1,0 +1,51 @@
+#include "terminal_description.h"
+
+#include <curses.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <array>
+
+#include "platform/terminal/terminal_controls.h"
+
+namespace {
+
+// Every character as itself, one column wide, so that the model's cells read as the screen's.
+std::array<platform::Glyph, 256> plainGlyphs() {
+  std::array<platform::Glyph, 256> glyphs;
+  for (int code = 0; code < 256; ++code) {
+    glyphs[static_cast<std::size_t>(code)] = {std::string(1, static_cast<char>(code)), false, 1};
+  }
+  return glyphs;
+}
+
+}  // namespace
+
+DescribedTerminal::~DescribedTerminal() {
+  if (loaded_) ::del_curterm(cur_term);
+}
+
+bool DescribedTerminal::load(const std::string& type,
+                             const std::function<void(platform::TerminalControls&)>& adjust) {
+  int status = 0;
+  loaded_ = ::setupterm(type.c_str(), STDOUT_FILENO, &status) == OK;
+  if (!loaded_) return false;
+  // Curses counts colours only with the terminal taken over; the description's number says it.
+  depth_ = ::tigetnum("colors") >= 8 ? platform::ColourDepth::eightColours
+                                     : platform::ColourDepth::monochrome;
+  platform::TerminalControls controls = platform::terminalControls(depth_);
+  if (adjust) adjust(controls);
+  output_.emplace(controls, plainGlyphs(), depth_);
+  model_.emplace(::tigetflag("am") > 0, ::tigetflag("xenl") > 0);
+  return true;
+}
+
+void DescribedTerminal::show(const platform::ScreenImage& wanted) {
+  model_->feed(platform::bringUpToDate(*output_, shown_, wanted));
+}
+
+void DescribedTerminal::showAfresh(const platform::ScreenImage& wanted) {
+  shown_.forget();
+  output_->forget();
+  show(wanted);
+}

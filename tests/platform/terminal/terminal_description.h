@@ -1,0 +1,40 @@
+#pragma once
+// A terminal type's own description, loaded by its name without a terminal, and the program's
+// output for it shown on a model terminal that wraps as the description says. The curses headers
+// stay in the source file, as they define many plain words.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/screen/shown_screen.h"
+#include "platform/screen/terminal_output.h"
+#include "support/terminal_model.h"
+
+class DescribedTerminal {
+ public:
+  DescribedTerminal() = default;
+  DescribedTerminal(const DescribedTerminal&) = delete;
+  DescribedTerminal& operator=(const DescribedTerminal&) = delete;
+  ~DescribedTerminal();
+
+  // False when the machine has no description of the type. `adjust` may change the controls
+  // read from it, to try a terminal that lacks one of them.
+  bool load(const std::string& type,
+            const std::function<void(platform::TerminalControls&)>& adjust = {});
+
+  // Sends what brings the terminal up to date, as the program does before it reads a key.
+  void show(const platform::ScreenImage& wanted);
+  // The same after a fresh start or a resize, when nothing on the terminal is known.
+  void showAfresh(const platform::ScreenImage& wanted);
+
+  const TerminalModel& model() const { return *model_; }
+  platform::ColourDepth depth() const { return depth_; }
+
+ private:
+  bool loaded_ = false;
+  platform::ColourDepth depth_ = platform::ColourDepth::monochrome;
+  std::optional<platform::TerminalOutput> output_;
+  platform::ShownScreen shown_;
+  std::optional<TerminalModel> model_;
+};

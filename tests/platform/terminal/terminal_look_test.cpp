@@ -1,0 +1,80 @@
+// How the marks look on real terminal types: blinking where the terminal blinks, else an attribute
+// that means nothing else there.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "terminal_description.h"
+
+namespace {
+
+using platform::CellPosition;
+
+struct BlinkCase {
+  const char* type;
+  std::set<int> blinkShownAs;  // the attributes of a blinking light grey cell
+};
+
+void PrintTo(const BlinkCase& c, std::ostream* out) { *out << c.type; }
+
+// 1 bold, 4 underline, 5 blink, 7 reverse (a light background on a monochrome terminal).
+const BlinkCase blinkCases[] = {
+    {"vt100", {5}},  {"ansi", {5}}, {"xterm-mono", {4}}, {"xterm-color", {4}},
+    {"cygwin", {4}}, {"sun", {}},   {"mach", {5}},
+};
+
+class TerminalLookTest : public testing::TestWithParam<BlinkCase> {};
+
+void put(platform::ScreenImage& screen, CellPosition cell, char character, std::uint8_t attribute) {
+  const auto offset =
+      static_cast<std::size_t>((cell.row * platform::screenColumnCount + cell.column) * 2);
+  screen[offset] = static_cast<std::uint8_t>(character);
+  screen[offset + 1] = attribute;
+}
+
+// Colours are left out: only the attributes count here.
+std::set<int> attributesOf(const TerminalModel& model, CellPosition cell) {
+  std::set<int> attributes;
+  for (const int attribute : model.attributesAt(cell.column, cell.row)) {
+    if (attribute < 30) attributes.insert(attribute);
+  }
+  return attributes;
+}
+
+TEST_P(TerminalLookTest, BlinkShowsAsAnAttributeThatMeansNothingElse) {
+  DescribedTerminal terminal;
+  ASSERT_TRUE(terminal.load(GetParam().type))
+      << "no description of " << GetParam().type << " on this machine";
+  platform::ScreenImage screen{};
+  for (int row = 0; row < platform::screenRowCount; ++row) {
+    for (int column = 0; column < platform::screenColumnCount; ++column) {
+      put(screen, {column, row}, ' ', 0x07);
+    }
+  }
+  const CellPosition marked{10, 5}, bright{11, 5}, light{12, 5};
+  put(screen, marked, '*', 0x87);
+  put(screen, bright, 'B', 0x0F);
+  put(screen, light, 'L', 0x70);
+  terminal.showAfresh(screen);
+  EXPECT_EQ(attributesOf(terminal.model(), marked), GetParam().blinkShownAs);
+  // What bold and reverse stand for keeps them, and shows no blink stand-in.
+  const std::set<int> brightShownAs = attributesOf(terminal.model(), bright);
+  const std::set<int> lightShownAs = attributesOf(terminal.model(), light);
+  for (const int attribute : GetParam().blinkShownAs) {
+    EXPECT_EQ(brightShownAs.count(attribute), 0u) << attribute;
+    EXPECT_EQ(lightShownAs.count(attribute), 0u) << attribute;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TerminalLookTest, testing::ValuesIn(blinkCases),
+                         [](const testing::TestParamInfo<BlinkCase>& info) {
+                           std::string name = info.param.type;
+                           for (char& c : name) {
+                             if (c == '-') c = '_';
+                           }
+                           return name;
+                         });
+
+}  // namespace

@@ -1,0 +1,127 @@
+// What the user sees on real terminal types: the program's bytes for each type's own description,
+// fed to a terminal that wraps at the last column as the description's am and xenl say.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "terminal_description.h"
+
+namespace {
+
+using platform::CellPosition;
+using platform::screenColumnCount;
+using platform::ScreenImage;
+using platform::screenRowCount;
+
+constexpr CellPosition corner{screenColumnCount - 1, screenRowCount - 1};
+
+struct TerminalCase {
+  const char* type;
+  bool cornerShown;  // false where writing the corner scrolls and nothing can insert a character
+  bool insertModeOnly = false;  // the description's insert controls left out, insert mode kept
+};
+
+void PrintTo(const TerminalCase& c, std::ostream* out) { *out << c.type; }
+
+const TerminalCase terminalCases[] = {
+    {"ansi", true},  {"cygwin", true},     {"cygwin", true, true}, {"cons25", true},
+    {"sun", true},   {"pcansi", false},    {"mach", false},        {"mach-color", false},
+    {"vt100", true}, {"xterm-mono", true}, {"xterm-color", true},
+};
+
+void put(ScreenImage& screen, CellPosition cell, char character, std::uint8_t attribute) {
+  const auto offset = static_cast<std::size_t>((cell.row * screenColumnCount + cell.column) * 2);
+  screen[offset] = static_cast<std::uint8_t>(character);
+  screen[offset + 1] = attribute;
+}
+
+char characterAt(const ScreenImage& screen, CellPosition cell) {
+  return static_cast<char>(
+      screen[static_cast<std::size_t>((cell.row * screenColumnCount + cell.column) * 2)]);
+}
+
+// A full screen of letters, each row its own, with a few cells in other colours near the corner.
+ScreenImage letters(char first) {
+  ScreenImage screen{};
+  for (int row = 0; row < screenRowCount; ++row) {
+    for (int column = 0; column < screenColumnCount; ++column) {
+      const char letter = static_cast<char>(first + (row + column) % 26);
+      put(screen, {column, row}, letter, column >= 76 ? 0x1E : 0x07);
+    }
+  }
+  put(screen, corner, '#', 0x4F);
+  return screen;
+}
+
+class TerminalWrapTest : public testing::TestWithParam<TerminalCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(terminal.load(GetParam().type,
+                              [this](platform::TerminalControls& controls) {
+                                if (GetParam().insertModeOnly) controls.insertCharacter.clear();
+                              }))
+        << "no description of " << GetParam().type << " on this machine";
+  }
+
+  void show(const ScreenImage& wanted) { terminal.show(wanted); }
+  void showAfresh(const ScreenImage& wanted) { terminal.showAfresh(wanted); }
+
+  // Every cell shows what the screen holds, the corner blank where it cannot be written.
+  void expectShown(const ScreenImage& wanted) {
+    EXPECT_EQ(terminal.model().scrolls(), 0);
+    int wrong = 0;
+    for (int row = 0; row < screenRowCount; ++row) {
+      for (int column = 0; column < screenColumnCount; ++column) {
+        const CellPosition cell{column, row};
+        const bool blankCorner = cell == corner && !GetParam().cornerShown;
+        const std::string expected(1, blankCorner ? ' ' : characterAt(wanted, cell));
+        if (terminal.model().cellAt(column, row) != expected && ++wrong <= 5) {
+          ADD_FAILURE() << "column " << column << ", row " << row << " shows \""
+                        << terminal.model().cellAt(column, row) << "\", not \"" << expected << "\"";
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "cells in the wrong place";
+  }
+
+  DescribedTerminal terminal;
+};
+
+TEST_P(TerminalWrapTest, AFullRedrawLeavesEveryCellInPlace) {
+  const ScreenImage screen = letters('A');
+  showAfresh(screen);
+  expectShown(screen);
+  showAfresh(letters('a'));  // again, as after a resize, over what is there
+  expectShown(letters('a'));
+}
+
+TEST_P(TerminalWrapTest, UpdatesLandWhereTheyBelong) {
+  ScreenImage screen = letters('A');
+  showAfresh(screen);
+  const std::vector<std::vector<CellPosition>> updates = {
+      {corner},
+      {{corner.column - 1, corner.row}, corner},
+      {{0, 0}, {40, 12}, {corner.column - 1, corner.row}},
+      {{0, corner.row}, {corner.column, corner.row - 1}, corner},
+  };
+  char mark = '0';
+  for (const std::vector<CellPosition>& update : updates) {
+    for (const CellPosition cell : update) put(screen, cell, mark++, 0x70);
+    show(screen);
+    expectShown(screen);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TerminalWrapTest, testing::ValuesIn(terminalCases),
+                         [](const testing::TestParamInfo<TerminalCase>& info) {
+                           std::string name = info.param.type;
+                           if (info.param.insertModeOnly) name += "_insert_mode";
+                           for (char& c : name) {
+                             if (c == '-') c = '_';
+                           }
+                           return name;
+                         });
+
+}  // namespace
