@@ -14,6 +14,7 @@
 #include "generator/filling.h"
 #include "generator/generate.h"
 #include "generator/generator_hooks.h"
+#include "generator/generator_state.h"
 #include "generator/placement.h"
 #include "generator/puzzle.h"
 #include "generator/reset.h"
@@ -114,7 +115,7 @@ void generationInMemory(benchmark::State& state, std::int16_t rows, std::int16_t
       benchmark::DoNotOptimize(generatePuzzle(rows, columns));
     }
   }
-  state.counters["hidden"] = PuzzleGrid.hiddenWordCount;
+  state.counters["hidden"] = generatorState.PuzzleGrid.hiddenWordCount;
 }
 
 // What a puzzle costs in the program: the driver with the word files connected, so that the used
@@ -147,20 +148,21 @@ void gridWork(benchmark::State& state, std::int16_t rows, std::int16_t columns) 
   AllocationCounter allocations(state);
   for (auto _ : state) {
     setPuzzleSize(rows, columns);
-    PuzzleGrid.rows = rows;
-    PuzzleGrid.columns = columns;
+    generatorState.PuzzleGrid.rows = rows;
+    generatorState.PuzzleGrid.columns = columns;
     checkEnoughLetters();
     chooseCandidates();
     sortCandidates();
     placeCandidates();
-    for (int j = 1; j <= candidateCount; ++j) {
-      if (!candidates[j].placed) storageState.WordList[candidates[j].wordIndex].used = false;
+    for (int j = 1; j <= generatorState.candidateCount; ++j) {
+      if (!generatorState.candidates[j].placed)
+        storageState.WordList[generatorState.candidates[j].wordIndex].used = false;
     }
-    PuzzleGrid.messageWordCount = 0;
+    generatorState.PuzzleGrid.messageWordCount = 0;
     chooseMessageWords();
     sortHiddenWords();
-    hidden += PuzzleGrid.hiddenWordCount;
-    free += PuzzleGrid.freeCellCount;
+    hidden += generatorState.PuzzleGrid.hiddenWordCount;
+    free += generatorState.PuzzleGrid.freeCellCount;
     ++runs;
   }
   state.counters["hidden"] = static_cast<double>(hidden) / static_cast<double>(runs);
@@ -178,13 +180,13 @@ void fallbackAcrossSubjects(benchmark::State& state) {
   loadWordFile(1);
   for (auto _ : state) {
     state.PauseTiming();
-    PuzzleGrid.rows = 5;
-    PuzzleGrid.columns = 6;
+    generatorState.PuzzleGrid.rows = 5;
+    generatorState.PuzzleGrid.columns = 6;
     setPuzzleSize(5, 6);
     emptyGrid();
-    for (int cell = 8; cell <= 30; ++cell) PuzzleGrid.cells[cell] = 'X';
-    PuzzleGrid.freeCellCount = 7;
-    candidateCount = 0;
+    for (int cell = 8; cell <= 30; ++cell) generatorState.PuzzleGrid.cells[cell] = 'X';
+    generatorState.PuzzleGrid.freeCellCount = 7;
+    generatorState.candidateCount = 0;
     state.ResumeTiming();
     fillFreeCells();
   }

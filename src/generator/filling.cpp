@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "generator/generator_hooks.h"
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "generator/random_draws.h"
 #include "settings/settings.h"
@@ -19,8 +20,9 @@ bool fillsWithoutGap(int free, int length) { return free - length == 0 || free -
 
 // Takes word i as the next message word; false when the table has no slot left for it.
 bool takeMessageWord(int i) {
-  if (PuzzleGrid.messageWordCount == maxMessageWords) return false;
-  PuzzleGrid.messageWords[++PuzzleGrid.messageWordCount] = storageState.WordList[i].text;
+  if (generatorState.PuzzleGrid.messageWordCount == maxMessageWords) return false;
+  generatorState.PuzzleGrid.messageWords[++generatorState.PuzzleGrid.messageWordCount] =
+      storageState.WordList[i].text;
   storageState.WordList[i].used = true;
   return true;
 }
@@ -38,8 +40,9 @@ FileOutcome saveWithWarning(std::int16_t subject) {
 // The own subject once more, with only its hidden words marked.
 FileOutcome tryOwnSubjectAfresh() {
   freeEveryWord();
-  for (int j = 1; j <= candidateCount; ++j) {
-    if (candidates[j].placed) storageState.WordList[candidates[j].wordIndex].used = true;
+  for (int j = 1; j <= generatorState.candidateCount; ++j) {
+    if (generatorState.candidates[j].placed)
+      storageState.WordList[generatorState.candidates[j].wordIndex].used = true;
   }
   const FileOutcome saved = saveWithWarning(storageState.loadedSubject);
   chooseMessageWords();
@@ -55,33 +58,34 @@ FileOutcome tryOtherSubjects() {
     subject = static_cast<std::int16_t>(subject >= storageState.subjectCount ? 1 : subject + 1);
     if (generatorHooks.loadWords(subject).fileSkipped) continue;
     chooseMessageWords();
-    if (PuzzleGrid.messageWordCount != 0) break;
+    if (generatorState.PuzzleGrid.messageWordCount != 0) break;
     freeEveryWord();
     saveWithWarning(subject);
     chooseMessageWords();
-  } while (PuzzleGrid.messageWordCount == 0 && subject != home);
-  PuzzleGrid.messageSubjectDescription =
+  } while (generatorState.PuzzleGrid.messageWordCount == 0 && subject != home);
+  generatorState.PuzzleGrid.messageSubjectDescription =
       storageState.SubjectCatalogue[storageState.loadedSubject].description;
   return generatorHooks.loadWords(home);
 }
 
 void fillWithRandomLetters() {
-  for (int cell = 1; cell <= PuzzleGrid.cellCount; ++cell) {
-    if (PuzzleGrid.cells[cell] == freeCell) {
-      PuzzleGrid.cells[cell] = static_cast<std::int16_t>('a' + drawBelow(25));
+  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
+    if (generatorState.PuzzleGrid.cells[cell] == freeCell) {
+      generatorState.PuzzleGrid.cells[cell] = static_cast<std::int16_t>('a' + drawBelow(25));
     }
   }
-  PuzzleGrid.messageSubjectDescription = " ";
+  generatorState.PuzzleGrid.messageSubjectDescription = " ";
 }
 
 void writeMessage() {
   int k = 0;
   int w = 1;
-  for (int cell = 1; cell <= PuzzleGrid.cellCount; ++cell) {
-    if (PuzzleGrid.cells[cell] != freeCell) continue;
-    while (k == 0 && PuzzleGrid.messageWords[w].empty()) ++w;  // an empty line of a word file
-    const auto& word = PuzzleGrid.messageWords[w];
-    PuzzleGrid.cells[cell] =
+  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
+    if (generatorState.PuzzleGrid.cells[cell] != freeCell) continue;
+    while (k == 0 && generatorState.PuzzleGrid.messageWords[w].empty())
+      ++w;  // an empty line of a word file
+    const auto& word = generatorState.PuzzleGrid.messageWords[w];
+    generatorState.PuzzleGrid.cells[cell] =
         static_cast<std::int16_t>(static_cast<unsigned char>(word[k]) + fillerOffset);
     if (++k >= static_cast<int>(word.size())) {
       k = 0;
@@ -93,7 +97,7 @@ void writeMessage() {
 }  // namespace
 
 void chooseMessageWords() {
-  int free = PuzzleGrid.freeCellCount;
+  int free = generatorState.PuzzleGrid.freeCellCount;
   int limit = std::min<int>(storageState.effectiveMaxWordLength, free);
   int i = drawIndex(storageState.loadedWordCount);
   int passStart = i;
@@ -112,25 +116,25 @@ void chooseMessageWords() {
       i = passStart = drawIndex(storageState.loadedWordCount);
     }
   }
-  if (free != 0) PuzzleGrid.messageWordCount = 0;
+  if (free != 0) generatorState.PuzzleGrid.messageWordCount = 0;
 }
 
 std::optional<FileOutcome> fillFreeCells() {
   std::optional<FileOutcome> last;
-  PuzzleGrid.messageWordCount = 0;
-  for (auto& slot : PuzzleGrid.messageWords) slot.clear();
-  if (PuzzleGrid.freeCellCount != 0 && settings.fillMode == 1) {
+  generatorState.PuzzleGrid.messageWordCount = 0;
+  for (auto& slot : generatorState.PuzzleGrid.messageWords) slot.clear();
+  if (generatorState.PuzzleGrid.freeCellCount != 0 && settings.fillMode == 1) {
     chooseMessageWords();
-    PuzzleGrid.messageSubjectDescription =
+    generatorState.PuzzleGrid.messageSubjectDescription =
         storageState.SubjectCatalogue[storageState.loadedSubject].description;
-    if (PuzzleGrid.messageWordCount == 0) {
+    if (generatorState.PuzzleGrid.messageWordCount == 0) {
       last = tryOwnSubjectAfresh();
-      PuzzleGrid.messageSubjectDescription =
+      generatorState.PuzzleGrid.messageSubjectDescription =
           storageState.SubjectCatalogue[storageState.loadedSubject].description;
     }
-    if (PuzzleGrid.messageWordCount == 0) last = tryOtherSubjects();
+    if (generatorState.PuzzleGrid.messageWordCount == 0) last = tryOtherSubjects();
   }
-  if (PuzzleGrid.messageWordCount == 0) {
+  if (generatorState.PuzzleGrid.messageWordCount == 0) {
     fillWithRandomLetters();
   } else {
     writeMessage();

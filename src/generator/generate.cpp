@@ -1,6 +1,7 @@
 #include "generator/generate.h"
 
 #include "generator/filling.h"
+#include "generator/generator_state.h"
 #include "generator/placement.h"
 #include "generator/puzzle.h"
 #include "settings/settings.h"
@@ -9,22 +10,22 @@
 #include "storage/word_file.h"
 
 void setPuzzleSize(std::int16_t rows, std::int16_t columns) {
-  PuzzleGrid.cellCount = static_cast<std::int16_t>(rows * columns);
-  PuzzleGrid.emptyCellTarget =
-      emptyCellTargetFor(PuzzleGrid.cellCount, settings.emptyCellPercentage);
+  generatorState.PuzzleGrid.cellCount = static_cast<std::int16_t>(rows * columns);
+  generatorState.PuzzleGrid.emptyCellTarget =
+      emptyCellTargetFor(generatorState.PuzzleGrid.cellCount, settings.emptyCellPercentage);
 }
 
 Generation generatePuzzle(std::int16_t rows, std::int16_t columns) {
   storageState.loadedWordCount =
       storageState.SubjectCatalogue[storageState.loadedSubject].wordCount;
   if (!checkEnoughLetters()) return {};
-  PuzzleGrid.rows = rows;
-  PuzzleGrid.columns = columns;
+  generatorState.PuzzleGrid.rows = rows;
+  generatorState.PuzzleGrid.columns = columns;
   chooseCandidates();
   sortCandidates();
   placeCandidates();
   FileOutcome last = releaseUnplacedWords();
-  PuzzleGrid.puzzleSubjectDescription =
+  generatorState.PuzzleGrid.puzzleSubjectDescription =
       storageState.SubjectCatalogue[storageState.loadedSubject].description;
   if (const std::optional<FileOutcome> filled = fillFreeCells()) last = *filled;
   sortHiddenWords();

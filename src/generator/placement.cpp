@@ -6,52 +6,30 @@
 #include "generator/cell_bits.h"
 #include "generator/directions.h"
 #include "generator/generator_hooks.h"
+#include "generator/generator_state.h"
+#include "generator/placement_sets.h"
 #include "generator/puzzle.h"
 #include "generator/random_draws.h"
 
 namespace {
 
-// The grid as sets of cells, kept in step with PuzzleGrid.cells: the free cells, and for every
-// character code the cells that hold it.
-CellBits freeCells;
-CellBits gridCells;
-std::array<CellBits, 256> letterCells;
-// The words that hold the grid's cells, rounded up to whole pairs: the only words of the sets
-// below and of the row starts that are ever set.
-int gridWords = 0;
-// The codes of the words tried since the grid was emptied.
-std::array<bool, 256> codeMet{};
-std::array<std::uint8_t, 256> codesMet;
-int metCount = 0;
-
-// For the codes met, the cells a letter of that code may lie on (the free cells and those that
-// hold it): made when a word needs them and the grid has changed since.
-std::array<CellBits, 256> fitCells;
-std::array<std::uint64_t, 256> fitsMadeAt{};
-std::uint64_t gridChanges = 0;  // every emptying and every word written
+PlacementSets& sets() { return generatorState.placement; }
 
 const CellBits& fitsFor(std::uint8_t code) {
-  CellBits& fits = fitCells[code];
-  if (fitsMadeAt[code] != gridChanges) {
-    unite(fits, freeCells, letterCells[code], gridWords);
-    fitsMadeAt[code] = gridChanges;
+  CellBits& fits = sets().fitCells[code];
+  if (sets().fitsMadeAt[code] != sets().gridChanges) {
+    unite(fits, sets().freeCells, sets().letterCells[code], sets().gridWords);
+    sets().fitsMadeAt[code] = sets().gridChanges;
   }
   return fits;
 }
 
 // A code's sets are empty until a word with it is tried.
 void meet(std::uint8_t code) {
-  if (codeMet[code]) return;
-  codeMet[code] = true;
-  codesMet[static_cast<std::size_t>(metCount++)] = code;
+  if (sets().codeMet[code]) return;
+  sets().codeMet[code] = true;
+  sets().codesMet[static_cast<std::size_t>(sets().metCount++)] = code;
 }
-
-// For each word length, the cells from which a word stays inside its row going right or left.
-struct RowStarts {
-  std::array<CellBits, 20> sets;
-  std::array<bool, 20> ready{};
-};
-RowStarts rightwardStarts, leftwardStarts;
 
 // One word being placed: its letters as cell values and where its scan began.
 struct WordScan {
@@ -100,15 +78,16 @@ int nextAllowedDirection(int direction, DirectionSet allowed) {
 }
 
 const CellBits& rowStarts(int length, int drift) {
-  if (drift == 0) return gridCells;
-  RowStarts& starts = drift > 0 ? rightwardStarts : leftwardStarts;
+  if (drift == 0) return sets().gridCells;
+  RowStarts& starts = drift > 0 ? sets().rightwardStarts : sets().leftwardStarts;
   CellBits& set = starts.sets[length];
   if (!starts.ready[length]) {
-    set.clearWords(gridWords);
-    const int columns = PuzzleGrid.columns;
+    set.clearWords(sets().gridWords);
+    const int columns = generatorState.PuzzleGrid.columns;
     const int firstColumn = drift > 0 ? 1 : length;
     const int lastColumn = drift > 0 ? columns - length + 1 : columns;
-    for (int rowStart = 0; rowStart < PuzzleGrid.cellCount && firstColumn <= lastColumn;
+    for (int rowStart = 0;
+         rowStart < generatorState.PuzzleGrid.cellCount && firstColumn <= lastColumn;
          rowStart += columns) {
       set.add(rowStart + firstColumn, rowStart + lastColumn);
     }
@@ -120,7 +99,7 @@ const CellBits& rowStarts(int length, int drift) {
 // Whether the letters agree with their cells: each cell free or holding that letter.
 bool lettersAgree(const WordScan& word, int cell, int step) {
   for (int k = 0; k < word.length; ++k) {
-    const std::int16_t value = PuzzleGrid.cells[cell + k * step];
+    const std::int16_t value = generatorState.PuzzleGrid.cells[cell + k * step];
     if (value != freeCell && value != word.letters[k]) return false;
   }
   return true;
@@ -128,7 +107,7 @@ bool lettersAgree(const WordScan& word, int cell, int step) {
 
 bool lastLetterInGrid(const WordScan& word, int cell, int step) {
   const int last = cell + (word.length - 1) * step;
-  return last >= 1 && last <= PuzzleGrid.cellCount;
+  return last >= 1 && last <= generatorState.PuzzleGrid.cellCount;
 }
 
 // Whether the word fits with its first letter on `cell`, whatever that cell holds.
@@ -136,8 +115,11 @@ bool fitsAt(const WordScan& word, int cell, int direction, int step) {
   if (!lastLetterInGrid(word, cell, step)) return false;
   // Only the edge the word runs towards limits it (an empty word ends one column back).
   const int drift = columnDrift(direction);
-  const int lastColumn = (cell - 1) % PuzzleGrid.columns + 1 + drift * (word.length - 1);
-  if ((drift > 0 && lastColumn > PuzzleGrid.columns) || (drift < 0 && lastColumn < 1)) return false;
+  const int lastColumn =
+      (cell - 1) % generatorState.PuzzleGrid.columns + 1 + drift * (word.length - 1);
+  if ((drift > 0 && lastColumn > generatorState.PuzzleGrid.columns) ||
+      (drift < 0 && lastColumn < 1))
+    return false;
   return lettersAgree(word, cell, step);
 }
 
@@ -148,8 +130,8 @@ struct StartRange {
 
 StartRange startRange(const WordScan& word, int step) {
   const int reach = (word.length - 1) * step;
-  return {std::max(1, 1 - reach),
-          std::min<int>(PuzzleGrid.cellCount, PuzzleGrid.cellCount - reach)};
+  return {std::max(1, 1 - reach), std::min<int>(generatorState.PuzzleGrid.cellCount,
+                                                generatorState.PuzzleGrid.cellCount - reach)};
 }
 
 // Sets `starts` to the free cells of `range` (and a few around it) from which the word stays in
@@ -161,8 +143,8 @@ bool findFreeStarts(const WordScan& word, int direction, int step, StartRange ra
   std::uint64_t* set = starts.from(0);
   const int first = range.lowest / 64, last = range.highest / 64;
   if (word.length <= 1) {
-    const ShiftedCells anywhere(gridCells, 0);
-    return startWhereBothHold(set, first, last, freeCells, inRow, anywhere, anywhere);
+    const ShiftedCells anywhere(sets().gridCells, 0);
+    return startWhereBothHold(set, first, last, sets().freeCells, inRow, anywhere, anywhere);
   }
   // Letter k, down to letter 1 again, which changes nothing.
   const auto letter = [&](int k) {
@@ -170,7 +152,7 @@ bool findFreeStarts(const WordScan& word, int direction, int step, StartRange ra
     return ShiftedCells(fitsFor(static_cast<std::uint8_t>(word.letters[k])), k * step);
   };
   const int lastLetter = word.length - 1;
-  if (!startWhereBothHold(set, first, last, freeCells, inRow, letter(lastLetter),
+  if (!startWhereBothHold(set, first, last, sets().freeCells, inRow, letter(lastLetter),
                           letter(lastLetter - 1)))
     return false;
   for (int k = lastLetter - 2; k >= 1; k -= 2) {
@@ -185,7 +167,7 @@ int scanDirection(const WordScan& word, int direction, bool firstDirection) {
   const int step = directionStep(direction);
   if (!firstDirection && fitsAt(word, word.startCell, direction, step)) return word.startCell;
   const StartRange range = startRange(word, step);
-  static CellBits starts;
+  CellBits& starts = sets().scanStarts;
   if (range.lowest > range.highest || !findFreeStarts(word, direction, step, range, starts))
     return 0;
   if (const int cell =
@@ -197,16 +179,17 @@ int scanDirection(const WordScan& word, int direction, bool firstDirection) {
 void writeWord(std::string_view text, const WordScan& word, int cell, int step) {
   for (int k = 0; k < word.length; ++k) {
     const int index = cell + k * step;
-    if (PuzzleGrid.cells[index] == freeCell) {
-      --PuzzleGrid.freeCellCount;
-      freeCells.remove(index);
+    if (generatorState.PuzzleGrid.cells[index] == freeCell) {
+      --generatorState.PuzzleGrid.freeCellCount;
+      sets().freeCells.remove(index);
       const auto code = static_cast<std::size_t>(word.letters[k]);
-      letterCells[code].add(index);
+      sets().letterCells[code].add(index);
     }
-    PuzzleGrid.cells[index] = word.letters[k];
+    generatorState.PuzzleGrid.cells[index] = word.letters[k];
   }
-  ++gridChanges;
-  HiddenWord& slot = PuzzleGrid.hiddenWords[++PuzzleGrid.hiddenWordCount];
+  ++sets().gridChanges;
+  HiddenWord& slot =
+      generatorState.PuzzleGrid.hiddenWords[++generatorState.PuzzleGrid.hiddenWordCount];
   slot.text = text;
   slot.firstCell = static_cast<std::int16_t>(cell);
   slot.lastCell = static_cast<std::int16_t>(cell + (word.length - 1) * step);
@@ -215,36 +198,37 @@ void writeWord(std::string_view text, const WordScan& word, int cell, int step) 
 
 }  // namespace
 
-int directionStep(int direction) { return cellStep(direction, PuzzleGrid.columns); }
+int directionStep(int direction) { return cellStep(direction, generatorState.PuzzleGrid.columns); }
 
 void emptyGrid() {
-  for (HiddenWord& slot : PuzzleGrid.hiddenWords) slot = HiddenWord{};
-  PuzzleGrid.hiddenWordCount = 0;
-  PuzzleGrid.freeCellCount = PuzzleGrid.cellCount;
-  for (int cell = 1; cell <= PuzzleGrid.cellCount; ++cell) PuzzleGrid.cells[cell] = freeCell;
-  gridCells.clear();
-  gridCells.add(1, PuzzleGrid.cellCount);
-  freeCells = gridCells;
-  for (int c = 0; c < metCount; ++c) {
-    const std::uint8_t code = codesMet[static_cast<std::size_t>(c)];
-    letterCells[code].clearWords(gridWords);
-    fitCells[code].clearWords(gridWords);
-    codeMet[code] = false;
+  for (HiddenWord& slot : generatorState.PuzzleGrid.hiddenWords) slot = HiddenWord{};
+  generatorState.PuzzleGrid.hiddenWordCount = 0;
+  generatorState.PuzzleGrid.freeCellCount = generatorState.PuzzleGrid.cellCount;
+  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell)
+    generatorState.PuzzleGrid.cells[cell] = freeCell;
+  sets().gridCells.clear();
+  sets().gridCells.add(1, generatorState.PuzzleGrid.cellCount);
+  sets().freeCells = sets().gridCells;
+  for (int c = 0; c < sets().metCount; ++c) {
+    const std::uint8_t code = sets().codesMet[static_cast<std::size_t>(c)];
+    sets().letterCells[code].clearWords(sets().gridWords);
+    sets().fitCells[code].clearWords(sets().gridWords);
+    sets().codeMet[code] = false;
   }
-  metCount = 0;
-  gridWords = PuzzleGrid.cellCount / 64 / 2 * 2 + 2;
-  ++gridChanges;
-  rightwardStarts.ready.fill(false);
-  leftwardStarts.ready.fill(false);
+  sets().metCount = 0;
+  sets().gridWords = generatorState.PuzzleGrid.cellCount / 64 / 2 * 2 + 2;
+  ++sets().gridChanges;
+  sets().rightwardStarts.ready.fill(false);
+  sets().leftwardStarts.ready.fill(false);
 }
 
 void placeCandidates() {
   emptyGrid();
   generatorHooks.showPlacedWords(0);
-  for (int j = 1; j <= candidateCount; ++j) {
-    if (!placeWord(candidates[j].text)) continue;
-    candidates[j].placed = true;
-    generatorHooks.showPlacedWords(PuzzleGrid.hiddenWordCount);
+  for (int j = 1; j <= generatorState.candidateCount; ++j) {
+    if (!placeWord(generatorState.candidates[j].text)) continue;
+    generatorState.candidates[j].placed = true;
+    generatorHooks.showPlacedWords(generatorState.PuzzleGrid.hiddenWordCount);
   }
 }
 
@@ -256,8 +240,8 @@ bool placeWord(std::string_view text) {
     word.letters[k] = code;
     meet(code);
   }
-  word.startCell = drawIndex(PuzzleGrid.cellCount);
-  const DirectionSet allowed = PuzzleGrid.rules.directions;
+  word.startCell = drawIndex(generatorState.PuzzleGrid.cellCount);
+  const DirectionSet allowed = generatorState.PuzzleGrid.rules.directions;
   const int startDirection = drawStartDirection(allowed);
   int direction = startDirection;
   do {

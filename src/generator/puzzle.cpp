@@ -1,15 +1,16 @@
 #include "generator/puzzle.h"
 
 #include "generator/generator_hooks.h"
+#include "generator/generator_state.h"
 #include "generator/random_draws.h"
 #include "generator/slot_sort.h"
 #include "storage/disk_error.h"
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
 
-PuzzleRecord PuzzleGrid;
-std::array<CandidateWord, maxWordCount + 1> candidates;
-std::int16_t candidateCount = 0;
+int cellIndex(int column, int row) {
+  return (row - 1) * generatorState.PuzzleGrid.columns + column;
+}
 
 namespace {
 
@@ -25,7 +26,8 @@ int nextWordIndex(int i) { return i >= storageState.loadedWordCount ? 1 : i + 1;
 }  // namespace
 
 bool lettersSuffice(int letters) {
-  return 10 * (letters + PuzzleGrid.emptyCellTarget) >= 19 * PuzzleGrid.cellCount;
+  return 10 * (letters + generatorState.PuzzleGrid.emptyCellTarget) >=
+         19 * generatorState.PuzzleGrid.cellCount;
 }
 
 bool checkEnoughLetters() {
@@ -44,14 +46,15 @@ bool checkEnoughLetters() {
 }
 
 void chooseCandidates() {
-  candidateCount = 0;
+  generatorState.candidateCount = 0;
   int chosen = 0;
   int i = drawIndex(storageState.loadedWordCount);
   while (!lettersSuffice(chosen)) {
     WordEntry& entry = storageState.WordList[i];
     if (!entry.used && eligible(entry)) {
-      ++candidateCount;
-      candidates[candidateCount] = {entry.text, false, static_cast<std::int16_t>(i)};
+      ++generatorState.candidateCount;
+      generatorState.candidates[generatorState.candidateCount] = {entry.text, false,
+                                                                  static_cast<std::int16_t>(i)};
       entry.used = true;
       chosen += lengthOf(entry);
       i = drawIndex(storageState.loadedWordCount);
@@ -67,15 +70,17 @@ void sortCandidates() {
     const std::uint64_t firstSeven = leadingCharacters(candidate.text.view()) >> 8;
     return (255 - candidate.text.size()) << 56 | (~firstSeven & 0x00FF'FFFF'FFFF'FFFF);
   };
-  sortSlots(candidates, candidateCount, key, [](const CandidateWord& a, const CandidateWord& b) {
-    if (a.text.size() != b.text.size()) return b.text.size() <=> a.text.size();
-    return b.text <=> a.text;
-  });
+  sortSlots(generatorState.candidates, generatorState.candidateCount, key,
+            [](const CandidateWord& a, const CandidateWord& b) {
+              if (a.text.size() != b.text.size()) return b.text.size() <=> a.text.size();
+              return b.text <=> a.text;
+            });
 }
 
 FileOutcome releaseUnplacedWords() {
-  for (int j = 1; j <= candidateCount; ++j) {
-    if (!candidates[j].placed) storageState.WordList[candidates[j].wordIndex].used = false;
+  for (int j = 1; j <= generatorState.candidateCount; ++j) {
+    if (!generatorState.candidates[j].placed)
+      storageState.WordList[generatorState.candidates[j].wordIndex].used = false;
   }
   const FileOutcome saved = generatorHooks.saveWords(storageState.loadedSubject);
   // The puzzle's words would come round again: say so, and tell the caller.
@@ -85,7 +90,7 @@ FileOutcome releaseUnplacedWords() {
 
 void sortHiddenWords() {
   sortSlots(
-      PuzzleGrid.hiddenWords, PuzzleGrid.hiddenWordCount,
+      generatorState.PuzzleGrid.hiddenWords, generatorState.PuzzleGrid.hiddenWordCount,
       [](const HiddenWord& word) { return leadingCharacters(word.text.view()); },
       [](const HiddenWord& a, const HiddenWord& b) { return a.text <=> b.text; });
 }

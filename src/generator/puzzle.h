@@ -52,12 +52,11 @@ struct PuzzleRecord {
   std::int16_t messageWordCount = 0;
   FixedString<30> puzzleSubjectDescription;
   // " " when the remaining letters are random.
-  FixedString<30> messageSubjectDescription;
+  FixedString<30> messageSubjectDescription = " ";
 };
-extern PuzzleRecord PuzzleGrid;
 
 // The index of column x, row y of the grid.
-inline int cellIndex(int column, int row) { return (row - 1) * PuzzleGrid.columns + column; }
+int cellIndex(int column, int row);
 // The letter a cell value shows: filler letters and marks are brought back to upper case.
 inline char shownLetter(std::int16_t value) {
   while (value > 90) value -= 32;
@@ -70,8 +69,6 @@ struct CandidateWord {
   bool placed = false;         // hidden by placement
   std::int16_t wordIndex = 0;  // its slot in WordList
 };
-extern std::array<CandidateWord, maxWordCount + 1> candidates;  // slots 1 to candidateCount
-extern std::int16_t candidateCount;
 
 // Whether `letters` of candidate words are enough for the grid: 1.9 letters a cell, less the
 // empty-cell target.

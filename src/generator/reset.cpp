@@ -1,12 +1,9 @@
 #include "generator/reset.h"
 
-#include "generator/puzzle.h"
+#include "generator/generator_state.h"
 #include "generator/random_draws.h"
 
 void resetGeneratorState() {
-  PuzzleGrid = PuzzleRecord{};
-  PuzzleGrid.messageSubjectDescription = " ";
-  candidates = {};
-  candidateCount = 0;
+  generatorState = GeneratorState{};
   drawSource = platform::randomBelow;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The generator as at start-up: an empty puzzle, no candidates, and the random generator as the
-// source of its draws. Its hooks stay as connected.
+// The generator as at start-up: a fresh generator state, and the random generator as the source
+// of its draws. Its other hooks stay as connected.
 
 void resetGeneratorState();

@@ -1,6 +1,7 @@
 #pragma once
-// A stable sort of the slots 1 to count of a fixed table that allocates nothing: the slot numbers
-// are sorted with the original position as the last key, then the records are moved once.
+// A stable sort of the slots 1 to count of a fixed table that allocates nothing on the heap: the
+// slot numbers are sorted with the original position as the last key, then the records are moved
+// once.
 
 #include <algorithm>
 #include <array>
@@ -22,9 +23,9 @@ inline std::uint64_t leadingCharacters(std::string_view text) {
 // zero, positive or an ordering) where they are equal.
 template <typename Record, std::size_t Size, typename Key, typename Order>
 void sortSlots(std::array<Record, Size>& table, int count, Key key, Order order) {
-  static std::array<std::int16_t, Size> slots;
-  static std::array<std::uint64_t, Size> keys;
-  static std::array<Record, Size> sorted;
+  std::array<std::int16_t, Size> slots;
+  std::array<std::uint64_t, Size> keys;
+  std::array<Record, Size> sorted;
   for (int slot = 1; slot <= count; ++slot) {
     slots[slot] = static_cast<std::int16_t>(slot);
     keys[slot] = key(table[slot]);

@@ -4,6 +4,7 @@
 #include "play/find_words.h"
 
 #include "generator/directions.h"
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "platform/screen/text_screen.h"
 #include "screen/frame.h"
@@ -15,11 +16,12 @@ ScreenGame screenGame;
 
 namespace {
 
-int columnOf(int index) { return (index - 1) % PuzzleGrid.columns + 1; }
-int rowOf(int index) { return (index - 1) / PuzzleGrid.columns + 1; }
+int columnOf(int index) { return (index - 1) % generatorState.PuzzleGrid.columns + 1; }
+int rowOf(int index) { return (index - 1) / generatorState.PuzzleGrid.columns + 1; }
 
 void addToCell(int index, int amount) {
-  PuzzleGrid.cells[index] = static_cast<std::int16_t>(PuzzleGrid.cells[index] + amount);
+  generatorState.PuzzleGrid.cells[index] =
+      static_cast<std::int16_t>(generatorState.PuzzleGrid.cells[index] + amount);
   drawCell(columnOf(index), rowOf(index));
 }
 
@@ -31,8 +33,9 @@ std::int16_t heldInside(int value, int limit) {
 }
 
 void moveCursor(int towards) {
-  screenGame.x = heldInside(screenGame.x + gridSteps[towards].columns, PuzzleGrid.columns);
-  screenGame.y = heldInside(screenGame.y + gridSteps[towards].rows, PuzzleGrid.rows);
+  screenGame.x =
+      heldInside(screenGame.x + gridSteps[towards].columns, generatorState.PuzzleGrid.columns);
+  screenGame.y = heldInside(screenGame.y + gridSteps[towards].rows, generatorState.PuzzleGrid.rows);
 }
 
 void jumpTo(int x, int y) {
@@ -43,15 +46,15 @@ void jumpTo(int x, int y) {
 // Colours the letters of every unfound word running from startCell to endCell; true when one did.
 bool colourMatchingWords() {
   bool matched = false;
-  for (int slot = 1; slot <= PuzzleGrid.hiddenWordCount; ++slot) {
-    HiddenWord& word = PuzzleGrid.hiddenWords[slot];
+  for (int slot = 1; slot <= generatorState.PuzzleGrid.hiddenWordCount; ++slot) {
+    HiddenWord& word = generatorState.PuzzleGrid.hiddenWords[slot];
     if (word.step == 0 || word.firstCell != screenGame.startCell ||
         word.lastCell != screenGame.endCell)
       continue;
     int index = word.firstCell;
     for (std::size_t letter = 0; letter < word.text.size(); ++letter, index += word.step) {
       // Letters already found through a crossing word keep their value.
-      if (PuzzleGrid.cells[index] < 91) addToCell(index, foundMark);
+      if (generatorState.PuzzleGrid.cells[index] < 91) addToCell(index, foundMark);
     }
     --screenGame.wordsLeft;
     word.step = 0;
@@ -67,8 +70,8 @@ bool markCell(int px, int py) {
   ++screenGame.stage;
   if (screenGame.stage == 1) {
     screenGame.startCell = static_cast<std::int16_t>(cellIndex(px, py));
-    PuzzleGrid.cells[screenGame.startCell] =
-        static_cast<std::int16_t>(PuzzleGrid.cells[screenGame.startCell] + cursorMark);
+    generatorState.PuzzleGrid.cells[screenGame.startCell] = static_cast<std::int16_t>(
+        generatorState.PuzzleGrid.cells[screenGame.startCell] + cursorMark);
     return false;
   }
   addToCell(screenGame.startCell, -cursorMark);
@@ -116,16 +119,16 @@ bool actOnKey(unsigned char code, int px, int py) {
       moveCursor(direction::downRight);
       break;
     case key::ctrlEnd:
-      jumpTo(1, PuzzleGrid.rows);
+      jumpTo(1, generatorState.PuzzleGrid.rows);
       break;
     case key::ctrlPageDown:
-      jumpTo(PuzzleGrid.columns, PuzzleGrid.rows);
+      jumpTo(generatorState.PuzzleGrid.columns, generatorState.PuzzleGrid.rows);
       break;
     case key::ctrlHome:
       jumpTo(1, 1);
       break;
     case static_cast<unsigned char>(key::ctrlPageUp):
-      jumpTo(PuzzleGrid.columns, 1);
+      jumpTo(generatorState.PuzzleGrid.columns, 1);
       break;
     default:
       beep(settings.beepOn);
@@ -147,12 +150,12 @@ void playOneKey() {
 void showSolution() {
   // A start mark left by a stop must not hide or colour its letter in the solution.
   if (screenGame.stage == 1) {
-    PuzzleGrid.cells[screenGame.startCell] =
-        static_cast<std::int16_t>(PuzzleGrid.cells[screenGame.startCell] - cursorMark);
+    generatorState.PuzzleGrid.cells[screenGame.startCell] = static_cast<std::int16_t>(
+        generatorState.PuzzleGrid.cells[screenGame.startCell] - cursorMark);
   }
-  const bool showMessage = PuzzleGrid.messageWordCount != 0;
-  for (int index = 1; index <= PuzzleGrid.cellCount; ++index) {
-    std::int16_t& cell = PuzzleGrid.cells[index];
+  const bool showMessage = generatorState.PuzzleGrid.messageWordCount != 0;
+  for (int index = 1; index <= generatorState.PuzzleGrid.cellCount; ++index) {
+    std::int16_t& cell = generatorState.PuzzleGrid.cells[index];
     const bool filler = cell >= 97 && cell <= 122;
     if (showMessage) {
       cell = filler ? static_cast<std::int16_t>(cell + cursorMark) : std::int16_t{32};
@@ -173,7 +176,7 @@ void waitForKeyPress() {
 
 void findWords() {
   screenGame = ScreenGame{};
-  screenGame.wordsLeft = PuzzleGrid.hiddenWordCount;
+  screenGame.wordsLeft = generatorState.PuzzleGrid.hiddenWordCount;
   do {
     playOneKey();
   } while (screenGame.wordsLeft > 0);

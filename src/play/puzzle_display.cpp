@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "platform/screen/text_screen.h"
 #include "play/find_words.h"
@@ -51,20 +52,23 @@ GridBox gridBoxFor(int rows, int columns, int screenWidth) {
 }
 
 std::string puzzleTitle() {
-  return rightAligned(PuzzleGrid.hiddenWordCount, 3) + " WORDS HIDDEN IN MAZELOGRAF NUMBER " +
-         std::to_string(storageState.screenPuzzleNumber);
+  return rightAligned(generatorState.PuzzleGrid.hiddenWordCount, 3) +
+         " WORDS HIDDEN IN MAZELOGRAF NUMBER " + std::to_string(storageState.screenPuzzleNumber);
 }
 
 std::string puzzleFooter() {
-  if (PuzzleGrid.messageWordCount == 0) return "The remaining letters are at random.";
-  return "The remaining letters form " + rightAligned(PuzzleGrid.messageWordCount, 2) + " " +
-         std::string(PuzzleGrid.messageSubjectDescription.view());
+  if (generatorState.PuzzleGrid.messageWordCount == 0)
+    return "The remaining letters are at random.";
+  return "The remaining letters form " +
+         rightAligned(generatorState.PuzzleGrid.messageWordCount, 2) + " " +
+         std::string(generatorState.PuzzleGrid.messageSubjectDescription.view());
 }
 
 void showPuzzle() {
   openWindow(
       {1, 1, settings.screenWidth, platform::screenRowCount, 2, puzzleTitle(), puzzleFooter()});
-  const GridBox box = gridBoxFor(PuzzleGrid.rows, PuzzleGrid.columns, settings.screenWidth);
+  const GridBox box = gridBoxFor(generatorState.PuzzleGrid.rows, generatorState.PuzzleGrid.columns,
+                                 settings.screenWidth);
   openWindow({box.left, box.top, box.right, box.bottom, 1, " ", " "});
   platform::setRegion(box.left + 1, box.top + 1, box.right - 1, box.bottom - 1);
   drawAllCells();
@@ -72,7 +76,7 @@ void showPuzzle() {
 
 void drawCell(int x, int y) {
   platform::gotoXY(2 * x + 1, y);
-  const std::int16_t value = PuzzleGrid.cells[cellIndex(x, y)];
+  const std::int16_t value = generatorState.PuzzleGrid.cells[cellIndex(x, y)];
   if (isMarkedHiddenBlank(value)) {
     useColours(cellColours(value - hiddenBlank + 'A'));
     platform::writeChar(' ');
@@ -83,7 +87,7 @@ void drawCell(int x, int y) {
 }
 
 void drawAllCells() {
-  for (int y = 1; y <= PuzzleGrid.rows; ++y) {
-    for (int x = 1; x <= PuzzleGrid.columns; ++x) drawCell(x, y);
+  for (int y = 1; y <= generatorState.PuzzleGrid.rows; ++y) {
+    for (int x = 1; x <= generatorState.PuzzleGrid.columns; ++x) drawCell(x, y);
   }
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "platform/screen/text_screen.h"
 #include "play/find_words.h"
@@ -34,8 +35,8 @@ void writeListLine(const ListView& view, int listLine, int textRow) {
     const int slot = view.layout.listRows * c + listLine;
     std::string text;
     bool found = false;
-    if (slot <= PuzzleGrid.hiddenWordCount) {
-      const HiddenWord& word = PuzzleGrid.hiddenWords[slot];
+    if (slot <= generatorState.PuzzleGrid.hiddenWordCount) {
+      const HiddenWord& word = generatorState.PuzzleGrid.hiddenWords[slot];
       text = word.text.view();
       found = word.step == 0 && !word.text.empty();
     }
@@ -100,8 +101,8 @@ WordListLayout wordListLayoutFor(int maxWordLength, int hiddenWordCount, int scr
 void showWordList() {
   useColours(settings.textColours);
   ListView view;
-  view.layout = wordListLayoutFor(storageState.effectiveMaxWordLength, PuzzleGrid.hiddenWordCount,
-                                  settings.screenWidth);
+  view.layout = wordListLayoutFor(storageState.effectiveMaxWordLength,
+                                  generatorState.PuzzleGrid.hiddenWordCount, settings.screenWidth);
   openListWindow(view);
   view.lastShown = std::min(view.layout.listRows, view.visible);
   for (int line = 1; line <= view.lastShown; ++line) writeListLine(view, line, line);

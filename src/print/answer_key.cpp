@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "print/grid_lines.h"
 #include "print/page_layout.h"
@@ -23,17 +24,18 @@ constexpr double nestedRadiusShare = 0.68;
 constexpr int deepestNesting = 2;
 
 PrintedSheet keySheet(const std::string& puzzleNumberText, ShownCells shown, bool framed) {
-  const int columns = PuzzleGrid.columns;
+  const int columns = generatorState.PuzzleGrid.columns;
   PrintedSheet sheet = {
       "", framed ? centredLine("MAZELOGRAF nr " + puzzleNumberText + ": answer key") : "", ""};
   sheet.push_back(framed ? gridTopEdge(columns) : "");
-  for (int r = 1; r <= PuzzleGrid.rows; ++r) sheet.push_back(gridRow(r, columns, shown, framed));
+  for (int r = 1; r <= generatorState.PuzzleGrid.rows; ++r)
+    sheet.push_back(gridRow(r, columns, shown, framed));
   sheet.push_back(framed ? gridBottomEdge(columns) : "");
   return sheet;
 }
 
 AnswerKey::Mark markOf(const HiddenWord& word) {
-  const int columns = PuzzleGrid.columns;
+  const int columns = generatorState.PuzzleGrid.columns;
   const auto line = [&](int cell) { return firstGridLine + (cell - 1) / columns; };
   const auto character = [&](int cell) {
     return gridCharacterOf((cell - 1) % columns + 1, columns);
@@ -117,8 +119,8 @@ AnswerKey composeAnswerKey(const std::string& puzzleNumberText) {
   AnswerKey key;
   key.hiddenLetters = keySheet(puzzleNumberText, ShownCells::hiddenWords, true);
   key.fillerLetters = keySheet(puzzleNumberText, ShownCells::filler, false);
-  for (int i = 1; i <= PuzzleGrid.hiddenWordCount; ++i)
-    key.marks.push_back(markOf(PuzzleGrid.hiddenWords[i]));
+  for (int i = 1; i <= generatorState.PuzzleGrid.hiddenWordCount; ++i)
+    key.marks.push_back(markOf(generatorState.PuzzleGrid.hiddenWords[i]));
   nestMarks(key.marks);
   return key;
 }

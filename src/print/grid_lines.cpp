@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "settings/settings.h"
 
@@ -45,7 +46,7 @@ std::string gridRow(int row, int columns, ShownCells shown, bool framed) {
   std::string line(static_cast<std::size_t>(gridMargin(columns)), ' ');
   line += vertical + " ";
   for (int c = 1; c <= columns; ++c) {
-    const std::int16_t value = PuzzleGrid.cells[(row - 1) * columns + c];
+    const std::int16_t value = generatorState.PuzzleGrid.cells[(row - 1) * columns + c];
     line += shows(shown, value) ? shownLetter(value) : ' ';
     line += ' ';
   }

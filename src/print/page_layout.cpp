@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "platform/printout/printer.h"
 #include "print/answer_key.h"
@@ -14,7 +15,6 @@
 #include "storage/word_file.h"
 
 Printout printout;
-std::string printerFailure;
 
 namespace {
 
@@ -59,13 +59,13 @@ void startPrintout() {
 }
 
 std::string headingText() {
-  std::string text = rightAligned(PuzzleGrid.hiddenWordCount, 3) + "   ";
-  for (char c : PuzzleGrid.puzzleSubjectDescription) {
+  std::string text = rightAligned(generatorState.PuzzleGrid.hiddenWordCount, 3) + "   ";
+  for (char c : generatorState.PuzzleGrid.puzzleSubjectDescription) {
     text += c;
     text += ' ';
   }
-  if (PuzzleGrid.messageWordCount != 0)
-    text += "  + " + rightAligned(PuzzleGrid.messageWordCount, 3);
+  if (generatorState.PuzzleGrid.messageWordCount != 0)
+    text += "  + " + rightAligned(generatorState.PuzzleGrid.messageWordCount, 3);
   return text;
 }
 
@@ -95,14 +95,15 @@ void printWordList() {
   const int width = storageState.effectiveMaxWordLength + 1;
   const int wordColumns =
       std::max(1, settings.paperWidth / (storageState.effectiveMaxWordLength + 2));
-  const int hidden = PuzzleGrid.hiddenWordCount;
+  const int hidden = generatorState.PuzzleGrid.hiddenWordCount;
   const int listRows = hidden / wordColumns + (hidden % wordColumns != 0 ? 1 : 0);
   const int margin = (settings.paperWidth - width * wordColumns) / 2 + 2;
   for (int j = 1; j <= listRows; ++j) {
     sendBlanks(margin);
     for (int m = 0; m < wordColumns; ++m) {
       const int index = listRows * m + j;
-      std::string cell = index <= hidden ? PuzzleGrid.hiddenWords[index].text.str() : std::string();
+      std::string cell =
+          index <= hidden ? generatorState.PuzzleGrid.hiddenWords[index].text.str() : std::string();
       cell.resize(static_cast<std::size_t>(width), ' ');
       send(cell);
     }
@@ -112,18 +113,19 @@ void printWordList() {
 }
 
 std::string messageSentence() {
-  const int count = PuzzleGrid.messageWordCount;
+  const int count = generatorState.PuzzleGrid.messageWordCount;
   std::string sentence = std::to_string(count);
-  if (PuzzleGrid.messageSubjectDescription == PuzzleGrid.puzzleSubjectDescription)
+  if (generatorState.PuzzleGrid.messageSubjectDescription ==
+      generatorState.PuzzleGrid.puzzleSubjectDescription)
     sentence += " other";
   sentence += " word";
   if (count > 1) sentence += "s";
-  return sentence + " from the subject " + PuzzleGrid.messageSubjectDescription;
+  return sentence + " from the subject " + generatorState.PuzzleGrid.messageSubjectDescription;
 }
 
 void printRemainingLetters() {
   sendLine();
-  if (PuzzleGrid.messageWordCount == 0) {
+  if (generatorState.PuzzleGrid.messageWordCount == 0) {
     printCentred("The remaining letters are at random.");
     sendLine();
     countLines(3);
@@ -138,7 +140,7 @@ void printRemainingLetters() {
 
 // Sent whole: on the current sheet when it fits there, otherwise on a new one.
 void printSolution() {
-  const int count = PuzzleGrid.messageWordCount;
+  const int count = generatorState.PuzzleGrid.messageWordCount;
   if (printout.linesOnPage + 6 + count > settings.paperLength)
     countLines(static_cast<std::int16_t>(count + 7));
   sendDashLine();
@@ -147,7 +149,7 @@ void printSolution() {
   sendLine();
   printCentred("The solution of MAZELOGRAF nr " + printout.puzzleNumberText + " is: ");
   sendLine();
-  for (int i = 1; i <= count; ++i) printCentred(PuzzleGrid.messageWords[i]);
+  for (int i = 1; i <= count; ++i) printCentred(generatorState.PuzzleGrid.messageWords[i]);
 }
 
 }  // namespace
@@ -206,11 +208,12 @@ void composePrintout(std::int16_t rows, std::int16_t columns) {
   countLines(2);
   printWordList();
   printRemainingLetters();
-  if (PuzzleGrid.messageWordCount != 0) printSolution();
+  if (generatorState.PuzzleGrid.messageWordCount != 0) printSolution();
 }
 
-bool printPuzzle(std::int16_t rows, std::int16_t columns) {
+PrintDelivery printPuzzle(std::int16_t rows, std::int16_t columns) {
   composePrintout(rows, columns);
-  printerFailure.clear();
-  return platform::installedPrinter().print(composedJob(), printerFailure);
+  PrintDelivery delivery;
+  delivery.delivered = platform::installedPrinter().print(composedJob(), delivery.printerFailure);
+  return delivery;
 }

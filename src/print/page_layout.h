@@ -21,15 +21,18 @@ struct Printout {
 };
 extern Printout printout;
 
-// Why the last printout could not be delivered (empty after one that was).
-extern std::string printerFailure;
-
 // Composes the printout of the puzzle in the grid (rows x columns) with the printer puzzle
 // number, for composedJob.
 void composePrintout(std::int16_t rows, std::int16_t columns);
+// What sending a printout gives back: whether the printer took it, and if not, why.
+struct PrintDelivery {
+  bool delivered = false;
+  std::string printerFailure;
+};
+
 // Composes the printout of the puzzle in the grid (rows x columns) with the printer puzzle
-// number and sends it to the printer. False when the printer could not take it.
-bool printPuzzle(std::int16_t rows, std::int16_t columns);
+// number and sends it to the printer.
+PrintDelivery printPuzzle(std::int16_t rows, std::int16_t columns);
 
 // The printout last composed as a job for the printer: its text, its pages and its answer key.
 platform::PrintJob composedJob();

@@ -1,6 +1,7 @@
 #include "print/printer_puzzle.h"
 
 #include <string>
+#include <utility>
 
 #include "generator/generate.h"
 #include "platform/keys/console.h"
@@ -30,22 +31,25 @@ void showPrintingNotice() {
 
 }  // namespace
 
-PrinterPuzzleResult makePrinterPuzzle(Delivery delivery) {
+PrinterPuzzle makePrinterPuzzle(Delivery delivery) {
   const Generation generation = generatePuzzle(settings.printerRows, settings.printerColumns);
-  if (generation.fileSkipped) return PrinterPuzzleResult::discarded;
-  if (!generation.made) return PrinterPuzzleResult::tooFewLetters;
+  if (generation.fileSkipped) return {PrinterPuzzleResult::discarded, {}};
+  if (!generation.made) return {PrinterPuzzleResult::tooFewLetters, {}};
   showPrintingNotice();
   bool held = false;
   if (delivery == Delivery::withNext) {
     composePrintout(settings.printerRows, settings.printerColumns);
     held = platform::installedPrinter().hold(composedJob());
   }
-  if (!held && !printPuzzle(settings.printerRows, settings.printerColumns)) {
-    return PrinterPuzzleResult::notDelivered;
+  if (!held) {
+    PrintDelivery printed = printPuzzle(settings.printerRows, settings.printerColumns);
+    if (!printed.delivered) {
+      return {PrinterPuzzleResult::notDelivered, std::move(printed.printerFailure)};
+    }
   }
   advancePuzzleNumber(storageState.printerPuzzleNumber);
-  if (savePuzzleNumbers().fileSkipped) return PrinterPuzzleResult::numberNotSaved;
-  return held ? PrinterPuzzleResult::held : PrinterPuzzleResult::printed;
+  if (savePuzzleNumbers().fileSkipped) return {PrinterPuzzleResult::numberNotSaved, {}};
+  return {held ? PrinterPuzzleResult::held : PrinterPuzzleResult::printed, {}};
 }
 
 void givePuzzleNumbersBack(std::int16_t firstHeld) {
@@ -57,12 +61,13 @@ void runPrinterPuzzle() {
   setPuzzleSize(settings.printerRows, settings.printerColumns);
   if (pickSubject() <= 0) return;
   openWindow({5, 13, 50, 21, 2, "MAZELOGRAF PRINTER PUZZLE", "Just a moment please."});
-  switch (makePrinterPuzzle()) {
+  const PrinterPuzzle made = makePrinterPuzzle();
+  switch (made.result) {
     case PrinterPuzzleResult::tooFewLetters:
       showImpossible();
       break;
     case PrinterPuzzleResult::notDelivered:
-      showPrinterFailure(printerFailure);
+      showPrinterFailure(made.printerFailure);
       break;
     case PrinterPuzzleResult::numberNotSaved:
       showDataLossWarning();

@@ -3,6 +3,7 @@
 // the current printer puzzle number, which then advances.
 
 #include <cstdint>
+#include <string>
 
 void runPrinterPuzzle();
 
@@ -21,7 +22,12 @@ enum class PrinterPuzzleResult {
 // With `withNext` a printer that gathers a run's printouts into one file keeps this one until it
 // delivers the next.
 enum class Delivery { now, withNext };
-PrinterPuzzleResult makePrinterPuzzle(Delivery delivery = Delivery::now);
+struct PrinterPuzzle {
+  PrinterPuzzleResult result = PrinterPuzzleResult::printed;
+  // Why the printer could not take it, with notDelivered.
+  std::string printerFailure;
+};
+PrinterPuzzle makePrinterPuzzle(Delivery delivery = Delivery::now);
 
 // The numbers of puzzles that a printer held and then could not deliver are free again: the
 // printer puzzle number goes back to `firstHeld` and is saved.

@@ -2,7 +2,4 @@
 
 #include "print/page_layout.h"
 
-void resetPrintState() {
-  printout = Printout{};
-  printerFailure.clear();
-}
+void resetPrintState() { printout = Printout{}; }

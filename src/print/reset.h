@@ -1,4 +1,4 @@
 #pragma once
-// The printer puzzle as at start-up: no printout composed, no delivery failure.
+// The printer puzzle as at start-up: no printout composed.
 
 void resetPrintState();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "generator/generate.h"
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "platform/printout/printer.h"
 #include "print/page_layout.h"
@@ -31,8 +32,8 @@ std::string counted(int count, const char* thing) {
 
 std::string announcement(int number, int subject) {
   return "MAZELOGRAF nr " + std::to_string(number) + ": " + shown(subjectName(subject)) + ", " +
-         counted(PuzzleGrid.hiddenWordCount, "word") + " hidden, " +
-         counted(PuzzleGrid.messageWordCount, "message word");
+         counted(generatorState.PuzzleGrid.hiddenWordCount, "word") + " hidden, " +
+         counted(generatorState.PuzzleGrid.messageWordCount, "message word");
 }
 
 // The puzzles made so far whose printouts the printer has not delivered yet, as a file that holds
@@ -90,7 +91,8 @@ bool printOnePuzzle(int subject, Delivery delivery, UndeliveredPuzzles& undelive
     return false;
   }
   const int number = storageState.printerPuzzleNumber;
-  const PrinterPuzzleResult result = makePrinterPuzzle(delivery);
+  const PrinterPuzzle made = makePrinterPuzzle(delivery);
+  const PrinterPuzzleResult result = made.result;
   if (result == PrinterPuzzleResult::printed || result == PrinterPuzzleResult::held ||
       result == PrinterPuzzleResult::numberNotSaved || result == PrinterPuzzleResult::notDelivered)
     undelivered.add(number, announcement(number, subject));
@@ -115,7 +117,7 @@ bool printOnePuzzle(int subject, Delivery delivery, UndeliveredPuzzles& undelive
                " printer puzzle: change the configuration or choose a subject with more words");
       return false;
     case PrinterPuzzleResult::notDelivered:
-      complain("the printout could not be delivered: " + printerFailure);
+      complain("the printout could not be delivered: " + made.printerFailure);
       undelivered.giveBack();
       return false;
   }
@@ -128,7 +130,7 @@ void takeOptions(const CommandLine& line) {
     settings.printerRows = static_cast<std::int16_t>(line.size->rows);
     settings.printerColumns = static_cast<std::int16_t>(line.size->columns);
   }
-  if (line.directions) PuzzleGrid.rules.directions = *line.directions;
+  if (line.directions) generatorState.PuzzleGrid.rules.directions = *line.directions;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "generator/generator_state.h"
 #include "generator/reset.h"
 #include "platform/keys/console.h"
 #include "platform/random/random.h"
@@ -95,7 +96,7 @@ void initialiseState() {
   resetStorageState();
   resetSubjectsState();
   resetGeneratorState();
-  PuzzleGrid.rules = hidingRulesOfEnvironment();
+  generatorState.PuzzleGrid.rules = hidingRulesOfEnvironment();
   resetPlayState();
   resetPrintState();
   versionText = programVersionText;

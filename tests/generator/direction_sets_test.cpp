@@ -7,6 +7,7 @@
 
 #include "generator/directions.h"
 #include "generator/generate.h"
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
 #include "platform/random/random.h"
@@ -50,7 +51,7 @@ TEST(DirectionSetNames, LevelsAndCompassListsInAnyCaseNameTheirDirections) {
 
 // The direction a word runs in, from its first and last cell; 0 when its step disagrees.
 int directionOf(const HiddenWord& word) {
-  const int columns = PuzzleGrid.columns;
+  const int columns = generatorState.PuzzleGrid.columns;
   const int firstColumn = (word.firstCell - 1) % columns, firstRow = (word.firstCell - 1) / columns;
   const int lastColumn = (word.lastCell - 1) % columns, lastRow = (word.lastCell - 1) / columns;
   const GridStep move{(lastColumn > firstColumn) - (lastColumn < firstColumn),
@@ -102,7 +103,7 @@ TEST_F(DirectionSets, EveryWordRunsInAnAllowedDirectionAndEachAllowedOneOccurs) 
   const Size sizes[] = {{8, 5}, {10, 10}, {12, 12}, {20, 30}};
   for (const SetCase& set : setCases) {
     SCOPED_TRACE(set.name);
-    PuzzleGrid.rules.directions = set.directions;
+    generatorState.PuzzleGrid.rules.directions = set.directions;
     DirectionSet met = 0;
     int puzzles = 0;
     for (const Size& size : sizes) {
@@ -110,10 +111,10 @@ TEST_F(DirectionSets, EveryWordRunsInAnAllowedDirectionAndEachAllowedOneOccurs) 
         SCOPED_TRACE(testing::Message() << size.rows << " x " << size.columns << ", seed " << seed);
         if (!generate(seed, size)) continue;
         ++puzzles;
-        for (int h = 1; h <= PuzzleGrid.hiddenWordCount; ++h) {
-          const int d = directionOf(PuzzleGrid.hiddenWords[h]);
+        for (int h = 1; h <= generatorState.PuzzleGrid.hiddenWordCount; ++h) {
+          const int d = directionOf(generatorState.PuzzleGrid.hiddenWords[h]);
           ASSERT_TRUE(allows(set.directions, d))
-              << PuzzleGrid.hiddenWords[h].text.str() << " runs in direction " << d;
+              << generatorState.PuzzleGrid.hiddenWords[h].text.str() << " runs in direction " << d;
           met |= bit(d);
         }
       }
@@ -128,11 +129,11 @@ TEST_F(DirectionSets, WordsHiddenAtTwelveByTwelve) {
   const int subject = addSubject("ANIMALS", sampleWords("ANIMALS"));
   load(subject);
   for (const SetCase& set : setCases) {
-    PuzzleGrid.rules.directions = set.directions;
+    generatorState.PuzzleGrid.rules.directions = set.directions;
     int hidden = 0, puzzles = 0;
     for (std::uint64_t seed = 1; seed <= 50; ++seed) {
       if (!generate(seed, {12, 12})) continue;
-      hidden += PuzzleGrid.hiddenWordCount;
+      hidden += generatorState.PuzzleGrid.hiddenWordCount;
       ++puzzles;
     }
     ASSERT_EQ(puzzles, 50);

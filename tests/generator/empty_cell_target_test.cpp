@@ -3,6 +3,7 @@
 #include <set>
 
 #include "generator/generate.h"
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "settings/settings.h"
 
@@ -71,9 +72,9 @@ TEST(EmptyCellTarget, FallsAtMostOneBelowTheExactShare) {
 TEST(EmptyCellTarget, SetPuzzleSizeUsesTheSetting) {
   settings.emptyCellPercentage = 85;
   setPuzzleSize(10, 10);
-  EXPECT_EQ(PuzzleGrid.cellCount, 100);
-  EXPECT_EQ(PuzzleGrid.emptyCellTarget, 15);
+  EXPECT_EQ(generatorState.PuzzleGrid.cellCount, 100);
+  EXPECT_EQ(generatorState.PuzzleGrid.emptyCellTarget, 15);
   settings.emptyCellPercentage = 100;
   setPuzzleSize(11, 11);
-  EXPECT_EQ(PuzzleGrid.emptyCellTarget, 1);
+  EXPECT_EQ(generatorState.PuzzleGrid.emptyCellTarget, 1);
 }

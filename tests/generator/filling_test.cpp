@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "generator/generator_state.h"
 #include "generator/placement.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
@@ -20,22 +21,23 @@ class FillingTest : public GeneratorTest {
     useGrid(4, 5);
     emptyGrid();
     for (int cell = 1; cell <= 20; ++cell)
-      PuzzleGrid.cells[cell] = free.count(cell) ? freeCell : 'X';
-    PuzzleGrid.freeCellCount = static_cast<std::int16_t>(free.size());
+      generatorState.PuzzleGrid.cells[cell] = free.count(cell) ? freeCell : 'X';
+    generatorState.PuzzleGrid.freeCellCount = static_cast<std::int16_t>(free.size());
   }
 
   static std::vector<std::string> messageWords() {
     std::vector<std::string> words;
-    for (int w = 1; w <= PuzzleGrid.messageWordCount; ++w)
-      words.push_back(PuzzleGrid.messageWords[w].str());
+    for (int w = 1; w <= generatorState.PuzzleGrid.messageWordCount; ++w)
+      words.push_back(generatorState.PuzzleGrid.messageWords[w].str());
     return words;
   }
 
   // The filler cells in reading order, as letters.
   static std::string fillerLetters() {
     std::string letters;
-    for (int cell = 1; cell <= PuzzleGrid.cellCount; ++cell) {
-      if (PuzzleGrid.cells[cell] != 'X') letters += static_cast<char>(PuzzleGrid.cells[cell]);
+    for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
+      if (generatorState.PuzzleGrid.cells[cell] != 'X')
+        letters += static_cast<char>(generatorState.PuzzleGrid.cells[cell]);
     }
     return letters;
   }
@@ -44,13 +46,14 @@ class FillingTest : public GeneratorTest {
     for (char c : letters) {
       if (c < 'a' || c > 'y') return false;
     }
-    return PuzzleGrid.messageWordCount == 0 && PuzzleGrid.messageSubjectDescription == " ";
+    return generatorState.PuzzleGrid.messageWordCount == 0 &&
+           generatorState.PuzzleGrid.messageSubjectDescription == " ";
   }
 
   void hideCandidate(int wordIndex) {
-    ++candidateCount;
-    candidates[candidateCount] = {storageState.WordList[wordIndex].text, true,
-                                  static_cast<std::int16_t>(wordIndex)};
+    ++generatorState.candidateCount;
+    generatorState.candidates[generatorState.candidateCount] = {
+        storageState.WordList[wordIndex].text, true, static_cast<std::int16_t>(wordIndex)};
   }
 
   std::vector<std::string> allTwoLetterWords() { return {"AB", "CD", "EF", "GH"}; }
@@ -81,7 +84,7 @@ TEST_F(FillingTest, MessageWordsComeFromAWindowOfThreeLengthsWithoutGapsOfOneOrT
     storageState.WordList[3].text = "IJKL";
     storageState.loadedWordCount = 3;
     storageState.effectiveMaxWordLength = 5;
-    PuzzleGrid.messageWordCount = 0;
+    generatorState.PuzzleGrid.messageWordCount = 0;
     scriptDraws(c.draws);
     chooseMessageWords();
     EXPECT_EQ(messageWords(), c.words);
@@ -100,10 +103,10 @@ TEST_F(FillingTest, FiftyMessageWordsAtMost) {
     for (int j = 1; j <= 100; ++j) storageState.WordList[j] = {words[j - 1], false};
     storageState.loadedWordCount = 100;
     storageState.effectiveMaxWordLength = 3;
-    PuzzleGrid.freeCellCount = static_cast<std::int16_t>(free);
-    PuzzleGrid.messageWordCount = 0;
+    generatorState.PuzzleGrid.freeCellCount = static_cast<std::int16_t>(free);
+    generatorState.PuzzleGrid.messageWordCount = 0;
     chooseMessageWords();
-    EXPECT_EQ(PuzzleGrid.messageWordCount, free == 150 ? 50 : 0);
+    EXPECT_EQ(generatorState.PuzzleGrid.messageWordCount, free == 150 ? 50 : 0);
     EXPECT_EQ(usedInMemory().size(), 50u);
   }
 }
@@ -114,7 +117,7 @@ TEST_F(FillingTest, MessageLettersGoIntoTheFreeCellsInReadingOrder) {
   fillFreeCells();
   EXPECT_EQ(messageWords(), (std::vector<std::string>{"A BC"}));
   EXPECT_EQ(fillerLetters(), "a@bc");
-  EXPECT_EQ(PuzzleGrid.messageSubjectDescription, "Words of HOME");
+  EXPECT_EQ(generatorState.PuzzleGrid.messageSubjectDescription, "Words of HOME");
   EXPECT_EQ(usedInMemory(), (std::set<int>{1}));
 }
 
@@ -164,7 +167,7 @@ TEST_F(FillingTest, OwnSubjectIsTriedAgainWithOnlyItsHiddenWordsMarked) {
   useFreeCells({1, 2, 3, 4, 5, 6, 7});
   fillFreeCells();
   EXPECT_EQ(messageWords(), (std::vector<std::string>{"ABCDEFG"}));
-  EXPECT_EQ(PuzzleGrid.messageSubjectDescription, "Words of HOME");
+  EXPECT_EQ(generatorState.PuzzleGrid.messageSubjectDescription, "Words of HOME");
   EXPECT_EQ(usedInFile(home), (std::set<int>{2}));
   EXPECT_EQ(usedInMemory(), (std::set<int>{1, 2}));
 }
@@ -212,7 +215,7 @@ TEST_F(FallbackTest, OtherSubjectsFollowInCatalogueOrderAfterTheOwn) {
   startFilling();
   fillFreeCells();
   EXPECT_EQ(messageWords(), (std::vector<std::string>{"CCCCCCC"}));
-  EXPECT_EQ(PuzzleGrid.messageSubjectDescription, "Words of C");
+  EXPECT_EQ(generatorState.PuzzleGrid.messageSubjectDescription, "Words of C");
   EXPECT_EQ(fillerLetters(), "ccccccc");
   EXPECT_EQ(usedInFile(b), (std::set<int>{}));  // failed, then saved with every word free
   EXPECT_EQ(usedInFile(c), (std::set<int>{}));
@@ -228,7 +231,7 @@ TEST_F(FallbackTest, TheOwnSubjectComesLastWithEveryWordFree) {
   startFilling();
   fillFreeCells();
   EXPECT_EQ(messageWords(), (std::vector<std::string>{"HOMEABC"}));
-  EXPECT_EQ(PuzzleGrid.messageSubjectDescription, "Words of HOME");
+  EXPECT_EQ(generatorState.PuzzleGrid.messageSubjectDescription, "Words of HOME");
   EXPECT_EQ(usedInFile(home), (std::set<int>{}));
   EXPECT_EQ(storageState.loadedSubject, home);
   EXPECT_EQ(usedInMemory(), (std::set<int>{1}));
@@ -252,7 +255,7 @@ TEST_F(FallbackTest, ASkippedLoadPassesOverThatSubject) {
   std::optional<FileOutcome> last;
   ASSERT_TRUE(run([&] { last = fillFreeCells(); }));
   EXPECT_EQ(fake.keysLeft(), 0u);
-  EXPECT_EQ(PuzzleGrid.messageSubjectDescription, "Words of C");
+  EXPECT_EQ(generatorState.PuzzleGrid.messageSubjectDescription, "Words of C");
   EXPECT_FALSE(std::filesystem::exists(dataFile("B.RBK")));
   ASSERT_TRUE(last.has_value());
   EXPECT_FALSE(last->fileSkipped);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
 #include "platform/random/random.h"
@@ -28,13 +29,13 @@ TEST_F(GenerateTest, TooFewLettersIsImpossibleAndChangesNothing) {
   std::vector<std::string> words;
   for (char c = 'A'; c < 'A' + 20; ++c) words.push_back(std::string(4, c));
   load(addSubject("SHORT", words, {1, 2}));
-  PuzzleGrid.rows = 3;
-  PuzzleGrid.cells[1] = 'Q';
-  PuzzleGrid.hiddenWordCount = 1;
+  generatorState.PuzzleGrid.rows = 3;
+  generatorState.PuzzleGrid.cells[1] = 'Q';
+  generatorState.PuzzleGrid.hiddenWordCount = 1;
   EXPECT_FALSE(generate(10, 10).made);
-  EXPECT_EQ(PuzzleGrid.rows, 3);
-  EXPECT_EQ(PuzzleGrid.cells[1], 'Q');
-  EXPECT_EQ(PuzzleGrid.hiddenWordCount, 1);
+  EXPECT_EQ(generatorState.PuzzleGrid.rows, 3);
+  EXPECT_EQ(generatorState.PuzzleGrid.cells[1], 'Q');
+  EXPECT_EQ(generatorState.PuzzleGrid.hiddenWordCount, 1);
   EXPECT_EQ(usedInMemory(), (std::set<int>{1, 2}));
   EXPECT_EQ(usedInFile(1), (std::set<int>{1, 2}));
 }

@@ -9,6 +9,7 @@
 
 #include "generator/generate.h"
 #include "generator/generator_hooks.h"
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
 #include "platform/random/random.h"
@@ -86,15 +87,16 @@ class GenerationProperties : public GeneratorTest, public testing::WithParamInte
 
   std::set<int> placedWords() const {
     std::set<int> placed;
-    for (int j = 1; j <= candidateCount; ++j) {
-      if (candidates[j].placed) placed.insert(candidates[j].wordIndex);
+    for (int j = 1; j <= generatorState.candidateCount; ++j) {
+      if (generatorState.candidates[j].placed)
+        placed.insert(generatorState.candidates[j].wordIndex);
     }
     return placed;
   }
   std::set<int> messageWordIndices() const {
     std::set<int> words;
-    for (int w = 1; w <= PuzzleGrid.messageWordCount; ++w)
-      words.insert(indexOf.at(PuzzleGrid.messageWords[w].str()));
+    for (int w = 1; w <= generatorState.PuzzleGrid.messageWordCount; ++w)
+      words.insert(indexOf.at(generatorState.PuzzleGrid.messageWords[w].str()));
     return words;
   }
 
@@ -105,8 +107,8 @@ class GenerationProperties : public GeneratorTest, public testing::WithParamInte
 bool isHiddenLetter(std::int16_t value) { return value == ' ' || (value >= 'A' && value <= 'Z'); }
 
 void GenerationProperties::checkGrid() const {
-  for (int cell = 1; cell <= PuzzleGrid.cellCount; ++cell) {
-    const auto value = PuzzleGrid.cells[cell];
+  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
+    const auto value = generatorState.PuzzleGrid.cells[cell];
     ASSERT_TRUE(isHiddenLetter(value) ||
                 isHiddenLetter(static_cast<std::int16_t>(value - fillerOffset)))
         << "cell " << cell << " holds " << value;
@@ -115,60 +117,63 @@ void GenerationProperties::checkGrid() const {
 
 // Each hidden word along a straight line inside the grid, sorted, and each one a placed candidate.
 void GenerationProperties::checkHiddenWords() const {
-  const int columns = PuzzleGrid.columns;
+  const int columns = generatorState.PuzzleGrid.columns;
   const std::map<int, std::pair<int, int>> moves = {
       {1, {1, 0}},   {columns + 1, {1, 1}},      {columns, {0, 1}},   {columns - 1, {-1, 1}},
       {-1, {-1, 0}}, {-(columns + 1), {-1, -1}}, {-columns, {0, -1}}, {1 - columns, {1, -1}}};
   std::multiset<std::string> hidden, placed;
-  std::vector<bool> covered(PuzzleGrid.cellCount + 1, false);
-  for (int h = 1; h <= PuzzleGrid.hiddenWordCount; ++h) {
-    const HiddenWord& word = PuzzleGrid.hiddenWords[h];
+  std::vector<bool> covered(generatorState.PuzzleGrid.cellCount + 1, false);
+  for (int h = 1; h <= generatorState.PuzzleGrid.hiddenWordCount; ++h) {
+    const HiddenWord& word = generatorState.PuzzleGrid.hiddenWords[h];
     SCOPED_TRACE(word.text.str());
     hidden.insert(word.text.str());
     if (h > 1) {
-      EXPECT_LE(PuzzleGrid.hiddenWords[h - 1].text, word.text);
+      EXPECT_LE(generatorState.PuzzleGrid.hiddenWords[h - 1].text, word.text);
     }
     ASSERT_TRUE(moves.count(word.step));
     const auto [dx, dy] = moves.at(word.step);
     const int x = (word.firstCell - 1) % columns + 1, y = (word.firstCell - 1) / columns + 1;
     for (int k = 0; k < static_cast<int>(word.text.size()); ++k) {
       const int cx = x + k * dx, cy = y + k * dy;
-      ASSERT_TRUE(cx >= 1 && cx <= columns && cy >= 1 && cy <= PuzzleGrid.rows) << "letter " << k;
+      ASSERT_TRUE(cx >= 1 && cx <= columns && cy >= 1 && cy <= generatorState.PuzzleGrid.rows)
+          << "letter " << k;
       const int cell = cellIndex(cx, cy);
-      EXPECT_EQ(PuzzleGrid.cells[cell], static_cast<unsigned char>(word.text[k]));
+      EXPECT_EQ(generatorState.PuzzleGrid.cells[cell], static_cast<unsigned char>(word.text[k]));
       covered[cell] = true;
       if (k + 1 == static_cast<int>(word.text.size())) {
         EXPECT_EQ(word.lastCell, cell);
       }
     }
   }
-  for (int j = 1; j <= candidateCount; ++j) {
-    if (candidates[j].placed) placed.insert(candidates[j].text.str());
+  for (int j = 1; j <= generatorState.candidateCount; ++j) {
+    if (generatorState.candidates[j].placed) placed.insert(generatorState.candidates[j].text.str());
   }
   EXPECT_EQ(hidden, placed);
-  EXPECT_TRUE(PuzzleGrid.hiddenWords[PuzzleGrid.hiddenWordCount + 1].text.empty());
-  for (int cell = 1; cell <= PuzzleGrid.cellCount; ++cell) {
-    EXPECT_EQ(covered[cell], isHiddenLetter(PuzzleGrid.cells[cell])) << "cell " << cell;
+  EXPECT_TRUE(generatorState.PuzzleGrid.hiddenWords[generatorState.PuzzleGrid.hiddenWordCount + 1]
+                  .text.empty());
+  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
+    EXPECT_EQ(covered[cell], isHiddenLetter(generatorState.PuzzleGrid.cells[cell]))
+        << "cell " << cell;
   }
 }
 
 void GenerationProperties::checkFiller() const {
   std::string filler;
-  for (int cell = 1; cell <= PuzzleGrid.cellCount; ++cell) {
-    if (!isHiddenLetter(PuzzleGrid.cells[cell]))
-      filler += static_cast<char>(PuzzleGrid.cells[cell] - fillerOffset);
+  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
+    if (!isHiddenLetter(generatorState.PuzzleGrid.cells[cell]))
+      filler += static_cast<char>(generatorState.PuzzleGrid.cells[cell] - fillerOffset);
   }
-  EXPECT_EQ(static_cast<int>(filler.size()), PuzzleGrid.freeCellCount);
-  if (PuzzleGrid.messageWordCount == 0) {
-    EXPECT_EQ(PuzzleGrid.messageSubjectDescription, " ");
+  EXPECT_EQ(static_cast<int>(filler.size()), generatorState.PuzzleGrid.freeCellCount);
+  if (generatorState.PuzzleGrid.messageWordCount == 0) {
+    EXPECT_EQ(generatorState.PuzzleGrid.messageSubjectDescription, " ");
     for (char c : filler) EXPECT_TRUE(c >= 'A' && c <= 'Y') << c;
     return;
   }
   std::string message;
-  for (int w = 1; w <= PuzzleGrid.messageWordCount; ++w)
-    message += PuzzleGrid.messageWords[w].str();
+  for (int w = 1; w <= generatorState.PuzzleGrid.messageWordCount; ++w)
+    message += generatorState.PuzzleGrid.messageWords[w].str();
   EXPECT_EQ(filler, message);
-  EXPECT_EQ(PuzzleGrid.messageSubjectDescription,
+  EXPECT_EQ(generatorState.PuzzleGrid.messageSubjectDescription,
             storageState.SubjectCatalogue[subject].description);
 }
 
@@ -186,10 +191,10 @@ void GenerationProperties::checkUsedFlags(const std::set<int>& before) const {
   const std::set<int> placed = placedWords(), message = messageWordIndices();
   const std::set<int> inFile = usedInFile(subject), inMemory = usedInMemory();
   const std::set<int> released = unite(before, placed);
-  if (PuzzleGrid.freeCellCount == 0) {
+  if (generatorState.PuzzleGrid.freeCellCount == 0) {
     EXPECT_EQ(inFile, released);
     EXPECT_EQ(inMemory, released);
-  } else if (PuzzleGrid.messageWordCount > 0 && inFile == released &&
+  } else if (generatorState.PuzzleGrid.messageWordCount > 0 && inFile == released &&
              inMemory == unite(released, message)) {
     EXPECT_EQ(unite(released, message).size(), released.size() + message.size());
   } else if (inFile == placed) {
@@ -209,24 +214,25 @@ TEST_P(GenerationProperties, EveryPuzzleHoldsTogether) {
       const platform::ScreenRegion area = platform::activeRegion();
       useGrid(size.rows, size.columns);
       const std::set<int> before = usedInMemory();
-      const int cellsBefore = PuzzleGrid.cells[1];
+      const int cellsBefore = generatorState.PuzzleGrid.cells[1];
       const bool restarts = rotationRestarts();
       const Generation generation = generatePuzzle(static_cast<std::int16_t>(size.rows),
                                                    static_cast<std::int16_t>(size.columns));
       if (!generation.made) {
         EXPECT_EQ(usedInMemory(), before);
-        EXPECT_EQ(PuzzleGrid.cells[1], cellsBefore);
+        EXPECT_EQ(generatorState.PuzzleGrid.cells[1], cellsBefore);
         closeWindow();
         continue;
       }
       ASSERT_FALSE(generation.fileSkipped);
       EXPECT_EQ(storageState.loadedSubject, subject);
-      EXPECT_LE(PuzzleGrid.hiddenWordCount, candidateCount);
-      EXPECT_LE(candidateCount, storageState.loadedWordCount);
-      EXPECT_EQ(PuzzleGrid.puzzleSubjectDescription,
+      EXPECT_LE(generatorState.PuzzleGrid.hiddenWordCount, generatorState.candidateCount);
+      EXPECT_LE(generatorState.candidateCount, storageState.loadedWordCount);
+      EXPECT_EQ(generatorState.PuzzleGrid.puzzleSubjectDescription,
                 storageState.SubjectCatalogue[subject].description);
-      const std::string count =
-          PuzzleGrid.hiddenWordCount ? std::to_string(PuzzleGrid.hiddenWordCount) : "";
+      const std::string count = generatorState.PuzzleGrid.hiddenWordCount
+                                    ? std::to_string(generatorState.PuzzleGrid.hiddenWordCount)
+                                    : "";
       EXPECT_EQ(fake.textAt(area.left + 37, area.top + 1, 4), (count + "    ").substr(0, 4))
           << "count shown";
       checkGrid();

@@ -5,6 +5,7 @@
 
 #include "generator/generate.h"
 #include "generator/generator_hooks.h"
+#include "generator/generator_state.h"
 #include "generator/random_draws.h"
 #include "generator/reset.h"
 #include "platform/random/random.h"
@@ -94,9 +95,9 @@ void GeneratorTest::scriptDraws(std::initializer_list<int> values) {
 }
 
 void GeneratorTest::useGrid(int rows, int columns) {
-  PuzzleGrid.rows = static_cast<std::int16_t>(rows);
-  PuzzleGrid.columns = static_cast<std::int16_t>(columns);
-  setPuzzleSize(PuzzleGrid.rows, PuzzleGrid.columns);
+  generatorState.PuzzleGrid.rows = static_cast<std::int16_t>(rows);
+  generatorState.PuzzleGrid.columns = static_cast<std::int16_t>(columns);
+  setPuzzleSize(generatorState.PuzzleGrid.rows, generatorState.PuzzleGrid.columns);
 }
 
 void GeneratorTest::openWaitingWindow() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "generator/directions.h"
+#include "generator/generator_state.h"
 #include "generator/placement.h"
 #include "generator/puzzle.h"
 #include "generator/random_draws.h"
@@ -35,7 +36,8 @@ struct Placement {
 // turning to the next direction on coming back to the start cell.
 Placement plainScan(const std::vector<std::int16_t>& cells, const std::string& text, int startCell,
                     int startDirection, DirectionSet allowed) {
-  const int count = PuzzleGrid.cellCount, columns = PuzzleGrid.columns;
+  const int count = generatorState.PuzzleGrid.cellCount,
+            columns = generatorState.PuzzleGrid.columns;
   const int length = static_cast<int>(text.size());
   int cell = startCell, direction = startDirection;
   bool givenUp = false;
@@ -106,15 +108,17 @@ class PlacementReference : public GeneratorTest {
     drawSource = recordingDraw;
     int compared = 0;
     for (const std::string& text : words) {
-      const std::vector<std::int16_t> before(PuzzleGrid.cells.begin(), PuzzleGrid.cells.end());
+      const std::vector<std::int16_t> before(generatorState.PuzzleGrid.cells.begin(),
+                                             generatorState.PuzzleGrid.cells.end());
       recordedDraws.clear();
       const bool placed = placeWord(text);
-      const DirectionSet allowed = PuzzleGrid.rules.directions;
+      const DirectionSet allowed = generatorState.PuzzleGrid.rules.directions;
       const Placement expected = plainScan(before, text, recordedDraws[0] + 1,
                                            startDirectionOf(recordedDraws, allowed), allowed);
       EXPECT_EQ(placed, expected.placed) << text;
       if (placed) {
-        const HiddenWord& hidden = PuzzleGrid.hiddenWords[PuzzleGrid.hiddenWordCount];
+        const HiddenWord& hidden =
+            generatorState.PuzzleGrid.hiddenWords[generatorState.PuzzleGrid.hiddenWordCount];
         EXPECT_EQ(hidden.firstCell, expected.firstCell) << text;
         EXPECT_EQ(hidden.step, expected.step) << text;
       }
@@ -142,7 +146,8 @@ TEST_F(PlacementReference, EveryPlacementMatchesTheCellByCellScan) {
       chooseCandidates();
       sortCandidates();
       std::vector<std::string> texts;
-      for (int j = 1; j <= candidateCount; ++j) texts.push_back(candidates[j].text.str());
+      for (int j = 1; j <= generatorState.candidateCount; ++j)
+        texts.push_back(generatorState.candidates[j].text.str());
       compared += placeAllAsThePlainScan(texts);
     }
   }
@@ -204,7 +209,7 @@ TEST_F(PlacementReference, NarrowerDirectionSetsMatchTheCellByCellScan) {
   const DirectionSet sets[] = {0x00A, 0x10E, 0x0A0, 0x154, 0x040, 0x1FC};
   int compared = 0;
   for (const DirectionSet set : sets) {
-    PuzzleGrid.rules.directions = set;
+    generatorState.PuzzleGrid.rules.directions = set;
     for (const Size size : {Size{10, 10}, Size{6, 5}, Size{55, 36}}) {
       for (int seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE(testing::Message() << "set " << set << ", " << size.rows << " x "
@@ -216,7 +221,8 @@ TEST_F(PlacementReference, NarrowerDirectionSetsMatchTheCellByCellScan) {
         chooseCandidates();
         sortCandidates();
         std::vector<std::string> texts;
-        for (int j = 1; j <= candidateCount; ++j) texts.push_back(candidates[j].text.str());
+        for (int j = 1; j <= generatorState.candidateCount; ++j)
+          texts.push_back(generatorState.candidates[j].text.str());
         compared += placeAllAsThePlainScan(texts);
       }
     }

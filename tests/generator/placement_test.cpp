@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "generator/generator_hooks.h"
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
 #include "platform/screen/text_screen.h"
@@ -30,13 +31,13 @@ class PlacementTest : public GeneratorTest {
   }
 
   static const HiddenWord& lastHidden() {
-    return PuzzleGrid.hiddenWords[PuzzleGrid.hiddenWordCount];
+    return generatorState.PuzzleGrid.hiddenWords[generatorState.PuzzleGrid.hiddenWordCount];
   }
 
   static std::string row(int y) {
     std::string letters;
-    for (int x = 1; x <= PuzzleGrid.columns; ++x) {
-      const auto value = PuzzleGrid.cells[cellIndex(x, y)];
+    for (int x = 1; x <= generatorState.PuzzleGrid.columns; ++x) {
+      const auto value = generatorState.PuzzleGrid.cells[cellIndex(x, y)];
       letters += value == freeCell ? '.' : static_cast<char>(value);
     }
     return letters;
@@ -64,20 +65,21 @@ TEST_F(PlacementTest, ScansFreeCellsFromTheStartThenTheOtherDirectionsInTurn) {
     SCOPED_TRACE(c.what);
     emptyGrid();
     ASSERT_TRUE(place(c.word, c.startCell, c.direction));
-    EXPECT_EQ(PuzzleGrid.hiddenWordCount, 1);
+    EXPECT_EQ(generatorState.PuzzleGrid.hiddenWordCount, 1);
     EXPECT_EQ(lastHidden().text, c.word);
     EXPECT_EQ(lastHidden().firstCell, c.firstCell);
     EXPECT_EQ(lastHidden().lastCell, c.lastCell);
     EXPECT_EQ(lastHidden().step, c.step);
-    EXPECT_EQ(PuzzleGrid.freeCellCount, 20 - static_cast<int>(std::string(c.word).size()));
+    EXPECT_EQ(generatorState.PuzzleGrid.freeCellCount,
+              20 - static_cast<int>(std::string(c.word).size()));
   }
 }
 
 TEST_F(PlacementTest, AWordLongerThanBothSidesFitsNowhere) {
   EXPECT_FALSE(place("ABCDEF", 7, 2));
   EXPECT_EQ(ScriptedDraws::ranges, (std::vector<int>{20, 8}));
-  EXPECT_EQ(PuzzleGrid.hiddenWordCount, 0);
-  EXPECT_EQ(PuzzleGrid.freeCellCount, 20);
+  EXPECT_EQ(generatorState.PuzzleGrid.hiddenWordCount, 0);
+  EXPECT_EQ(generatorState.PuzzleGrid.freeCellCount, 20);
   for (int y = 1; y <= 4; ++y) EXPECT_EQ(row(y), ".....");
 }
 
@@ -86,12 +88,12 @@ TEST_F(PlacementTest, CrossesOnEqualLettersAndPassesClashes) {
   ASSERT_TRUE(place("ZB", 6, 7));  // from cell 7 up onto the B of cell 2
   EXPECT_EQ(lastHidden().firstCell, 7);
   EXPECT_EQ(lastHidden().lastCell, 2);
-  EXPECT_EQ(PuzzleGrid.freeCellCount, 16);
+  EXPECT_EQ(generatorState.PuzzleGrid.freeCellCount, 16);
   ASSERT_TRUE(place("ZQ", 6, 7));  // 7 is taken; from 8 the Q meets the C; 9 goes up to free 4
   EXPECT_EQ(lastHidden().firstCell, 9);
   EXPECT_EQ(row(1), "ABCQ.");
   EXPECT_EQ(row(2), ".Z.Z.");
-  EXPECT_EQ(PuzzleGrid.freeCellCount, 14);
+  EXPECT_EQ(generatorState.PuzzleGrid.freeCellCount, 14);
 }
 
 TEST_F(PlacementTest, OnAFullGridOnlyTheStartCellOfALaterDirectionIsTried) {
@@ -99,13 +101,13 @@ TEST_F(PlacementTest, OnAFullGridOnlyTheStartCellOfALaterDirectionIsTried) {
   emptyGrid();
   ASSERT_TRUE(place("ABCDE", 10, 1));
   ASSERT_TRUE(place("FGHIJ", 5, 1));
-  ASSERT_EQ(PuzzleGrid.freeCellCount, 0);
+  ASSERT_EQ(generatorState.PuzzleGrid.freeCellCount, 0);
   EXPECT_FALSE(place("AX", 1, 1));
   ASSERT_TRUE(place("AF", 1, 1));  // down and right meets G; down agrees
   EXPECT_EQ(lastHidden().firstCell, 1);
   EXPECT_EQ(lastHidden().step, 5);
-  EXPECT_EQ(PuzzleGrid.freeCellCount, 0);
-  EXPECT_EQ(PuzzleGrid.hiddenWordCount, 3);
+  EXPECT_EQ(generatorState.PuzzleGrid.freeCellCount, 0);
+  EXPECT_EQ(generatorState.PuzzleGrid.hiddenWordCount, 3);
 }
 
 // An empty line of a hand-edited word file is an empty word: its last letter lies one step before
@@ -153,7 +155,7 @@ TEST_F(PlacementTest, FirstDirectionIsDrawnWithABiasTowardsTheDiagonals) {
 
 TEST_F(PlacementTest, BlanksAreLettersLikeAnyOther) {
   ASSERT_TRUE(place("A B", 20, 1));
-  EXPECT_EQ(PuzzleGrid.cells[2], ' ');
+  EXPECT_EQ(generatorState.PuzzleGrid.cells[2], ' ');
   ASSERT_TRUE(place("XY ", 6, 7));  // up from row 3 onto the blank of cell 2
   EXPECT_EQ(lastHidden().firstCell, 12);
 }
@@ -169,10 +171,11 @@ class WaitingWindowTest : public PlacementTest {
     return fake.textAt(area.left + 4, area.top + 1, 36);
   }
   void useCandidates(const std::vector<std::string>& texts) {
-    candidateCount = 0;
+    generatorState.candidateCount = 0;
     for (const auto& text : texts) {
-      ++candidateCount;
-      candidates[candidateCount] = {text, false, candidateCount};
+      ++generatorState.candidateCount;
+      generatorState.candidates[generatorState.candidateCount] = {text, false,
+                                                                  generatorState.candidateCount};
     }
   }
 };
@@ -183,9 +186,9 @@ TEST_F(WaitingWindowTest, ShowsTheCountOfWordsHidden) {
   scriptDraws({9, 0, 0, 0, 1, 4, 1});
   placeCandidates();
   EXPECT_EQ(countLine(), "Number of words in MAZELOGRAF =  2  ");
-  EXPECT_TRUE(candidates[1].placed);
-  EXPECT_FALSE(candidates[2].placed);
-  EXPECT_TRUE(candidates[3].placed);
+  EXPECT_TRUE(generatorState.candidates[1].placed);
+  EXPECT_FALSE(generatorState.candidates[2].placed);
+  EXPECT_TRUE(generatorState.candidates[3].placed);
 }
 
 TEST_F(WaitingWindowTest, ShowsTheLabelAloneWhenNothingFits) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
 #include "storage/storage_state.h"
@@ -20,7 +21,8 @@ class WordChoiceTest : public GeneratorTest {
 
   std::vector<std::string> candidateTexts() const {
     std::vector<std::string> texts;
-    for (int j = 1; j <= candidateCount; ++j) texts.push_back(candidates[j].text.str());
+    for (int j = 1; j <= generatorState.candidateCount; ++j)
+      texts.push_back(generatorState.candidates[j].text.str());
     return texts;
   }
 };
@@ -29,7 +31,7 @@ TEST_F(WordChoiceTest, LettersSufficeAtNineteenTenthsOfTheCellsLessTheTarget) {
   useGrid(10, 10);
   EXPECT_FALSE(lettersSuffice(189));
   EXPECT_TRUE(lettersSuffice(190));
-  PuzzleGrid.emptyCellTarget = 10;
+  generatorState.PuzzleGrid.emptyCellTarget = 10;
   EXPECT_FALSE(lettersSuffice(179));
   EXPECT_TRUE(lettersSuffice(180));
 }
@@ -68,8 +70,8 @@ TEST_F(WordChoiceTest, ChooseCandidatesTakesFreshEligibleWordsFromRandomPlaces) 
   scriptDraws({0, 5, 2, 4, 0});
   chooseCandidates();
   EXPECT_EQ(candidateTexts(), (std::vector<std::string>{"BRAVO", "FOXTROT", "DELTA", "ECHO"}));
-  EXPECT_EQ(candidates[2].wordIndex, 6);
-  EXPECT_FALSE(candidates[2].placed);
+  EXPECT_EQ(generatorState.candidates[2].wordIndex, 6);
+  EXPECT_FALSE(generatorState.candidates[2].placed);
   EXPECT_EQ(ScriptedDraws::ranges, (std::vector<int>{6, 6, 6, 6, 6}));
   EXPECT_EQ(usedInMemory(), (std::set<int>{1, 2, 4, 5, 6}));
 }
@@ -87,44 +89,46 @@ TEST_F(WordChoiceTest, SortCandidatesPutsLongerThenGreaterWordsFirstAndKeepsTwin
   // The last two differ only after their first seven letters.
   const std::vector<std::string> texts = {"ABC",   "ZEBRA", "APPLE",      "LONGEST",
                                           "ZEBRA", "ABD",   "ABCDEFGHIJ", "ABCDEFGHIK"};
-  candidateCount = 0;
+  generatorState.candidateCount = 0;
   for (const auto& text : texts) {
-    ++candidateCount;
-    candidates[candidateCount] = {text, false, candidateCount};
+    ++generatorState.candidateCount;
+    generatorState.candidates[generatorState.candidateCount] = {text, false,
+                                                                generatorState.candidateCount};
   }
   sortCandidates();
   EXPECT_EQ(candidateTexts(), (std::vector<std::string>{"ABCDEFGHIK", "ABCDEFGHIJ", "LONGEST",
                                                         "ZEBRA", "ZEBRA", "APPLE", "ABD", "ABC"}));
-  EXPECT_EQ(candidates[4].wordIndex, 2);
-  EXPECT_EQ(candidates[5].wordIndex, 5);
+  EXPECT_EQ(generatorState.candidates[4].wordIndex, 2);
+  EXPECT_EQ(generatorState.candidates[5].wordIndex, 5);
 }
 
 TEST_F(WordChoiceTest, SortHiddenWordsAscendingAndStable) {
   const std::vector<std::string> texts = {"PEAR",   "APPLE", "ZEBRA",      "APPLE",
                                           "APPLES", "A B",   "ABCDEFGHIK", "ABCDEFGHIJ"};
   for (std::size_t j = 0; j < texts.size(); ++j) {
-    PuzzleGrid.hiddenWords[j + 1] = {texts[j], static_cast<std::int16_t>(j + 1), 0, 1};
+    generatorState.PuzzleGrid.hiddenWords[j + 1] = {texts[j], static_cast<std::int16_t>(j + 1), 0,
+                                                    1};
   }
-  PuzzleGrid.hiddenWordCount = static_cast<std::int16_t>(texts.size());
+  generatorState.PuzzleGrid.hiddenWordCount = static_cast<std::int16_t>(texts.size());
   sortHiddenWords();
   std::vector<std::string> sorted;
   std::vector<int> firstCells;
-  for (int j = 1; j <= PuzzleGrid.hiddenWordCount; ++j) {
-    sorted.push_back(PuzzleGrid.hiddenWords[j].text.str());
-    firstCells.push_back(PuzzleGrid.hiddenWords[j].firstCell);
+  for (int j = 1; j <= generatorState.PuzzleGrid.hiddenWordCount; ++j) {
+    sorted.push_back(generatorState.PuzzleGrid.hiddenWords[j].text.str());
+    firstCells.push_back(generatorState.PuzzleGrid.hiddenWords[j].firstCell);
   }
   EXPECT_EQ(sorted, (std::vector<std::string>{"A B", "ABCDEFGHIJ", "ABCDEFGHIK", "APPLE", "APPLE",
                                               "APPLES", "PEAR", "ZEBRA"}));
   EXPECT_EQ(firstCells, (std::vector<int>{6, 8, 7, 2, 4, 5, 1, 3}));
-  EXPECT_TRUE(PuzzleGrid.hiddenWords[9].text.empty());
+  EXPECT_TRUE(generatorState.PuzzleGrid.hiddenWords[9].text.empty());
 }
 
 TEST_F(WordChoiceTest, ReleaseFreesTheUnplacedCandidatesAndSavesThem) {
   const int subject = addSubject("BIRDS", {"CROW", "DUCK", "OWL", "SWAN"}, {1});
   load(subject);
-  candidates[1] = {"DUCK", true, 2};
-  candidates[2] = {"SWAN", false, 4};
-  candidateCount = 2;
+  generatorState.candidates[1] = {"DUCK", true, 2};
+  generatorState.candidates[2] = {"SWAN", false, 4};
+  generatorState.candidateCount = 2;
   storageState.WordList[2].used = storageState.WordList[4].used = true;
   EXPECT_FALSE(releaseUnplacedWords().fileSkipped);
   EXPECT_EQ(usedInMemory(), (std::set<int>{1, 2}));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game_fixture.h"
+#include "generator/generator_state.h"
 
 namespace {
 
@@ -90,8 +91,8 @@ TEST_F(GameTest, WordMarkedFirstThenLastLetterIsFound) {
   pushEnter();
   play();
   EXPECT_EQ(screenGame.wordsLeft, 2);
-  EXPECT_EQ(PuzzleGrid.hiddenWords[2].step, 0);
-  EXPECT_NE(PuzzleGrid.hiddenWords[1].step, 0);
+  EXPECT_EQ(generatorState.PuzzleGrid.hiddenWords[2].step, 0);
+  EXPECT_NE(generatorState.PuzzleGrid.hiddenWords[1].step, 0);
   EXPECT_EQ(cell(1, 1), 'C' + foundMark);
   EXPECT_EQ(cell(2, 1), 'A' + foundMark);
   EXPECT_EQ(cell(3, 1), 'T' + foundMark + cursorMark) << "the cursor stays on the last letter";

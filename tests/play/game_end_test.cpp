@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game_fixture.h"
+#include "generator/generator_state.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"
 
@@ -73,7 +74,7 @@ TEST_F(GameEndTest, SolutionShowsTheHiddenWordsWhenTheLettersAreRandom) {
 }
 
 TEST_F(GameEndTest, SolutionShowsOnlyTheMessageLettersWhenTheyFormWords) {
-  PuzzleGrid.messageWordCount = 1;
+  generatorState.PuzzleGrid.messageWordCount = 1;
   findCat();
   stop();
   play();
@@ -86,7 +87,7 @@ TEST_F(GameEndTest, SolutionShowsOnlyTheMessageLettersWhenTheyFormWords) {
 }
 
 TEST_F(GameEndTest, StartMarkLeftByTheStopQuestionDoesNotHideItsLetter) {
-  PuzzleGrid.messageWordCount = 1;
+  generatorState.PuzzleGrid.messageWordCount = 1;
   pushMoveTo(4, 1);
   pushEnter();  // a start mark on the filler letter a
   fake.pushExtended(scan::down);
@@ -134,7 +135,7 @@ TEST_F(GameEndTest, FindingTheLastWordEndsTheGame) {
 TEST_F(GameEndTest, PuzzleWithoutHiddenWordsTakesOneKeyThenShowsTheSolution) {
   useGrid(6, 5);
   fillRest("MAZELOGRAF");
-  PuzzleGrid.messageWordCount = 1;
+  generatorState.PuzzleGrid.messageWordCount = 1;
   closeAllWindows();
   showPuzzle();
   const int depthBelow = screenState.windowStack.windowDepth - 2;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "generator/reset.h"
 #include "play/find_words.h"
@@ -28,11 +29,11 @@ class PlayTest : public ScreenTest {
 
   // An empty grid of rows x columns, for the screen as for the puzzle.
   void useGrid(int rows, int columns) {
-    PuzzleGrid = PuzzleRecord{};
-    PuzzleGrid.rows = static_cast<std::int16_t>(rows);
-    PuzzleGrid.columns = static_cast<std::int16_t>(columns);
-    PuzzleGrid.cellCount = static_cast<std::int16_t>(rows * columns);
-    PuzzleGrid.messageSubjectDescription = " ";
+    generatorState.PuzzleGrid = PuzzleRecord{};
+    generatorState.PuzzleGrid.rows = static_cast<std::int16_t>(rows);
+    generatorState.PuzzleGrid.columns = static_cast<std::int16_t>(columns);
+    generatorState.PuzzleGrid.cellCount = static_cast<std::int16_t>(rows * columns);
+    generatorState.PuzzleGrid.messageSubjectDescription = " ";
     settings.screenRows = static_cast<std::int16_t>(rows);
     settings.screenColumns = static_cast<std::int16_t>(columns);
     storageState.effectiveMaxWordLength = 19;
@@ -41,27 +42,30 @@ class PlayTest : public ScreenTest {
 
   // Hides `text` from column x, row y on, one cell further by dx, dy per letter.
   void hide(const std::string& text, int x, int y, int dx, int dy) {
-    const int step = dy * PuzzleGrid.columns + dx;
-    HiddenWord& word = PuzzleGrid.hiddenWords[++PuzzleGrid.hiddenWordCount];
+    const int step = dy * generatorState.PuzzleGrid.columns + dx;
+    HiddenWord& word =
+        generatorState.PuzzleGrid.hiddenWords[++generatorState.PuzzleGrid.hiddenWordCount];
     word.text = text;
     word.firstCell = static_cast<std::int16_t>(cellIndex(x, y));
     word.step = static_cast<std::int16_t>(step);
     word.lastCell = static_cast<std::int16_t>(word.firstCell + step * (int(text.size()) - 1));
     for (std::size_t i = 0; i < text.size(); ++i) {
-      PuzzleGrid.cells[word.firstCell + step * int(i)] = static_cast<std::int16_t>(text[i]);
+      generatorState.PuzzleGrid.cells[word.firstCell + step * int(i)] =
+          static_cast<std::int16_t>(text[i]);
     }
   }
 
   // Fills every cell still free with the capitals of `filler` in reading order, as filler letters.
   void fillRest(const std::string& filler) {
     std::size_t next = 0;
-    for (int i = 1; i <= PuzzleGrid.cellCount; ++i) {
-      if (PuzzleGrid.cells[i] != 0) continue;
-      PuzzleGrid.cells[i] = static_cast<std::int16_t>(filler[next++ % filler.size()] + 32);
+    for (int i = 1; i <= generatorState.PuzzleGrid.cellCount; ++i) {
+      if (generatorState.PuzzleGrid.cells[i] != 0) continue;
+      generatorState.PuzzleGrid.cells[i] =
+          static_cast<std::int16_t>(filler[next++ % filler.size()] + 32);
     }
   }
 
-  std::int16_t cell(int x, int y) const { return PuzzleGrid.cells[cellIndex(x, y)]; }
+  std::int16_t cell(int x, int y) const { return generatorState.PuzzleGrid.cells[cellIndex(x, y)]; }
 
   // Distinct colour pairs so that every state shows in its own attribute.
   void useDistinctColours() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "generator/generator_state.h"
 #include "platform/screen/text_screen.h"
 #include "play/screen_puzzle.h"
 #include "play_fixture.h"
@@ -21,9 +22,10 @@ class PuzzleDisplayTest : public PlayTest {
  protected:
   // Every cell a letter of its own: column x of row y holds 'A' + (x + 3y) mod 26.
   void fillWithLetters() {
-    for (int y = 1; y <= PuzzleGrid.rows; ++y)
-      for (int x = 1; x <= PuzzleGrid.columns; ++x)
-        PuzzleGrid.cells[cellIndex(x, y)] = static_cast<std::int16_t>('A' + (x + 3 * y) % 26);
+    for (int y = 1; y <= generatorState.PuzzleGrid.rows; ++y)
+      for (int x = 1; x <= generatorState.PuzzleGrid.columns; ++x)
+        generatorState.PuzzleGrid.cells[cellIndex(x, y)] =
+            static_cast<std::int16_t>('A' + (x + 3 * y) % 26);
   }
 };
 
@@ -75,8 +77,8 @@ TEST_F(PuzzleDisplayTest, LettersStandOnEveryOtherColumnInsideTheFrame) {
 TEST_F(PuzzleDisplayTest, FullScreenWindowOfASmallPuzzle) {
   fillWithLetters();
   hide("ABC", 1, 1, 1, 0);
-  PuzzleGrid.messageWordCount = 3;
-  PuzzleGrid.messageSubjectDescription = "Fruit";
+  generatorState.PuzzleGrid.messageWordCount = 3;
+  generatorState.PuzzleGrid.messageSubjectDescription = "Fruit";
   storageState.screenPuzzleNumber = 12;
   showPuzzle();
   const std::string expected =
@@ -119,7 +121,7 @@ TEST_F(PuzzleDisplayTest, TitleCountsTheWordsAndFollowsWithTheNumber) {
       {123, 1000, "123 WORDS HIDDEN IN MAZELOGRAF NUMBER 1000"},
   };
   for (const Case& c : cases) {
-    PuzzleGrid.hiddenWordCount = static_cast<std::int16_t>(c.words);
+    generatorState.PuzzleGrid.hiddenWordCount = static_cast<std::int16_t>(c.words);
     storageState.screenPuzzleNumber = static_cast<std::int16_t>(c.number);
     EXPECT_EQ(puzzleTitle(), c.title);
   }
@@ -127,10 +129,10 @@ TEST_F(PuzzleDisplayTest, TitleCountsTheWordsAndFollowsWithTheNumber) {
 
 TEST_F(PuzzleDisplayTest, FooterSaysWhatTheRemainingLettersAre) {
   EXPECT_EQ(puzzleFooter(), "The remaining letters are at random.");
-  PuzzleGrid.messageWordCount = 3;
-  PuzzleGrid.messageSubjectDescription = "Animals of the farm";
+  generatorState.PuzzleGrid.messageWordCount = 3;
+  generatorState.PuzzleGrid.messageSubjectDescription = "Animals of the farm";
   EXPECT_EQ(puzzleFooter(), "The remaining letters form  3 Animals of the farm");
-  PuzzleGrid.messageWordCount = 12;
+  generatorState.PuzzleGrid.messageWordCount = 12;
   EXPECT_EQ(puzzleFooter(), "The remaining letters form 12 Animals of the farm");
 }
 
@@ -168,7 +170,7 @@ TEST_F(PuzzleDisplayTest, EveryCellStateHasItsColours) {
   const GridBox box = gridBoxFor(6, 5, 80);
   for (const Case& c : cases) {
     SCOPED_TRACE("cell value " + std::to_string(c.value));
-    PuzzleGrid.cells[cellIndex(2, 3)] = c.value;
+    generatorState.PuzzleGrid.cells[cellIndex(2, 3)] = c.value;
     drawCell(2, 3);
     const int column = box.left + 2 * 2 + 1;
     const int row = box.top + 3;

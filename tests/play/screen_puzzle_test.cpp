@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "generator/reset.h"
 #include "play/find_words.h"
@@ -86,7 +87,7 @@ TEST_F(ScreenPuzzleTest, PuzzleIsNumberedAndSavedBeforeItShows) {
       << "waiting window, full-screen window, grid window";
   const std::string title = fake.rowText(2);
   EXPECT_NE(title.find(" WORDS HIDDEN IN MAZELOGRAF NUMBER 8 "), std::string::npos) << title;
-  EXPECT_EQ(screenGame.wordsLeft, PuzzleGrid.hiddenWordCount);
+  EXPECT_EQ(screenGame.wordsLeft, generatorState.PuzzleGrid.hiddenWordCount);
 }
 
 TEST_F(ScreenPuzzleTest, AfterTheLargestNumberThePuzzleIsNumberOne) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "generator/generator_state.h"
 #include "platform/keys/console.h"
 #include "play_fixture.h"
 #include "screen/screen_state.h"
@@ -18,12 +19,12 @@ class WordListTest : public PlayTest {
     for (int i = 1; i <= count; ++i) {
       char text[16];
       std::snprintf(text, sizeof text, "W%03d", i);
-      HiddenWord& word = PuzzleGrid.hiddenWords[i];
+      HiddenWord& word = generatorState.PuzzleGrid.hiddenWords[i];
       word.text = text;
       word.firstCell = word.lastCell = 1;
       word.step = 1;
     }
-    PuzzleGrid.hiddenWordCount = static_cast<std::int16_t>(count);
+    generatorState.PuzzleGrid.hiddenWordCount = static_cast<std::int16_t>(count);
     screenGame.wordsLeft = static_cast<std::int16_t>(count);
   }
   // Opens the list and leaves it open, waiting for the next key.
@@ -57,7 +58,7 @@ TEST_F(WordListTest, WordsRunDownTheColumnsFoundOnesHighlighted) {
   useDistinctColours();
   storageState.effectiveMaxWordLength = 5;
   hideNumberedWords(12);  // 10 a line: 2 list lines
-  PuzzleGrid.hiddenWords[4].step = 0;
+  generatorState.PuzzleGrid.hiddenWords[4].step = 0;
   screenGame.wordsLeft = 11;
   showList();
   // Two lines shown as three, rows 9 to 17: text area rows 12 to 14, columns 3 to 77.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fakes/recording_canvas.h"
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
 #include "platform/random/random.h"
@@ -26,8 +27,8 @@ using platform::DrawnText;
 // The cells of every hidden word, from the generator's table of first cell, last cell and step.
 std::set<int> hiddenWordCells() {
   std::set<int> cells;
-  for (int i = 1; i <= PuzzleGrid.hiddenWordCount; ++i) {
-    const HiddenWord& word = PuzzleGrid.hiddenWords[i];
+  for (int i = 1; i <= generatorState.PuzzleGrid.hiddenWordCount; ++i) {
+    const HiddenWord& word = generatorState.PuzzleGrid.hiddenWords[i];
     for (int cell = word.firstCell;; cell += word.step) {
       cells.insert(cell);
       if (cell == word.lastCell) break;
@@ -52,7 +53,7 @@ std::u32string codePoints(const std::string& utf8) {
 
 class AnswerKeyTest : public SampleSubjectsTest {
  protected:
-  int margin() const { return (settings.paperWidth - 2 * PuzzleGrid.columns) / 2; }
+  int margin() const { return (settings.paperWidth - 2 * generatorState.PuzzleGrid.columns) / 2; }
 
   // Prints a puzzle of FRUIT; the grid's rows as the text key shows them.
   std::vector<std::string> textKeyRows() {
@@ -66,7 +67,7 @@ class AnswerKeyTest : public SampleSubjectsTest {
     EXPECT_EQ(
         heading.substr(0, heading.find_last_not_of(' ') + 1),
         "MAZELOGRAF nr " + std::to_string(storageState.printerPuzzleNumber - 1) + ": answer key");
-    const std::size_t rows = static_cast<std::size_t>(PuzzleGrid.rows);
+    const std::size_t rows = static_cast<std::size_t>(generatorState.PuzzleGrid.rows);
     EXPECT_EQ(lines.size(), rows + 7);  // ..., the bottom edge, the form feed, nothing after
     EXPECT_EQ(lines[rows + 5], "\x0C");
     // The same frame as the printout's.
@@ -92,8 +93,9 @@ class AnswerKeyTest : public SampleSubjectsTest {
   // The centre of grid cell `cell` as drawn on the key page, with the letter drawn there.
   platform::PagePoint centreOf(int cell, const std::vector<DrawnText>& rows,
                                char32_t& letter) const {
-    const DrawnText& row = rows[static_cast<std::size_t>((cell - 1) / PuzzleGrid.columns)];
-    const int character = margin() + 2 * ((cell - 1) % PuzzleGrid.columns + 1);
+    const DrawnText& row =
+        rows[static_cast<std::size_t>((cell - 1) / generatorState.PuzzleGrid.columns)];
+    const int character = margin() + 2 * ((cell - 1) % generatorState.PuzzleGrid.columns + 1);
     letter = codePoints(row.text)[static_cast<std::size_t>(character)];
     const platform::FontMetrics& font = fake.pages.metrics;
     return {row.at.x + (character + 0.5) * font.advance * row.size,
@@ -113,11 +115,13 @@ TEST_F(AnswerKeyTest, TheKeyMarksEveryHiddenWordAndOnlyThose) {
     platform::seedRandom(static_cast<std::uint64_t>(seed));
     const std::vector<std::string> rows = textKeyRows();
     const std::set<int> hidden = hiddenWordCells();
-    for (int cell = 1; cell <= PuzzleGrid.cellCount; ++cell) {
-      const std::string& row = rows[static_cast<std::size_t>((cell - 1) / PuzzleGrid.columns)];
-      const char shown =
-          row[static_cast<std::size_t>(margin() + 2 * ((cell - 1) % PuzzleGrid.columns + 1))];
-      EXPECT_EQ(shown, hidden.count(cell) ? shownLetter(PuzzleGrid.cells[cell]) : ' ')
+    for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
+      const std::string& row =
+          rows[static_cast<std::size_t>((cell - 1) / generatorState.PuzzleGrid.columns)];
+      const char shown = row[static_cast<std::size_t>(
+          margin() + 2 * ((cell - 1) % generatorState.PuzzleGrid.columns + 1))];
+      EXPECT_EQ(shown,
+                hidden.count(cell) ? shownLetter(generatorState.PuzzleGrid.cells[cell]) : ' ')
           << "cell " << cell;
     }
 
@@ -131,12 +135,14 @@ TEST_F(AnswerKeyTest, TheKeyMarksEveryHiddenWordAndOnlyThose) {
         lighterLetters += static_cast<std::size_t>(std::count_if(
             text.text.begin(), text.text.end(), [](char letter) { return letter != ' '; }));
     }
-    EXPECT_EQ(lighterLetters, static_cast<std::size_t>(PuzzleGrid.cellCount) - hidden.size());
+    EXPECT_EQ(lighterLetters,
+              static_cast<std::size_t>(generatorState.PuzzleGrid.cellCount) - hidden.size());
     const std::vector<DrawnText> drawnRows = keyPageRows();
-    ASSERT_EQ(drawnRows.size(), static_cast<std::size_t>(PuzzleGrid.rows));
-    ASSERT_EQ(fake.pages.outlines.size(), static_cast<std::size_t>(PuzzleGrid.hiddenWordCount));
-    for (int i = 1; i <= PuzzleGrid.hiddenWordCount; ++i) {
-      const HiddenWord& word = PuzzleGrid.hiddenWords[i];
+    ASSERT_EQ(drawnRows.size(), static_cast<std::size_t>(generatorState.PuzzleGrid.rows));
+    ASSERT_EQ(fake.pages.outlines.size(),
+              static_cast<std::size_t>(generatorState.PuzzleGrid.hiddenWordCount));
+    for (int i = 1; i <= generatorState.PuzzleGrid.hiddenWordCount; ++i) {
+      const HiddenWord& word = generatorState.PuzzleGrid.hiddenWords[i];
       const platform::DrawnOutline& outline = fake.pages.outlines[static_cast<std::size_t>(i - 1)];
       steps.insert(word.step);
       char32_t first = 0;

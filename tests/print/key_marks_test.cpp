@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
 #include "print/page_layout.h"
@@ -25,7 +26,7 @@ class KeyMarksTest : public LayoutTest {
     for (const Placed& word : words) texts.push_back(word.text);
     setHiddenWords(texts);
     for (std::size_t i = 0; i < words.size(); ++i) {
-      HiddenWord& hidden = PuzzleGrid.hiddenWords[i + 1];
+      HiddenWord& hidden = generatorState.PuzzleGrid.hiddenWords[i + 1];
       hidden.firstCell = static_cast<std::int16_t>(words[i].firstCell);
       hidden.lastCell = static_cast<std::int16_t>(words[i].lastCell);
       hidden.step = static_cast<std::int16_t>(words[i].step);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "generator/reset.h"
 #include "print/page_layout.h"
@@ -30,40 +31,43 @@ void LayoutTest::SetUp() {
   settings.paperLength = 66;
   storageState.printerPuzzleNumber = 7;
   storageState.effectiveMaxWordLength = 10;
-  PuzzleGrid.rows = 12;
-  PuzzleGrid.columns = 12;
-  PuzzleGrid.cellCount = 144;
+  generatorState.PuzzleGrid.rows = 12;
+  generatorState.PuzzleGrid.columns = 12;
+  generatorState.PuzzleGrid.cellCount = 144;
   for (int r = 0; r < 12; ++r) {
-    for (int c = 0; c < 12; ++c) PuzzleGrid.cells[r * 12 + c + 1] = workedRows[r][c];
+    for (int c = 0; c < 12; ++c) generatorState.PuzzleGrid.cells[r * 12 + c + 1] = workedRows[r][c];
   }
   setHiddenWords({"APPLE",  "APRICOT", "BANANA", "BLACKBERRY", "CHERRY", "COCONUT", "CURRANT",
                   "DATE",   "FIG",     "GRAPE",  "GUAVA",      "KIWI",   "LEMON",   "LIME",
                   "LYCHEE", "MANGO",   "MELON",  "NECTARINE",  "OLIVE",  "ORANGE",  "PAPAYA",
                   "PEACH",  "PEAR",    "PLUM",   "QUINCE"});
   setMessageWords({"RAISIN", "PRUNE", "SLOE"});
-  PuzzleGrid.puzzleSubjectDescription = "FRUIT";
-  PuzzleGrid.messageSubjectDescription = "FRUIT";
+  generatorState.PuzzleGrid.puzzleSubjectDescription = "FRUIT";
+  generatorState.PuzzleGrid.messageSubjectDescription = "FRUIT";
 }
 
 void LayoutTest::setHiddenWords(const std::vector<std::string>& words) {
-  PuzzleGrid.hiddenWords = {};
-  for (std::size_t i = 0; i < words.size(); ++i) PuzzleGrid.hiddenWords[i + 1].text = words[i];
-  PuzzleGrid.hiddenWordCount = static_cast<std::int16_t>(words.size());
+  generatorState.PuzzleGrid.hiddenWords = {};
+  for (std::size_t i = 0; i < words.size(); ++i)
+    generatorState.PuzzleGrid.hiddenWords[i + 1].text = words[i];
+  generatorState.PuzzleGrid.hiddenWordCount = static_cast<std::int16_t>(words.size());
 }
 
 void LayoutTest::setMessageWords(const std::vector<std::string>& words) {
-  PuzzleGrid.messageWords = {};
-  for (std::size_t i = 0; i < words.size(); ++i) PuzzleGrid.messageWords[i + 1] = words[i];
-  PuzzleGrid.messageWordCount = static_cast<std::int16_t>(words.size());
+  generatorState.PuzzleGrid.messageWords = {};
+  for (std::size_t i = 0; i < words.size(); ++i)
+    generatorState.PuzzleGrid.messageWords[i + 1] = words[i];
+  generatorState.PuzzleGrid.messageWordCount = static_cast<std::int16_t>(words.size());
 }
 
 void LayoutTest::useLargePuzzle() {
-  PuzzleGrid.rows = 55;
-  PuzzleGrid.columns = 36;
-  PuzzleGrid.cellCount = 55 * 36;
-  for (int i = 1; i <= PuzzleGrid.cellCount; ++i) {
+  generatorState.PuzzleGrid.rows = 55;
+  generatorState.PuzzleGrid.columns = 36;
+  generatorState.PuzzleGrid.cellCount = 55 * 36;
+  for (int i = 1; i <= generatorState.PuzzleGrid.cellCount; ++i) {
     const auto letter = static_cast<std::int16_t>('A' + (i * 7) % 26);
-    PuzzleGrid.cells[i] = i % 5 == 0 ? static_cast<std::int16_t>(letter + 32) : letter;
+    generatorState.PuzzleGrid.cells[i] =
+        i % 5 == 0 ? static_cast<std::int16_t>(letter + 32) : letter;
   }
   std::vector<std::string> words;
   for (int i = 0; i < 400; ++i) {
@@ -72,8 +76,8 @@ void LayoutTest::useLargePuzzle() {
   }
   setHiddenWords(words);
   setMessageWords({"STORM", "RAIN"});
-  PuzzleGrid.puzzleSubjectDescription = "WEATHER";
-  PuzzleGrid.messageSubjectDescription = "WEATHER";
+  generatorState.PuzzleGrid.puzzleSubjectDescription = "WEATHER";
+  generatorState.PuzzleGrid.messageSubjectDescription = "WEATHER";
 }
 
 void LayoutTest::useFrameStyle(int style) {
@@ -83,7 +87,8 @@ void LayoutTest::useFrameStyle(int style) {
 
 std::vector<std::string> LayoutTest::printLines() {
   fake.printed.clear();
-  EXPECT_TRUE(printPuzzle(PuzzleGrid.rows, PuzzleGrid.columns));
+  EXPECT_TRUE(
+      printPuzzle(generatorState.PuzzleGrid.rows, generatorState.PuzzleGrid.columns).delivered);
   return splitLines(fake.printed);
 }
 

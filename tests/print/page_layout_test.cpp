@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
 #include "settings/settings.h"
@@ -42,7 +43,7 @@ TEST_F(LayoutTest, CentringGivesEqualBlanksAndFillsTheLine) {
 
 TEST_F(LayoutTest, RandomLettersHaveNoPlusAndNoSolution) {
   setMessageWords({});
-  PuzzleGrid.messageSubjectDescription = " ";
+  generatorState.PuzzleGrid.messageSubjectDescription = " ";
   const std::vector<std::string> lines = printLines();
   EXPECT_EQ(lines[2], centred(" 25   F R U I T ", 32, 32));
   ASSERT_EQ(lines.size(), 34u);
@@ -70,7 +71,7 @@ TEST_F(LayoutTest, SentenceSaysOtherOnlyForTheOwnSubjectAndCountsWords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sentence);
     setMessageWords(c.words);
-    PuzzleGrid.messageSubjectDescription = c.messageSubject;
+    generatorState.PuzzleGrid.messageSubjectDescription = c.messageSubject;
     const std::vector<std::string> lines = printLines();
     const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
       return line.find(c.sentence) != std::string::npos;
@@ -84,7 +85,7 @@ TEST_F(LayoutTest, SentenceSaysOtherOnlyForTheOwnSubjectAndCountsWords) {
 TEST_F(LayoutTest, HeadingCountsHiddenAndMessageWordsRightAligned) {
   setHiddenWords(std::vector<std::string>(7, "PEAR"));
   setMessageWords(std::vector<std::string>(12, "FIG"));
-  PuzzleGrid.puzzleSubjectDescription = "NUTS";
+  generatorState.PuzzleGrid.puzzleSubjectDescription = "NUTS";
   EXPECT_EQ(printLines()[2], centred("  7   N U T S   +  12", 29, 29));
 }
 
@@ -132,16 +133,16 @@ TEST_F(LayoutTest, FrameStylesKeepTheLayout) {
 }
 
 TEST_F(LayoutTest, CellsPrintAsCapitalsBlanksAndAt) {
-  PuzzleGrid.cells[1] = 32;        // the blank of a hidden word
-  PuzzleGrid.cells[2] = 64;        // the blank of a message word
-  PuzzleGrid.cells[3] = 'P' + 96;  // a letter under a display mark
+  generatorState.PuzzleGrid.cells[1] = 32;        // the blank of a hidden word
+  generatorState.PuzzleGrid.cells[2] = 64;        // the blank of a message word
+  generatorState.PuzzleGrid.cells[3] = 'P' + 96;  // a letter under a display mark
   EXPECT_EQ(printLines()[6], blanks(28) + "\xB3   @ P L E R A I S I N B \xB3");
 }
 
 TEST_F(LayoutTest, GridMarginFollowsPaperWidthAndColumns) {
   settings.paperWidth = 21;
-  PuzzleGrid.columns = 5;
-  PuzzleGrid.rows = 8;
+  generatorState.PuzzleGrid.columns = 5;
+  generatorState.PuzzleGrid.rows = 8;
   storageState.effectiveMaxWordLength = 19;  // one column of 20 on 21 characters
   const std::vector<std::string> lines = printLines();
   EXPECT_EQ(lines[1], " " + std::string(19, '-'));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
 #include "settings/settings.h"
@@ -25,10 +26,11 @@ TEST_F(LayoutTest, EveryPaperSizeTheDialogsTakePrintsTheWholePuzzle) {
       settings.paperWidth = static_cast<std::int16_t>(width);
       settings.paperLength = static_cast<std::int16_t>(length);
       const std::vector<std::string> lines = printLines();
-      EXPECT_EQ(gridRowsIn(lines), PuzzleGrid.rows);
-      for (int i = 1; i <= PuzzleGrid.hiddenWordCount; ++i) {
-        EXPECT_NE(fake.printed.find(PuzzleGrid.hiddenWords[i].text.str()), std::string::npos)
-            << PuzzleGrid.hiddenWords[i].text.str();
+      EXPECT_EQ(gridRowsIn(lines), generatorState.PuzzleGrid.rows);
+      for (int i = 1; i <= generatorState.PuzzleGrid.hiddenWordCount; ++i) {
+        EXPECT_NE(fake.printed.find(generatorState.PuzzleGrid.hiddenWords[i].text.str()),
+                  std::string::npos)
+            << generatorState.PuzzleGrid.hiddenWords[i].text.str();
       }
       EXPECT_TRUE(lines.back().empty()) << "the last line has no line end";
     }

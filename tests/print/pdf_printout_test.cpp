@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
 #include "platform/printer/pdf_file.h"
@@ -98,7 +99,7 @@ TEST_F(PdfPrintoutTest, ExtractedTextIsTheTextPrintoutSheetBySheet) {
       if (large) {
         useLargePuzzle();
       } else {
-        PuzzleGrid.rows = PuzzleGrid.columns = 10;
+        generatorState.PuzzleGrid.rows = generatorState.PuzzleGrid.columns = 10;
       }
       useFrameStyle(style);
       const std::string pdf = printPdf();

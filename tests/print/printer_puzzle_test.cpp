@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
 #include "platform/screen/text_screen.h"
@@ -81,8 +82,8 @@ TEST_F(PrinterPuzzleTest, PrintsWithTheCurrentNumberAndThenAdvancesIt) {
   EXPECT_NE(first[2].find("   F R U I T "), std::string::npos);
   EXPECT_EQ(first[rows + 7], std::string(28, ' ') + "  Nr: 1");
   EXPECT_EQ(fake.printed.substr(fake.printed.size() - 3), "\x0C\r\n");
-  EXPECT_EQ(PuzzleGrid.rows, settings.printerRows);
-  EXPECT_EQ(PuzzleGrid.columns, settings.printerColumns);
+  EXPECT_EQ(generatorState.PuzzleGrid.rows, settings.printerRows);
+  EXPECT_EQ(generatorState.PuzzleGrid.columns, settings.printerColumns);
   EXPECT_EQ(storageState.printerPuzzleNumber, 2);
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 
@@ -108,8 +109,9 @@ TEST_F(PrinterPuzzleTest, CellCountAndEmptyCellTargetFollowThePrinterSize) {
   settings.printerColumns = 7;
   fake.pushKeys("E");
   ASSERT_TRUE(run(runPrinterPuzzle));
-  EXPECT_EQ(PuzzleGrid.cellCount, 105);
-  EXPECT_EQ(PuzzleGrid.emptyCellTarget, 1);  // 105 / 100 * 100 comes out just below 105
+  EXPECT_EQ(generatorState.PuzzleGrid.cellCount, 105);
+  EXPECT_EQ(generatorState.PuzzleGrid.emptyCellTarget,
+            1);  // 105 / 100 * 100 comes out just below 105
   EXPECT_EQ(splitLines(fake.printed)[22], std::string(33, ' ') + "  Nr: 1");
 }
 

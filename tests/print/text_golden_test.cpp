@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
 #include "settings/settings.h"
@@ -41,7 +42,7 @@ TEST_F(LayoutTest, PrintoutsAreByteForByteAsKept) {
          useFrameStyle(3);
          settings.paperWidth = 40;
          setMessageWords({});
-         PuzzleGrid.messageSubjectDescription = " ";
+         generatorState.PuzzleGrid.messageSubjectDescription = " ";
        }},
       {"narrow-no-frame.printout",
        [] {

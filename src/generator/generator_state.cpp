@@ -1,0 +1,3 @@
+#include "generator/generator_state.h"
+
+GeneratorState generatorState;
