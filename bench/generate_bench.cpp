@@ -136,7 +136,7 @@ void generationWithSaves(benchmark::State& state, std::int16_t rows, std::int16_
       benchmark::DoNotOptimize(savePuzzleNumbers());
     }
   }
-  state.counters["hidden"] = PuzzleGrid.hiddenWordCount;
+  state.counters["hidden"] = generatorState.PuzzleGrid.hiddenWordCount;
 }
 
 // Choice, placement and the message words from the own list; the used flags of the words left
