@@ -285,6 +285,12 @@ fresh "PDF set file is a directory"
 mkdir "$work/run/class.pdf"
 failure_case "PDF set file is a directory" "Cannot write $work/run/class.pdf: it is a directory" \
   MAZELOGRAF_PRINTER="$work/run/class.pdf" -- --print animals
+fresh "PDF without its font"
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/no-fonts.conf"
+failure_case "PDF without its font" \
+  "Cannot make the PDF: the font DejaVu Sans Mono is not installed (Debian package fonts-dejavu-core)" \
+  FONTCONFIG_FILE="$work/no-fonts.conf" MAZELOGRAF_PRINTER="$work/run/puzzle.pdf" -- --print animals
+[ -e "$work/run/puzzle.pdf" ] && fail "a PDF was written without its font"
 fresh "print server cannot be reached"
 failure_case "print server cannot be reached" "the printout could not be delivered: " \
   MAZELOGRAF_PRINTER=lp: -- --print animals

@@ -14,7 +14,7 @@ command -v strace >/dev/null || fail "strace is needed for this test"
 held_flush="strace -f -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=2000000 2>/dev/null"
 small_files="sh -c 'ulimit -f 1; exec \"\$0\"'"
 
-temporary_files() { (cd "$drive" && ls -A | grep -e '\.mazelograf-' || true); }
+temporary_files() { (cd "$drive" && ls -A | grep -e '\.mazelograf-[0-9]' || true); }
 
 # Waits until a temporary file of the named data file exists: its save is under way.
 wait_for_temporary() {

@@ -1,6 +1,7 @@
 #include "generator/generate.h"
 
 #include "generator/filling.h"
+#include "generator/generator_hooks.h"
 #include "generator/generator_state.h"
 #include "generator/placement.h"
 #include "generator/puzzle.h"
@@ -15,7 +16,9 @@ void setPuzzleSize(std::int16_t rows, std::int16_t columns) {
       emptyCellTargetFor(generatorState.PuzzleGrid.cellCount, settings.emptyCellPercentage);
 }
 
-Generation generatePuzzle(std::int16_t rows, std::int16_t columns) {
+namespace {
+
+Generation generateFromLoadedWords(std::int16_t rows, std::int16_t columns) {
   storageState.loadedWordCount =
       storageState.SubjectCatalogue[storageState.loadedSubject].wordCount;
   if (!checkEnoughLetters()) return {};
@@ -30,4 +33,18 @@ Generation generatePuzzle(std::int16_t rows, std::int16_t columns) {
   if (const std::optional<FileOutcome> filled = fillFreeCells()) last = *filled;
   sortHiddenWords();
   return {true, last.fileSkipped};
+}
+
+}  // namespace
+
+// The words are read again, under the lock, when another run changed them since they were
+// picked.
+Generation generatePuzzle(std::int16_t rows, std::int16_t columns) {
+  Generation generation{false, true};
+  if (generatorHooks.holdFiles() &&
+      !generatorHooks.loadWords(storageState.loadedSubject).fileSkipped) {
+    generation = generateFromLoadedWords(rows, columns);
+  }
+  generatorHooks.releaseFiles();
+  return generation;
 }

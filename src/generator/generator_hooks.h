@@ -17,5 +17,10 @@ struct GeneratorHooks {
   FileOutcome (*saveWords)(std::int16_t subject) = [](std::int16_t) { return FileOutcome{}; };
   // Tells the user that a given-up save lost data, and waits.
   void (*warnDataLoss)() = [] {};
+  // Around a generation, from its first read of a word file to its last save of used flags, so
+  // that runs sharing the files never draw the same fresh words; false when the user gave up
+  // waiting for another run.
+  bool (*holdFiles)() = [] { return true; };
+  void (*releaseFiles)() = [] {};
 };
 extern GeneratorHooks generatorHooks;

@@ -42,8 +42,7 @@ void lowerTextColours(const ColourLift& lift) {
 }
 
 void numberThePuzzle() {
-  advancePuzzleNumber(storageState.screenPuzzleNumber);
-  if (savePuzzleNumbers().fileSkipped) showDataLossWarning();
+  if (takeScreenPuzzleNumber().fileSkipped) showDataLossWarning();
 }
 
 }  // namespace

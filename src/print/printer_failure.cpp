@@ -1,7 +1,10 @@
 #include "print/printer_failure.h"
 
+#include <algorithm>
+
 #include "platform/keys/console.h"
 #include "platform/screen/text_screen.h"
+#include "platform/text/cp437_text.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"
 #include "screen/windows.h"
@@ -9,17 +12,48 @@
 namespace {
 
 constexpr std::size_t reasonWidth = 56;
-// The window grows downwards with the reason, to the bottom of the screen at most.
+// The window grows downwards with the reason, to the bottom of the screen at most; a longer
+// reason is shown a page at a time.
 constexpr std::size_t mostReasonLines = 14;
 
-// Only plain characters reach the screen.
+// Letters of code page 437 show as themselves; control characters would act on the screen.
 std::string plainText(std::string_view text) {
-  std::string plain;
-  for (char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    plain += code >= 32 && code < 127 ? c : '?';
+  std::string plain = platform::utf8TextToCp437(text, '?');
+  for (char& c : plain) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
   }
   return plain;
+}
+
+void showReasonPage(const std::vector<std::string>& lines, std::size_t page, std::size_t pages) {
+  platform::gotoXY(2, 1);
+  std::string heading = "The MAZELOGRAF could not be printed:";
+  if (pages > 1)
+    heading += " (page " + std::to_string(page + 1) + " of " + std::to_string(pages) + ")";
+  platform::writeText(heading);
+  for (std::size_t i = 0; i < mostReasonLines && i < lines.size(); ++i) {
+    const std::size_t index = page * mostReasonLines + i;
+    std::string line = index < lines.size() ? lines[index] : "";
+    line.resize(reasonWidth, ' ');
+    platform::gotoXY(2, 2 + static_cast<int>(i));
+    platform::writeText(line);
+  }
+}
+
+// PgUp and PgDn turn the pages; any other key closes the window.
+void waitForClosingKey(const std::vector<std::string>& lines, std::size_t pages) {
+  std::size_t page = 0;
+  for (;;) {
+    if (readKeyDirect() != 0) return;
+    const char scan = readKeyDirect();
+    if (scan == platform::scan::pageDown && page + 1 < pages) {
+      showReasonPage(lines, ++page, pages);
+    } else if (scan == platform::scan::pageUp && page > 0) {
+      showReasonPage(lines, --page, pages);
+    } else if (scan != platform::scan::pageDown && scan != platform::scan::pageUp) {
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -51,23 +85,17 @@ std::vector<std::string> wrappedReason(std::string_view reason, std::size_t widt
 void showPrinterFailure(std::string_view reason) {
   screenState.keyLog.clear();
   platform::discardTypedKeys();
-  std::vector<std::string> lines = wrappedReason(reason, reasonWidth);
-  if (lines.size() > mostReasonLines) {
-    lines.resize(mostReasonLines);
-    lines.back().replace(reasonWidth - 3, std::string::npos, "...");
-  }
-  const int count = static_cast<int>(std::max<std::size_t>(lines.size(), 1));
-  openWindow({10, 2, 71, 11 + count, 1, " PRINTER ERROR ", " Hit any key. "});
-  platform::gotoXY(2, 1);
-  platform::writeText("The MAZELOGRAF could not be printed:");
-  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-    platform::gotoXY(2, 2 + i);
-    platform::writeText(lines[static_cast<std::size_t>(i)]);
-  }
+  const std::vector<std::string> lines = wrappedReason(reason, reasonWidth);
+  const std::size_t pages =
+      std::max<std::size_t>(1, (lines.size() + mostReasonLines - 1) / mostReasonLines);
+  const int count = static_cast<int>(std::clamp<std::size_t>(lines.size(), 1, mostReasonLines));
+  openWindow({10, 2, 71, 11 + count, 1, " PRINTER ERROR ",
+              pages > 1 ? " PgUp, PgDn: more. Any other key closes. " : " Hit any key. "});
+  showReasonPage(lines, 0, pages);
   platform::gotoXY(2, 3 + count);
   platform::writeText("Check the printer and try again.");
   platform::gotoXY(2, 4 + count);
   platform::writeText("The number of the printer puzzle stays the same.");
-  waitKey();
+  waitForClosingKey(lines, pages);
   closeWindow();
 }

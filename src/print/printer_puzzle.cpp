@@ -31,31 +31,37 @@ void showPrintingNotice() {
 
 }  // namespace
 
+// The printout goes out with the number it was given; the file holds the next one before it
+// goes, so that another run never prints the same number, even if this one is killed meanwhile.
 PrinterPuzzle makePrinterPuzzle(Delivery delivery) {
   const Generation generation = generatePuzzle(settings.printerRows, settings.printerColumns);
   if (generation.fileSkipped) return {PrinterPuzzleResult::discarded, {}};
   if (!generation.made) return {PrinterPuzzleResult::tooFewLetters, {}};
+  const ReservedNumber reserved = reservePrinterPuzzleNumber();
+  if (!reserved.lockTaken) return {PrinterPuzzleResult::discarded, {}};
+  const std::int16_t number = reserved.number;
+  const bool numberSaved = !reserved.outcome.fileSkipped;
+  std::int16_t& current = storageState.printerPuzzleNumber;
+  const std::int16_t next = current;
   showPrintingNotice();
+  current = number;  // the number the printout carries
   bool held = false;
   if (delivery == Delivery::withNext) {
     composePrintout(settings.printerRows, settings.printerColumns);
     held = platform::installedPrinter().hold(composedJob());
   }
-  if (!held) {
-    PrintDelivery printed = printPuzzle(settings.printerRows, settings.printerColumns);
-    if (!printed.delivered) {
-      return {PrinterPuzzleResult::notDelivered, std::move(printed.printerFailure)};
-    }
+  PrintDelivery printed;
+  if (!held) printed = printPuzzle(settings.printerRows, settings.printerColumns);
+  current = next;
+  if (!held && !printed.delivered) {
+    if (numberSaved) givePrinterPuzzleNumbersBack(number);
+    return {PrinterPuzzleResult::notDelivered, std::move(printed.printerFailure), number};
   }
-  advancePuzzleNumber(storageState.printerPuzzleNumber);
-  if (savePuzzleNumbers().fileSkipped) return {PrinterPuzzleResult::numberNotSaved, {}};
-  return {held ? PrinterPuzzleResult::held : PrinterPuzzleResult::printed, {}};
+  if (!numberSaved) return {PrinterPuzzleResult::numberNotSaved, {}, number};
+  return {held ? PrinterPuzzleResult::held : PrinterPuzzleResult::printed, {}, number};
 }
 
-void givePuzzleNumbersBack(std::int16_t firstHeld) {
-  storageState.printerPuzzleNumber = firstHeld;
-  savePuzzleNumbers();
-}
+void givePuzzleNumbersBack(std::int16_t firstHeld) { givePrinterPuzzleNumbersBack(firstHeld); }
 
 void runPrinterPuzzle() {
   setPuzzleSize(settings.printerRows, settings.printerColumns);

@@ -1,4 +1,7 @@
 #pragma once
+
+#include <cstdint>
+
 // Main-menu choice "2": a puzzle of the printer size from a subject the user picks, printed with
 // the current printer puzzle number, which then advances.
 
@@ -12,13 +15,13 @@ enum class PrinterPuzzleResult {
   held,            // kept by the printer for its next delivery; the number advanced and saved
   discarded,       // a file operation of the generation was skipped
   tooFewLetters,   // the subject cannot fill the printer size
-  notDelivered,    // printerFailure says why; the number stays
+  notDelivered,    // printerFailure says why; the number is given back
   numberNotSaved,  // printed and the number advanced, but its file was skipped
 };
 
 // The work of the choice once a subject is loaded: a puzzle of the printer size, printed with the
-// current printer puzzle number, which then advances and is saved. Progress and the printing
-// notice go into the window that is open.
+// printer puzzle number taken from the number file (`number`), whose next one is saved before
+// the printout goes out. Progress and the printing notice go into the window that is open.
 // With `withNext` a printer that gathers a run's printouts into one file keeps this one until it
 // delivers the next.
 enum class Delivery { now, withNext };
@@ -26,9 +29,12 @@ struct PrinterPuzzle {
   PrinterPuzzleResult result = PrinterPuzzleResult::printed;
   // Why the printer could not take it, with notDelivered.
   std::string printerFailure;
+  // The number the printout carries.
+  std::int16_t number = 0;
 };
 PrinterPuzzle makePrinterPuzzle(Delivery delivery = Delivery::now);
 
 // The numbers of puzzles that a printer held and then could not deliver are free again: the
-// printer puzzle number goes back to `firstHeld` and is saved.
+// printer puzzle number goes back to `firstHeld` and is saved, unless another run has taken a
+// number since.
 void givePuzzleNumbersBack(std::int16_t firstHeld);

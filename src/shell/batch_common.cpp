@@ -15,6 +15,7 @@
 #include "shell/startup.h"
 #include "shell/wiring.h"
 #include "storage/catalogue.h"
+#include "storage/data_lock.h"
 #include "storage/disk_error.h"
 #include "storage/drive_path.h"
 #include "storage/file_operation.h"
@@ -49,6 +50,7 @@ std::string reasonOf(IoCondition condition) {
     case IoCondition::driveNotReady:
       return "drive not ready";
     case IoCondition::generalFailure:
+    case IoCondition::filesInUse:
       break;
   }
   return "input/output error";
@@ -65,6 +67,10 @@ std::string driveNote(char letter) {
 
 // The user's Esc in the disk error dialog, said on standard error.
 bool reportAndSkip(std::string_view fileName, FileAccess access, IoCondition ioError) {
+  if (ioError == IoCondition::filesInUse) {
+    complain(filesInUseMessage());
+    return true;
+  }
   const char* verb = access == FileAccess::reading ? "cannot read " : "cannot write ";
   complain(verb + describeFile(fileName) + ": " + reasonOf(ioError) + "; skipped");
   return true;

@@ -90,9 +90,9 @@ bool printOnePuzzle(int subject, Delivery delivery, UndeliveredPuzzles& undelive
     complain("no puzzle made: the words of " + shown(subjectName(subject)) + " could not be read");
     return false;
   }
-  const int number = storageState.printerPuzzleNumber;
   const PrinterPuzzle made = makePrinterPuzzle(delivery);
   const PrinterPuzzleResult result = made.result;
+  const int number = made.number;
   if (result == PrinterPuzzleResult::printed || result == PrinterPuzzleResult::held ||
       result == PrinterPuzzleResult::numberNotSaved || result == PrinterPuzzleResult::notDelivered)
     undelivered.add(number, announcement(number, subject));

@@ -76,8 +76,7 @@ std::int16_t subjectToFill(const CommandLine& line) {
     complain(trimmed(maximumSubjectsText[0]) + " " + trimmed(maximumSubjectsText[1]));
     return 0;
   }
-  insertNewSubject(search.position, line.subject, line.description.value_or(line.subject));
-  return search.position;
+  return insertNewSubject(line.subject, line.description.value_or(line.subject));
 }
 
 // Adds the words in file order as the editor adds them; returns how many it added.

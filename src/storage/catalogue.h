@@ -4,14 +4,18 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text/fixed_string.h"
 #include "storage/disk_error.h"
 
+using SubjectNameText = FixedString<8>;
+
 struct Subject {
-  FixedString<8> name;
+  SubjectNameText name;
   FixedString<30> description;
   std::int16_t wordCount = 0;
 };
@@ -35,9 +39,33 @@ FileOutcome loadCatalogue();
 // Replaces the catalogue file with SubjectCatalogue.
 FileOutcome saveCatalogue();
 
-// Reads the lines of a catalogue file into `count` and `table`; false, with both possibly
-// half-changed, when the lines do not form a catalogue.
+// For a change under the data directory's lock: takes the catalogue as it is on disk now (a
+// missing or damaged file leaves the one in memory, and a damaged one is kept as a copy before
+// it is replaced). The loaded subject finds its place again by name (0 when it is gone).
+void reloadCatalogue();
+// Under the data directory's lock: reloads the catalogue, lets `change` change it in memory, and
+// saves it. `change` may run more than once (after a failed save that the user repeats), each
+// time on the catalogue read afresh, so it works by subject names.
+FileOutcome changeCatalogue(const std::function<void()>& change);
+
+// The subject of that name; 0 when none has it.
+std::int16_t subjectNamed(std::string_view name);
+// Where a subject of that name belongs in the name order.
+std::int16_t placeOfNewName(std::string_view name);
+// Gives the subject of that name the word count, or puts the subject in where its name belongs;
+// false when the catalogue has no room for it.
+bool putSubject(const Subject& subject);
+void removeSubjectNamed(std::string_view name);
+// A catalogue of the one subject, for a backup of what did not fit.
+std::vector<std::string> catalogueLinesOf(const Subject& subject);
+// The catalogue's file name in the data directory, with its extension.
+std::string catalogueFile();
+
+// Reads every complete entry of a catalogue file, up to 200, into `count` and `table` (whatever
+// number its count line holds); linesLeftOver tells of lines past them (a last entry cut short,
+// entries past the 200th). False, with both possibly half-changed, when the lines do not form a
+// catalogue.
 bool readCatalogueLines(const std::vector<std::string>& lines, std::int16_t& count,
-                        SubjectTable& table);
+                        SubjectTable& table, bool& linesLeftOver);
 // The lines of the catalogue file for SubjectCatalogue.
 std::vector<std::string> catalogueLines();

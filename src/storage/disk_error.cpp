@@ -6,6 +6,7 @@
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
+#include "storage/data_lock.h"
 
 using platform::IoCondition;
 
@@ -28,6 +29,8 @@ std::string diskErrorMessage(IoCondition condition) {
       return "Wrong file-format.";
     case IoCondition::diskReadError:
       return "General Error.";
+    case IoCondition::filesInUse:
+      return filesInUseMessage();
     default:
       return "File does not exist in " + drive + " anymore !";
   }
@@ -46,7 +49,10 @@ bool awaitRetryOrSkip() {
 
 }  // namespace
 
+// The lock goes while the user decides, so that other runs can go on meanwhile; ENTER takes it
+// again for the repeat, which reads the files afresh.
 bool showDiskError(IoCondition ioError) {
+  const bool lockWasHeld = suspendDataLock();
   openWindow({7, 8, settings.screenWidth - 7, 20, 2, " ERROR WHILE READING FROM / WRITING TO DISK.",
               "ENTER to repeat, ESC to skip."});
   platform::gotoXY(4, 3);
@@ -55,7 +61,7 @@ bool showDiskError(IoCondition ioError) {
   platform::writeLine(diskErrorMessage(ioError));
   const bool skipped = awaitRetryOrSkip();
   closeWindow();
-  return skipped;
+  return skipped || (lockWasHeld && !resumeDataLock());
 }
 
 void showDataLossWarning() {

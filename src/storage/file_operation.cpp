@@ -6,6 +6,7 @@
 
 #include "platform/files/data_files.h"
 #include "settings/settings.h"
+#include "storage/data_lock.h"
 #include "storage/storage_state.h"
 
 using platform::IoCondition;
@@ -115,4 +116,34 @@ FileOutcome saveDataFile(std::string_view baseAndExtension, const std::vector<st
     }
     if (auto given = outcomeAfterDiskError(fileName, FileAccess::writing, ioError)) return *given;
   }
+}
+
+FileOutcome changeDataFile(std::string_view baseAndExtension, const LineMerger& merge) {
+  const DataLockHold hold;
+  if (!hold.taken()) return DataLockHold::givenUp();
+  for (;;) {
+    const DataFileName fileName = dataFileName(baseAndExtension);
+    std::vector<std::string> current;
+    const bool readable =
+        platform::installedFiles().readTextLines(fileName, current) == IoCondition::none;
+    std::vector<std::string> merged;
+    if (merge(readable ? &current : nullptr, merged)) {
+      if (readable) rememberKnown(fileName);
+    } else {
+      rememberDamaged(fileName);
+    }
+    IoCondition ioError = keepCopyBeforeReplacing(fileName);
+    if (ioError == IoCondition::none) {
+      ioError = platform::installedFiles().writeTextLines(fileName, merged);
+    }
+    if (ioError == IoCondition::none) {
+      rememberKnown(fileName);
+      return {};
+    }
+    if (auto given = outcomeAfterDiskError(fileName, FileAccess::writing, ioError)) return *given;
+  }
+}
+
+IoCondition writeNewDataFile(std::string_view fileName, const std::vector<std::string>& lines) {
+  return platform::installedFiles().writeTextLines(freeBackupNameOf(fileName), lines);
 }

@@ -41,3 +41,19 @@ FileOutcome loadDataFile(std::string_view baseAndExtension, const LineReader& re
 void keepBeforeFirstReplacement(std::string_view baseAndExtension);
 // Replaces the data file with the lines until that succeeded or the user skipped it.
 FileOutcome saveDataFile(std::string_view baseAndExtension, const std::vector<std::string>& lines);
+
+// Makes the new lines of a data file from the lines it holds now (nullptr when it is missing or
+// cannot be read); false when it could not use those lines whole, and the file is then kept as a
+// copy before it is replaced.
+using LineMerger =
+    std::function<bool(const std::vector<std::string>* current, std::vector<std::string>& merged)>;
+
+// A change of a data file that another run may change too: under the data directory's lock it
+// reads the file as it is now, merges and replaces it, until that succeeded or the user gave it
+// up. A failed attempt is answered without the lock, and ENTER starts again from the read.
+FileOutcome changeDataFile(std::string_view baseAndExtension, const LineMerger& merge);
+
+// Writes the lines to a new file named as the backup of the named data file would be (its name
+// with ".BAK", the next free one), for what a merge could not keep.
+platform::IoCondition writeNewDataFile(std::string_view fileName,
+                                       const std::vector<std::string>& lines);

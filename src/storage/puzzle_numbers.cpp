@@ -1,5 +1,6 @@
 #include "storage/puzzle_numbers.h"
 
+#include <functional>
 #include <limits>
 
 #include "storage/file_operation.h"
@@ -23,17 +24,48 @@ bool takePuzzleNumber(LineCursor& cursor, long lowest, std::int16_t& value) {
   return true;
 }
 
+struct NumbersRead {
+  bool taken = false;
+  bool linesLeftOver = false;
+};
+
+NumbersRead readNumbers(const std::vector<std::string>& lines, std::int16_t& printerNumber,
+                        std::int16_t& screenNumber) {
+  LineCursor cursor{lines};
+  std::int16_t printer = 0;
+  std::int16_t screen = 0;
+  if (!takePuzzleNumber(cursor, 1, printer) || !takePuzzleNumber(cursor, 0, screen)) return {};
+  printerNumber = printer;
+  screenNumber = screen;
+  return {true, !onlyBlankLinesLeft(cursor)};
+}
+
+NumbersRead readNumbersIntoMemory(const std::vector<std::string>& lines) {
+  return readNumbers(lines, storageState.printerPuzzleNumber, storageState.screenPuzzleNumber);
+}
+
+std::vector<std::string> numberLines() {
+  return {numberLine(storageState.printerPuzzleNumber),
+          numberLine(storageState.screenPuzzleNumber)};
+}
+
+// Under the lock: the numbers as the file holds them now (those in memory when it holds none),
+// changed by `change`, saved.
+FileOutcome changePuzzleNumbers(const std::function<void()>& change) {
+  return changeDataFile(puzzleNumberFile, [&change](const std::vector<std::string>* current,
+                                                    std::vector<std::string>& merged) {
+    const NumbersRead read = current != nullptr ? readNumbersIntoMemory(*current) : NumbersRead{};
+    change();
+    merged = numberLines();
+    return current == nullptr || (read.taken && !read.linesLeftOver);
+  });
+}
+
 }  // namespace
 
 bool readPuzzleNumberLines(const std::vector<std::string>& lines, std::int16_t& printerNumber,
                            std::int16_t& screenNumber) {
-  LineCursor cursor{lines};
-  std::int16_t printer = 0;
-  std::int16_t screen = 0;
-  if (!takePuzzleNumber(cursor, 1, printer) || !takePuzzleNumber(cursor, 0, screen)) return false;
-  printerNumber = printer;
-  screenNumber = screen;
-  return true;
+  return readNumbers(lines, printerNumber, screenNumber).taken;
 }
 
 void advancePuzzleNumber(std::int16_t& number) {
@@ -43,13 +75,37 @@ void advancePuzzleNumber(std::int16_t& number) {
 }
 
 FileOutcome loadPuzzleNumbers() {
-  return loadDataFile(puzzleNumberFile, [](const std::vector<std::string>& lines) {
-    return readPuzzleNumberLines(lines, storageState.printerPuzzleNumber,
-                                 storageState.screenPuzzleNumber);
+  bool linesLeftOver = false;
+  const FileOutcome outcome =
+      loadDataFile(puzzleNumberFile, [&linesLeftOver](const std::vector<std::string>& lines) {
+        const NumbersRead read = readNumbersIntoMemory(lines);
+        linesLeftOver = read.linesLeftOver;
+        return read.taken;
+      });
+  // Lines after the numbers are not written back: the file is kept whole before that.
+  if (!outcome.fileSkipped && linesLeftOver) keepBeforeFirstReplacement(puzzleNumberFile);
+  return outcome;
+}
+
+FileOutcome savePuzzleNumbers() { return saveDataFile(puzzleNumberFile, numberLines()); }
+
+ReservedNumber reservePrinterPuzzleNumber() {
+  ReservedNumber reserved{{}, false, storageState.printerPuzzleNumber};
+  reserved.outcome = changePuzzleNumbers([&reserved] {
+    reserved.lockTaken = true;
+    reserved.number = storageState.printerPuzzleNumber;
+    advancePuzzleNumber(storageState.printerPuzzleNumber);
+  });
+  return reserved;
+}
+
+void givePrinterPuzzleNumbersBack(std::int16_t first) {
+  const std::int16_t next = storageState.printerPuzzleNumber;
+  changePuzzleNumbers([first, next] {
+    if (storageState.printerPuzzleNumber == next) storageState.printerPuzzleNumber = first;
   });
 }
 
-FileOutcome savePuzzleNumbers() {
-  return saveDataFile(puzzleNumberFile, {numberLine(storageState.printerPuzzleNumber),
-                                         numberLine(storageState.screenPuzzleNumber)});
+FileOutcome takeScreenPuzzleNumber() {
+  return changePuzzleNumbers([] { advancePuzzleNumber(storageState.screenPuzzleNumber); });
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "storage/catalogue.h"
+#include "storage/data_lock.h"
 #include "storage/file_operation.h"
 #include "storage/word_file.h"
 
@@ -24,5 +25,7 @@ struct StorageState {
   std::int16_t printerPuzzleNumber = 1;
   std::int16_t screenPuzzleNumber = 1;
   FileHistory fileHistory;
+  WordFileBase wordFileBase;
+  DataLockState dataLock;
 };
 extern StorageState storageState;

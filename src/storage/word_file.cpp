@@ -61,28 +61,67 @@ std::vector<std::string> wordLines(int wordCount) {
   return lines;
 }
 
+namespace {
+
+std::vector<WordEntry> wordsInMemory(int wordCount) {
+  return {storageState.WordList.begin() + 1, storageState.WordList.begin() + 1 + wordCount};
+}
+
+platform::FileStamp stampOf(std::int16_t subject) {
+  return platform::installedFiles().fileStamp(dataFileName(wordFileName(subject)));
+}
+
+// The loaded subject's words are still those of its file: the same file, or one this run has
+// not written yet (a new subject).
+bool stillLoaded(std::int16_t subject) {
+  const WordFileBase& base = storageState.wordFileBase;
+  return subject == storageState.loadedSubject &&
+         base.subject == storageState.SubjectCatalogue[subject].name &&
+         base.stamp == stampOf(subject);
+}
+
+void takeWords(std::int16_t subject, const std::vector<WordEntry>& words) {
+  const int wordCount = static_cast<int>(words.size());
+  for (int j = 1; j <= wordCount; ++j) storageState.WordList[j] = words[j - 1];
+  // Slots past the subject's words lose their text; their used flags stay as they were.
+  for (int j = wordCount + 1; j <= maxWordCount; ++j) storageState.WordList[j].text.clear();
+  workOutLongestWord(wordCount);
+  storageState.SubjectCatalogue[subject].wordCount = static_cast<std::int16_t>(wordCount);
+  if (subject == storageState.loadedSubject) {
+    storageState.loadedWordCount = static_cast<std::int16_t>(wordCount);
+  }
+}
+
+void takeLoadedWords(std::int16_t subject, const std::vector<WordEntry>& words) {
+  storageState.loadedSubject = subject;
+  takeWords(subject, words);
+}
+
+}  // namespace
+
 // The file is the truth about its words: the subject's word count becomes the number it holds,
-// whatever the catalogue said, and reaches the catalogue file with its next save.
+// whatever the catalogue said, and reaches the catalogue file with its next save. A subject
+// already loaded is read again when its file changed on disk since.
 FileOutcome loadWordFile(std::int16_t subject) {
-  if (subject == storageState.loadedSubject) return {};
+  if (stillLoaded(subject)) return {};
+  const platform::FileStamp stamp = stampOf(subject);
   int wordCount = 0;
   bool wordsLeftOver = false;
+  WordTable words = storageState.WordList;
   const FileOutcome outcome =
       loadDataFile(wordFileName(subject), [&](const std::vector<std::string>& lines) {
-        WordTable words = storageState.WordList;
-        if (!readWordLines(lines, words, wordCount, wordsLeftOver)) return false;
-        // Slots past the subject's words lose their text; their used flags stay as they were.
-        for (int j = wordCount + 1; j <= maxWordCount; ++j) words[j].text.clear();
-        storageState.WordList = words;
+        WordTable read = storageState.WordList;
+        if (!readWordLines(lines, read, wordCount, wordsLeftOver)) return false;
+        words = read;
         return true;
       });
   if (outcome.fileSkipped) return outcome;
   // Words past the 500th are not taken; the file is kept whole before it is first replaced.
   if (wordsLeftOver) keepBeforeFirstReplacement(wordFileName(subject));
-  workOutLongestWord(wordCount);
-  storageState.SubjectCatalogue[subject].wordCount = static_cast<std::int16_t>(wordCount);
-  storageState.loadedSubject = subject;
-  storageState.loadedWordCount = static_cast<std::int16_t>(wordCount);
+  storageState.WordList = words;
+  takeLoadedWords(subject, {words.begin() + 1, words.begin() + 1 + wordCount});
+  storageState.wordFileBase = {storageState.SubjectCatalogue[subject].name,
+                               wordsInMemory(wordCount), stamp};
   return outcome;
 }
 
@@ -90,10 +129,113 @@ bool wordFileOnDisk(std::int16_t subject) {
   return platform::installedFiles().fileExists(dataFileName(wordFileName(subject)));
 }
 
-FileOutcome saveWordFile(std::int16_t subject) {
+namespace {
+
+std::vector<std::string> linesOf(const std::vector<WordEntry>& words) {
+  std::vector<std::string> lines;
+  for (const WordEntry& word : words) {
+    lines.push_back(word.text.str());
+    lines.push_back(numberLine(word.used ? 1 : 0));
+  }
+  return lines;
+}
+
+// The words the file holds now; false when its lines are no word file this run can keep whole.
+bool wordsOnDisk(const std::vector<std::string>& lines, std::vector<WordEntry>& words) {
+  static WordTable read;
+  int wordCount = 0;
+  bool wordsLeftOver = false;
+  if (!readWordLines(lines, read, wordCount, wordsLeftOver) || wordsLeftOver) return false;
+  words.assign(read.begin() + 1, read.begin() + 1 + wordCount);
+  return true;
+}
+
+}  // namespace
+
+SavedWords mergeWordFile(std::int16_t subject) {
   const int wordCount =
       std::clamp<int>(storageState.SubjectCatalogue[subject].wordCount, 0, maxWordCount);
-  const FileOutcome outcome = saveDataFile(wordFileName(subject), wordLines(wordCount));
-  if (!outcome.fileSkipped) workOutLongestWord(wordCount);
-  return outcome;
+  const std::vector<WordEntry> mine = wordsInMemory(wordCount);
+  const WordFileBase& base = storageState.wordFileBase;
+  const std::vector<WordEntry> since = base.subject == storageState.SubjectCatalogue[subject].name
+                                           ? base.words
+                                           : std::vector<WordEntry>{};
+  std::vector<WordEntry> saved;
+  std::vector<WordEntry> setAside;
+  const FileOutcome outcome = changeDataFile(
+      wordFileName(subject),
+      [&](const std::vector<std::string>* current, std::vector<std::string>& merged) {
+        std::vector<WordEntry> onDisk;
+        const bool understood = current == nullptr || wordsOnDisk(*current, onDisk);
+        setAside.clear();
+        saved = current == nullptr || !understood || onDisk == since
+                    ? mine
+                    : mergeWordChanges(since, mine, onDisk, setAside);
+        merged = linesOf(saved);
+        return understood;
+      });
+  if (outcome.fileSkipped) return {outcome, false};
+  if (!setAside.empty()) writeNewDataFile(dataFileName(wordFileName(subject)), linesOf(setAside));
+  takeWords(subject, saved);
+  storageState.wordFileBase = {storageState.SubjectCatalogue[subject].name, saved,
+                               stampOf(subject)};
+  return {outcome, !setAside.empty()};
+}
+
+FileOutcome saveWordFile(std::int16_t subject) { return mergeWordFile(subject).outcome; }
+
+bool wordFileUnwritten(std::int16_t subject) {
+  const WordFileBase& base = storageState.wordFileBase;
+  return subject == storageState.loadedSubject &&
+         base.subject == storageState.SubjectCatalogue[subject].name &&
+         base.stamp == platform::FileStamp{};
+}
+
+void startNewSubjectWords(std::int16_t subject) {
+  clearWordList();
+  takeLoadedWords(subject, {});
+  storageState.wordFileBase = {storageState.SubjectCatalogue[subject].name, {}, stampOf(subject)};
+}
+
+namespace {
+
+bool holds(const std::vector<WordEntry>& words, const WordEntry& word) {
+  return std::ranges::any_of(words, [&](const WordEntry& w) { return w.text == word.text; });
+}
+
+// Where the word belongs: after every word that is not greater, as the editor puts it.
+void insertInOrder(std::vector<WordEntry>& words, const WordEntry& word) {
+  auto place = words.begin();
+  for (auto i = words.begin(); i != words.end() && !(word.text < i->text); ++i) place = i + 1;
+  words.insert(place, word);
+}
+
+}  // namespace
+
+std::vector<WordEntry> mergeWordChanges(const std::vector<WordEntry>& since,
+                                        const std::vector<WordEntry>& mine,
+                                        const std::vector<WordEntry>& onDisk,
+                                        std::vector<WordEntry>& setAside) {
+  std::vector<WordEntry> merged;
+  for (const WordEntry& word : onDisk) {
+    if (holds(since, word) && !holds(mine, word)) continue;  // this run deleted it
+    merged.push_back(word);
+  }
+  for (const WordEntry& word : mine) {
+    const auto before =
+        std::ranges::find_if(since, [&](const WordEntry& w) { return w.text == word.text; });
+    if (before == since.end()) {
+      if (holds(merged, word)) continue;
+      if (merged.size() < static_cast<std::size_t>(maxWordCount)) {
+        insertInOrder(merged, word);
+      } else {
+        setAside.push_back(word);
+      }
+    } else if (before->used != word.used) {
+      for (WordEntry& held : merged) {
+        if (held.text == word.text) held.used = word.used;
+      }
+    }
+  }
+  return merged;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/files.h"
 #include "platform/text/fixed_string.h"
 #include "storage/catalogue.h"
 
@@ -14,19 +15,51 @@ struct WordEntry {
   FixedString<19> text;
   // Set for a word that has been hidden in a puzzle.
   bool used = false;
+  bool operator==(const WordEntry&) const = default;
 };
 
 using WordTable = std::array<WordEntry, maxWordCount + 1>;  // slots 1 to 500
+
+// The words of the loaded subject as its file held them when this run last read or wrote it, and
+// which version of the file that was: a save applies only what this run changed since.
+struct WordFileBase {
+  SubjectNameText subject;
+  std::vector<WordEntry> words;
+  platform::FileStamp stamp;
+};
 // Turns the stored numbers 0 and 1 into flags.
 inline constexpr std::array<bool, 2> flagValues = {false, true};
 
 // Empties every slot of WordList: no text, not used.
 void clearWordList();
-// Reads subject i's word file into WordList, unless subject i is already loaded; the subject's
-// wordCount becomes the number of words the file holds.
+// Reads subject i's word file into WordList, unless subject i is loaded already and its file is
+// as this run last read or wrote it (or not written yet); the subject's wordCount becomes the
+// number of words the file holds.
 FileOutcome loadWordFile(std::int16_t subject);
-// Replaces subject i's word file with the first wordCount slots of WordList.
+// Saves the first wordCount slots of WordList as subject i's words. Under the data directory's
+// lock the file is read again and gets what this run changed since it last read or wrote it
+// (words added and deleted, used flags changed), over whatever another run changed meanwhile;
+// WordList and the word count then hold the words saved.
 FileOutcome saveWordFile(std::int16_t subject);
+struct SavedWords {
+  FileOutcome outcome;
+  // Some of this run's new words no longer fit and were written to a backup beside the file.
+  bool wordsSetAside = false;
+};
+SavedWords mergeWordFile(std::int16_t subject);
+// True for the loaded subject while this run has neither read nor written its word file: a new
+// subject, not in the catalogue file yet.
+bool wordFileUnwritten(std::int16_t subject);
+// A new subject, whose word file is still to be written, as the loaded one, without words.
+void startNewSubjectWords(std::int16_t subject);
+
+// The words of a file that was `since` when this run read it, is `onDisk` now, and that this run
+// changed into `mine`: onDisk with this run's deletions, its used flags and its new words in
+// their place; new words past the 500th go to setAside.
+std::vector<WordEntry> mergeWordChanges(const std::vector<WordEntry>& since,
+                                        const std::vector<WordEntry>& mine,
+                                        const std::vector<WordEntry>& onDisk,
+                                        std::vector<WordEntry>& setAside);
 
 // True when subject i's word file is on disk, as a regular file.
 bool wordFileOnDisk(std::int16_t subject);

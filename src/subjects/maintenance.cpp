@@ -8,6 +8,7 @@
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
+#include "storage/data_lock.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
 #include "storage/storage_state.h"
@@ -30,21 +31,6 @@ bool deleteWordFile(const SubjectNameText& name) {
     }
     if (showDiskError(ioError)) return false;
   }
-}
-
-void removeFromCatalogue(std::int16_t subject) {
-  for (int i = subject; i < storageState.subjectCount; ++i)
-    storageState.SubjectCatalogue[i] = storageState.SubjectCatalogue[i + 1];
-  storageState.SubjectCatalogue[storageState.subjectCount] = Subject{};
-  --storageState.subjectCount;
-  storageState.loadedSubject = 0;
-}
-
-void insertIntoCatalogue(std::int16_t position, const Subject& subject) {
-  for (int i = storageState.subjectCount; i >= position; --i)
-    storageState.SubjectCatalogue[i + 1] = storageState.SubjectCatalogue[i];
-  storageState.SubjectCatalogue[position] = subject;
-  ++storageState.subjectCount;
 }
 
 // Waits for Y or N, small or capital, straight from the keyboard; every other key beeps.
@@ -75,31 +61,40 @@ bool newNameGiven(const SubjectNameAnswer& answer) {
          !answer.editEscaped;
 }
 
-// Takes the subject out of the catalogue and puts it in again where its (new) name belongs, as
-// the loaded subject, and returns its new place; the WordList keeps its words.
-std::int16_t moveInCatalogue(std::int16_t subject, const Subject& moved) {
-  removeFromCatalogue(subject);
-  const std::int16_t position = findSubjectName(moved.name, noSubject).position;
-  insertIntoCatalogue(position, moved);
-  storageState.loadedSubject = position;
-  return position;
-}
-
 // The words stay on disk under the old or the new name at every moment, whatever fails or is
 // skipped: they are written under the new name, then the catalogue follows, and the old file
 // goes only once the catalogue names the new one. When both names lead to the same file (the
 // same name, or only its case changed), the file is replaced in place and nothing is deleted.
+// Under the lock, the words moved are those on disk then, and a new name that another run took
+// meanwhile gives way to the next numbered one.
 void renameChosenSubject(std::int16_t chosenSubject, const SubjectNameAnswer& answer) {
-  const Subject old = storageState.SubjectCatalogue[chosenSubject];
-  const bool sameFile = platform::installedFiles().leadToSameFile(
-      wordFileName(old.name), wordFileName(answer.newSubjectName));
-  const std::int16_t renamed = moveInCatalogue(
-      chosenSubject, Subject{answer.newSubjectName, answer.newSubjectDescription, old.wordCount});
-  if (saveWordFile(renamed).fileSkipped && !sameFile) {
-    moveInCatalogue(renamed, old);  // without its words the new name would list nothing
+  const SubjectNameText oldName = storageState.SubjectCatalogue[chosenSubject].name;
+  const DataLockHold hold;
+  if (!hold.taken()) return;
+  reloadCatalogue();
+  const std::int16_t position = subjectNamed(oldName.view());
+  if (position == 0 || loadWordFile(position).fileSkipped) return;  // deleted meanwhile
+  const Subject old = storageState.SubjectCatalogue[position];
+  SubjectNameText name = answer.newSubjectName;
+  if (findSubjectName(name, position).taken) name = nameForDescription(name, "", position);
+  const Subject renamed{name, answer.newSubjectDescription, old.wordCount};
+  const bool sameFile =
+      platform::installedFiles().leadToSameFile(wordFileName(old.name), wordFileName(renamed.name));
+  removeSubjectNamed(old.name.view());
+  putSubject(renamed);
+  if (saveWordFile(subjectNamed(renamed.name.view())).fileSkipped && !sameFile) {
+    // Without its words the new name would list nothing.
+    removeSubjectNamed(renamed.name.view());
+    putSubject(old);
+    storageState.loadedSubject = subjectNamed(old.name.view());
     return;
   }
-  if (!saveCatalogue().fileSkipped && !sameFile) deleteWordFile(old.name);
+  const FileOutcome listed = changeCatalogue([&] {
+    removeSubjectNamed(old.name.view());
+    putSubject(renamed);
+  });
+  storageState.loadedSubject = subjectNamed(renamed.name.view());
+  if (!listed.fileSkipped && !sameFile) deleteWordFile(old.name);
 }
 
 void showMaximumSubjects() {
@@ -128,15 +123,16 @@ void addSubject() {
     showMaximumSubjects();
     return;
   }
-  insertNewSubject(search.position, answer.newSubjectName, answer.newSubjectDescription);
-  editWords(WordEditMode::addWords, search.position);
+  editWords(WordEditMode::addWords,
+            insertNewSubject(answer.newSubjectName, answer.newSubjectDescription));
 }
 
-void insertNewSubject(std::int16_t position, const SubjectNameText& name,
-                      const SubjectDescriptionText& description) {
-  insertIntoCatalogue(position, Subject{name, description, 0});
-  clearWordList();
-  storageState.loadedSubject = position;
+std::int16_t insertNewSubject(const SubjectNameText& name,
+                              const SubjectDescriptionText& description) {
+  putSubject(Subject{name, description, 0});
+  const std::int16_t position = subjectNamed(name.view());
+  startNewSubjectWords(position);
+  return position;
 }
 
 // The catalogue goes first and the word file after it, and only once the catalogue without the
@@ -150,8 +146,11 @@ void deleteSubject() {
     platform::writeText(" Ok.");
     useTextForeground();
     const SubjectNameText name = storageState.SubjectCatalogue[chosenSubject].name;
-    removeFromCatalogue(chosenSubject);
-    if (!saveCatalogue().fileSkipped) deleteWordFile(name);
+    const DataLockHold hold;
+    if (hold.taken() &&
+        !changeCatalogue([&name] { removeSubjectNamed(name.view()); }).fileSkipped) {
+      deleteWordFile(name);
+    }
   }
   closeWindow();
 }

@@ -27,6 +27,11 @@ struct NameSearch {
 };
 
 NameSearch findSubjectName(std::string_view name, std::int16_t setAside);
+// The name, or when a subject of another description holds it, the first free numbered name
+// made from it (the name cut to six characters, then 01 to 99).
+SubjectNameText nameForDescription(const SubjectNameText& name,
+                                   const SubjectDescriptionText& description,
+                                   std::int16_t setAside);
 // Asks for a description, proposes a free name from it and lets the user accept or edit it. The
 // name search passes over `setAsideSubject`: noSubject while adding, the subject being changed
 // while changing.
@@ -37,9 +42,9 @@ inline constexpr std::string_view maximumSubjectsText[] = {
     " You reached the maximum number of subjects. ", " You can not add new subjects. "};
 
 // Puts a subject without words where its name belongs in the catalogue (in memory), as the
-// loaded subject with an empty WordList. The position comes from findSubjectName.
-void insertNewSubject(std::int16_t position, const SubjectNameText& name,
-                      const SubjectDescriptionText& description);
+// loaded subject with an empty WordList whose file is still to be written; returns its place.
+std::int16_t insertNewSubject(const SubjectNameText& name,
+                              const SubjectDescriptionText& description);
 
 void addSubject();
 void deleteSubject();

@@ -30,24 +30,22 @@ std::string numberedName(std::string_view proposal, int number) {
   return name + std::to_string(number);
 }
 
-// A proposal held by a subject of another description makes way for the first free numbered one.
-SubjectNameText proposeName(const SubjectDescriptionText& newSubjectDescription,
-                            std::int16_t setAsideSubject) {
-  SubjectNameText proposal = nameFromDescription(newSubjectDescription);
-  const NameSearch search = findSubjectName(proposal, setAsideSubject);
-  if (!search.taken ||
-      storageState.SubjectCatalogue[search.position].description == newSubjectDescription) {
-    return proposal;
+}  // namespace
+
+SubjectNameText nameForDescription(const SubjectNameText& name,
+                                   const SubjectDescriptionText& description,
+                                   std::int16_t setAside) {
+  const NameSearch search = findSubjectName(name, setAside);
+  if (!search.taken || storageState.SubjectCatalogue[search.position].description == description) {
+    return name;
   }
-  const SubjectNameText base = proposal;
+  SubjectNameText proposal = name;
   for (int k = 1; k <= lastNumberedName; ++k) {
-    proposal = numberedName(base, k);
-    if (!findSubjectName(proposal, setAsideSubject).taken) break;
+    proposal = numberedName(name, k);
+    if (!findSubjectName(proposal, setAside).taken) break;
   }
   return proposal;
 }
-
-}  // namespace
 
 NameSearch findSubjectName(std::string_view name, std::int16_t setAside) {
   const SubjectNameText wanted = name;
@@ -72,7 +70,9 @@ SubjectNameAnswer enterSubjectName(std::int16_t setAsideSubject) {
   answer.editEscaped = description.editEscaped;
   if (!answer.editEscaped) {
     answer.newSubjectDescription = description.editValue;
-    const SubjectNameText proposal = proposeName(answer.newSubjectDescription, setAsideSubject);
+    const SubjectNameText proposal =
+        nameForDescription(nameFromDescription(answer.newSubjectDescription),
+                           answer.newSubjectDescription, setAsideSubject);
     const EditResult name = editField(26, 4, nameMask, proposal, true, 0);
     answer.newSubjectName = name.editValue;
     answer.editEscaped = name.editEscaped;

@@ -70,6 +70,7 @@ std::optional<KeyPress> FakeKeyboard::readKey(int timeoutMs) {
   lastReadTimeoutMs = timeoutMs;
   longestReadTimeoutMs = std::max(longestReadTimeoutMs, timeoutMs);
   if (readStallMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(readStallMs));
+  if (whileWaitingForKey) whileWaitingForKey();
   if (!typedAhead_.empty()) {
     const KeyPress key = typedAhead_.front();
     typedAhead_.pop_front();
@@ -115,6 +116,11 @@ std::string FakeBackend::screenText() const { return screenTextOf(charAt); }
 
 std::uint8_t FakeBackend::attributeAt(int column, int row) const {
   return platform::attributeAt(column, row);
+}
+
+void FakeClock::pauseMilliseconds(int milliseconds) {
+  steadyTime += static_cast<std::uint64_t>(milliseconds);
+  if (duringPause) duringPause();
 }
 
 }  // namespace platform

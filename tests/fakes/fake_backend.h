@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,8 @@ class FakeKeyboard : public Keyboard {
   int readStallMs = 0;
   // Empty polls in a row after which a polling loop counts as waiting for a key.
   int emptyPollLimit = 200;
+  // Runs at each read, before a key is given: what another run does while this one waits.
+  std::function<void()> whileWaitingForKey;
 
   std::optional<KeyPress> readKey(int timeoutMs) override;
   // Keys typed meanwhile: read before the script, unless thrown away.
@@ -88,7 +91,14 @@ class FakeClock : public Clock {
  public:
   std::uint64_t seed = 12345;
 
+  // The steady time, moved on by the pauses alone, so that a wait of seconds takes none.
+  std::uint64_t steadyTime = 0;
+  // Runs at each pause, after the time moved on: a test lets another holder go here.
+  std::function<void()> duringPause;
+
   std::uint64_t clockSeed() override { return seed; }
+  std::uint64_t steadyMilliseconds() override { return steadyTime; }
+  void pauseMilliseconds(int milliseconds) override;
 };
 
 class FakeBackend : public FakeDisplay, public FakeKeyboard, public FakePrinter, public FakeClock {

@@ -40,4 +40,28 @@ IoCondition FakeFiles::deleteFile(std::string_view dosName) {
   return fault == IoCondition::none ? HostFiles::deleteFile(dosName) : fault;
 }
 
+void FakeFiles::holdLockElsewhere(int times, int process) {
+  busyTakes_ = times;
+  otherHolder_ = process;
+}
+
+LockAttempt FakeFiles::tryLock(std::string_view lockFileDosName) {
+  if (busyTakes_ > 0) {
+    --busyTakes_;
+    return LockAttempt::busy;
+  }
+  const LockAttempt attempt = HostFiles::tryLock(lockFileDosName);
+  if (attempt == LockAttempt::taken) calls.push_back("lock");
+  return attempt;
+}
+
+void FakeFiles::unlock() {
+  calls.push_back("unlock");
+  HostFiles::unlock();
+}
+
+int FakeFiles::lockHolder(std::string_view lockFileDosName) {
+  return otherHolder_ != 0 ? otherHolder_ : HostFiles::lockHolder(lockFileDosName);
+}
+
 }  // namespace platform

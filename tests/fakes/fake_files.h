@@ -19,8 +19,11 @@ class FakeFiles final : public HostFiles {
   // The next `times` calls of the operation fail with the condition and change nothing.
   void failNext(FileOperation operation, IoCondition condition, int times = 1);
 
+  // The next `times` attempts to take the directory's lock find it held by another process.
+  void holdLockElsewhere(int times, int process);
+
   // Every call of those operations, in order: "read NAME", "write NAME", "copy FROM TO",
-  // "delete NAME".
+  // "delete NAME", and "lock" and "unlock" for the directory's lock taken and let go.
   std::vector<std::string> calls;
 
   IoCondition readTextLines(std::string_view dosName, std::vector<std::string>& lines) override;
@@ -28,6 +31,9 @@ class FakeFiles final : public HostFiles {
                              const std::vector<std::string>& lines) override;
   IoCondition copyFile(std::string_view fromDosName, std::string_view toDosName) override;
   IoCondition deleteFile(std::string_view dosName) override;
+  LockAttempt tryLock(std::string_view lockFileDosName) override;
+  void unlock() override;
+  int lockHolder(std::string_view lockFileDosName) override;
 
  private:
   struct Fault {
@@ -38,6 +44,8 @@ class FakeFiles final : public HostFiles {
   IoCondition takeFault(FileOperation operation, std::string call);
 
   Fault faults_[4];
+  int busyTakes_ = 0;
+  int otherHolder_ = 0;
 };
 
 }  // namespace platform

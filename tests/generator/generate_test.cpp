@@ -9,6 +9,7 @@
 #include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
+#include "platform/files/atomic_file.h"
 #include "platform/random/random.h"
 #include "platform/screen/text_screen.h"
 #include "screen/windows.h"
@@ -43,8 +44,9 @@ TEST_F(GenerateTest, TooFewLettersIsImpossibleAndChangesNothing) {
 TEST_F(GenerateTest, ASkippedSaveIsWarnedAboutAndLeftInFileSkippedForTheCallerToDiscard) {
   load(addSubject("FRUIT", {"APPLE", "BANANA", "CHERRY", "DAMSON", "ELDERBERRY", "FIG", "GRAPE",
                             "KIWI", "LEMON", "MANGO", "NECTARINE", "ORANGE", "PEACH"}));
-  std::filesystem::remove(dataFile("FRUIT.RBK"));
-  std::filesystem::create_directory(dataFile("FRUIT.RBK"));  // cannot be replaced
+  // The disk is full: the word file cannot be replaced.
+  platform::setWriteStepHook(
+      [](platform::WriteStep) { return platform::IoCondition::diskWriteError; });
   settings.fillMode = 0;
   openWaitingWindow();
   fake.pushKey(27);
@@ -56,6 +58,7 @@ TEST_F(GenerateTest, ASkippedSaveIsWarnedAboutAndLeftInFileSkippedForTheCallerTo
   fake.pushKey(' ');
   Generation generation;
   ASSERT_TRUE(run([&] { generation = generate(6, 5); }));
+  platform::setWriteStepHook(nullptr);
   EXPECT_TRUE(generation.made);
   EXPECT_TRUE(generation.fileSkipped);
   EXPECT_EQ(fake.keysLeft(), 0u);

@@ -7,6 +7,7 @@
 #include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
+#include "platform/keys/console.h"
 #include "platform/screen/text_screen.h"
 #include "print/printer_failure.h"
 #include "sample_subjects.h"
@@ -167,6 +168,51 @@ TEST_F(PrinterPuzzleTest, TheReasonShowsWholeOverAsManyLinesAsItNeeds) {
   EXPECT_NE(fake.rowText(14).find(" Hit any key. "), std::string::npos);
 }
 
+TEST_F(PrinterPuzzleTest, ALongReasonPagesWithPgUpAndPgDnAndAnyOtherKeyClosesIt) {
+  fake.printerFails = true;
+  fake.failureReason.clear();
+  for (int i = 1; i <= 20; ++i)
+    fake.failureReason += "line-" + std::to_string(i) + std::string(40, '.') + " ";
+  const auto shows = [this](const std::string& text) {
+    return fake.screenText().find(text) != std::string::npos;
+  };
+  struct Case {
+    std::vector<std::uint8_t> pageKeys;  // scan codes after the subject's letter
+    bool lastPage;
+  };
+  for (const Case& c : {Case{{}, false}, Case{{platform::scan::pageDown}, true},
+                        Case{{platform::scan::pageDown, platform::scan::pageDown}, true},
+                        Case{{platform::scan::pageDown, platform::scan::pageUp}, false}}) {
+    SCOPED_TRACE(c.pageKeys.size());
+    fake.pushKeys("E");
+    for (std::uint8_t scan : c.pageKeys) fake.pushExtended(scan);
+    EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
+    EXPECT_TRUE(shows(" PgUp, PgDn: more. Any other key closes. "));
+    EXPECT_EQ(shows("printed: (page 1 of 2)"), !c.lastPage);
+    EXPECT_EQ(shows("line-1."), !c.lastPage);
+    EXPECT_EQ(shows("line-14."), !c.lastPage);
+    EXPECT_EQ(shows("line-15."), c.lastPage);
+    EXPECT_EQ(shows("line-20."), c.lastPage);
+    EXPECT_TRUE(shows("The number of the printer puzzle stays the same."));
+  }
+  fake.pushKeys("E");
+  fake.pushExtended(platform::scan::pageDown);
+  fake.pushExtended(platform::scan::f1);
+  EXPECT_TRUE(run(runPrinterPuzzle));  // F1 closed the window
+}
+
+TEST_F(PrinterPuzzleTest, LettersOfCodePage437ShowInTheReasonAndOthersAsQuestionMarks) {
+  fake.printerFails = true;
+  fake.failureReason =
+      "Cannot write /home/j\xc3\xbcrgen/r\xc3\xb6tsel-\xe2\x82\xac.pdf\x07: gone\xff";
+  fake.pushKeys("E");
+  EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
+  EXPECT_NE(fake.screenText().find("Cannot write /home/jürgen/rötsel-?.pdf?: gone?"),
+            std::string::npos)
+      << fake.screenText();
+  EXPECT_EQ(fake.bellCount, 0);
+}
+
 // Keys typed while the printout went out would otherwise close the window before it is read.
 TEST_F(PrinterPuzzleTest, KeysTypedWhilePrintingDoNotCloseTheErrorWindow) {
   fake.printerFails = true;
@@ -195,12 +241,12 @@ TEST_F(PrinterPuzzleTest, TerminalShowsTheNoticeWhileThePrintoutGoes) {
   platform::installBackend(fake);
 }
 
-TEST_F(PrinterPuzzleTest, UndeliveredPrintoutLeavesTheNumber) {
+TEST_F(PrinterPuzzleTest, UndeliveredPrintoutGivesItsNumberBack) {
   fake.printerFails = true;
   fake.pushKeys("Ex");
   EXPECT_TRUE(run(runPrinterPuzzle));
   EXPECT_EQ(storageState.printerPuzzleNumber, 1);
-  EXPECT_FALSE(fs::exists(dataFile("PUZZELNR.QZ")));
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ").substr(0, 3), "1\r\n");
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 }
 

@@ -48,31 +48,36 @@ class DamagedDataTest : public ProgramTest {
   }
 };
 
-TEST_F(DamagedDataTest, ACatalogueCutShortIsSkippedAndKeptBeforeItIsReplaced) {
-  const std::string damaged = readDataFile("RUBNAMEN.QZ").substr(0, 60);
-  writeDataFile("RUBNAMEN.QZ", damaged);
-  expectWrongFormatDialogAtStartUp();
-  // Skipped, the catalogue is empty; a subject added then replaces the file. (Keys typed after
-  // leaving the word list editor are its type-ahead, so the run ends at the edit menu.)
-  fake.pushKeys(confirmDataDirectory + esc + "31Birds\r\rEAGLE\rOWL\r\r");
+// A catalogue cut short still names its complete subjects; the entry cut short is kept in the
+// backup made before the file is first replaced.
+TEST_F(DamagedDataTest, ACatalogueCutShortKeepsItsCompleteSubjectsAndIsKeptBeforeItIsReplaced) {
+  const std::string cutShort = readDataFile("RUBNAMEN.QZ").substr(0, 60);
+  writeDataFile("RUBNAMEN.QZ", cutShort);
+  // Keys typed after leaving the word list editor are its type-ahead, so the run ends at the
+  // edit menu.
+  fake.pushKeys(confirmDataDirectory + "31Birds\r\rEAGLE\rOWL\r\r");
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_TRUE(screenShows("MAZELOGRAF Edit Menu"));
   EXPECT_EQ(screenState.windowStack.windowDepth, 3);
-  EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), damaged);
-  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "1\r\nBIRDS\r\nBIRDS\r\n2\r\n");
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), cutShort);
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"),
+            "2\r\nANIMALS\r\nANIMALS OF FARM AND ZOO\r\n115\r\nBIRDS\r\nBIRDS\r\n2\r\n");
   EXPECT_EQ(readDataFile("BIRDS.RBK"), "EAGLE\r\n0\r\nOWL\r\n0\r\n");
 }
 
 // With the catalogue skipped, the word files of its subjects are still on disk; a subject added
-// again under one of their names must not silently destroy the words the file holds.
-TEST_F(DamagedDataTest, AWordFileLeftOutOfASkippedCatalogueIsKeptBeforeItIsReplaced) {
+// again under one of their names must not destroy the words the file holds: they stay beside the
+// new ones.
+TEST_F(DamagedDataTest, AWordFileLeftOutOfASkippedCatalogueKeepsItsWords) {
   const std::string fruitWords = readDataFile("FRUIT.RBK");
-  writeDataFile("RUBNAMEN.QZ", readDataFile("RUBNAMEN.QZ").substr(0, 60));
-  fake.pushKeys(confirmDataDirectory + esc + "31Fruit\r\rKIWI\r\r");
+  writeDataFile("RUBNAMEN.QZ", "many\r\n");
+  expectWrongFormatDialogAtStartUp();
+  fake.pushKeys(confirmDataDirectory + esc + "31Fruit\r\rQQQ\r\r");
   EXPECT_FALSE(runProgramToEnd());
   EXPECT_TRUE(screenShows("MAZELOGRAF Edit Menu"));
-  EXPECT_EQ(readDataFile("FRUIT.RBK"), "KIWI\r\n0\r\n");
-  EXPECT_EQ(readDataFile("FRUIT.RBK.BAK"), fruitWords);
+  std::string expected = fruitWords;
+  expected.insert(expected.find("\nQUINCE") + 1, "QQQ\r\n0\r\n");
+  EXPECT_EQ(readDataFile("FRUIT.RBK"), expected);
 }
 
 TEST_F(DamagedDataTest, APuzzleNumberFileOfTextIsSkippedAndKeptBeforeItIsReplaced) {

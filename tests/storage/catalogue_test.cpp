@@ -110,11 +110,7 @@ TEST_F(CatalogueTest, AnUnreadableCatalogueChangesNothing) {
       "\r\n",
       "two\r\n",
       "1x\r\nA\r\nB\r\n1\r\n",
-      "2\r\nA\r\nB\r\n1\r\nC\r\n",
-      "1\r\nA\r\nB\r\n",
       "1\r\nA\r\nB\r\nmany\r\n",
-      "-1\r\n",
-      "201\r\n",
       "99999\r\n",
       "1\r\nA\r\nB\r\n501\r\n",
       "1\r\nA\r\nB\r\n-3\r\n",
@@ -140,6 +136,36 @@ TEST_F(CatalogueTest, AnUnreadableCatalogueChangesNothing) {
     EXPECT_EQ(storageState.SubjectCatalogue[1].name, "KEEP");
     EXPECT_EQ(storageState.SubjectCatalogue[1].wordCount, 4);
     EXPECT_EQ(storageState.SubjectCatalogue[0].wordCount, 1);
+  }
+}
+
+// The entries say how many subjects there are; the count line only has to hold a number. The
+// count written at the next save is the number read.
+TEST_F(CatalogueTest, EveryCompleteEntryIsReadWhateverTheCountLineSays) {
+  const struct {
+    const char* content;
+    int subjects;
+  } cases[] = {
+      {"1\r\nA\r\nAa\r\n1\r\nB\r\nBb\r\n2\r\nC\r\nCc\r\n3\r\n", 3},
+      {"0\r\nA\r\nAa\r\n1\r\n\r\n\r\n", 1},
+      {"-1\r\nA\r\nAa\r\n1\r\n", 1},
+      {"201\r\nA\r\nAa\r\n1\r\n", 1},
+      {"5\r\nA\r\nAa\r\n1\r\nB\r\nBb\r\n", 1},  // the last entry is cut short
+      {"1\r\nA\r\nAa\r\n", 0},
+      {"7\r\n", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("content \"") + c.content + "\"");
+    writeDataFile("RUBNAMEN.QZ", c.content);
+    ASSERT_TRUE(runFileOperation(loadCatalogue));
+    EXPECT_FALSE(outcome.fileSkipped);
+    EXPECT_EQ(storageState.subjectCount, c.subjects);
+    EXPECT_EQ(storageState.SubjectCatalogue[0].wordCount, c.subjects);
+    if (c.subjects > 0) {
+      EXPECT_EQ(storageState.SubjectCatalogue[c.subjects].description.str().size(), 2u);
+    }
+    ASSERT_TRUE(runFileOperation(saveCatalogue));
+    EXPECT_EQ(readDataFile("RUBNAMEN.QZ").substr(0, 3), std::to_string(c.subjects) + "\r\n");
   }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using DamagedFileTest = StorageTest;
 
-constexpr const char* damagedCatalogue = "2\r\nBIRDS\r\nBirds\r\n12\r\nTRE";
+constexpr const char* damagedCatalogue = "2\r\nBIRDS\r\nBirds\r\ntwelve\r\nTRE";
 
 TEST_F(DamagedFileTest, ADamagedCatalogueIsKeptBeforeTheFirstSave) {
   writeDataFile("RUBNAMEN.QZ", damagedCatalogue);
@@ -47,18 +47,46 @@ TEST_F(DamagedFileTest, AFileRepairedBeforeItIsReadAgainNeedsNoCopy) {
 }
 
 // A file this run never read, such as the word file of a subject missing from the catalogue, may
-// hold words the program knows nothing of: its first replacement keeps it, later ones do not.
-TEST_F(DamagedFileTest, AFileNeverReadIsKeptBeforeItsFirstReplacement) {
+// hold words the program knows nothing of: a save adds this run's words to them.
+TEST_F(DamagedFileTest, AWordFileNeverReadKeepsItsWordsBesideTheNewOnes) {
   addSubject("BIRDS", "Birds", 1);
   writeDataFile("BIRDS.RBK", "EAGLE\r\n0\r\nOWL\r\n0\r\n");
   storageState.WordList[1] = {"WREN", false};
   ASSERT_TRUE(runFileOperation([] { return saveWordFile(1); }));
-  EXPECT_EQ(readDataFile("BIRDS.RBK.BAK"), "EAGLE\r\n0\r\nOWL\r\n0\r\n");
-  EXPECT_EQ(readDataFile("BIRDS.RBK"), "WREN\r\n0\r\n");
+  EXPECT_EQ(readDataFile("BIRDS.RBK"), "EAGLE\r\n0\r\nOWL\r\n0\r\nWREN\r\n0\r\n");
+  EXPECT_EQ(storageState.SubjectCatalogue[1].wordCount, 3);
+}
 
-  storageState.WordList[1] = {"ROBIN", false};
-  ASSERT_TRUE(runFileOperation([] { return saveWordFile(1); }));
-  EXPECT_EQ(readDataFile("BIRDS.RBK.BAK"), "EAGLE\r\n0\r\nOWL\r\n0\r\n");
+// Lines that no save writes back: entries past the 200th and a last entry cut short in a
+// catalogue, words past the 500th, lines after the two puzzle numbers.
+TEST_F(DamagedFileTest, AFileWithLinesTheSaveWouldDropIsKeptWholeBeforeItIsReplaced) {
+  std::string manySubjects = "200\r\n";
+  for (int i = 1; i <= 201; ++i) manySubjects += "S" + std::to_string(i) + "\r\nd\r\n0\r\n";
+  std::string manyWords;
+  for (int i = 1; i <= 501; ++i) manyWords += "W" + std::to_string(i) + "\r\n0\r\n";
+  const struct {
+    const char* file;
+    std::string content;
+    FileOutcome (*load)();
+    FileOutcome (*save)();
+  } cases[] = {
+      {"RUBNAMEN.QZ", manySubjects, loadCatalogue, saveCatalogue},
+      {"RUBNAMEN.QZ", "1\r\nA\r\nAa\r\n1\r\nB\r\nBb\r\n", loadCatalogue, saveCatalogue},
+      {"BIRDS.RBK", manyWords, [] { return loadWordFile(1); }, [] { return saveWordFile(1); }},
+      {"PUZZELNR.QZ", "4\r\n5\r\nnotes of the user\r\n", loadPuzzleNumbers, takeScreenPuzzleNumber},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    resetStorageState();
+    addSubject("BIRDS", "Birds", 0);
+    std::filesystem::remove(dataFile(std::string(c.file) + ".BAK"));
+    writeDataFile(c.file, c.content);
+    ASSERT_TRUE(runFileOperation(c.load));
+    EXPECT_FALSE(outcome.fileSkipped);
+    ASSERT_TRUE(runFileOperation(c.save));
+    EXPECT_EQ(readDataFile(std::string(c.file) + ".BAK"), c.content);
+    EXPECT_NE(readDataFile(c.file), c.content);
+  }
 }
 
 TEST_F(DamagedFileTest, DamagedWordAndNumberFilesAreKeptToo) {
@@ -115,7 +143,8 @@ TEST_F(DamagedFileTest, BackupsNeverReplaceAFile) {
   writeDataFile("RUBNAMEN.QZ", damagedCatalogue);
   writeDataFile("RUBNAMEN.QZ.BAK", "the user's own\r\n");
   writeDataFile("rubnamen.qz.1.bak", "another of the user's\r\n");
-  writeDataFile("RUBNAMEN.RBK", "NEVER\r\n0\r\nREAD\r\n0\r\n");
+  writeDataFile("RUBNAMEN.RBK.BAK", "the user's word list\r\n");
+  writeDataFile("RUBNAMEN.RBK", "NEVER\r\nused\r\n");
   fake.pushKey(27);
   ASSERT_TRUE(runFileOperation(loadCatalogue));
   addSubject("RUBNAMEN", "Names", 1);
@@ -127,10 +156,11 @@ TEST_F(DamagedFileTest, BackupsNeverReplaceAFile) {
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), "the user's own\r\n");
   EXPECT_EQ(readDataFile("rubnamen.qz.1.bak"), "another of the user's\r\n");
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ.2.BAK"), damagedCatalogue);
-  EXPECT_EQ(readDataFile("RUBNAMEN.RBK.BAK"), "NEVER\r\n0\r\nREAD\r\n0\r\n");
+  EXPECT_EQ(readDataFile("RUBNAMEN.RBK.BAK"), "the user's word list\r\n");
+  EXPECT_EQ(readDataFile("RUBNAMEN.RBK.1.BAK"), "NEVER\r\nused\r\n");
   EXPECT_EQ(dataListing(),
-            "RUBNAMEN.QZ RUBNAMEN.QZ.2.BAK RUBNAMEN.QZ.BAK RUBNAMEN.RBK RUBNAMEN.RBK.BAK "
-            "rubnamen.qz.1.bak");
+            "RUBNAMEN.QZ RUBNAMEN.QZ.2.BAK RUBNAMEN.QZ.BAK RUBNAMEN.RBK RUBNAMEN.RBK.1.BAK "
+            "RUBNAMEN.RBK.BAK rubnamen.qz.1.bak");
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(FileFaultsTest, AReadErrorIsReadAgainAtEnterAndTheFileTakenOnceItReads) {
 // A damaged file is replaced only after its backup was made: a retry makes the backup again
 // first, and never writes over the file while it has none.
 TEST_F(FileFaultsTest, ABackupThatFailedIsMadeAgainAtEnterBeforeTheFileIsReplaced) {
-  const std::string damaged = "2\r\nBIRDS\r\nBirds\r\n12\r\nTRE";
+  const std::string damaged = "2\r\nBIRDS\r\nBirds\r\ntwelve\r\nTRE";
   writeDataFile("RUBNAMEN.QZ", damaged);
   fake.pushKey(27);  // the wrong file format is skipped
   ASSERT_TRUE(runFileOperation(loadCatalogue));

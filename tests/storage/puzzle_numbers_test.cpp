@@ -100,3 +100,50 @@ TEST_F(PuzzleNumbersTest, AfterTheLargestNumberComesOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Another run may have changed the file since this one read it: each number is taken from the
+// file as it is then.
+TEST_F(PuzzleNumbersTest, ANumberIsTakenFromTheFileAsItIsThen) {
+  writeDataFile("PUZZELNR.QZ", "7\r\n12\r\n");
+  ASSERT_TRUE(run(loadPuzzleNumbers));
+  writeDataFile("PUZZELNR.QZ", "9\r\n20\r\n");
+  ReservedNumber reserved;
+  ASSERT_TRUE(run([&] { reserved = reservePrinterPuzzleNumber(); }));
+  EXPECT_TRUE(reserved.lockTaken);
+  EXPECT_FALSE(reserved.outcome.fileSkipped);
+  EXPECT_EQ(reserved.number, 9);
+  EXPECT_EQ(storageState.printerPuzzleNumber, 10);
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "10\r\n20\r\n");
+
+  writeDataFile("PUZZELNR.QZ", "10\r\n30\r\n");
+  ASSERT_TRUE(runFileOperation(takeScreenPuzzleNumber));
+  EXPECT_EQ(storageState.screenPuzzleNumber, 31);
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "10\r\n31\r\n");
+}
+
+// A number given back returns only while nobody took the next one: otherwise it stays unused,
+// and no number is ever handed out twice.
+TEST_F(PuzzleNumbersTest, ANumberComesBackOnlyWhileTheFileHoldsTheNextOne) {
+  const struct {
+    const char* meanwhile;  // what the file holds when the number comes back
+    const char* after;
+  } cases[] = {
+      {"6\r\n2\r\n", "5\r\n2\r\n"},
+      {"7\r\n2\r\n", "7\r\n2\r\n"},
+      {"6\r\n9\r\n", "5\r\n9\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.meanwhile);
+    writeDataFile("PUZZELNR.QZ", "5\r\n2\r\n");
+    std::int16_t number = 0;
+    ASSERT_TRUE(run([&] { number = reservePrinterPuzzleNumber().number; }));
+    ASSERT_EQ(number, 5);
+    writeDataFile("PUZZELNR.QZ", c.meanwhile);
+    ASSERT_TRUE(run([&] { givePrinterPuzzleNumbersBack(number); }));
+    EXPECT_EQ(readDataFile("PUZZELNR.QZ"), c.after);
+  }
+}
+
+}  // namespace

@@ -38,17 +38,24 @@ TEST_F(WordFileTest, ASavedAndReloadedWordFileIsTheSameByteForByte) {
   EXPECT_EQ(readDataFile("BIRDS.RBK"), threeBirds);
 }
 
-TEST_F(WordFileTest, TheLoadedSubjectIsNotReadAgain) {
+TEST_F(WordFileTest, TheLoadedSubjectIsReadAgainOnlyWhenItsFileChanged) {
   writeDataFile("BIRDS.RBK", threeBirds);
   ASSERT_TRUE(runFileOperation([] { return loadWordFile(1); }));
-  writeDataFile("BIRDS.RBK", "CHANGED\r\n1\r\nX\r\n1\r\nY\r\n1\r\n");
+  storageState.WordList[1].text = "INMEMORY";
   storageState.longestWord = 5;
   outcome = {true, IoCondition::accessDenied};
   ASSERT_TRUE(runFileOperation([] { return loadWordFile(1); }));
   EXPECT_FALSE(outcome.fileSkipped);
   EXPECT_EQ(outcome.ioError, IoCondition::none);
   EXPECT_EQ(storageState.longestWord, 5);
-  EXPECT_EQ(storageState.WordList[1].text, "EAGLE");
+  EXPECT_EQ(storageState.WordList[1].text, "INMEMORY");
+
+  // Another program replaces the file: the next load takes what it holds now.
+  writeDataFile("BIRDS.RBK", "CHANGED\r\n1\r\nX\r\n1\r\n");
+  ASSERT_TRUE(runFileOperation([] { return loadWordFile(1); }));
+  EXPECT_EQ(storageState.WordList[1].text, "CHANGED");
+  EXPECT_EQ(storageState.SubjectCatalogue[1].wordCount, 2);
+  EXPECT_EQ(storageState.longestWord, 7);
 }
 
 TEST_F(WordFileTest, AnEmptySubjectLoadsAsAnEmptyList) {

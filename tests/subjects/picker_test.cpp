@@ -196,13 +196,18 @@ TEST_F(PickerTest, EnterWithNoSubjectLoadedDoesNothingSilently) {
   EXPECT_EQ(fake.bellCount, 0);
 }
 
-TEST_F(PickerTest, ChoosingTheLoadedSubjectReadsNothing) {
+TEST_F(PickerTest, ChoosingTheLoadedSubjectReadsItsFileOnlyWhenItChanged) {
   addToCatalogue("FRUIT", "FRUIT", {"APPLE", "PEAR"});
   loadWordFile(1);
-  std::filesystem::remove(dataFile("FRUIT.RBK"));
+  storageState.WordList[2].text = "QUINCE";
   EXPECT_TRUE(pick("A"));
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(listedWords(1), (std::vector<std::string>{"APPLE", "PEAR"}));
+  EXPECT_EQ(listedWords(1), (std::vector<std::string>{"APPLE", "QUINCE"}));
+
+  // Another run or program changed the file meanwhile.
+  writeDataFile("FRUIT.RBK", "FIG\r\n0\r\n");
+  EXPECT_TRUE(pick("A"));
+  EXPECT_EQ(listedWords(1), (std::vector<std::string>{"FIG"}));
 }
 
 TEST_F(PickerTest, LeavingKeepsTheLoadedWords) {

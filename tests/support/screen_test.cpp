@@ -67,7 +67,10 @@ void ScreenTest::writeDataFile(const std::string& name, const std::string& conte
 std::string ScreenTest::dataListing() const {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(dataDirectory)) {
-    names.push_back(entry.path().filename().string());
+    // The lock file is made by the first change of any file and holds nothing.
+    if (entry.path().filename() != ".mazelograf-lock") {
+      names.push_back(entry.path().filename().string());
+    }
   }
   std::ranges::sort(names);
   std::string joined;

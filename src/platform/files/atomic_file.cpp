@@ -27,10 +27,34 @@ IoCondition stepAllowed(WriteStep step) {
   return writeStepHook ? writeStepHook(step) : IoCondition::none;
 }
 
-mode_t newFileMode() {
+// The mode and owner the written file is to have.
+struct FileKind {
+  mode_t mode = 0;
+  uid_t owner = 0;
+  gid_t group = 0;
+};
+
+// A new file: 0666 less the umask, and the owner and group of its directory, so that a save made
+// as root leaves no file that the directory's owner cannot replace.
+FileKind newFileKind(const fs::path& path) {
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  FileKind kind{static_cast<mode_t>(0666 & ~mask), ::geteuid(), ::getegid()};
+  struct stat directory {};
+  if (::stat(path.parent_path().empty() ? "." : path.parent_path().c_str(), &directory) == 0) {
+    kind.owner = directory.st_uid;
+    kind.group = directory.st_gid;
+  }
+  return kind;
+}
+
+// Where the process may not give the file that owner, it stays the process's own.
+void giveOwner(int fd, const FileKind& kind) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || (status.st_uid == kind.owner && status.st_gid == kind.group)) {
+    return;
+  }
+  [[maybe_unused]] const int ignored = ::fchown(fd, kind.owner, kind.group);
 }
 
 // Makes the rename itself durable; a failure here leaves the new content in place anyway.
@@ -57,23 +81,24 @@ IoCondition linkTarget(const fs::path& path, fs::path& target) {
   return conditionFromError(ELOOP, path);
 }
 
-// Only a regular file is replaced, and not one the user made read-only.
-IoCondition checkReplaceable(const fs::path& path, mode_t& mode) {
+// Only a regular file is replaced, and not one the user made read-only; it keeps its mode and
+// owner.
+IoCondition checkReplaceable(const fs::path& path, FileKind& kind) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) {
-    mode = newFileMode();
+    kind = newFileKind(path);
     return errno == ENOENT ? IoCondition::none : conditionFromError(errno, path);
   }
   if (!S_ISREG(status.st_mode)) return IoCondition::accessDenied;
   if (::access(path.c_str(), W_OK) != 0) return conditionFromError(errno, path);
-  mode = status.st_mode & 07777;
+  kind = {static_cast<mode_t>(status.st_mode & 07777), status.st_uid, status.st_gid};
   return IoCondition::none;
 }
 
 // Writes and flushes the content into a new temporary file beside the target; on failure nothing
 // is left behind.
-IoCondition fillTemporaryFile(const fs::path& target, std::string_view content, mode_t mode,
-                              std::vector<char>& temporaryName) {
+IoCondition fillTemporaryFile(const fs::path& target, std::string_view content,
+                              const FileKind& kind, std::vector<char>& temporaryName) {
   if (const IoCondition refused = stepAllowed(WriteStep::createTemporary);
       refused != IoCondition::none) {
     return refused;
@@ -85,7 +110,9 @@ IoCondition fillTemporaryFile(const fs::path& target, std::string_view content, 
   const int fd = ::mkostemp(temporaryName.data(), O_CLOEXEC);
   if (fd < 0) return conditionFromError(errno, target);
   IoCondition condition = stepAllowed(WriteStep::writeContent);
-  if (condition == IoCondition::none && (!writeAll(fd, content) || ::fchmod(fd, mode) != 0)) {
+  if (condition == IoCondition::none) giveOwner(fd, kind);
+  // The mode after the owner, as a change of owner clears the set-id bits.
+  if (condition == IoCondition::none && (!writeAll(fd, content) || ::fchmod(fd, kind.mode) != 0)) {
     condition = conditionFromError(errno, target);
   }
   if (condition == IoCondition::none) condition = stepAllowed(WriteStep::flushContent);
@@ -115,10 +142,10 @@ IoCondition publish(const char* temporaryName, const fs::path& target, bool repl
   return errno == EEXIST ? IoCondition::accessDenied : conditionFromError(errno, target);
 }
 
-IoCondition writeFileSteps(const fs::path& target, std::string_view content, mode_t mode,
+IoCondition writeFileSteps(const fs::path& target, std::string_view content, const FileKind& kind,
                            bool replacing) {
   std::vector<char> temporaryName;
-  IoCondition condition = fillTemporaryFile(target, content, mode, temporaryName);
+  IoCondition condition = fillTemporaryFile(target, content, kind, temporaryName);
   if (condition != IoCondition::none) return condition;
   condition = stepAllowed(WriteStep::publish);
   if (condition == IoCondition::none) condition = publish(temporaryName.data(), target, replacing);
@@ -131,18 +158,19 @@ IoCondition writeFileSteps(const fs::path& target, std::string_view content, mod
   return IoCondition::none;
 }
 
-// SIGTERM, SIGHUP and SIGQUIT wait until the file is written, so that they never end the program
-// half way through a write and leave its temporary file behind.
-IoCondition writeFile(const fs::path& target, std::string_view content, mode_t mode,
+// SIGTERM, SIGHUP, SIGQUIT and SIGINT wait until the file is written, so that they never end the
+// program half way through a write and leave its temporary file behind.
+IoCondition writeFile(const fs::path& target, std::string_view content, const FileKind& kind,
                       bool replacing) {
   // Past a file size limit the write is to fail like a full disk, not end the program.
   std::signal(SIGXFSZ, SIG_IGN);
   sigset_t ending;
   sigset_t before;
   sigemptyset(&ending);
-  for (const int signalNumber : {SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signalNumber);
+  for (const int signalNumber : {SIGTERM, SIGHUP, SIGQUIT, SIGINT})
+    sigaddset(&ending, signalNumber);
   ::sigprocmask(SIG_BLOCK, &ending, &before);
-  const IoCondition condition = writeFileSteps(target, content, mode, replacing);
+  const IoCondition condition = writeFileSteps(target, content, kind, replacing);
   ::sigprocmask(SIG_SETMASK, &before, nullptr);
   return condition;
 }
@@ -175,17 +203,17 @@ IoCondition readWholeFile(const fs::path& path, std::string& content) {
 
 IoCondition replaceFile(const fs::path& path, std::string_view content) {
   fs::path target;
-  mode_t mode = 0;
+  FileKind kind;
   IoCondition condition = linkTarget(path, target);
-  if (condition == IoCondition::none) condition = checkReplaceable(target, mode);
+  if (condition == IoCondition::none) condition = checkReplaceable(target, kind);
   if (condition != IoCondition::none) return condition;
-  return writeFile(target, content, mode, true);
+  return writeFile(target, content, kind, true);
 }
 
 IoCondition createNewFile(const fs::path& path, std::string_view content) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) == 0) return IoCondition::accessDenied;
-  return writeFile(path, content, newFileMode(), false);
+  return writeFile(path, content, newFileKind(path), false);
 }
 
 void setWriteStepHook(WriteStepHook hook) { writeStepHook = std::move(hook); }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/directory_lock.h"
 #include "platform/files/files.h"
 
 namespace platform {
@@ -22,6 +23,12 @@ class DataFiles {
   virtual bool fileExists(std::string_view dosName) = 0;
   virtual bool nameTaken(std::string_view dosName) = 0;
   virtual bool leadToSameFile(std::string_view firstDosName, std::string_view secondDosName) = 0;
+  virtual FileStamp fileStamp(std::string_view dosName) = 0;
+  // The lock of the directory whose lock file has the DOS name: one attempt without waiting, the
+  // release, and the process holding it (0 when unknown).
+  virtual LockAttempt tryLock(std::string_view lockFileDosName) = 0;
+  virtual void unlock() = 0;
+  virtual int lockHolder(std::string_view lockFileDosName) = 0;
 };
 
 class HostFiles : public DataFiles {
@@ -44,6 +51,13 @@ class HostFiles : public DataFiles {
   bool leadToSameFile(std::string_view firstDosName, std::string_view secondDosName) override {
     return platform::leadToSameFile(firstDosName, secondDosName);
   }
+  FileStamp fileStamp(std::string_view dosName) override { return platform::fileStamp(dosName); }
+  LockAttempt tryLock(std::string_view lockFileDosName) override;
+  void unlock() override { lock_.release(); }
+  int lockHolder(std::string_view lockFileDosName) override;
+
+ private:
+  DirectoryLock lock_;
 };
 
 // The data files in use: the host's own unless a test has installed its fake.

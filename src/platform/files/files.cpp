@@ -115,4 +115,15 @@ bool leadToSameFile(std::string_view firstDosName, std::string_view secondDosNam
   return first == second || sameFile(first, second);
 }
 
+FileStamp fileStamp(std::string_view dosName) {
+  fs::path path;
+  struct stat status {};
+  if (resolveDosName(dosName, path) != IoCondition::none || ::stat(path.c_str(), &status) != 0 ||
+      !S_ISREG(status.st_mode)) {
+    return {};
+  }
+  return {status.st_dev, status.st_ino, status.st_size,
+          status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+}
+
 }  // namespace platform

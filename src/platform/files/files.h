@@ -23,6 +23,8 @@ enum class IoCondition {
   writeProtected,
   driveNotReady,
   generalFailure,
+  // Another run holds the data directory's lock and did not let it go in time.
+  filesInUse,
 };
 
 // The host directory of a drive letter: MAZELOGRAF_DRIVE_<letter>, and for C: by default
@@ -53,5 +55,16 @@ bool nameTaken(std::string_view dosName);
 // True when both names lead to the same host file: the same name matched without regard to
 // case, or two links to one file.
 bool leadToSameFile(std::string_view firstDosName, std::string_view secondDosName);
+
+// What tells one version of a file from another: a replaced file is a new one, a file changed in
+// place has another size or time. All zero for a name that holds no file.
+struct FileStamp {
+  unsigned long device = 0;
+  unsigned long inode = 0;
+  long long size = 0;
+  long long modifiedNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+FileStamp fileStamp(std::string_view dosName);
 
 }  // namespace platform

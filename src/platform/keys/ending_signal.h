@@ -1,6 +1,6 @@
 #pragma once
-// SIGTERM, SIGHUP or SIGQUIT as the terminal session's handler records it, for every wait that
-// must give up at once when the program is to end (a print server that does not answer, say).
+// SIGTERM, SIGHUP, SIGQUIT or SIGINT as the terminal session's handler records it, for every wait
+// that must give up at once when the program is to end (a print server that does not answer, say).
 
 namespace platform {
 

@@ -52,7 +52,7 @@ void installEndingSignalHandlers() {
   action.sa_handler = recordAndWake;
   action.sa_flags = SA_RESTART;  // the work in progress, a save say, goes on to its end
   sigemptyset(&action.sa_mask);
-  for (const int signalNumber : {SIGTERM, SIGHUP, SIGQUIT}) {
+  for (const int signalNumber : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) {
     ::sigaction(signalNumber, &action, nullptr);
   }
 }

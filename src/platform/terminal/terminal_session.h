@@ -1,6 +1,6 @@
 #pragma once
 // Taking the terminal over with curses, and giving it back as it was at every way out: the
-// normal end, exit() from anywhere, and SIGTERM, SIGHUP or SIGQUIT.
+// normal end, exit() from anywhere, and SIGTERM, SIGHUP, SIGQUIT or SIGINT.
 
 #include <string>
 
@@ -13,8 +13,9 @@ bool openTerminalSession(std::string& failure);
 void closeTerminalSession();
 // The terminal went away without a hang-up signal: ends the program as that signal would.
 [[noreturn]] void endLostTerminalSession();
-// SIGTERM, SIGHUP and SIGQUIT are only recorded when they arrive; this ends the program, with the
-// terminal given back and exit code 128 + the signal, once one has. Waits for a key call it.
+// SIGTERM, SIGHUP, SIGQUIT and SIGINT (kill -INT: in the raw keyboard Ctrl-C is a key) are only
+// recorded when they arrive; this ends the program, with the terminal given back and exit code
+// 128 + the signal, once one has. Waits for a key, and for the data directory's lock, call it.
 void endIfSignalled();
 // Readable once such a signal has arrived, so that a wait for input can watch it too.
 int endingSignalDescriptor();

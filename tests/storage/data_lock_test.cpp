@@ -1,0 +1,152 @@
+// The data directory's lock: every change of a shared file is made under it, takes nest, the
+// lock is never held while the user is asked anything, and a wait for another run ends in the
+// disk error dialog after 30 s of the (fake) clock.
+
+#include "storage/data_lock.h"
+
+#include <sys/file.h>
+
+#include <string>
+#include <vector>
+
+#include "fakes/fake_files.h"
+#include "platform/files/data_files.h"
+#include "platform/files/directory_lock.h"
+#include "screen/windows.h"
+#include "storage/file_operation.h"
+#include "storage_test.h"
+
+using platform::FileOperation;
+using platform::IoCondition;
+using platform::LockAttempt;
+
+namespace {
+
+class DataLockTest : public StorageTest {
+ protected:
+  void SetUp() override {
+    StorageTest::SetUp();
+    platform::installFiles(files);
+  }
+  void TearDown() override {
+    platform::installHostFiles();
+    StorageTest::TearDown();
+  }
+
+  // What another run sees when it tries the lock now.
+  LockAttempt anotherRunTries() {
+    platform::DirectoryLock other;
+    const LockAttempt attempt = other.tryTake(dataFile(".mazelograf-lock"));
+    other.release();
+    return attempt;
+  }
+
+  platform::FakeFiles files;
+};
+
+TEST_F(DataLockTest, TakesNestAndTheLockGoesWithTheLastRelease) {
+  ASSERT_TRUE(run([this] {
+    ASSERT_TRUE(holdDataLock());
+    {
+      const DataLockHold inner;
+      EXPECT_TRUE(inner.taken());
+      EXPECT_EQ(anotherRunTries(), LockAttempt::busy);
+    }
+    EXPECT_EQ(anotherRunTries(), LockAttempt::busy);
+    releaseDataLock();
+  }));
+  EXPECT_EQ(anotherRunTries(), LockAttempt::taken);
+  EXPECT_EQ(files.calls, (std::vector<std::string>{"lock", "unlock"}));
+}
+
+TEST_F(DataLockTest, ASaveReadsTheFileAgainUnderTheLock) {
+  ASSERT_TRUE(run([] {
+    changeDataFile("RUBNAMEN.QZ",
+                   [](const std::vector<std::string>*, std::vector<std::string>& merged) {
+                     merged = {"0"};
+                     return true;
+                   });
+  }));
+  EXPECT_EQ(files.calls, (std::vector<std::string>{"lock", "read C:\\RUBNAMEN.QZ",
+                                                   "write C:\\RUBNAMEN.QZ", "unlock"}));
+}
+
+// While the dialog waits for the user another run may go on; ENTER takes the lock again and the
+// repeat starts from reading the file as that run left it.
+TEST_F(DataLockTest, TheDiskErrorDialogGivesTheLockBackAndEnterReadsAfresh) {
+  writeDataFile("RUBNAMEN.QZ", "1\r\nA\r\nAa\r\n1\r\n");
+  files.failNext(FileOperation::write, IoCondition::diskWriteError);
+  LockAttempt seenByTheOtherRun = LockAttempt::busy;
+  fake.whileWaitingForKey = [&] {
+    seenByTheOtherRun = anotherRunTries();
+    writeDataFile("RUBNAMEN.QZ", "1\r\nB\r\nBb\r\n1\r\n");  // the other run saves
+  };
+  fake.pushKey(13);
+  std::vector<std::string> seen;
+  ASSERT_TRUE(runFileOperation([&] {
+    return changeDataFile("RUBNAMEN.QZ", [&seen](const std::vector<std::string>* current,
+                                                 std::vector<std::string>& merged) {
+      seen.push_back(current->at(1));
+      merged = *current;
+      merged.push_back("ONE MORE");
+      return true;
+    });
+  }));
+  EXPECT_EQ(seenByTheOtherRun, LockAttempt::taken);
+  EXPECT_FALSE(outcome.fileSkipped);
+  EXPECT_EQ(seen, (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "1\r\nB\r\nBb\r\n1\r\nONE MORE\r\n");
+  EXPECT_EQ(anotherRunTries(), LockAttempt::taken);
+}
+
+TEST_F(DataLockTest, AWaitOfThirtySecondsEndsInTheDialogThatNamesTheOtherRun) {
+  const struct {
+    int holder;
+    const char* message;
+  } cases[] = {
+      {4711, "Files in use by another MAZELOGRAF (process 4711)."},
+      {0, "Files in use by another MAZELOGRAF."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    closeAllWindows();
+    files.holdLockElsewhere(1'000'000, c.holder);
+    fake.steadyTime = 0;
+    EXPECT_FALSE(run([] { holdDataLock(); }));
+    EXPECT_TRUE(screenShows(c.message));
+    EXPECT_GE(fake.steadyTime, 30'000u);
+    EXPECT_LT(fake.steadyTime, 30'200u);
+    resetStorageState();
+  }
+}
+
+// ENTER waits once more; ESC gives up, and the change is not made.
+TEST_F(DataLockTest, EnterWaitsAgainAndEscGivesTheChangeUp) {
+  writeDataFile("PUZZELNR.QZ", "3\r\n4\r\n");
+  files.holdLockElsewhere(1'000'000, 99);
+  fake.pushKey(13);
+  fake.pushKey(27);
+  bool changed = false;
+  ASSERT_TRUE(runFileOperation([&] {
+    return changeDataFile("PUZZELNR.QZ",
+                          [&](const std::vector<std::string>*, std::vector<std::string>&) {
+                            changed = true;
+                            return true;
+                          });
+  }));
+  EXPECT_TRUE(outcome.fileSkipped);
+  EXPECT_EQ(outcome.ioError, IoCondition::filesInUse);
+  EXPECT_FALSE(changed);
+  EXPECT_GE(fake.steadyTime, 60'000u);
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "3\r\n4\r\n");
+}
+
+TEST_F(DataLockTest, TheLockIsTakenAsSoonAsTheOtherRunLetsItGo) {
+  files.holdLockElsewhere(25, 99);
+  ASSERT_TRUE(run([] { EXPECT_TRUE(holdDataLock()); }));
+  EXPECT_EQ(fake.steadyTime, 2'500u);
+  EXPECT_FALSE(screenShows("Files in use"));
+  releaseDataLock();
+}
+
+}  // namespace
