@@ -8,6 +8,7 @@
 #include "platform/printout/printer.h"
 #include "print/answer_key.h"
 #include "print/grid_lines.h"
+#include "print/page_puzzle.h"
 #include "print/pdf_pages.h"
 #include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
@@ -112,17 +113,6 @@ void printWordList() {
   }
 }
 
-std::string messageSentence() {
-  const int count = generatorState.PuzzleGrid.messageWordCount;
-  std::string sentence = std::to_string(count);
-  if (generatorState.PuzzleGrid.messageSubjectDescription ==
-      generatorState.PuzzleGrid.puzzleSubjectDescription)
-    sentence += " other";
-  sentence += " word";
-  if (count > 1) sentence += "s";
-  return sentence + " from the subject " + generatorState.PuzzleGrid.messageSubjectDescription;
-}
-
 void printRemainingLetters() {
   sendLine();
   if (generatorState.PuzzleGrid.messageWordCount == 0) {
@@ -133,7 +123,7 @@ void printRemainingLetters() {
   }
   printCentred("The remaining letters form ");
   countLines(2);
-  printCentred(messageSentence());
+  printCentred(messageSentence(generatorState.PuzzleGrid));
   sendLine();
   countLines(2);
 }
@@ -153,6 +143,15 @@ void printSolution() {
 }
 
 }  // namespace
+
+std::string messageSentence(const PuzzleRecord& puzzle) {
+  const int count = puzzle.messageWordCount;
+  std::string sentence = std::to_string(count);
+  if (puzzle.messageSubjectDescription == puzzle.puzzleSubjectDescription) sentence += " other";
+  sentence += " word";
+  if (count > 1) sentence += "s";
+  return sentence + " from the subject " + puzzle.messageSubjectDescription;
+}
 
 std::string centredLine(std::string_view text) {
   LineBuffer line = text;
@@ -193,6 +192,7 @@ platform::PrintJob composedJob() {
   job.drawKeyIn = [key](platform::PageCanvas& canvas, platform::PageArea area) {
     drawAnswerKeyIn(key, canvas, area);
   };
+  job.page = pagePuzzle(generatorState.PuzzleGrid, job.puzzleNumber);
   return job;
 }
 

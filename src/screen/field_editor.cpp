@@ -1,5 +1,6 @@
 #include "screen/field_editor.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -85,6 +86,7 @@ class FieldEdit {
   // Handles keys until ENTER or ESC; true for ENTER.
   bool editUntilDone() {
     for (;;) {
+      platform::setInputCursor(inputColumn(), row_);
       key_ = nextKey();
       const unsigned char code = static_cast<unsigned char>(key_);
       if (code >= ' ' && code <= 'z') {
@@ -115,6 +117,12 @@ class FieldEdit {
   void writeAt(std::string_view text) {
     platform::gotoXY(column_, row_);
     platform::writeText(text);
+  }
+
+  // Where the next character goes; on the last one while the field is full.
+  int inputColumn() const {
+    const std::size_t last = length_ > 0 ? length_ - 1 : 0;
+    return column_ + static_cast<int>(std::min(copy_.size(), last));
   }
 
   static char nextKey() {
@@ -170,6 +178,7 @@ EditResult editField(int column, int row, const ControlString& editMask, EditTex
   FieldEdit edit(column, row, editMask, editValue, editUpcase);
   edit.drawStart();
   const bool accepted = edit.editUntilDone();
+  platform::clearInputCursor();
   edit.drawEnd();
   EditResult result{editValue, editNumber, !accepted};
   if (accepted) {

@@ -40,8 +40,9 @@ std::uint8_t FakeDisplay::presentedAttributeAt(int column, int row) const {
   return presented[offsetOf(column, row) + 1];
 }
 
-void FakeDisplay::present(const ScreenImage& screen) {
+void FakeDisplay::present(const ScreenImage& screen, std::optional<CellPosition> inputCursor) {
   presented = screen;
+  presentedInputCursor = inputCursor;
   ++presentCount;
 }
 

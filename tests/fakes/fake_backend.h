@@ -33,13 +33,14 @@ class FakeDisplay : public Display {
   std::uint8_t presentedAttributeAt(int column, int row) const;
 
   ScreenImage presented{};
+  std::optional<CellPosition> presentedInputCursor;
   int presentCount = 0;
   int bellCount = 0;
   bool isMonochrome = false;
   int cursorStartLine = 6;
   int cursorEndLine = 7;
 
-  void present(const ScreenImage& screen) override;
+  void present(const ScreenImage& screen, std::optional<CellPosition> inputCursor) override;
   void bell() override { ++bellCount; }
   bool monochrome() const override { return isMonochrome; }
   void setCursorShape(int startLine, int endLine) override;

@@ -171,6 +171,38 @@ TEST_F(FieldEditorTest, TheFieldShowsDotsTheTextAndTheMarkerInTheHeadingColours)
   EXPECT_EQ(platform::textAttribute(), 0x02);
 }
 
+struct InputCursorCase {
+  std::string start;
+  std::string keys;
+  int column;  // of the screen, from 1, as the field starts at column 5
+  std::string shownThere;
+};
+
+// A terminal that cannot hide its cursor shows it where the next character goes.
+TEST_F(FieldEditorTest, TheInputCursorStandsWhereTheNextCharacterGoes) {
+  const InputCursorCase cases[] = {
+      {"", "", 5, "_"},       {"", "ab", 7, "_"},   {"AB", "\b", 6, "_"},
+      {"AB", "\x18", 5, "."}, {"ABCD", "", 8, "D"}, {"ABC", "D", 8, "D"},
+  };
+  for (const InputCursorCase& c : cases) {
+    SCOPED_TRACE("\"" + c.start + "\" then \"" + c.keys + "\"");
+    fake.pushKeys(c.keys);
+    EXPECT_FALSE(edit("@@@@", c.start));
+    EXPECT_EQ(fake.presentedInputCursor, (platform::CellPosition{c.column - 1, 2}));
+    EXPECT_EQ(fake.presentedText().substr(static_cast<std::size_t>(2 * 81 + c.column - 1), 1),
+              c.shownThere);
+  }
+}
+
+TEST_F(FieldEditorTest, NoInputCursorOnceTheEditEnds) {
+  for (const char* ending : {"\r", "\x1b"}) {
+    SCOPED_TRACE(int{ending[0]});
+    fake.pushKeys(std::string("ab") + ending);
+    ASSERT_TRUE(edit("@@@@", ""));
+    EXPECT_EQ(platform::inputCursor(), std::nullopt);
+  }
+}
+
 TEST_F(FieldEditorTest, CursorKeysArriveAsTheirLetters) {
   fake.pushExtended(platform::scan::up);
   fake.pushKey(13);

@@ -13,7 +13,7 @@ namespace platform {
 
 class HeadlessBackend final : public Display, public Keyboard {
  public:
-  void present(const ScreenImage&) override {}
+  void present(const ScreenImage&, std::optional<CellPosition>) override {}
   // Nobody is there to answer: a look for keys typed ahead finds none (the word list editor's
   // work looks between its steps), and a wait for a key ends the run with exit code 1.
   std::optional<KeyPress> readKey(int timeoutMs) override;

@@ -26,15 +26,19 @@ struct KeyboardState {
   // The memory as last presented: windows restore the screen by copying it back whole, which
   // the write count does not see.
   std::optional<ScreenImage> presented;
+  std::optional<CellPosition> presentedInputCursor;
 };
 
 KeyboardState keyboard;
 
 // True when the screen had changed since it was last presented.
 bool presentIfChanged() {
-  if (keyboard.presented == screenMemory()) return false;
-  installedDisplay().present(screenMemory());
+  if (keyboard.presented == screenMemory() && keyboard.presentedInputCursor == inputCursor()) {
+    return false;
+  }
+  installedDisplay().present(screenMemory(), inputCursor());
   keyboard.presented = screenMemory();
+  keyboard.presentedInputCursor = inputCursor();
   return true;
 }
 

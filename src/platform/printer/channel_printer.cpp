@@ -1,25 +1,36 @@
 #include "platform/printer/channel_printer.h"
 
 #include "platform/printer/pdf_file.h"
+#include "platform/web/web_page.h"
 
 namespace platform {
 
 namespace {
 
 bool holdsARunSet(const PrinterChannel& channel) {
-  return channel.kind == PrinterKind::pdfFile &&
+  return (channel.kind == PrinterKind::pdfFile || channel.kind == PrinterKind::webPage) &&
          channel.destination.find("%n") == std::string::npos;
+}
+
+SetRenderer setRenderer(const PrinterChannel& channel) {
+  const bool withAnswers = showsAnswers(channel);
+  if (channel.kind == PrinterKind::webPage) {
+    return [withAnswers](const std::vector<PrintJob>& jobs, std::string& page, std::string&) {
+      std::vector<PagePuzzle> puzzles;
+      for (const PrintJob& job : jobs) puzzles.push_back(job.page);
+      page = webPage(puzzles, {true, withAnswers});
+      return true;
+    };
+  }
+  return [withAnswers](const std::vector<PrintJob>& jobs, std::string& pdf, std::string& failure) {
+    return makeSetPdf(jobs, withAnswers, pdf, failure);
+  };
 }
 
 }  // namespace
 
 ChannelPrinter::ChannelPrinter() : channel_(printerChannelFromEnvironment()) {
-  if (!holdsARunSet(channel_)) return;
-  const bool withKey = channel_.answerKey != KeyChoice::off;
-  runSet_.emplace(channel_.destination, [withKey](const std::vector<PrintJob>& jobs,
-                                                  std::string& pdf, std::string& failure) {
-    return makeSetPdf(jobs, withKey, pdf, failure);
-  });
+  if (holdsARunSet(channel_)) runSet_.emplace(channel_.destination, setRenderer(channel_));
 }
 
 bool ChannelPrinter::print(const PrintJob& job, std::string& failure) {

@@ -1,6 +1,6 @@
 #pragma once
 // The real printer: the printer channel named by the environment when the program starts. A PDF
-// file without "%n" in its name holds the run's set of printouts.
+// file or a web page without "%n" in its name holds the run's set of printouts.
 
 #include <optional>
 #include <string>

@@ -16,7 +16,9 @@
 #include "platform/printer/cups_queue.h"
 #include "platform/printer/pdf_file.h"
 #include "platform/printer/printer_command.h"
+#include "platform/printer/printout_file.h"
 #include "platform/text/cp437_text.h"
+#include "platform/web/web_page.h"
 
 namespace platform {
 
@@ -24,12 +26,10 @@ namespace {
 
 constexpr const char* defaultPrinterFile = "mazelograf-printout.txt";
 constexpr std::string_view queuePrefix = "lp:";
-constexpr std::string_view pdfSuffix = ".pdf";
 
-bool endsWithPdf(std::string_view path) {
-  return path.size() >= pdfSuffix.size() &&
-         ::strncasecmp(path.data() + path.size() - pdfSuffix.size(), pdfSuffix.data(),
-                       pdfSuffix.size()) == 0;
+bool endsWith(std::string_view path, std::string_view suffix) {
+  return path.size() >= suffix.size() && ::strncasecmp(path.data() + path.size() - suffix.size(),
+                                                       suffix.data(), suffix.size()) == 0;
 }
 
 PrinterChannel channelFor(const std::string& printer) {
@@ -37,7 +37,8 @@ PrinterChannel channelFor(const std::string& printer) {
   if (printer.front() == '|') return {printer.substr(1), PrinterKind::command};
   if (printer.starts_with(queuePrefix))
     return {printer.substr(queuePrefix.size()), PrinterKind::queue};
-  if (endsWithPdf(printer)) return {printer, PrinterKind::pdfFile};
+  if (endsWith(printer, ".pdf")) return {printer, PrinterKind::pdfFile};
+  if (endsWith(printer, ".html")) return {printer, PrinterKind::webPage};
   return {printer, PrinterKind::textFile};
 }
 
@@ -68,12 +69,10 @@ bool printAsText(const PrinterChannel& channel, const PrintJob& job, std::string
   return appendToFile(numberedPath(channel.destination, job.puzzleNumber), bytes, failure);
 }
 
-bool withKeyPage(const PrinterChannel& channel) { return channel.answerKey != KeyChoice::off; }
-
 bool printToQueue(const PrinterChannel& channel, const std::string& queue, const PrintJob& job,
                   std::string& failure) {
   std::string pdf;
-  return makePdf(job, withKeyPage(channel), pdf, failure) &&
+  return makePdf(job, showsAnswers(channel), pdf, failure) &&
          sendPdfToQueue(queue, job.title, pdf, failure);
 }
 
@@ -84,6 +83,8 @@ KeyChoice keyChoiceFrom(const std::string& value) {
 }
 
 }  // namespace
+
+bool showsAnswers(const PrinterChannel& channel) { return channel.answerKey != KeyChoice::off; }
 
 PrinterChannel printerChannelFromEnvironment() {
   PrinterChannel channel = channelFor(environmentValue("MAZELOGRAF_PRINTER"));
@@ -129,7 +130,12 @@ bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::st
   switch (target->kind) {
     case PrinterKind::pdfFile:
       return writePdfFile(numberedPath(target->destination, job.puzzleNumber), job,
-                          withKeyPage(*target), failure);
+                          showsAnswers(*target), failure);
+    case PrinterKind::webPage: {
+      const std::string page = webPage({&job.page, 1}, {false, showsAnswers(*target)});
+      return replacePrintoutFile(numberedPath(target->destination, job.puzzleNumber), page,
+                                 failure);
+    }
     case PrinterKind::queue:
       return printToQueue(*target, target->destination, job, failure);
     case PrinterKind::textFile:
@@ -170,6 +176,7 @@ std::string destinationText(const PrinterChannel& channel, int puzzleNumber) {
     case PrinterKind::command:
       return "command " + channel.destination;
     case PrinterKind::pdfFile:
+    case PrinterKind::webPage:
     case PrinterKind::textFile:
     case PrinterKind::systemDefault:
       break;

@@ -2,6 +2,8 @@
 // Where printouts go, as MAZELOGRAF_PRINTER names it:
 //   a path ending in ".pdf" (any case)  a PDF file; without "%n" it holds the run's set of
 //                                       printouts (see ChannelPrinter);
+//   a path ending in ".html" (any case) a web page to play in a browser; without "%n" it holds
+//                                       the run's set of printouts;
 //   "lp:" or "lp:QUEUE"                 each printout a PDF job for the default CUPS destination
 //                                       or the queue named;
 //   "|command"                          each printout one job piped to the command, as text;
@@ -10,7 +12,8 @@
 //                                       else the text file mazelograf-printout.txt.
 // In a path, "%n" stands for the puzzle number. MAZELOGRAF_PRINTER_CHARSET is "utf-8" (the
 // default) or "cp437", for the text destinations. MAZELOGRAF_ANSWER_KEY "1" or "0" adds the
-// answer key to each printout or leaves it out; unset, PDFs have it and texts do not.
+// answer key to each printout or leaves it out; unset, PDFs have it and texts do not. Web pages
+// have a "Show the answers" button unless it is "0".
 
 #include <optional>
 #include <string>
@@ -20,7 +23,7 @@
 
 namespace platform {
 
-enum class PrinterKind { textFile, command, pdfFile, queue, systemDefault };
+enum class PrinterKind { textFile, command, pdfFile, webPage, queue, systemDefault };
 enum class KeyChoice { unset, on, off };
 
 struct PrinterChannel {
@@ -31,6 +34,9 @@ struct PrinterChannel {
 };
 
 PrinterChannel printerChannelFromEnvironment();
+
+// Whether printouts come with their answers: the answer key, the web page's "Show the answers".
+bool showsAnswers(const PrinterChannel& channel);
 
 // The bytes as the printer gets them: code page 437 bytes from 128 up become UTF-8 unless the
 // channel sends code page 437; every byte below 128 (line ends and form feed too) is unchanged,

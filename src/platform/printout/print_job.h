@@ -1,11 +1,13 @@
 #pragma once
 // One printout on its way to the printer: the text stream for text destinations and the drawing
-// of its pages for PDF destinations; the destination takes what it needs.
+// of its pages for PDF destinations, the puzzle itself for web pages; the destination takes what it
+// needs.
 
 #include <functional>
 #include <string>
 
 #include "platform/printout/page_canvas.h"
+#include "platform/printout/page_puzzle.h"
 
 namespace platform {
 
@@ -20,6 +22,7 @@ struct PrintJob {
   // The key drawn into an area of the page begun, for a page that holds several keys; unset
   // where each key needs a page of its own.
   std::function<void(PageCanvas&, PageArea)> drawKeyIn;
+  PagePuzzle page;  // for the destinations that make a page to play in a browser
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // What the user sees and hears: the screen memory shown, the bell, the cursor, and the end of the
 // program, which gives the display back.
 
+#include <optional>
 #include <string_view>
 
 #include "platform/screen/text_screen.h"
@@ -11,8 +12,9 @@ namespace platform {
 class Display {
  public:
   virtual ~Display() = default;
-  // Brings what the user sees up to date with the screen memory.
-  virtual void present(const ScreenImage& screen) = 0;
+  // Brings what the user sees up to date with the screen memory, and with where the field being
+  // edited takes its next character (none while no field is).
+  virtual void present(const ScreenImage& screen, std::optional<CellPosition> inputCursor) = 0;
   virtual void bell() = 0;
   // True when the display counts as a monochrome adapter.
   virtual bool monochrome() const = 0;

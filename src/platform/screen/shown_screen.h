@@ -8,13 +8,6 @@
 
 namespace platform {
 
-// A cell by its column and row, from 0.
-struct CellPosition {
-  int column = 0;
-  int row = 0;
-  friend bool operator==(const CellPosition&, const CellPosition&) = default;
-};
-
 class ShownScreen {
  public:
   // The cells whose character or attribute differ from what is shown, in reading order (every

@@ -233,7 +233,15 @@ void TerminalOutput::writeCorner(const ScreenImage& screen, std::string& out) {
   out += controls_.insertOff;
 }
 
-std::string bringUpToDate(TerminalOutput& output, ShownScreen& shown, const ScreenImage& wanted) {
+std::string TerminalOutput::park(const ScreenImage& screen,
+                                 std::optional<CellPosition> inputCursor) {
+  std::string out;
+  if (!controls_.cursorHides) moveTo(screen, inputCursor.value_or(corner), out);
+  return out;
+}
+
+std::string bringUpToDate(TerminalOutput& output, ShownScreen& shown, const ScreenImage& wanted,
+                          std::optional<CellPosition> inputCursor) {
   std::string bytes;
   if (!shown.knowsShown() && output.clear(blankAttribute, bytes)) {
     ScreenImage blanks;
@@ -244,6 +252,7 @@ std::string bringUpToDate(TerminalOutput& output, ShownScreen& shown, const Scre
     shown.assumeShown(blanks);
   }
   bytes += output.draw(wanted, shown.changedCells(wanted));
+  bytes += output.park(wanted, inputCursor);
   return bytes;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct TerminalControls {
   bool lastCellScrolls = false;     // writing the bottom-right cell scrolls the whole terminal
   std::string insertCharacter;      // a blank in at the cursor, the rest of the row moved right
   std::string insertOn, insertOff;  // from on to off, what is written moves the rest right
+  bool cursorHides = false;         // the cursor can be hidden, as it is for the whole run
 };
 
 // How a code page 437 character reaches the terminal: its bytes, whether they are in the
@@ -51,6 +53,9 @@ class TerminalOutput {
   // Draws the cells (in reading order) as the screen memory has them; ends with every attribute
   // off, so that the terminal is in its normal state between updates.
   std::string draw(const ScreenImage& screen, const std::vector<CellPosition>& cells);
+  // Where the cursor cannot be hidden, takes it to the input cursor, or out of the way to the
+  // bottom-right corner while no field is edited; nothing where it is hidden or there already.
+  std::string park(const ScreenImage& screen, std::optional<CellPosition> inputCursor);
   // Something else wrote to the terminal: where its cursor stands and which attributes are on is
   // no longer known.
   void forget();
@@ -85,8 +90,9 @@ class TerminalOutput {
 };
 
 // The bytes that bring the terminal from what `shown` holds to `wanted`, which then counts as
-// shown. A terminal that shows nothing known is cleared to blanks first where it can be, so that
-// only the other cells need drawing.
-std::string bringUpToDate(TerminalOutput& output, ShownScreen& shown, const ScreenImage& wanted);
+// shown, and park the cursor. A terminal that shows nothing known is cleared to blanks first where
+// it can be, so that only the other cells need drawing.
+std::string bringUpToDate(TerminalOutput& output, ShownScreen& shown, const ScreenImage& wanted,
+                          std::optional<CellPosition> inputCursor);
 
 }  // namespace platform

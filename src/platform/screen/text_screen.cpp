@@ -13,6 +13,7 @@ struct TextScreenState {
   int column = 1;  // absolute
   int row = 1;
   std::uint8_t attribute = 0x07;
+  std::optional<CellPosition> inputCursor;  // on the screen
 };
 
 TextScreenState& state() {
@@ -94,6 +95,18 @@ void gotoXY(int column, int row) {
   s.row = y;
 }
 
+void setInputCursor(int column, int row) {
+  const ScreenRegion& region = state().region;
+  const int x = region.left + column - 1;
+  const int y = region.top + row - 1;
+  if (column < 1 || row < 1 || x > region.right || y > region.bottom) return;
+  state().inputCursor = CellPosition{x - 1, y - 1};
+}
+
+void clearInputCursor() { state().inputCursor.reset(); }
+
+std::optional<CellPosition> inputCursor() { return state().inputCursor; }
+
 int cursorColumn() { return state().column - state().region.left + 1; }
 int cursorRow() { return state().row - state().region.top + 1; }
 int cursorScreenColumn() { return state().column; }
@@ -172,6 +185,7 @@ void resetTextScreen() {
   s.column = 1;
   s.row = 1;
   s.attribute = 0x07;
+  s.inputCursor.reset();
   clearRegion();
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -15,6 +16,13 @@ inline constexpr int screenByteCount = screenColumnCount * screenRowCount * 2;
 
 // Character byte (code page 437) then attribute byte for each cell, row by row.
 using ScreenImage = std::array<std::uint8_t, screenByteCount>;
+
+// A cell by its column and row, from 0.
+struct CellPosition {
+  int column = 0;
+  int row = 0;
+  friend bool operator==(const CellPosition&, const CellPosition&) = default;
+};
 
 struct ScreenRegion {
   int left = 1;
@@ -38,6 +46,11 @@ int cursorRow();
 // Absolute cursor position on the screen, from 1.
 int cursorScreenColumn();
 int cursorScreenRow();
+// While a field is edited: where it takes its next character, at (column, row) of the region. A
+// terminal that cannot hide its cursor shows it there, and out of the way while no field is.
+void setInputCursor(int column, int row);
+void clearInputCursor();
+std::optional<CellPosition> inputCursor();
 // Writes at the cursor in the current colours, wrapping and scrolling as a PC console does;
 // 7 rings the bell, 8 steps back, 10 is a line feed, 13 a carriage return.
 void writeText(std::string_view text);

@@ -78,15 +78,16 @@ void CursesBackend::showEnlargeNotice() {
 }
 
 void CursesBackend::drawChangedCells() {
-  const std::string bytes = bringUpToDate(*output_, shown_, wanted_);
+  const std::string bytes = bringUpToDate(*output_, shown_, wanted_, inputCursor_);
   if (bytes.empty()) return;
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
   std::fflush(stdout);
   cellsShown_ = true;
 }
 
-void CursesBackend::present(const ScreenImage& screen) {
+void CursesBackend::present(const ScreenImage& screen, std::optional<CellPosition> inputCursor) {
   wanted_ = screen;
+  inputCursor_ = inputCursor;
   if (terminalLargeEnough()) {
     drawChangedCells();
   } else {
@@ -96,7 +97,7 @@ void CursesBackend::present(const ScreenImage& screen) {
 
 void CursesBackend::redrawAfterResize() {
   clearTerminal();
-  present(wanted_);
+  present(wanted_, inputCursor_);
 }
 
 std::optional<KeyPress> CursesBackend::decodeInput(int kind, unsigned input) const {
@@ -169,8 +170,8 @@ bool CursesBackend::droppedUnknownSequence() {
 
 void CursesBackend::bell() { beep(); }
 
-// The cursor stays hidden while the program runs, whatever shape it asks for; giving the
-// terminal back shows the terminal's own cursor again.
+// The cursor stays hidden while the program runs, whatever shape it asks for (where it cannot be
+// hidden, each update parks it); giving the terminal back shows the terminal's own cursor again.
 void CursesBackend::setCursorShape(int, int) {}
 
 void CursesBackend::endProgram(int exitCode, std::string_view message) {

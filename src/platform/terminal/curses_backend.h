@@ -26,7 +26,7 @@ class CursesBackend final : public Display, public Keyboard {
   // Takes the terminal over; false, with the reason, when it cannot.
   bool start(std::string& failure);
 
-  void present(const ScreenImage& screen) override;
+  void present(const ScreenImage& screen, std::optional<CellPosition> inputCursor) override;
   std::optional<KeyPress> readKey(int timeoutMs) override;
   void discardTypedKeys() override;
   void bell() override;
@@ -44,7 +44,8 @@ class CursesBackend final : public Display, public Keyboard {
   bool droppedUnknownSequence();
 
   ScreenImage wanted_{};  // the screen memory as last presented
-  ShownScreen shown_;     // what the terminal shows of it
+  std::optional<CellPosition> inputCursor_;
+  ShownScreen shown_;  // what the terminal shows of it
   std::optional<TerminalOutput> output_;
   bool cellsShown_ = false;  // cells drawn since curses last cleared the terminal
   ColourDepth depth_ = ColourDepth::monochrome;

@@ -79,6 +79,7 @@ TerminalControls terminalControls(ColourDepth depth) {
   controls.left = control("cub1");
   controls.clear = control("clear");
   controls.clearTakesBackground = ::tigetflag("bce") > 0;
+  controls.cursorHides = controlOf("civis") != nullptr;
   controls.lastCellScrolls = ::tigetflag("am") > 0 && ::tigetflag("xenl") <= 0;
   controls.insertCharacter = control("ich1");
   if (controls.insertCharacter.empty()) controls.insertCharacter = withNumbers(controlOf("ich"), 1);

@@ -20,4 +20,19 @@ TEST_F(ConsolePresentTest, AScreenCopiedBackWholeIsPresentedBeforeTheNextRead) {
   EXPECT_EQ(fake.presentCount, presents + 1);
 }
 
+// The field's marker may move on without a cell changing, say after Ctrl-X in an empty field.
+TEST_F(ConsolePresentTest, AMovedInputCursorIsPresentedAlsoWhereNoCellChanged) {
+  platform::setInputCursor(5, 3);
+  fake.pushKeys("ab");
+  platform::directConsoleInput();
+  EXPECT_EQ(fake.presentedInputCursor, (platform::CellPosition{4, 2}));
+  const int presents = fake.presentCount;
+  platform::directConsoleInput();
+  EXPECT_EQ(fake.presentCount, presents);
+  platform::clearInputCursor();
+  platform::directConsoleInput();
+  EXPECT_EQ(fake.presentCount, presents + 1);
+  EXPECT_EQ(fake.presentedInputCursor, std::nullopt);
+}
+
 }  // namespace

@@ -53,6 +53,9 @@ TEST_F(PrinterChannelTest, EnvironmentNamesTheKindOfDestination) {
       {"puzzle-%n.pdf", "puzzle-%n.pdf", PrinterKind::pdfFile},
       {"/tmp/OUT.PDF", "/tmp/OUT.PDF", PrinterKind::pdfFile},
       {"notes.pdf.txt", "notes.pdf.txt", PrinterKind::textFile},
+      {"class-%n.html", "class-%n.html", PrinterKind::webPage},
+      {"/tmp/Puzzles.HTML", "/tmp/Puzzles.HTML", PrinterKind::webPage},
+      {"page.html.txt", "page.html.txt", PrinterKind::textFile},
       {"lp:", "", PrinterKind::queue},
       {"lp:office", "office", PrinterKind::queue},
   };

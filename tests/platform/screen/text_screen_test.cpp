@@ -33,6 +33,21 @@ TEST_F(TextScreenTest, CursorIsRelativeToRegionAndOutsidePositionsAreIgnored) {
   EXPECT_EQ(cursorRow(), 2);
 }
 
+// The input cursor is told in the region's terms and kept in the screen's, from 0.
+TEST_F(TextScreenTest, InputCursorIsRelativeToRegionAndOutsidePositionsAreIgnored) {
+  EXPECT_EQ(inputCursor(), std::nullopt);
+  setRegion(10, 5, 20, 8);
+  setInputCursor(3, 2);
+  EXPECT_EQ(inputCursor(), (CellPosition{11, 5}));
+  setInputCursor(12, 1);
+  setInputCursor(1, 5);
+  setInputCursor(0, 1);
+  EXPECT_EQ(inputCursor(), (CellPosition{11, 5}));
+  EXPECT_EQ(cursorColumn(), 1);  // the text cursor stays where it was
+  clearInputCursor();
+  EXPECT_EQ(inputCursor(), std::nullopt);
+}
+
 TEST_F(TextScreenTest, WritingWrapsAtRegionEdgeAndBottomRightCellScrolls) {
   setRegion(1, 1, 4, 2);
   writeText("abcd");

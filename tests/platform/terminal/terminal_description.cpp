@@ -21,6 +21,13 @@ std::array<platform::Glyph, 256> plainGlyphs() {
 
 }  // namespace
 
+std::string testNameOf(std::string type) {
+  for (char& c : type) {
+    if (c == '-') c = '_';
+  }
+  return type;
+}
+
 DescribedTerminal::~DescribedTerminal() {
   if (loaded_) ::del_curterm(cur_term);
 }
@@ -40,8 +47,9 @@ bool DescribedTerminal::load(const std::string& type,
   return true;
 }
 
-void DescribedTerminal::show(const platform::ScreenImage& wanted) {
-  model_->feed(platform::bringUpToDate(*output_, shown_, wanted));
+void DescribedTerminal::show(const platform::ScreenImage& wanted,
+                             std::optional<platform::CellPosition> inputCursor) {
+  model_->feed(platform::bringUpToDate(*output_, shown_, wanted, inputCursor));
 }
 
 void DescribedTerminal::showAfresh(const platform::ScreenImage& wanted) {

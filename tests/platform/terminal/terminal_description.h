@@ -11,6 +11,9 @@
 #include "platform/screen/terminal_output.h"
 #include "support/terminal_model.h"
 
+// A terminal type as a part of a test's name ("xterm_mono").
+std::string testNameOf(std::string type);
+
 class DescribedTerminal {
  public:
   DescribedTerminal() = default;
@@ -24,7 +27,8 @@ class DescribedTerminal {
             const std::function<void(platform::TerminalControls&)>& adjust = {});
 
   // Sends what brings the terminal up to date, as the program does before it reads a key.
-  void show(const platform::ScreenImage& wanted);
+  void show(const platform::ScreenImage& wanted,
+            std::optional<platform::CellPosition> inputCursor = {});
   // The same after a fresh start or a resize, when nothing on the terminal is known.
   void showAfresh(const platform::ScreenImage& wanted);
 

@@ -1,5 +1,5 @@
-// How the marks look on real terminal types: blinking where the terminal blinks, else an attribute
-// that means nothing else there.
+// How the marks and the cursor look on real terminal types: blinking where the terminal blinks,
+// else an attribute that means nothing else there; the cursor hidden, else parked.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +34,16 @@ void put(platform::ScreenImage& screen, CellPosition cell, char character, std::
   screen[offset + 1] = attribute;
 }
 
+platform::ScreenImage blankScreen() {
+  platform::ScreenImage screen{};
+  for (int row = 0; row < platform::screenRowCount; ++row) {
+    for (int column = 0; column < platform::screenColumnCount; ++column) {
+      put(screen, {column, row}, ' ', 0x07);
+    }
+  }
+  return screen;
+}
+
 // Colours are left out: only the attributes count here.
 std::set<int> attributesOf(const TerminalModel& model, CellPosition cell) {
   std::set<int> attributes;
@@ -47,12 +57,7 @@ TEST_P(TerminalLookTest, BlinkShowsAsAnAttributeThatMeansNothingElse) {
   DescribedTerminal terminal;
   ASSERT_TRUE(terminal.load(GetParam().type))
       << "no description of " << GetParam().type << " on this machine";
-  platform::ScreenImage screen{};
-  for (int row = 0; row < platform::screenRowCount; ++row) {
-    for (int column = 0; column < platform::screenColumnCount; ++column) {
-      put(screen, {column, row}, ' ', 0x07);
-    }
-  }
+  platform::ScreenImage screen = blankScreen();
   const CellPosition marked{10, 5}, bright{11, 5}, light{12, 5};
   put(screen, marked, '*', 0x87);
   put(screen, bright, 'B', 0x0F);
@@ -70,11 +75,54 @@ TEST_P(TerminalLookTest, BlinkShowsAsAnAttributeThatMeansNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(Types, TerminalLookTest, testing::ValuesIn(blinkCases),
                          [](const testing::TestParamInfo<BlinkCase>& info) {
-                           std::string name = info.param.type;
-                           for (char& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
+                           return testNameOf(info.param.type);
+                         });
+
+struct CursorCase {
+  const char* type;
+  bool parks;  // the description cannot hide the cursor
+};
+
+void PrintTo(const CursorCase& c, std::ostream* out) { *out << c.type; }
+
+const CursorCase cursorCases[] = {
+    {"vt100", true}, {"xterm-mono", true}, {"xterm-color", true},
+    {"ansi", true},  {"linux", false},     {"xterm-256color", false},
+};
+
+class TerminalCursorTest : public testing::TestWithParam<CursorCase> {};
+
+TEST_P(TerminalCursorTest, ACursorThatStaysInSightIsParkedAfterEachUpdate) {
+  DescribedTerminal terminal;
+  ASSERT_TRUE(terminal.load(GetParam().type))
+      << "no description of " << GetParam().type << " on this machine";
+  platform::ScreenImage screen = blankScreen();
+  const CellPosition corner{platform::screenColumnCount - 1, platform::screenRowCount - 1};
+  const CellPosition afterTheDrawing{11, 5};
+  const CellPosition field{30, 12};
+
+  put(screen, {10, 5}, 'x', 0x07);
+  terminal.showAfresh(screen);
+  EXPECT_EQ(terminal.model().cursor(), GetParam().parks ? corner : afterTheDrawing);
+
+  put(screen, {10, 5}, 'y', 0x07);
+  terminal.show(screen, field);
+  EXPECT_EQ(terminal.model().cursor(), GetParam().parks ? field : afterTheDrawing);
+
+  // The field's marker moves on: no cell changes but the cursor follows it.
+  terminal.show(screen, CellPosition{field.column + 1, field.row});
+  if (GetParam().parks) {
+    EXPECT_EQ(terminal.model().cursor(), (CellPosition{field.column + 1, field.row}));
+  }
+  terminal.show(screen);
+  EXPECT_EQ(terminal.model().cursor(), GetParam().parks ? corner : afterTheDrawing);
+  EXPECT_EQ(terminal.model().scrolls(), 0);
+  EXPECT_EQ(terminal.model().cellAt(10, 5), "y");
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TerminalCursorTest, testing::ValuesIn(cursorCases),
+                         [](const testing::TestParamInfo<CursorCase>& info) {
+                           return testNameOf(info.param.type);
                          });
 
 }  // namespace

@@ -116,12 +116,8 @@ TEST_P(TerminalWrapTest, UpdatesLandWhereTheyBelong) {
 
 INSTANTIATE_TEST_SUITE_P(Types, TerminalWrapTest, testing::ValuesIn(terminalCases),
                          [](const testing::TestParamInfo<TerminalCase>& info) {
-                           std::string name = info.param.type;
-                           if (info.param.insertModeOnly) name += "_insert_mode";
-                           for (char& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
+                           return testNameOf(info.param.type) +
+                                  (info.param.insertModeOnly ? "_insert_mode" : "");
                          });
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The web page of printouts: one HTML5 file with its style sheet and script inside, which asks
+// for nothing from the network. Each puzzle is a section to play; the answers are in it encoded.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/printout/page_puzzle.h"
+
+namespace platform {
+
+struct PageOptions {
+  bool listsPuzzles = false;  // a list of links to the puzzles at the top, for a page of a run
+  bool answersButton = true;  // a "Show the answers" button in each puzzle
+};
+
+std::string webPage(std::span<const PagePuzzle> puzzles, const PageOptions& options);
+
+// The text with every "{{name}}" of the values' names replaced by its value; inserted values are
+// taken as they are. A name that has no value stays.
+struct TemplateValue {
+  std::string_view name;
+  std::string value;
+};
+std::string filledTemplate(std::string_view text, std::span<const TemplateValue> values);
+
+// The text safe inside HTML elements and quoted attributes.
+std::string htmlEscaped(std::string_view text);
+
+// The answers as the page keeps them: the JSON text, each byte combined with a key of the
+// puzzle number, in base64. The page's script undoes it.
+std::string encodedAnswers(std::string_view json, int number);
+
+}  // namespace platform
