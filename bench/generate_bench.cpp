@@ -4,7 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -192,9 +194,88 @@ void fallbackAcrossSubjects(benchmark::State& state) {
   }
 }
 
+std::vector<std::string> sampleWords(const std::string& subject) {
+  std::ifstream in(std::string(BENCH_DATA_DIR) + "/../examples/" + subject + ".RBK",
+                   std::ios::binary);
+  std::vector<std::string> words;
+  for (std::string word, flag; std::getline(in, word) && std::getline(in, flag);) {
+    if (!word.empty() && word.back() == '\r') word.pop_back();
+    words.push_back(word);
+  }
+  return words;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The middle half of the values: from the first quartile to the third.
+double spread(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() * 3 / 4] - values[values.size() / 4];
+}
+
+// One whole generation from every word unused, seeded, in microseconds.
+double timedGeneration(std::uint64_t seed, std::int16_t rows, std::int16_t columns,
+                       bool eachWordOnce) {
+  for (int j = 1; j <= storageState.loadedWordCount; ++j) storageState.WordList[j].used = false;
+  generatorState.PuzzleGrid.rules.eachWordOnce = eachWordOnce;
+  platform::seedRandom(seed);
+  setPuzzleSize(rows, columns);
+  const auto start = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(generatePuzzle(rows, columns));
+  const auto end = std::chrono::steady_clock::now();
+  return std::chrono::duration<double, std::micro>(end - start).count();
+}
+
+// What each word found once costs: every round makes the puzzle of one seed twice, as today and
+// with the option, in turn which goes first; the counters are the medians of each side per
+// puzzle and of the paired difference, with the spread of the middle half of the rounds.
+void eachWordOnceCost(benchmark::State& state, const char* subject, std::int16_t rows,
+                      std::int16_t columns) {
+  BenchData data;
+  const std::string name(subject);
+  loadWordFile(static_cast<std::int16_t>(
+      data.addSubject(name, name == "WORDS" ? benchWords() : sampleWords(name))));
+  std::vector<double> today, once, difference;
+  std::uint64_t seed = 0;
+  for (auto _ : state) {
+    ++seed;
+    double plain = 0, single = 0;
+    if (seed % 2) {
+      plain = timedGeneration(seed, rows, columns, false);
+      single = timedGeneration(seed, rows, columns, true);
+    } else {
+      single = timedGeneration(seed, rows, columns, true);
+      plain = timedGeneration(seed, rows, columns, false);
+    }
+    today.push_back(plain);
+    once.push_back(single);
+    difference.push_back(single - plain);
+  }
+  state.counters["today_us"] = median(today);
+  state.counters["today_spread_us"] = spread(today);
+  state.counters["once_us"] = median(once);
+  state.counters["once_spread_us"] = spread(once);
+  state.counters["extra_us"] = median(difference);
+  state.counters["extra_spread_us"] = spread(difference);
+  state.SetLabel(
+      "each round: one seed made as today and with each word found once, taking turns first");
+}
+
 }  // namespace
 
 // Each case named in full, as the scripts in bench/ select them by name.
+BENCHMARK_CAPTURE(eachWordOnceCost, ANIMALS, "ANIMALS", 12, 12)
+    ->Name("unique/ANIMALS/12x12")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(eachWordOnceCost, words500, "WORDS", 55, 36)
+    ->Name("unique/words500/55x36")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(60);
 BENCHMARK_CAPTURE(generationInMemory, 10x10, 10, 10)
     ->Name("generate-in-memory/10x10")
     ->Unit(benchmark::kMicrosecond);

@@ -70,6 +70,8 @@ expect_in "$work/out" "mazelograf --print SUBJECT [--copies N] [--size ROWSxCOLU
 expect_in "$work/out" "--size 15x15"
 expect_in "$work/out" "--directions easy"
 expect_in "$work/out" "E,S,SE"
+expect_in "$work/out" "--unique"
+expect_in "$work/out" "MAZELOGRAF_UNIQUE"
 expect_in "$work/out" "mazelograf --import NAME [--description TEXT] FILE|-"
 expect_in "$work/out" "--import pets pets.txt"
 expect_in "$work/out" "mazelograf --export pets | mazelograf --import copy -"
@@ -494,6 +496,21 @@ keep_printout "$work/hard-over-easy" MAZELOGRAF_DIRECTIONS=easy -- --print anima
 cmp -s "$work/hard-over-easy" "$work/all-eight" || fail "--directions hard did not win"
 keep_printout "$work/eight-named" MAZELOGRAF_DIRECTIONS=N,NE,E,SE,S,SW,W,NW -- --print animals
 cmp -s "$work/eight-named" "$work/all-eight" || fail "all eight by name differ from the default"
+
+# Each word found once: MAZELOGRAF_UNIQUE takes 1 or 0; --unique wins over 0. With seed 8 the
+# puzzle of animals differs from the one without the option.
+fresh "MAZELOGRAF_UNIQUE=yes"
+run MAZELOGRAF_UNIQUE=yes -- --print animals
+expect_status 2
+expect_in "$work/err" "MAZELOGRAF_UNIQUE takes 1 or 0"
+[ -e "$work/printout.txt" ] && fail "something was printed"
+keep_printout "$work/plain" MAZELOGRAF_SEED=8 -- --print animals
+keep_printout "$work/unique" MAZELOGRAF_SEED=8 MAZELOGRAF_UNIQUE=1 -- --print animals
+cmp -s "$work/plain" "$work/unique" && fail "MAZELOGRAF_UNIQUE=1 printed the plain puzzle"
+keep_printout "$work/unique-option" MAZELOGRAF_SEED=8 MAZELOGRAF_UNIQUE=0 -- --print animals --unique
+cmp -s "$work/unique-option" "$work/unique" || fail "--unique did not win over MAZELOGRAF_UNIQUE=0"
+keep_printout "$work/unique-off" MAZELOGRAF_SEED=8 MAZELOGRAF_UNIQUE=0 -- --print animals
+cmp -s "$work/unique-off" "$work/plain" || fail "MAZELOGRAF_UNIQUE=0 changed the puzzle"
 
 # --import: every kind of line of a word list, from a file, into a new subject; the file's lines
 # kept, changed or dropped, each change and drop named, the subject where its name belongs.

@@ -11,7 +11,8 @@ directions_takes="mazelograf: MAZELOGRAF_DIRECTIONS takes easy, medium, hard or 
 
 for entry in "MAZELOGRAF_SEED=12x|$seed_takes" "MAZELOGRAF_SEED=18446744073709551616|$seed_takes" \
   "MAZELOGRAF_PRINTER_CHARSET=latin1|$charset_takes" "MAZELOGRAF_ANSWER_KEY=yes|$key_takes" \
-  "MAZELOGRAF_DIRECTIONS=E,UP|$directions_takes"; do
+  "MAZELOGRAF_DIRECTIONS=E,UP|$directions_takes" \
+  "MAZELOGRAF_UNIQUE=on|mazelograf: MAZELOGRAF_UNIQUE takes 1 or 0"; do
   assignment="${entry%%|*}"
   message="${entry#*|}"
   tt_start "$assignment"
@@ -29,7 +30,7 @@ for entry in "MAZELOGRAF_SEED=12x|$seed_takes" "MAZELOGRAF_SEED=1844674407370955
 done
 
 for assignments in "MAZELOGRAF_SEED=007 MAZELOGRAF_PRINTER_CHARSET=CP437 MAZELOGRAF_ANSWER_KEY=1" \
-  "MAZELOGRAF_DIRECTIONS=Medium" "MAZELOGRAF_DIRECTIONS=" \
+  "MAZELOGRAF_DIRECTIONS=Medium MAZELOGRAF_UNIQUE=1" "MAZELOGRAF_DIRECTIONS=" \
   "MAZELOGRAF_SEED= MAZELOGRAF_PRINTER_CHARSET=UTF-8" "MAZELOGRAF_PRINTER_CHARSET="; do
   # shellcheck disable=SC2086
   tt_start $assignments

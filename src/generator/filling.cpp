@@ -1,11 +1,14 @@
 #include "generator/filling.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "generator/generator_hooks.h"
 #include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "generator/random_draws.h"
+#include "generator/single_copies.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
@@ -68,11 +71,36 @@ FileOutcome tryOtherSubjects() {
   return generatorHooks.loadWords(home);
 }
 
+std::int16_t randomLetter() { return static_cast<std::int16_t>('a' + drawBelow(25)); }
+
+// The letter drawn on the cell makes a copy of a hidden word: one is drawn again until it makes
+// none; false, the cell free again, when no letter can stand there.
+bool redrawKeepingEachWordOnce(int cell) {
+  std::int16_t& value = generatorState.PuzzleGrid.cells[cell];
+  std::array<bool, 25> fits{};
+  for (int letter = 0; letter < 25; ++letter) {
+    value = static_cast<std::int16_t>('a' + letter);
+    fits[static_cast<std::size_t>(letter)] = !copyThrough(cell);
+  }
+  if (std::ranges::none_of(fits, [](bool fit) { return fit; })) {
+    value = freeCell;
+    return false;
+  }
+  do {
+    value = randomLetter();
+  } while (!fits[static_cast<std::size_t>(value - 'a')]);
+  return true;
+}
+
+// With each word found once, stops at a cell where no letter fits and leaves it and the cells
+// after it free.
 void fillWithRandomLetters() {
   for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
-    if (generatorState.PuzzleGrid.cells[cell] == freeCell) {
-      generatorState.PuzzleGrid.cells[cell] = static_cast<std::int16_t>('a' + drawBelow(25));
-    }
+    if (generatorState.PuzzleGrid.cells[cell] != freeCell) continue;
+    generatorState.PuzzleGrid.cells[cell] = randomLetter();
+    if (generatorState.PuzzleGrid.rules.eachWordOnce && copyThrough(cell) &&
+        !redrawKeepingEachWordOnce(cell))
+      break;
   }
   generatorState.PuzzleGrid.messageSubjectDescription = " ";
 }
@@ -92,6 +120,18 @@ void writeMessage() {
       ++w;
     }
   }
+}
+
+// The message written in for the look, and taken off again.
+bool messageKeepsEachWordOnce() {
+  std::vector<int> filled;
+  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
+    if (generatorState.PuzzleGrid.cells[cell] == freeCell) filled.push_back(cell);
+  }
+  writeMessage();
+  const bool kept = std::ranges::none_of(filled, copyThrough);
+  for (const int cell : filled) generatorState.PuzzleGrid.cells[cell] = freeCell;
+  return kept;
 }
 
 }  // namespace
@@ -116,7 +156,16 @@ void chooseMessageWords() {
       i = passStart = drawIndex(storageState.loadedWordCount);
     }
   }
-  if (free != 0) generatorState.PuzzleGrid.messageWordCount = 0;
+  // Message words that spell a hidden word again count as not found.
+  if (free != 0 || (generatorState.PuzzleGrid.rules.eachWordOnce && !messageKeepsEachWordOnce()))
+    generatorState.PuzzleGrid.messageWordCount = 0;
+}
+
+void fillLeftCellsPlainly() {
+  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
+    if (generatorState.PuzzleGrid.cells[cell] == freeCell)
+      generatorState.PuzzleGrid.cells[cell] = randomLetter();
+  }
 }
 
 std::optional<FileOutcome> fillFreeCells() {

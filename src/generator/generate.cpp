@@ -10,6 +10,29 @@
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
 
+namespace {
+
+// How often a puzzle is made again, the draws going on, when a cell takes no letter without
+// spelling a hidden word a second time.
+constexpr int maxRemakes = 20;
+
+bool gridFilled() {
+  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
+    if (generatorState.PuzzleGrid.cells[cell] == freeCell) return false;
+  }
+  return true;
+}
+
+// The candidates as chosen, before placement released those it could not hide.
+void takeCandidatesAgain() {
+  for (int j = 1; j <= generatorState.candidateCount; ++j) {
+    generatorState.candidates[j].placed = false;
+    storageState.WordList[generatorState.candidates[j].wordIndex].used = true;
+  }
+}
+
+}  // namespace
+
 void setPuzzleSize(std::int16_t rows, std::int16_t columns) {
   generatorState.PuzzleGrid.cellCount = static_cast<std::int16_t>(rows * columns);
   generatorState.PuzzleGrid.emptyCellTarget =
@@ -26,11 +49,21 @@ Generation generateFromLoadedWords(std::int16_t rows, std::int16_t columns) {
   generatorState.PuzzleGrid.columns = columns;
   chooseCandidates();
   sortCandidates();
-  placeCandidates();
-  FileOutcome last = releaseUnplacedWords();
-  generatorState.PuzzleGrid.puzzleSubjectDescription =
-      storageState.SubjectCatalogue[storageState.loadedSubject].description;
-  if (const std::optional<FileOutcome> filled = fillFreeCells()) last = *filled;
+  FileOutcome last;
+  for (int remake = 0;; ++remake) {
+    placeCandidates();
+    last = releaseUnplacedWords();
+    generatorState.PuzzleGrid.puzzleSubjectDescription =
+        storageState.SubjectCatalogue[storageState.loadedSubject].description;
+    if (const std::optional<FileOutcome> filled = fillFreeCells()) last = *filled;
+    if (gridFilled() || last.fileSkipped) break;
+    // A subject of one-letter words could leave no letter for a cell however often it is made.
+    if (remake == maxRemakes) {
+      fillLeftCellsPlainly();
+      break;
+    }
+    takeCandidatesAgain();
+  }
   sortHiddenWords();
   return {true, last.fileSkipped};
 }

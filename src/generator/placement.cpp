@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 #include "generator/cell_bits.h"
 #include "generator/directions.h"
@@ -10,6 +11,7 @@
 #include "generator/placement_sets.h"
 #include "generator/puzzle.h"
 #include "generator/random_draws.h"
+#include "generator/single_copies.h"
 
 namespace {
 
@@ -161,19 +163,47 @@ bool findFreeStarts(const WordScan& word, int direction, int step, StartRange ra
   return true;
 }
 
+// Whether the hiding rules take the word where it fits at `cell`: with each word found once, the
+// word is written there for the look and taken off again.
+bool rulesTake(std::string_view text, const WordScan& word, int cell, int step) {
+  if (!generatorState.PuzzleGrid.rules.eachWordOnce) return true;
+  std::vector<int> newCells;
+  for (int k = 0; k < word.length; ++k) {
+    std::int16_t& value = generatorState.PuzzleGrid.cells[cell + k * step];
+    if (value == freeCell) newCells.push_back(cell + k * step);
+    value = word.letters[k];
+  }
+  const bool taken = placementKeepsEachWordOnce(text.substr(0, word.length), cell, step, newCells);
+  for (const int free : newCells) generatorState.PuzzleGrid.cells[free] = freeCell;
+  return taken;
+}
+
+// The first start cell from `from` to `to` that fits and that the rules take; 0 when none.
+int firstTaken(std::string_view text, const WordScan& word, const CellBits& starts, int from,
+               int to, int step) {
+  for (int cell = starts.firstBetween(from, to); cell != 0;
+       cell = starts.firstBetween(cell + 1, to)) {
+    if (rulesTake(text, word, cell, step)) return cell;
+  }
+  return 0;
+}
+
 // One pass in one direction, in the order of the scan: the start cell itself (except in the first
 // direction), then every free cell after it, wrapping round to the one before it. 0 when none.
-int scanDirection(const WordScan& word, int direction, bool firstDirection) {
+int scanDirection(std::string_view text, const WordScan& word, int direction, bool firstDirection) {
   const int step = directionStep(direction);
-  if (!firstDirection && fitsAt(word, word.startCell, direction, step)) return word.startCell;
+  if (!firstDirection && fitsAt(word, word.startCell, direction, step) &&
+      rulesTake(text, word, word.startCell, step))
+    return word.startCell;
   const StartRange range = startRange(word, step);
   CellBits& starts = sets().scanStarts;
   if (range.lowest > range.highest || !findFreeStarts(word, direction, step, range, starts))
     return 0;
-  if (const int cell =
-          starts.firstBetween(std::max(word.startCell + 1, range.lowest), range.highest))
+  if (const int cell = firstTaken(text, word, starts, std::max(word.startCell + 1, range.lowest),
+                                  range.highest, step))
     return cell;
-  return starts.firstBetween(range.lowest, std::min(word.startCell - 1, range.highest));
+  return firstTaken(text, word, starts, range.lowest, std::min(word.startCell - 1, range.highest),
+                    step);
 }
 
 void writeWord(std::string_view text, const WordScan& word, int cell, int step) {
@@ -245,7 +275,7 @@ bool placeWord(std::string_view text) {
   const int startDirection = drawStartDirection(allowed);
   int direction = startDirection;
   do {
-    if (const int cell = scanDirection(word, direction, direction == startDirection)) {
+    if (const int cell = scanDirection(text, word, direction, direction == startDirection)) {
       writeWord(text, word, cell, directionStep(direction));
       return true;
     }

@@ -32,6 +32,8 @@ struct HiddenWord {
 // How the words may be hidden: set for the run, before generation.
 struct HidingRules {
   DirectionSet directions = allDirections;
+  // Each hidden word readable in one place of the finished grid only.
+  bool eachWordOnce = false;
 };
 
 struct PuzzleRecord {

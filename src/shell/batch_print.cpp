@@ -131,6 +131,7 @@ void takeOptions(const CommandLine& line) {
     settings.printerColumns = static_cast<std::int16_t>(line.size->columns);
   }
   if (line.directions) generatorState.PuzzleGrid.rules.directions = *line.directions;
+  if (line.eachWordOnce) generatorState.PuzzleGrid.rules.eachWordOnce = true;
 }
 
 }  // namespace

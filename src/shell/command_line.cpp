@@ -24,6 +24,7 @@ constexpr OptionRule optionRules[] = {
     {"--copies", "a number from 1 to 999"},
     {"--size", "ROWSxCOLUMNS, from 8x5 to 55x36"},
     {"--directions", directionSetValues},
+    {"--unique", {}},
     {"--import",
      "a subject name of 1 to 8 characters, a letter or blank first, then letters, digits or "
      "blanks"},
@@ -136,6 +137,8 @@ bool takePrintOption(const Given& option, CommandLine& line) {
   } else if (option.name == "--directions") {
     line.directions = parseDirectionSet(option.value);
     return line.directions.has_value();
+  } else if (option.name == "--unique") {
+    line.eachWordOnce = true;
   }
   return true;
 }

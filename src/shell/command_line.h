@@ -24,9 +24,10 @@ struct CommandLine {
   // capitals.
   std::string subject;
   int copies = 1;  // for print: 1 to 999
-  // For print: this run's puzzle size and directions.
+  // For print: this run's puzzle size and directions, and whether each word is found once.
   std::optional<GridSize> size;
   std::optional<DirectionSet> directions;
+  bool eachWordOnce = false;
   // For import: the description of a new subject as it is stored, and the word list's file, "-"
   // for standard input.
   std::optional<std::string> description;

@@ -13,6 +13,7 @@ HidingRules hidingRulesOfEnvironment() {
   const std::string directions = platform::environmentValue(directionsVariable);
   if (const std::optional<DirectionSet> named = parseDirectionSet(directions))
     rules.directions = *named;
+  rules.eachWordOnce = platform::environmentValue("MAZELOGRAF_UNIQUE") == "1";
   return rules;
 }
 

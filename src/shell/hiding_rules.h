@@ -6,7 +6,9 @@
 
 #include "generator/puzzle.h"
 
-// The rules MAZELOGRAF_DIRECTIONS gives; a value it does not take counts as unset.
+// The rules MAZELOGRAF_DIRECTIONS and MAZELOGRAF_UNIQUE give; a value a variable does not take
+// counts as unset.
 HidingRules hidingRulesOfEnvironment();
-// A message that names the variable and the values it takes when its value is not one of them.
+// A message that names MAZELOGRAF_DIRECTIONS and the values it takes when its value is not one
+// of them (MAZELOGRAF_UNIQUE is checked with the platform's switches).
 std::optional<std::string> hidingRulesFault();

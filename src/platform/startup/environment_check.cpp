@@ -30,6 +30,7 @@ constexpr RestrictedVariable restrictedVariables[] = {
     {"MAZELOGRAF_SEED", isSeed, "a decimal number up to 18446744073709551615"},
     {"MAZELOGRAF_PRINTER_CHARSET", isCharset, "utf-8 or cp437"},
     {"MAZELOGRAF_ANSWER_KEY", isSwitch, "1 or 0"},
+    {"MAZELOGRAF_UNIQUE", isSwitch, "1 or 0"},
 };
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// Whether each hidden word can be read in one place of the grid only: along any of the eight
+// directions, a palindrome's two readings of the same cells being one place, and never inside
+// another hidden word. Cells still free are read as no letter, so a copy counts only once every
+// cell under it holds a letter.
+
+#include <string_view>
+#include <vector>
+
+// True when a hidden word can be read through the cell somewhere else than where it is hidden.
+bool copyThrough(int cell);
+// The word's letters stand on its cells from `firstCell` on by `step` already, and `newCells` are
+// those of them that were free before: true when every hidden word and this one can still be read
+// in their own place only.
+bool placementKeepsEachWordOnce(std::string_view text, int firstCell, int step,
+                                const std::vector<int>& newCells);
