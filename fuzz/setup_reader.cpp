@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   (void)prepared;
   Settings target = settings;
-  std::array<std::int16_t, colourTableSize + 1> colours = colourTable;
+  std::array<std::int16_t, colourTableSize + 1> colours = settings.colourTable;
   if (!readSetupLines(fuzzLines(data, size), target, colours)) return 0;
   if (target.frameStyle < 1 || target.frameStyle > 4) __builtin_trap();
   if (target.paperWidth < 21 || target.paperWidth > 80) __builtin_trap();

@@ -171,6 +171,30 @@ for number in 12 13 14; do
 done
 [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 15 5)" ] || fail "the number file is not 15 and 5"
 
+# Four runs at once on one data directory, five puzzles each: every number from 1 to 20 is
+# handed out once, each printout is whole in its own file, and the number file then holds 21.
+fresh "four --print runs at once"
+mkdir "$work/shared"
+printf '1\r\n1\r\n' >"$work/c/PUZZELNR.QZ"
+for runner in 1 2 3 4; do
+  (cd "$work/run" && MAZELOGRAF_PRINTER="$work/shared/nr-%n.txt" MAZELOGRAF_SEED=$runner \
+    "$binary" --print animals --copies 5 </dev/null >"$work/out.$runner" 2>"$work/err.$runner") &
+done
+wait
+cat "$work"/out.? >"$work/out"
+cat "$work"/err.? >"$work/err"
+[ -s "$work/err" ] && fail "a run said something on standard error"
+[ "$(grep -o 'nr [0-9]*' "$work/out" | sort -t' ' -k2n | tr '\n' ' ')" = \
+  "$(for n in $(seq 1 20); do printf 'nr %s ' "$n"; done)" ] ||
+  fail "the numbers announced are not 1 to 20 once each"
+[ "$(ls "$work/shared" | wc -l)" = 20 ] || fail "not 20 printout files: $(ls "$work/shared")"
+for number in $(seq 1 20); do
+  printout="$work/shared/nr-$number.txt"
+  [ "$(grep -c "Nr: $number\b" "$printout")" = 1 ] || fail "nr-$number.txt does not hold puzzle $number once"
+  grep -q "The solution of MAZELOGRAF nr $number is: " "$printout" || fail "nr-$number.txt is not whole"
+done
+[ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 21 1)" ] || fail "the number file is not 21 and 1"
+
 # A PDF destination without %n holds the run's set: written once after the last puzzle, the
 # three printouts in number order, then one page with their three keys.
 fresh "--print --copies 3 into one PDF"

@@ -17,22 +17,22 @@ constexpr int pairsOffered = colourItemCount / 2;
 
 bool isForegroundItem(int item) { return item <= pairsOffered; }
 
-// The colourTable entry of an item: the table holds screen, frame, heading, text and marked,
-// each foreground then background; the items skip the screen pair.
+// The settings.colourTable entry of an item: the table holds screen, frame, heading, text and
+// marked, each foreground then background; the items skip the screen pair.
 int tableEntry(int item) {
   return isForegroundItem(item) ? 2 * item + 1 : 2 * (item - pairsOffered) + 2;
 }
 
 // The marked foreground goes into the table without its blink value.
 void moveWorkingPairsIntoTable() {
-  colourTable[3] = settings.frameColours.foreground;
-  colourTable[4] = settings.frameColours.background;
-  colourTable[5] = settings.headingColours.foreground;
-  colourTable[6] = settings.headingColours.background;
-  colourTable[7] = settings.textColours.foreground;
-  colourTable[8] = settings.textColours.background;
-  colourTable[9] = static_cast<std::int16_t>(settings.markedColours.foreground % 16);
-  colourTable[10] = settings.markedColours.background;
+  settings.colourTable[3] = settings.frameColours.foreground;
+  settings.colourTable[4] = settings.frameColours.background;
+  settings.colourTable[5] = settings.headingColours.foreground;
+  settings.colourTable[6] = settings.headingColours.background;
+  settings.colourTable[7] = settings.textColours.foreground;
+  settings.colourTable[8] = settings.textColours.background;
+  settings.colourTable[9] = static_cast<std::int16_t>(settings.markedColours.foreground % 16);
+  settings.colourTable[10] = settings.markedColours.background;
 }
 
 void writeMarker(int item, std::string_view marker) {
@@ -46,7 +46,7 @@ void writeMarker(int item, std::string_view marker) {
 // Steps the item's colour by +1 or -1, wrapping within 0 to 15 (foreground) or 0 to 7.
 void stepColour(int item, int by) {
   const int count = isForegroundItem(item) ? 16 : 8;
-  std::int16_t& entry = colourTable[tableEntry(item)];
+  std::int16_t& entry = settings.colourTable[tableEntry(item)];
   entry = static_cast<std::int16_t>((entry + by + count) % count);
 }
 

@@ -1,30 +1,21 @@
 #include "shell/startup.h"
 
 #include "generator/generator_state.h"
-#include "generator/reset.h"
 #include "platform/keys/console.h"
 #include "platform/random/random.h"
 #include "platform/screen/text_screen.h"
-#include "platform/startup/reset.h"
-#include "play/reset.h"
-#include "print/reset.h"
-#include "screen/reset.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "shell/hiding_rules.h"
 #include "shell/main_loop.h"
+#include "shell/reset_layers.h"
 #include "shell/title_menu.h"
 #include "shell/wiring.h"
 #include "storage/catalogue.h"
 #include "storage/drive_path.h"
 #include "storage/puzzle_numbers.h"
-#include "storage/reset.h"
 #include "storage/setup_file.h"
 #include "subjects/picker.h"
-#include "subjects/reset.h"
-
-FixedString<5> savedDrive;
-FixedString<65> savedPath;
 
 namespace {
 
@@ -80,28 +71,19 @@ void findSettings() {
   }
 }
 
+// The drive and path the user chose are kept while the settings file of that directory is read.
 void loadSetupOfDataDirectory() {
-  savedDrive = settings.subjectDrive;
-  savedPath = settings.subjectPath;
+  const FixedString<5> savedDrive = settings.subjectDrive;
+  const FixedString<65> savedPath = settings.subjectPath;
   loadSetup();
   settings.subjectDrive = savedDrive;
   settings.subjectPath = savedPath;
 }
 
 void initialiseState() {
-  platform::resetPlatformState();
+  resetEveryLayer();
   platform::seedRandom(platform::startupSeed());
-  resetSettingsState();
-  resetScreenState();
-  resetStorageState();
-  resetSubjectsState();
-  resetGeneratorState();
   generatorState.PuzzleGrid.rules = hidingRulesOfEnvironment();
-  resetPlayState();
-  resetPrintState();
-  versionText = programVersionText;
-  savedDrive = "";
-  savedPath = "";
 }
 
 int runProgram() {

@@ -1,13 +1,9 @@
 #pragma once
-// The program from start to end: the start values of the global state, the start-up sequence,
-// the main loop and the closing sequence.
+// The program from start to end: the start values of every layer, the start-up sequence, the
+// main loop and the closing sequence.
 
-#include "platform/text/fixed_string.h"
-
-// The drive and path the user chose, kept while the settings file of that directory is read.
-extern FixedString<5> savedDrive;
-extern FixedString<65> savedPath;
-
+// Every layer's state as at start-up, the random generator seeded from the environment and the
+// hiding rules taken from it.
 void initialiseState();
 // The start values, then the settings file of the current directory and from it the drive and
 // path of the data files (drive C: and path "\" when it names none). Opens no window.

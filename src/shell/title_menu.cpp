@@ -7,8 +7,6 @@
 #include "screen/windows.h"
 #include "settings/settings.h"
 
-FixedString<10> versionText = programVersionText;
-
 void openTitleWindow() {
   platform::setRegion(1, 1, settings.screenWidth, platform::screenRowCount);
   openWindow({1, 1, settings.screenWidth, platform::screenRowCount, 2,

@@ -10,7 +10,7 @@
 // and the edition.
 inline constexpr std::string_view programVersionText = MAZELOGRAF_VERSION " Eng.";
 
-extern FixedString<10> versionText;
+inline constexpr FixedString<10> versionText = programVersionText;
 static_assert(programVersionText.size() <= decltype(versionText)::capacity,
               "the title would cut the version");
 

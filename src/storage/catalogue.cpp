@@ -86,15 +86,17 @@ bool takeCatalogue(const std::vector<std::string>& lines, bool& linesLeftOver) {
 }
 
 // Takes the catalogue as it is on disk now, if it can be read and understood; the loaded subject
-// finds its place again by name. False when the file was there but not taken whole.
+// finds its place again by name, with the count of the words in memory. False when the file was
+// there but not taken whole.
 bool takeCurrentCatalogue(const std::vector<std::string>* current) {
   if (current == nullptr) return true;
   const std::int16_t loaded = storageState.loadedSubject;
-  const SubjectNameText loadedName =
-      loaded > 0 ? storageState.SubjectCatalogue[loaded].name : SubjectNameText{};
+  const Subject loadedOne = loaded > 0 ? storageState.SubjectCatalogue[loaded] : Subject{};
   bool linesLeftOver = false;
   if (!takeCatalogue(*current, linesLeftOver)) return false;
-  storageState.loadedSubject = loadedName.empty() ? 0 : subjectNamed(loadedName.view());
+  std::int16_t& position = storageState.loadedSubject;
+  position = loadedOne.name.empty() ? 0 : subjectNamed(loadedOne.name.view());
+  if (position > 0) storageState.SubjectCatalogue[position].wordCount = loadedOne.wordCount;
   return !linesLeftOver;
 }
 

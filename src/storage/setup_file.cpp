@@ -8,7 +8,6 @@
 #include "storage/word_file.h"
 
 using platform::IoCondition;
-using ColourNumbers = std::array<std::int16_t, colourTableSize + 1>;
 
 namespace {
 
@@ -127,8 +126,8 @@ std::vector<std::string> setupLines() {
     lines[number.line - 1] = numberLine(settings.*number.field);
   }
   for (int k = 0; k < colourPairCount; ++k) {
-    lines[firstForegroundLine - 1 + k] = numberLine(colourTable[1 + 2 * k]);
-    lines[firstBackgroundLine - 1 + k] = numberLine(colourTable[2 + 2 * k]);
+    lines[firstForegroundLine - 1 + k] = numberLine(settings.colourTable[1 + 2 * k]);
+    lines[firstBackgroundLine - 1 + k] = numberLine(settings.colourTable[2 + 2 * k]);
   }
   lines[beepLine - 1] = numberLine(settings.beepOn ? 1 : 0);
   lines[driveLine - 1] = settings.subjectDrive.str();
@@ -141,10 +140,8 @@ platform::IoCondition loadSetup() {
   // A damaged file gives a condition as a missing one does: it was not read.
   return readDataFile(dataFileName(setupFile), [](const std::vector<std::string>& lines) {
     Settings target = settings;
-    ColourNumbers colours = colourTable;
-    if (!readSetupLines(lines, target, colours)) return false;
+    if (!readSetupLines(lines, target, target.colourTable)) return false;
     settings = target;
-    colourTable = colours;
     selectFramePieces();
     applyColourTable();
     return true;

@@ -187,14 +187,14 @@ FileOutcome saveWordFile(std::int16_t subject) { return mergeWordFile(subject).o
 bool wordFileUnwritten(std::int16_t subject) {
   const WordFileBase& base = storageState.wordFileBase;
   return subject == storageState.loadedSubject &&
-         base.subject == storageState.SubjectCatalogue[subject].name &&
-         base.stamp == platform::FileStamp{};
+         base.subject == storageState.SubjectCatalogue[subject].name && base.unwritten;
 }
 
 void startNewSubjectWords(std::int16_t subject) {
   clearWordList();
   takeLoadedWords(subject, {});
-  storageState.wordFileBase = {storageState.SubjectCatalogue[subject].name, {}, stampOf(subject)};
+  storageState.wordFileBase = {storageState.SubjectCatalogue[subject].name, {}, stampOf(subject),
+                               true};
 }
 
 namespace {

@@ -26,6 +26,8 @@ struct WordFileBase {
   SubjectNameText subject;
   std::vector<WordEntry> words;
   platform::FileStamp stamp;
+  // A new subject: this run has neither read nor written its file.
+  bool unwritten = false;
 };
 // Turns the stored numbers 0 and 1 into flags.
 inline constexpr std::array<bool, 2> flagValues = {false, true};

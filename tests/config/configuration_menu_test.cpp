@@ -86,7 +86,7 @@ TEST_F(ConfigurationMenuTest, ColoursRebuildTheMenuAndLeavingShowsTheMainMenuInT
 }
 
 TEST_F(ConfigurationMenuTest, ResetRebuildsTheMenuInTheStandardColours) {
-  colourTable[3] = 12;
+  settings.colourTable[3] = 12;
   applyColourTable();
   fake.pushKeys("5y");
   EXPECT_FALSE(run(runConfigurationMenu));

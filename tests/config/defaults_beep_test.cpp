@@ -33,9 +33,9 @@ class DefaultsTest : public ConfigTest {
     settings.maxWordLength = 8;
     settings.emptyCellPercentage = 90;
     settings.fillMode = 0;
-    colourTable[3] = 14;
-    colourTable[4] = 1;
-    colourTable[9] = 12;
+    settings.colourTable[3] = 14;
+    settings.colourTable[4] = 1;
+    settings.colourTable[9] = 12;
     applyColourTable();
     settings.beepOn = false;
     settings.catalogueName = "ANDERS";
@@ -71,7 +71,7 @@ TEST_F(DefaultsTest, YesResetsAllButFormFeedAndDataDirectoryAndRebuildsTheScreen
     EXPECT_EQ(settings.fillMode, 1);
     EXPECT_EQ(settings.frameColours, (ColourPair{7, 0}));
     EXPECT_EQ(settings.markedColours, (ColourPair{135, 0}));
-    EXPECT_EQ(colourTable[9], 7);
+    EXPECT_EQ(settings.colourTable[9], 7);
     EXPECT_TRUE(settings.beepOn);
     EXPECT_EQ(settings.catalogueName, "RUBNAMEN");
     EXPECT_EQ(settings.formFeedCode, 268);

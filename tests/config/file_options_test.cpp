@@ -120,7 +120,7 @@ TEST_F(FileOptionsTest, WriteStoresExactlyTheWorkingSettings) {
   settings.maxWordLength = 9;
   settings.fillMode = 0;
   settings.emptyCellPercentage = 90;
-  colourTable = {0, 7, 0, 14, 1, 15, 4, 0, 3, 12, 2};
+  settings.colourTable = {0, 7, 0, 14, 1, 15, 4, 0, 3, 12, 2};
   applyColourTable();
   settings.beepOn = false;
   settings.formFeedCode = 268;

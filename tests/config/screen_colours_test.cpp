@@ -103,7 +103,7 @@ TEST_F(ColourTest, PlusAndMinusStepEachColourRoundItsRange) {
     EXPECT_EQ(settings.headingColours, c.heading);
     EXPECT_EQ(settings.textColours, c.text);
     EXPECT_EQ(settings.markedColours, c.marked);
-    EXPECT_EQ(colourTable[9], c.marked.foreground % 16);
+    EXPECT_EQ(settings.colourTable[9], c.marked.foreground % 16);
     EXPECT_EQ(settings.screenColours, standard);
   }
 }

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
+#include "fakes/fake_files.h"
 #include "generator/generator_hooks.h"
+#include "platform/files/data_files.h"
 #include "program_test.h"
 #include "storage/disk_error.h"
 
@@ -71,6 +73,29 @@ TEST_F(BatchRunTest, MakesWhatTheMainMenuMakes) {
     EXPECT_EQ(fromCommandLine.words, fromMenu.words);
     EXPECT_EQ(std::count(announced.begin(), announced.end(), '\n'), copies);
   }
+}
+
+// Another run holds the data directory's lock and does not let it go: after 30 s (of the fake
+// clock) the run says so, changes nothing and fails; the puzzles printed before stand.
+TEST_F(BatchRunTest, ALockThatIsNotLetGoEndsTheRunWithItsHolder) {
+  platform::FakeFiles files;
+  platform::installFiles(files);
+  const std::string numbers = readDataFile("PUZZELNR.QZ");
+  const std::string words = readDataFile("ANIMALS.RBK");
+  files.holdLockElsewhere(1'000'000, 4711);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int status = printSubjectPuzzles(printLine(2));
+  const std::string said = testing::internal::GetCapturedStderr();
+  testing::internal::GetCapturedStdout();
+  platform::installHostFiles();
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(said.find("mazelograf: Files in use by another MAZELOGRAF (process 4711).\n"),
+            std::string::npos);
+  EXPECT_GE(fake.steadyTime, 30'000u);
+  EXPECT_TRUE(fake.printed.empty());
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), numbers);
+  EXPECT_EQ(readDataFile("ANIMALS.RBK"), words);
 }
 
 }  // namespace

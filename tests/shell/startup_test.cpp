@@ -34,7 +34,7 @@ TEST_F(StartupTest, FirstRunShowsTitleWindowAndMainMenu) {
   EXPECT_EQ(storageState.screenPuzzleNumber, 1);
   EXPECT_EQ(settings.framePieces, frameStyleTable[1]) << "the standard single-line frame";
   EXPECT_EQ(settings.markedColours, (ColourPair{135, 0}));
-  EXPECT_EQ(colourTable[9], 7) << "the table keeps the marked foreground without blinking";
+  EXPECT_EQ(settings.colourTable[9], 7) << "the table keeps the marked foreground without blinking";
 }
 
 // Whatever a run leaves behind in memory (a quit confirmed, windows, a game, colours changed),

@@ -45,14 +45,14 @@ TEST_F(SetupFileTest, AWrittenFileReadsBackToTheSameSettings) {
   settings.maxWordLength = 5;
   settings.fillMode = 0;
   settings.emptyCellPercentage = 85;
-  colourTable = {0, 1, 2, 3, 4, 5, 6, 7, 0, 14, 7};
+  settings.colourTable = {0, 1, 2, 3, 4, 5, 6, 7, 0, 14, 7};
   settings.beepOn = false;
   settings.formFeedCode = 999;
   settings.catalogueName = "MYLIST";
   settings.frameStyle = 4;
   ASSERT_TRUE(runFileOperation(saveSetup));
   const std::string written = readDataFile("SETUP.QZ");
-  const auto writtenColours = colourTable;
+  const auto writtenColours = settings.colourTable;
 
   resetToStandard();
   settings.formFeedCode = 12;
@@ -65,7 +65,7 @@ TEST_F(SetupFileTest, AWrittenFileReadsBackToTheSameSettings) {
   EXPECT_EQ(settings.maxWordLength, 5);
   EXPECT_EQ(settings.fillMode, 0);
   EXPECT_EQ(settings.emptyCellPercentage, 85);
-  EXPECT_EQ(colourTable, writtenColours);
+  EXPECT_EQ(settings.colourTable, writtenColours);
   EXPECT_FALSE(settings.beepOn);
   EXPECT_EQ(settings.formFeedCode, 999);
   EXPECT_EQ(settings.catalogueName, "MYLIST");
@@ -172,7 +172,7 @@ std::int16_t valueOfLine(int line) {
     case 25:
       return settings.frameStyle;
     default:
-      return colourTable[line <= 14 ? 1 + 2 * (line - 10) : 2 + 2 * (line - 15)];
+      return settings.colourTable[line <= 14 ? 1 + 2 * (line - 10) : 2 + 2 * (line - 15)];
   }
 }
 

@@ -1,5 +1,7 @@
 #include "storage/word_file.h"
 
+#include <sstream>
+
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/storage_state.h"
@@ -238,6 +240,48 @@ TEST_F(WordFileTest, ClearWordListEmptiesEverySlot) {
   EXPECT_FALSE(storageState.WordList[1].used);
   EXPECT_EQ(storageState.WordList[500].text, "");
   EXPECT_FALSE(storageState.WordList[500].used);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<WordEntry> entries(const std::string& words) {
+  // "APPLE PEAR* KIWI": a star marks a used word.
+  std::vector<WordEntry> list;
+  std::istringstream in(words);
+  for (std::string word; in >> word;) {
+    const bool used = word.back() == '*';
+    if (used) word.pop_back();
+    list.push_back({word, used});
+  }
+  return list;
+}
+
+// What this run changed since it read the file (since -> mine) goes into the file as it is now.
+TEST(WordMerge, ThisRunsChangesGoIntoTheFileAsItIsNow) {
+  const struct {
+    const char* since;
+    const char* mine;
+    const char* onDisk;
+    const char* merged;
+  } cases[] = {
+      {"APPLE PEAR", "APPLE BANANA PEAR", "APPLE KIWI PEAR", "APPLE BANANA KIWI PEAR"},
+      {"APPLE PEAR", "APPLE", "APPLE KIWI PEAR", "APPLE KIWI"},  // deleted here
+      {"APPLE PEAR", "APPLE PEAR", "APPLE", "APPLE"},            // deleted there
+      {"APPLE PEAR", "APPLE* PEAR", "APPLE KIWI PEAR", "APPLE* KIWI PEAR"},
+      {"APPLE* PEAR", "APPLE PEAR", "APPLE* PEAR* FIG", "APPLE PEAR* FIG"},  // flags of both
+      {"", "OWL", "EAGLE", "EAGLE OWL"},                 // a new subject joins one of its name
+      {"APPLE", "APPLE FIG", "APPLE FIG", "APPLE FIG"},  // added by both
+      {"APPLE", "APPLE ZEBRA", "", "ZEBRA"},             // the other deleted APPLE and kept nothing
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.since) + " / " + c.mine + " / " + c.onDisk);
+    std::vector<WordEntry> setAside;
+    EXPECT_EQ(mergeWordChanges(entries(c.since), entries(c.mine), entries(c.onDisk), setAside),
+              entries(c.merged));
+    EXPECT_TRUE(setAside.empty());
+  }
 }
 
 }  // namespace

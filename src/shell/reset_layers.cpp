@@ -1,0 +1,21 @@
+#include "shell/reset_layers.h"
+
+#include "generator/reset.h"
+#include "platform/startup/reset.h"
+#include "play/reset.h"
+#include "print/reset.h"
+#include "screen/reset.h"
+#include "settings/settings.h"
+#include "storage/reset.h"
+#include "subjects/reset.h"
+
+void resetEveryLayer() {
+  platform::resetPlatformState();
+  resetSettingsState();
+  resetScreenState();
+  resetStorageState();
+  resetSubjectsState();
+  resetGeneratorState();
+  resetPlayState();
+  resetPrintState();
+}

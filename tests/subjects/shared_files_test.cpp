@@ -1,0 +1,128 @@
+// Another run, or another program, changes the files after this run read them: the saves of the
+// word list editor and of the subject maintenance apply this run's own change to the files as
+// they are then, and lose nothing of the other's.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "storage/catalogue.h"
+#include "storage/storage_state.h"
+#include "storage/word_file.h"
+#include "subjects/maintenance.h"
+#include "subjects/word_editor.h"
+#include "subjects_fixture.h"
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+class SharedFilesTest : public SubjectsTest {
+ protected:
+  void SetUp() override {
+    SubjectsTest::SetUp();
+    addToCatalogue("FRUIT", "FRUIT", {"APPLE", "MANGO", "PEAR"});
+    loadWordFile(1);
+  }
+  // What another run leaves as the catalogue file: the subjects with their descriptions.
+  void otherRunsCatalogue(const std::vector<std::pair<std::string, std::string>>& subjects) {
+    std::string content = std::to_string(subjects.size()) + "\r\n";
+    for (const auto& [name, description] : subjects) {
+      content += name + "\r\n" + description + "\r\n0\r\n";
+    }
+    writeDataFile("RUBNAMEN.QZ", content);
+  }
+  bool act(const std::string& keys, void (*operation)()) {
+    typeSlowly(keys);
+    return run(operation);
+  }
+  static void editFruit() { editWords(WordEditMode::addWords, 1); }
+  bool screenShows(const std::string& text) const {
+    return fake.screenText().find(text) != std::string::npos;
+  }
+};
+
+TEST_F(SharedFilesTest, WhatAnotherProgramChangedSurvivesTheEditorsSave) {
+  writeWordFile("FRUIT", {"APPLE", "KIWI", "PEAR"});  // MANGO deleted, KIWI added
+  otherRunsCatalogue({{"FRUIT", "FRUIT"}, {"TREES", "TREES"}});
+  EXPECT_TRUE(act("BANANA\r-PEAR\r\r", editFruit));
+  EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent({"APPLE", "BANANA", "KIWI"}));
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "2\r\nFRUIT\r\nFRUIT\r\n3\r\nTREES\r\nTREES\r\n0\r\n");
+  EXPECT_EQ(listedWords(storageState.loadedSubject), (Words{"APPLE", "BANANA", "KIWI"}));
+}
+
+// The edit is saved into a subject that another run deleted meanwhile: it comes back with the
+// words this run shows.
+TEST_F(SharedFilesTest, ASubjectDeletedMeanwhileComesBackWithTheWordsShown) {
+  std::filesystem::remove(dataFile("FRUIT.RBK"));
+  otherRunsCatalogue({{"TREES", "TREES"}});
+  EXPECT_TRUE(act("BANANA\r\r", editFruit));
+  EXPECT_EQ(readDataFile("FRUIT.RBK"), wordFileContent({"APPLE", "BANANA", "MANGO", "PEAR"}));
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "2\r\nFRUIT\r\nFRUIT\r\n4\r\nTREES\r\nTREES\r\n0\r\n");
+}
+
+// A name another run took meanwhile: the same description joins that subject, another takes the
+// next numbered name.
+TEST_F(SharedFilesTest, ANewSubjectWhoseNameWasTakenMeanwhileJoinsItOrIsNumbered) {
+  const struct {
+    const char* othersDescription;
+    const char* catalogue;
+    const char* ourFile;
+    Words ourWords;
+  } cases[] = {
+      {"BIRDS",
+       "2\r\nBIRDS\r\nBIRDS\r\n2\r\nFRUIT\r\nFRUIT\r\n0\r\n",
+       "BIRDS.RBK",
+       {"EAGLE", "OWL"}},
+      {"SEA BIRDS",
+       "3\r\nBIRDS\r\nSEA BIRDS\r\n0\r\nBIRDS$01\r\nBIRDS\r\n1\r\nFRUIT\r\nFRUIT\r\n0\r\n",
+       "BIRDS$01.RBK",
+       {"OWL"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.othersDescription);
+    restart();
+    addToCatalogue("FRUIT", "FRUIT", {"APPLE", "MANGO", "PEAR"});
+    otherRunsCatalogue({{"BIRDS", c.othersDescription}, {"FRUIT", "FRUIT"}});
+    writeWordFile("BIRDS", {"EAGLE"});
+    EXPECT_TRUE(act("BIRDS\r\rOWL\r\r", addSubject));
+    EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), c.catalogue);
+    EXPECT_EQ(readDataFile(c.ourFile), wordFileContent(c.ourWords));
+  }
+}
+
+// Words that no longer fit after the merge are kept whole in a backup, and the user is told.
+TEST_F(SharedFilesTest, NewWordsPastTheFiveHundredthGoToABackup) {
+  Words full = {"APPLE", "MANGO", "PEAR"};
+  for (int i = 0; i < 496; ++i) full.push_back("X" + std::to_string(1000 + i));
+  writeWordFile("FRUIT", full);
+  typeSlowly("BANANA\rCHERRY\r\r");
+  EXPECT_FALSE(run(editFruit));  // the data-loss warning waits
+  EXPECT_TRUE(screenShows("PROBABLE LOSS OF DATA !!!"));
+  EXPECT_EQ(readDataFile("FRUIT.RBK.BAK"), wordFileContent({"CHERRY"}));
+  EXPECT_NE(readDataFile("FRUIT.RBK").find("BANANA\r\n"), std::string::npos);
+  EXPECT_EQ(storageState.SubjectCatalogue[1].wordCount, 500);
+}
+
+// A rename moves the words as they are on disk, and a name another run took meanwhile gives way
+// to the next numbered one.
+TEST_F(SharedFilesTest, ARenameMovesTheWordsOnDiskToAFreeName) {
+  writeWordFile("FRUIT", {"APPLE", "KIWI"});
+  otherRunsCatalogue({{"FRUIT", "FRUIT"}, {"SWEET", "SWEETS"}});
+  writeWordFile("SWEET", {"TOFFEE"});
+  EXPECT_TRUE(act("AYSWEET\r\x18SWEET\r", changeSubject));
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "2\r\nSWEET\r\nSWEETS\r\n0\r\nSWEET$01\r\nSWEET\r\n2\r\n");
+  EXPECT_EQ(readDataFile("SWEET$01.RBK"), wordFileContent({"APPLE", "KIWI"}));
+  EXPECT_EQ(readDataFile("SWEET.RBK"), wordFileContent({"TOFFEE"}));
+  EXPECT_FALSE(std::filesystem::exists(dataFile("FRUIT.RBK")));
+}
+
+TEST_F(SharedFilesTest, ADeleteKeepsWhatAnotherRunAddedMeanwhile) {
+  otherRunsCatalogue({{"FRUIT", "FRUIT"}, {"TREES", "TREES"}});
+  EXPECT_TRUE(act("AY", deleteSubject));
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "1\r\nTREES\r\nTREES\r\n0\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dataFile("FRUIT.RBK")));
+}
+
+}  // namespace
