@@ -193,8 +193,8 @@ bool wordFileUnwritten(std::int16_t subject) {
 void startNewSubjectWords(std::int16_t subject) {
   clearWordList();
   takeLoadedWords(subject, {});
-  storageState.wordFileBase = {storageState.SubjectCatalogue[subject].name, {}, stampOf(subject),
-                               true};
+  storageState.wordFileBase = {
+      storageState.SubjectCatalogue[subject].name, {}, stampOf(subject), true};
 }
 
 namespace {
