@@ -124,21 +124,25 @@ TEST_F(DirectionSets, EveryWordRunsInAnAllowedDirectionAndEachAllowedOneOccurs) 
   }
 }
 
-// Not a check: how many words each set hides at 12 x 12, beside all eight, for the report.
+// Not a check: how many words each set hides at 12 x 12, beside all eight, and with each word
+// found once, for the report.
 TEST_F(DirectionSets, WordsHiddenAtTwelveByTwelve) {
   const int subject = addSubject("ANIMALS", sampleWords("ANIMALS"));
   load(subject);
-  for (const SetCase& set : setCases) {
-    generatorState.PuzzleGrid.rules.directions = set.directions;
-    int hidden = 0, puzzles = 0;
-    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
-      if (!generate(seed, {12, 12})) continue;
-      hidden += generatorState.PuzzleGrid.hiddenWordCount;
-      ++puzzles;
+  for (const bool eachWordOnce : {false, true}) {
+    for (const SetCase& set : setCases) {
+      generatorState.PuzzleGrid.rules = {set.directions, eachWordOnce};
+      int hidden = 0, puzzles = 0;
+      for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+        if (!generate(seed, {12, 12})) continue;
+        hidden += generatorState.PuzzleGrid.hiddenWordCount;
+        ++puzzles;
+      }
+      ASSERT_EQ(puzzles, 50);
+      std::cout << "words hidden at 12 x 12, " << set.name
+                << (eachWordOnce ? ", each word once" : "") << ": " << hidden / 50.0
+                << " a puzzle over 50 seeds\n";
     }
-    ASSERT_EQ(puzzles, 50);
-    std::cout << "words hidden at 12 x 12, " << set.name << ": " << hidden / 50.0
-              << " a puzzle over 50 seeds\n";
   }
 }
 

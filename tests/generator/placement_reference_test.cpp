@@ -99,8 +99,25 @@ int startDirectionOf(const std::vector<int>& draws, DirectionSet allowed) {
   return nthOf(draws[1] == 0 ? straight : diagonal, draws[2]);
 }
 
+struct Size {
+  int rows, columns;
+};
+
 class PlacementReference : public GeneratorTest {
  protected:
+  // The candidates of one seed, every word free, placed and compared with the plain scan.
+  int placeCandidatesAsThePlainScan(Size size, int seed) {
+    platform::seedRandom(static_cast<std::uint64_t>(seed));
+    useGrid(size.rows, size.columns);
+    for (int j = 1; j <= storageState.loadedWordCount; ++j) storageState.WordList[j].used = false;
+    chooseCandidates();
+    sortCandidates();
+    std::vector<std::string> texts;
+    for (int j = 1; j <= generatorState.candidateCount; ++j)
+      texts.push_back(generatorState.candidates[j].text.str());
+    return placeAllAsThePlainScan(texts);
+  }
+
   // Places the words in order on an emptied grid, each compared with the plain scan from the
   // same draws; returns how many were compared.
   static int placeAllAsThePlainScan(const std::vector<std::string>& words) {
@@ -130,25 +147,13 @@ class PlacementReference : public GeneratorTest {
   }
 };
 
-struct Size {
-  int rows, columns;
-};
-
 TEST_F(PlacementReference, EveryPlacementMatchesTheCellByCellScan) {
   load(addSubject("WORDS", fiveHundredWords()));
   int compared = 0;
   for (const Size size : {Size{10, 10}, Size{6, 5}, Size{16, 36}, Size{55, 36}, Size{36, 55}}) {
     for (int seed = 1; seed <= 4; ++seed) {
       SCOPED_TRACE(testing::Message() << size.rows << " x " << size.columns << ", seed " << seed);
-      platform::seedRandom(static_cast<std::uint64_t>(seed));
-      useGrid(size.rows, size.columns);
-      for (int j = 1; j <= storageState.loadedWordCount; ++j) storageState.WordList[j].used = false;
-      chooseCandidates();
-      sortCandidates();
-      std::vector<std::string> texts;
-      for (int j = 1; j <= generatorState.candidateCount; ++j)
-        texts.push_back(generatorState.candidates[j].text.str());
-      compared += placeAllAsThePlainScan(texts);
+      compared += placeCandidatesAsThePlainScan(size, seed);
     }
   }
   EXPECT_GT(compared, 1000);
@@ -214,16 +219,7 @@ TEST_F(PlacementReference, NarrowerDirectionSetsMatchTheCellByCellScan) {
       for (int seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE(testing::Message() << "set " << set << ", " << size.rows << " x "
                                         << size.columns << ", seed " << seed);
-        platform::seedRandom(static_cast<std::uint64_t>(seed));
-        useGrid(size.rows, size.columns);
-        for (int j = 1; j <= storageState.loadedWordCount; ++j)
-          storageState.WordList[j].used = false;
-        chooseCandidates();
-        sortCandidates();
-        std::vector<std::string> texts;
-        for (int j = 1; j <= generatorState.candidateCount; ++j)
-          texts.push_back(generatorState.candidates[j].text.str());
-        compared += placeAllAsThePlainScan(texts);
+        compared += placeCandidatesAsThePlainScan(size, seed);
       }
     }
   }
