@@ -63,8 +63,8 @@ def make_pages(fixture, examples, work, seed, size, copies, printer, subject="an
     env.pop("MAZELOGRAF_ANSWER_KEY", None)
     if answer_key is not None:
         env["MAZELOGRAF_ANSWER_KEY"] = answer_key
-    subprocess.run([fixture, str(table), "--print", subject, "--copies", str(copies)], cwd=run, env=env, check=True,
-                   timeout=RUN_SECONDS, stdout=subprocess.DEVNULL)
+    subprocess.run([fixture, str(table), "--print", subject, "--copies", str(copies)], cwd=run,
+                   env=env, check=True, timeout=RUN_SECONDS, stdout=subprocess.DEVNULL)
     return [json.loads(line) for line in table.read_text().splitlines()]
 
 
@@ -343,10 +343,10 @@ def test_without_answers(browser, fixture, examples, work):
 
 
 def take_screenshot(browser, fixture, examples, work, target):
-    path = work / "shot" / "puzzle.html"
+    path = work / "shot" / "puzzle-%n.html"
     puzzle, = make_pages(fixture, examples, work / "shot", 7, (12, 14), 1, path, subject="fruit")
-    page = Page(browser, path)
-    browser.set_window_size(1100, 820)
+    browser.set_window_size(1200, 900)
+    page = Page(browser, path.with_name(f"puzzle-{puzzle['number']}.html"))
     for index, word in enumerate(puzzle["words"][:3]):
         page.cell(puzzle["number"], *word["first"]).click()
         page.cell(puzzle["number"], *word["last"]).click()
@@ -360,6 +360,7 @@ def main():
     parser.add_argument("--examples", required=True, type=Path)
     parser.add_argument("--screenshot", type=Path)
     args = parser.parse_args()
+    args.fixture, args.examples = args.fixture.resolve(), args.examples.resolve()
     with tempfile.TemporaryDirectory(prefix="mzl-browser-") as temporary:
         work = Path(temporary)
         browser = start_browser(work / "profile")

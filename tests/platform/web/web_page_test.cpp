@@ -1,0 +1,198 @@
+#include "platform/web/web_page.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/web/templates.h"
+
+namespace {
+
+using platform::PagePuzzle;
+
+// A 3 x 4 grid: CAT across row 1, DOG down column 4 from the bottom up; the message ZEBU is in
+// no word and in no text the page shows.
+PagePuzzle smallPuzzle(int number = 7) {
+  PagePuzzle puzzle;
+  puzzle.number = number;
+  puzzle.description = "CATS & DOGS <PETS>";
+  puzzle.rows = {"CATG", "ZE O", "BUXD"};
+  puzzle.words = {{"CAT", 1, 1, 1, 3}, {"DOG", 3, 4, 1, 4}};
+  puzzle.remainingLetters = "The remaining letters form 1 word from the subject BEASTS";
+  puzzle.messageWords = {"ZEBU"};
+  return puzzle;
+}
+
+std::string onePage(const PagePuzzle& puzzle, bool answersButton = true) {
+  return platform::webPage({&puzzle, 1}, {false, answersButton});
+}
+
+std::string sourceFile(const std::string& name) {
+  std::ifstream file(std::string(MAZELOGRAF_SOURCE_DIR) + "/src/platform/web/" + name);
+  std::stringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+std::string decodedAnswers(const std::string& encoded, int number) {
+  const std::string digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string bytes;
+  unsigned group = 0;
+  int bits = 0;
+  for (const char c : encoded) {
+    if (c == '=') break;
+    group = (group << 6) | static_cast<unsigned>(digits.find(c));
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      bytes += static_cast<char>((group >> bits) & 0xFF);
+    }
+  }
+  const std::string key = "mazelograf" + std::to_string(number);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= key[i % key.size()];
+  return bytes;
+}
+
+std::string attribute(const std::string& page, const std::string& name) {
+  std::smatch match;
+  EXPECT_TRUE(std::regex_search(page, match, std::regex(name + "=\"([^\"]*)\"")));
+  return match.size() > 1 ? match[1].str() : "";
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(WebPageTemplates, TheProgramCarriesTheFilesOfTheSourceTree) {
+  const std::array<std::pair<std::string_view, const char*>, 5> files{{
+      {platform::web_templates::page, "page.html"},
+      {platform::web_templates::contents, "contents.html"},
+      {platform::web_templates::puzzle, "puzzle.html"},
+      {platform::web_templates::style, "page.css"},
+      {platform::web_templates::script, "page.js"},
+  }};
+  for (const auto& [carried, name] : files) EXPECT_EQ(carried, sourceFile(name)) << name;
+}
+
+TEST(WebPageTemplates, EveryPlaceOfAValueIsFilled) {
+  const PagePuzzle puzzle = smallPuzzle();
+  for (const std::string& page :
+       {onePage(puzzle), platform::webPage({&puzzle, 1}, {true, false})}) {
+    EXPECT_EQ(page.find("{{"), std::string::npos) << page.substr(page.find("{{"), 40);
+  }
+}
+
+TEST(WebPage, IsOneFileThatAsksForNothingElse) {
+  const std::string page = onePage(smallPuzzle());
+  EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n<html lang=\"en\">"));
+  EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
+  EXPECT_NE(page.find("<title>MAZELOGRAF nr 7</title>"), std::string::npos);
+  EXPECT_NE(page.find("default-src 'none'"), std::string::npos);
+  const std::vector<PagePuzzle> two{smallPuzzle(1), smallPuzzle(2)};
+  const std::string set = platform::webPage(two, {true, true});
+  for (const std::string& source : {page, set}) {
+    for (const char* outside : {"http:", "https:", " src=", "url(", "@import", "<link", "<img"})
+      EXPECT_EQ(source.find(outside), std::string::npos) << outside;
+    const std::regex link("href=\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), link);
+         it != std::sregex_iterator(); ++it)
+      EXPECT_TRUE((*it)[1].str().starts_with("#")) << (*it)[1].str();
+  }
+}
+
+TEST(WebPage, CarriesTheTestContractOfGridAndWords) {
+  const std::string page = onePage(smallPuzzle());
+  EXPECT_NE(page.find("<section class=\"puzzle\" id=\"puzzle-7\" data-number=\"7\""),
+            std::string::npos);
+  EXPECT_NE(page.find("role=\"grid\""), std::string::npos);
+  EXPECT_EQ(count(page, "<div role=\"row\">"), 3u);
+  EXPECT_EQ(count(page, "role=\"gridcell\""), 12u);
+  EXPECT_NE(page.find("data-row=\"2\" data-col=\"4\" tabindex=\"-1\" aria-label=\"row 2, column "
+                      "4, letter O\">O</div>"),
+            std::string::npos);
+  EXPECT_NE(page.find("data-row=\"2\" data-col=\"3\" tabindex=\"-1\" aria-label=\"row 2, column "
+                      "3, blank\"></div>"),
+            std::string::npos);
+  EXPECT_EQ(count(page, "tabindex=\"0\""), 1u);
+  EXPECT_NE(page.find("<li data-word=\"CAT\">CAT</li>"), std::string::npos);
+  EXPECT_NE(page.find("<li data-word=\"DOG\">DOG</li>"), std::string::npos);
+  EXPECT_NE(page.find("id=\"solution\" hidden"), std::string::npos);
+  EXPECT_NE(page.find("<p class=\"remaining\">The remaining letters form 1 word from the subject "
+                      "BEASTS</p>"),
+            std::string::npos);
+  EXPECT_NE(page.find("2 words hidden"), std::string::npos);
+}
+
+TEST(WebPage, EscapesTheTextsOfTheSubject) {
+  const std::string page = onePage(smallPuzzle());
+  EXPECT_NE(page.find("CATS &amp; DOGS &lt;PETS&gt;"), std::string::npos);
+  EXPECT_EQ(page.find("<PETS>"), std::string::npos);
+}
+
+TEST(WebPage, KeepsTheAnswersEncodedAndWhole) {
+  const std::string page = onePage(smallPuzzle());
+  EXPECT_EQ(page.find("ZEBU"), std::string::npos);
+  EXPECT_EQ(decodedAnswers(attribute(page, "data-answers"), 7),
+            "{\"words\":[[1,1,1,3],[3,4,1,4]],\"message\":[\"ZEBU\"]}");
+}
+
+TEST(WebPage, RandomLettersHaveNoMessage) {
+  PagePuzzle puzzle = smallPuzzle(12);
+  puzzle.messageWords.clear();
+  const std::string page = onePage(puzzle);
+  EXPECT_EQ(decodedAnswers(attribute(page, "data-answers"), 12),
+            "{\"words\":[[1,1,1,3],[3,4,1,4]],\"message\":[]}");
+}
+
+TEST(WebPage, TheAnswersButtonGoesWithTheAnswerKey) {
+  EXPECT_EQ(count(onePage(smallPuzzle(), true), ">Show the answers</button>"), 1u);
+  EXPECT_EQ(count(onePage(smallPuzzle(), false), "<button"), 0u);
+}
+
+TEST(WebPage, APageOfTheRunListsItsPuzzlesAndKeepsIdsApart) {
+  const std::vector<PagePuzzle> puzzles{smallPuzzle(12), smallPuzzle(13), smallPuzzle(14)};
+  const std::string page = platform::webPage(puzzles, {true, true});
+  EXPECT_NE(page.find("<title>MAZELOGRAF nr 12 to 14</title>"), std::string::npos);
+  for (const char* number : {"12", "13", "14"}) {
+    EXPECT_NE(page.find(std::string("<a href=\"#puzzle-") + number + "\">MAZELOGRAF nr " + number),
+              std::string::npos);
+    EXPECT_EQ(count(page, std::string("data-number=\"") + number + "\""), 1u);
+  }
+  std::set<std::string> ids;
+  const std::regex id("\\bid=\"([^\"]+)\"");
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), id); it != std::sregex_iterator();
+       ++it)
+    EXPECT_TRUE(ids.insert((*it)[1].str()).second) << "twice: " << (*it)[1].str();
+  EXPECT_EQ(ids.count("solution-13"), 1u);
+  EXPECT_EQ(count(page, "<script>"), 1u);
+}
+
+TEST(WebPage, APageOfOnePuzzleHasNoList) {
+  EXPECT_EQ(onePage(smallPuzzle()).find("<nav"), std::string::npos);
+}
+
+struct FillCase {
+  const char* text;
+  const char* filled;
+};
+
+TEST(FilledTemplate, PutsEachValueInItsPlaceAndNothingElse) {
+  const std::array values{platform::TemplateValue{"a", "1"}, platform::TemplateValue{"b", "{{a}}"}};
+  const FillCase cases[] = {
+      {"{{a}}-{{a}}", "1-1"}, {"x{{b}}y", "x{{a}}y"},  // an inserted value is not filled again
+      {"{{c}}", "{{c}}"},                              // nothing known under that name
+      {"{{a", "{{a"},         {"}}{{a}}", "}}1"},     {"", ""},
+  };
+  for (const FillCase& c : cases)
+    EXPECT_EQ(platform::filledTemplate(c.text, values), c.filled) << c.text;
+}
+
+}  // namespace
