@@ -210,6 +210,32 @@ pages="$(pdfinfo "$work/run/class.pdf" | sed -n 's/^Pages: *//p')"
   fail "the last page does not hold the keys of 12, 13 and 14"
 [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 15 5)" ] || fail "the number file is not 15 and 5"
 
+# The worksheet layout: a pupil's page and a key page a puzzle, the keys after all the pupils'
+# pages; with the key off, no solution anywhere. Another value is refused before anything is made.
+fresh "--print worksheets into one PDF"
+run MAZELOGRAF_PDF_LAYOUT=worksheet MAZELOGRAF_PRINTER="$work/run/class.pdf" -- --print animals --copies 2
+expect_status 0
+pages="$(pdfinfo "$work/run/class.pdf" | sed -n 's/^Pages: *//p')"
+[ "$pages" = 4 ] || fail "$pages pages, not two worksheets and two keys"
+for page in 1 2; do
+  pdftotext -f $page -l $page "$work/run/class.pdf" - | grep -q "^Name: ________" ||
+    fail "page $page is no pupil's page"
+  pdftotext -f $page -l $page "$work/run/class.pdf" - | grep -qi "solution" &&
+    fail "page $page shows the solution"
+done
+[ "$(pdftotext -f 3 "$work/run/class.pdf" - | grep -oE 'MAZELOGRAF nr 1[23]: answer key' | tr '\n' ' ')" = \
+  "MAZELOGRAF nr 12: answer key MAZELOGRAF nr 13: answer key " ] || fail "the keys are not 12 and 13"
+fresh "--print a worksheet without its key"
+run MAZELOGRAF_PDF_LAYOUT=worksheet MAZELOGRAF_ANSWER_KEY=0 MAZELOGRAF_PRINTER="$work/run/w.pdf" -- --print animals
+expect_status 0
+[ "$(pdfinfo "$work/run/w.pdf" | sed -n 's/^Pages: *//p')" = 1 ] || fail "not the pupil's page alone"
+pdftotext "$work/run/w.pdf" - | grep -qiE "solution|answer key" && fail "a solution is printed"
+fresh "MAZELOGRAF_PDF_LAYOUT=pupil"
+run MAZELOGRAF_PDF_LAYOUT=pupil MAZELOGRAF_PRINTER="$work/run/w.pdf" -- --print animals
+expect_status 2
+expect_in "$work/err" "MAZELOGRAF_PDF_LAYOUT takes printout or worksheet"
+[ -e "$work/run/w.pdf" ] && fail "something was printed"
+
 # A name outside ASCII, given in UTF-8, finds the subject whose name the catalogue holds in the
 # PC character set; the announcement shows it in UTF-8.
 fresh "--print a name outside ASCII"

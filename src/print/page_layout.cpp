@@ -10,6 +10,7 @@
 #include "print/grid_lines.h"
 #include "print/page_puzzle.h"
 #include "print/pdf_pages.h"
+#include "print/worksheet.h"
 #include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/storage_state.h"
@@ -113,6 +114,13 @@ void printWordList() {
   }
 }
 
+// As a worksheet says it, in one sentence.
+std::string remainingLettersSentence() {
+  if (generatorState.PuzzleGrid.messageWordCount == 0)
+    return "The remaining letters are at random.";
+  return "The remaining letters form " + messageSentence(generatorState.PuzzleGrid) + ".";
+}
+
 void printRemainingLetters() {
   sendLine();
   if (generatorState.PuzzleGrid.messageWordCount == 0) {
@@ -191,6 +199,14 @@ platform::PrintJob composedJob() {
   };
   job.drawKeyIn = [key](platform::PageCanvas& canvas, platform::PageArea area) {
     drawAnswerKeyIn(key, canvas, area);
+  };
+  const WorksheetPuzzle worksheet =
+      composeWorksheet(printout.puzzleNumberText.str(), remainingLettersSentence(), key);
+  job.drawWorksheet = [worksheet](platform::PageCanvas& canvas) {
+    drawWorksheetPages(worksheet, canvas);
+  };
+  job.drawWorksheetKey = [worksheet](platform::PageCanvas& canvas) {
+    drawWorksheetKeyPage(worksheet, canvas);
   };
   job.page = pagePuzzle(generatorState.PuzzleGrid, job.puzzleNumber);
   return job;

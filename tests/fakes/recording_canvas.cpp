@@ -11,4 +11,8 @@ void RecordingCanvas::drawRoundedOutline(PagePoint from, PagePoint to, double ra
   outlines.push_back({pageCount, from, to, radius, lineWidth});
 }
 
+void RecordingCanvas::drawLine(PagePoint from, PagePoint to, double lineWidth) {
+  lines.push_back({pageCount, from, to, lineWidth});
+}
+
 }  // namespace platform

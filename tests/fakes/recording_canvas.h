@@ -25,6 +25,13 @@ struct DrawnOutline {
   double lineWidth = 0;
 };
 
+struct DrawnLine {
+  int page = 0;
+  PagePoint from;
+  PagePoint to;
+  double lineWidth = 0;
+};
+
 class RecordingCanvas : public PageCanvas {
  public:
   double pageWidth() const override { return width; }
@@ -33,6 +40,7 @@ class RecordingCanvas : public PageCanvas {
   void startPage() override { ++pageCount; }
   void drawText(PagePoint at, double size, std::string_view text, double grey) override;
   void drawRoundedOutline(PagePoint from, PagePoint to, double radius, double lineWidth) override;
+  void drawLine(PagePoint from, PagePoint to, double lineWidth) override;
 
   double width = 595.0;
   double height = 842.0;
@@ -40,6 +48,7 @@ class RecordingCanvas : public PageCanvas {
   int pageCount = 0;
   std::vector<DrawnText> texts;
   std::vector<DrawnOutline> outlines;
+  std::vector<DrawnLine> lines;
 };
 
 }  // namespace platform

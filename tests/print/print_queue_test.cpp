@@ -2,6 +2,7 @@
 // server holds the PDF with the printout's text and its key page; a queue that does not exist is
 // named in the printer error window, and the number stays.
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <string>
@@ -26,6 +27,7 @@ class PrintQueueTest : public SampleSubjectsTest {
   void TearDown() override {
     platform::installPrinter(fake);
     unsetenv("MAZELOGRAF_PRINTER");
+    unsetenv("MAZELOGRAF_PDF_LAYOUT");
     SampleSubjectsTest::TearDown();
   }
 
@@ -54,6 +56,23 @@ TEST_F(PrintQueueTest, APrintoutIsAPdfJobWithItsKeyPage) {
   EXPECT_NE(text.find("Nr: 1\n"), std::string::npos) << text;
   EXPECT_NE(text.find("MAZELOGRAF nr 1: answer key"), std::string::npos) << text;
   EXPECT_EQ(storageState.printerPuzzleNumber, 2);
+}
+
+TEST_F(PrintQueueTest, AWorksheetGoesAsOneJobWithItsKeyOnAPageOfItsOwn) {
+  setenv("MAZELOGRAF_PDF_LAYOUT", "worksheet", 1);
+  ASSERT_TRUE(printThrough("lp:office"));
+  ASSERT_TRUE(server.jobCompleted("office")) << server.tool("lpstat -W all -o");
+  const std::string document = server.firstDocument().string();
+  const std::string info = server.tool("pdfinfo '" + document + "'");
+  EXPECT_EQ(std::stoi(info.substr(info.find("Pages:") + 6)), 2) << info;
+  const std::string pupil = server.tool("pdftotext -l 1 '" + document + "' -");
+  EXPECT_NE(pupil.find("MAZELOGRAF nr 1"), std::string::npos) << pupil;
+  EXPECT_NE(pupil.find("Name: ________"), std::string::npos) << pupil;
+  EXPECT_NE(pupil.find("Date: ________"), std::string::npos) << pupil;
+  EXPECT_EQ(pupil.find("solution"), std::string::npos) << pupil;
+  const std::string key = server.tool("pdftotext -f 2 -l 2 '" + document + "' -");
+  EXPECT_NE(key.find("MAZELOGRAF nr 1: answer key"), std::string::npos) << key;
+  EXPECT_NE(key.find("The solution of MAZELOGRAF nr 1 is:"), std::string::npos) << key;
 }
 
 TEST_F(PrintQueueTest, AQueueThatDoesNotExistIsNamedInTheErrorWindow) {

@@ -22,8 +22,9 @@ SetRenderer setRenderer(const PrinterChannel& channel) {
       return true;
     };
   }
-  return [withAnswers](const std::vector<PrintJob>& jobs, std::string& pdf, std::string& failure) {
-    return makeSetPdf(jobs, withAnswers, pdf, failure);
+  return [choices = pdfChoicesOf(channel)](const std::vector<PrintJob>& jobs, std::string& pdf,
+                                           std::string& failure) {
+    return makeSetPdf(jobs, choices, pdf, failure);
   };
 }
 

@@ -91,6 +91,17 @@ void PdfCanvas::drawRoundedOutline(PagePoint from, PagePoint to, double radius, 
   cairo_stroke(context_);
 }
 
+void PdfCanvas::drawLine(PagePoint from, PagePoint to, double lineWidth) {
+  cairo_new_path(context_);
+  cairo_move_to(context_, from.x, from.y);
+  cairo_line_to(context_, to.x, to.y);
+  cairo_set_source_rgb(context_, 0, 0, 0);
+  cairo_set_line_width(context_, lineWidth);
+  cairo_set_line_cap(context_, CAIRO_LINE_CAP_SQUARE);
+  cairo_stroke(context_);
+  cairo_set_line_cap(context_, CAIRO_LINE_CAP_BUTT);
+}
+
 // Fontconfig offers some other font where the one asked for is missing; the PDF would then be
 // drawn in whatever that is.
 bool PdfCanvas::hasFont(std::string& failure) {

@@ -24,6 +24,7 @@ class PdfCanvas final : public PageCanvas {
   void startPage() override;
   void drawText(PagePoint at, double size, std::string_view text, double grey) override;
   void drawRoundedOutline(PagePoint from, PagePoint to, double radius, double lineWidth) override;
+  void drawLine(PagePoint from, PagePoint to, double lineWidth) override;
 
   // Whether fontconfig has the font; when not, the reason names it and its package.
   static bool hasFont(std::string& failure);

@@ -45,26 +45,36 @@ void drawKeys(const std::vector<PrintJob>& jobs, PageCanvas& canvas) {
   }
 }
 
+void drawWorksheets(const std::vector<PrintJob>& jobs, bool withKey, PageCanvas& canvas) {
+  for (const PrintJob& job : jobs) job.drawWorksheet(canvas);
+  if (!withKey) return;
+  for (const PrintJob& job : jobs) job.drawWorksheetKey(canvas);
+}
+
 }  // namespace
 
-bool makeSetPdf(const std::vector<PrintJob>& jobs, bool withKey, std::string& pdf,
+bool makeSetPdf(const std::vector<PrintJob>& jobs, PdfChoices choices, std::string& pdf,
                 std::string& failure) {
   const PaperSize paper = systemPaperSize();
   PdfCanvas canvas(paper.width, paper.height, setTitle(jobs));
   if (!canvas.hasFont(failure)) return false;
-  for (const PrintJob& job : jobs) job.drawPages(canvas);
-  if (withKey) drawKeys(jobs, canvas);
+  if (choices.layout == PdfLayout::worksheet) {
+    drawWorksheets(jobs, choices.withKey, canvas);
+  } else {
+    for (const PrintJob& job : jobs) job.drawPages(canvas);
+    if (choices.withKey) drawKeys(jobs, canvas);
+  }
   return canvas.finish(pdf, failure);
 }
 
-bool makePdf(const PrintJob& job, bool withKey, std::string& pdf, std::string& failure) {
-  return makeSetPdf({job}, withKey, pdf, failure);
+bool makePdf(const PrintJob& job, PdfChoices choices, std::string& pdf, std::string& failure) {
+  return makeSetPdf({job}, choices, pdf, failure);
 }
 
-bool writePdfFile(const std::string& path, const PrintJob& job, bool withKey,
+bool writePdfFile(const std::string& path, const PrintJob& job, PdfChoices choices,
                   std::string& failure) {
   std::string pdf;
-  return makePdf(job, withKey, pdf, failure) && replacePrintoutFile(path, pdf, failure);
+  return makePdf(job, choices, pdf, failure) && replacePrintoutFile(path, pdf, failure);
 }
 
 }  // namespace platform

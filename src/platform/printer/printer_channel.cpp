@@ -72,7 +72,7 @@ bool printAsText(const PrinterChannel& channel, const PrintJob& job, std::string
 bool printToQueue(const PrinterChannel& channel, const std::string& queue, const PrintJob& job,
                   std::string& failure) {
   std::string pdf;
-  return makePdf(job, showsAnswers(channel), pdf, failure) &&
+  return makePdf(job, pdfChoicesOf(channel), pdf, failure) &&
          sendPdfToQueue(queue, job.title, pdf, failure);
 }
 
@@ -91,7 +91,13 @@ PrinterChannel printerChannelFromEnvironment() {
   channel.sendsCp437 =
       ::strcasecmp(environmentValue("MAZELOGRAF_PRINTER_CHARSET").c_str(), "cp437") == 0;
   channel.answerKey = keyChoiceFrom(environmentValue("MAZELOGRAF_ANSWER_KEY"));
+  if (environmentValue("MAZELOGRAF_PDF_LAYOUT") == "worksheet")
+    channel.layout = PdfLayout::worksheet;
   return channel;
+}
+
+PdfChoices pdfChoicesOf(const PrinterChannel& channel) {
+  return {showsAnswers(channel), channel.layout};
 }
 
 std::string printerBytes(std::string_view bytes, bool sendsCp437) {
@@ -130,7 +136,7 @@ bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::st
   switch (target->kind) {
     case PrinterKind::pdfFile:
       return writePdfFile(numberedPath(target->destination, job.puzzleNumber), job,
-                          showsAnswers(*target), failure);
+                          pdfChoicesOf(*target), failure);
     case PrinterKind::webPage: {
       const std::string page = webPage({&job.page, 1}, {false, showsAnswers(*target)});
       return replacePrintoutFile(numberedPath(target->destination, job.puzzleNumber), page,

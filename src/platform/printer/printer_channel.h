@@ -14,11 +14,14 @@
 // default) or "cp437", for the text destinations. MAZELOGRAF_ANSWER_KEY "1" or "0" adds the
 // answer key to each printout or leaves it out; unset, PDFs have it and texts do not. Web pages
 // have a "Show the answers" button unless it is "0".
+// MAZELOGRAF_PDF_LAYOUT "worksheet" lays PDF pages out for pupils; "printout", the default, as
+// the text printout.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/printer/pdf_file.h"
 #include "platform/printout/print_job.h"
 
 namespace platform {
@@ -31,6 +34,7 @@ struct PrinterChannel {
   PrinterKind kind = PrinterKind::systemDefault;
   bool sendsCp437 = false;  // text goes out as it stands instead of as UTF-8
   KeyChoice answerKey = KeyChoice::unset;
+  PdfLayout layout = PdfLayout::printout;  // MAZELOGRAF_PDF_LAYOUT
 };
 
 PrinterChannel printerChannelFromEnvironment();
@@ -51,6 +55,9 @@ std::string numberedPath(std::string_view path, int number);
 struct PrintServerMemory {
   bool silent = false;
 };
+
+// What the channel's PDFs hold.
+PdfChoices pdfChoicesOf(const PrinterChannel& channel);
 
 // Delivers one printout. On failure returns false with the reason, whole, in failure.
 bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure,

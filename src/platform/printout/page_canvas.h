@@ -41,6 +41,8 @@ class PageCanvas {
   // round ends: a stroked line of `lineWidth`.
   virtual void drawRoundedOutline(PagePoint from, PagePoint to, double radius,
                                   double lineWidth) = 0;
+  // A straight black line of `lineWidth`, with square ends.
+  virtual void drawLine(PagePoint from, PagePoint to, double lineWidth) = 0;
 };
 
 }  // namespace platform

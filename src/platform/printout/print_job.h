@@ -11,6 +11,9 @@
 
 namespace platform {
 
+// How PDF pages lay a printout out: as the text printout does, or as a worksheet for pupils.
+enum class PdfLayout { printout, worksheet };
+
 struct PrintJob {
   int puzzleNumber = 0;  // stands for "%n" in a destination path
   std::string title;     // of the PDF document and of the print job
@@ -22,6 +25,9 @@ struct PrintJob {
   // The key drawn into an area of the page begun, for a page that holds several keys; unset
   // where each key needs a page of its own.
   std::function<void(PageCanvas&, PageArea)> drawKeyIn;
+  // The worksheet's pages, and its key on a page of its own.
+  std::function<void(PageCanvas&)> drawWorksheet;
+  std::function<void(PageCanvas&)> drawWorksheetKey;
   PagePuzzle page;  // for the destinations that make a page to play in a browser
 };
 

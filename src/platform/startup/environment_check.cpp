@@ -20,6 +20,8 @@ bool isCharset(std::string_view value) {
 
 bool isSwitch(std::string_view value) { return value == "1" || value == "0"; }
 
+bool isPdfLayout(std::string_view value) { return value == "printout" || value == "worksheet"; }
+
 struct RestrictedVariable {
   const char* name;
   bool (*takes)(std::string_view value);
@@ -31,6 +33,7 @@ constexpr RestrictedVariable restrictedVariables[] = {
     {"MAZELOGRAF_PRINTER_CHARSET", isCharset, "utf-8 or cp437"},
     {"MAZELOGRAF_ANSWER_KEY", isSwitch, "1 or 0"},
     {"MAZELOGRAF_UNIQUE", isSwitch, "1 or 0"},
+    {"MAZELOGRAF_PDF_LAYOUT", isPdfLayout, "printout or worksheet"},
 };
 
 }  // namespace

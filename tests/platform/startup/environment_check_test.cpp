@@ -14,6 +14,7 @@ class EnvironmentCheckTest : public ::testing::Test {
     unsetenv("MAZELOGRAF_SEED");
     unsetenv("MAZELOGRAF_PRINTER_CHARSET");
     unsetenv("MAZELOGRAF_ANSWER_KEY");
+    unsetenv("MAZELOGRAF_PDF_LAYOUT");
   }
 };
 
@@ -21,6 +22,7 @@ TEST_F(EnvironmentCheckTest, ValuesOutsideWhatAVariableTakesAreNamedWithTheValue
   const std::string seedFault = "MAZELOGRAF_SEED takes a decimal number up to 18446744073709551615";
   const std::string charsetFault = "MAZELOGRAF_PRINTER_CHARSET takes utf-8 or cp437";
   const std::string keyFault = "MAZELOGRAF_ANSWER_KEY takes 1 or 0";
+  const std::string layoutFault = "MAZELOGRAF_PDF_LAYOUT takes printout or worksheet";
   struct Case {
     const char* variable;
     const char* value;
@@ -51,6 +53,11 @@ TEST_F(EnvironmentCheckTest, ValuesOutsideWhatAVariableTakesAreNamedWithTheValue
       {"MAZELOGRAF_ANSWER_KEY", "yes", keyFault},
       {"MAZELOGRAF_ANSWER_KEY", "01", keyFault},
       {"MAZELOGRAF_ANSWER_KEY", "2", keyFault},
+      {"MAZELOGRAF_PDF_LAYOUT", "printout", ""},
+      {"MAZELOGRAF_PDF_LAYOUT", "worksheet", ""},
+      {"MAZELOGRAF_PDF_LAYOUT", "", ""},
+      {"MAZELOGRAF_PDF_LAYOUT", "Worksheet", layoutFault},
+      {"MAZELOGRAF_PDF_LAYOUT", "pupil", layoutFault},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.variable) + "=\"" + c.value + "\"");

@@ -1,0 +1,51 @@
+#pragma once
+// The printout as a worksheet for pupils, for PDF pages: a title with the subject and the number,
+// a line for name and date, the grid framed by lines with its letters as large as fit (14 to
+// 24 pt where the grid allows), the hidden words in columns, the sentence on the remaining letters
+// and a writing line for each message word. No solution: that stands on the key, a page of its own
+// at the worksheet's scale. What does not fit the first page goes on pages headed "(Continued)".
+
+#include <string>
+#include <vector>
+
+#include "platform/printout/page_canvas.h"
+#include "print/answer_key.h"
+
+// The finished puzzle as the worksheet shows it; texts in code page 437.
+struct WorksheetPuzzle {
+  std::string numberText;
+  std::string description;
+  int rows = 0, columns = 0;
+  std::vector<std::string> letters;  // a row a string, one byte a cell
+  std::vector<std::string> hidden;   // the same with only the hidden words' letters
+  std::vector<std::string> words;
+  std::string remainingSentence;
+  std::vector<std::string> messageWords;
+  struct Mark {
+    int firstRow, firstColumn, lastRow, lastColumn;  // from 0
+    int nesting;
+  };
+  std::vector<Mark> marks;
+};
+
+// The puzzle in the grid, with the marks of its key.
+WorksheetPuzzle composeWorksheet(const std::string& numberText, const std::string& sentence,
+                                 const AnswerKey& key);
+
+// Where the grid lies and how large its letters are.
+struct WorksheetGrid {
+  double letterSize = 0;
+  double left = 0, top = 0;  // the frame's top-left corner
+  double cellWidth = 0, cellHeight = 0;
+  double padding = 0;  // between the frame and the cells
+  double width() const { return 2 * padding + cellWidth * columns; }
+  double height() const { return 2 * padding + cellHeight * rows; }
+  int rows = 0, columns = 0;
+};
+
+// The grid's geometry on a page whose grid starts at `top`.
+WorksheetGrid worksheetGrid(const WorksheetPuzzle& puzzle, const platform::PageCanvas& canvas,
+                            double top);
+
+void drawWorksheetPages(const WorksheetPuzzle& puzzle, platform::PageCanvas& canvas);
+void drawWorksheetKeyPage(const WorksheetPuzzle& puzzle, platform::PageCanvas& canvas);

@@ -1,0 +1,177 @@
+// The worksheet drawn on a recording canvas: letter sizes on A4 and letter paper, everything
+// inside the margins from the smallest to the largest grid, no solution on the pupil's pages and
+// the solution on the key, the frame as lines, and what does not fit on a continued page.
+
+#include "print/worksheet.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fakes/recording_canvas.h"
+#include "generator/generator_state.h"
+#include "layout_fixture.h"
+#include "print/page_layout.h"
+#include "print/pdf_pages.h"
+
+namespace {
+
+using platform::RecordingCanvas;
+
+struct Paper {
+  const char* name;
+  double width, height;
+};
+constexpr Paper a4{"A4", 595.276, 841.89};
+constexpr Paper letter{"letter", 612, 792};
+
+class WorksheetTest : public LayoutTest {
+ protected:
+  // The worksheet of the puzzle in the grid and its key, on the paper.
+  RecordingCanvas draw(const Paper& paper) {
+    printLines();
+    const platform::PrintJob job = composedJob();
+    RecordingCanvas canvas;
+    canvas.width = paper.width;
+    canvas.height = paper.height;
+    job.drawWorksheet(canvas);
+    pupilPages = canvas.pageCount;
+    job.drawWorksheetKey(canvas);
+    return canvas;
+  }
+  // Sets up a synthetic rows x columns grid of letters with a few hidden words.
+  static void useGrid(int rows, int columns) {
+    PuzzleRecord& grid = generatorState.PuzzleGrid;
+    grid.rows = static_cast<std::int16_t>(rows);
+    grid.columns = static_cast<std::int16_t>(columns);
+    grid.cellCount = static_cast<std::int16_t>(rows * columns);
+    for (int i = 1; i <= grid.cellCount; ++i)
+      grid.cells[i] = static_cast<std::int16_t>('A' + (i * 7) % 26 + (i % 3 == 0 ? 32 : 0));
+  }
+  // The letter size of the grid's letters: the most common size on the first page.
+  static double gridLetterSize(const RecordingCanvas& canvas) {
+    double largest = 0;
+    for (const platform::DrawnText& text : canvas.texts)
+      if (text.page == 1 && text.text.size() == 1) largest = std::max(largest, text.size);
+    return largest;
+  }
+  static std::vector<double> wordSizes(const RecordingCanvas& canvas) {
+    std::vector<double> sizes;
+    for (const platform::DrawnText& text : canvas.texts) {
+      for (int i = 1; i <= generatorState.PuzzleGrid.hiddenWordCount; ++i)
+        if (text.text == generatorState.PuzzleGrid.hiddenWords[i].text.str())
+          sizes.push_back(text.size);
+    }
+    return sizes;
+  }
+  int pupilPages = 0;
+};
+
+TEST_F(WorksheetTest, A12By12GridGetsLettersOf16To24PointsAndWordsOfAtLeast11) {
+  for (const Paper& paper : {a4, letter}) {
+    SCOPED_TRACE(paper.name);
+    const RecordingCanvas canvas = draw(paper);
+    const double letters = gridLetterSize(canvas);
+    EXPECT_GE(letters, 16);
+    EXPECT_LE(letters, 24);
+    const std::vector<double> sizes = wordSizes(canvas);
+    ASSERT_EQ(sizes.size(), 25u);
+    for (double size : sizes) {
+      EXPECT_GE(size, 11);
+      EXPECT_LE(size, letters);
+    }
+    EXPECT_EQ(pupilPages, 1);
+  }
+}
+
+struct GridSize {
+  int rows, columns;
+};
+
+TEST_F(WorksheetTest, GridAndWordsStayInsideTheMarginsFromTheSmallestToTheLargestGrid) {
+  for (const GridSize size : {GridSize{8, 5}, GridSize{5, 8}, GridSize{12, 12}, GridSize{20, 30},
+                              GridSize{36, 55}, GridSize{55, 36}}) {
+    SCOPED_TRACE(std::to_string(size.rows) + " x " + std::to_string(size.columns));
+    // The largest grids hold a list of 400 words.
+    if (size.rows * size.columns > 1000) useLargePuzzle();
+    useGrid(size.rows, size.columns);
+    for (const Paper& paper : {a4, letter}) {
+      const RecordingCanvas canvas = draw(paper);
+      const double right = paper.width - pageMarginPoints, bottom = paper.height - pageMarginPoints;
+      for (const platform::DrawnText& text : canvas.texts) {
+        const double width =
+            canvas.metrics.advance * text.size * static_cast<double>(text.text.size());
+        EXPECT_GE(text.at.x, pageMarginPoints - 1e-6) << text.text;
+        EXPECT_LE(text.at.x + width, right + 1e-6) << text.text;
+        EXPECT_GE(text.at.y - canvas.metrics.boxTop * text.size, pageMarginPoints - 1e-6);
+        EXPECT_LE(text.at.y, bottom + 1e-6) << text.text;
+      }
+      for (const platform::DrawnLine& line : canvas.lines) {
+        for (platform::PagePoint end : {line.from, line.to}) {
+          EXPECT_GE(end.x, pageMarginPoints - 1e-6);
+          EXPECT_LE(end.x, right + 1e-6);
+          EXPECT_LE(end.y, bottom + 1e-6);
+        }
+      }
+      for (double word : wordSizes(canvas)) EXPECT_GE(word, 8);
+      EXPECT_EQ(wordSizes(canvas).size(),
+                static_cast<std::size_t>(generatorState.PuzzleGrid.hiddenWordCount));
+    }
+  }
+}
+
+bool drawnOn(const RecordingCanvas& canvas, int firstPage, int lastPage, const std::string& part) {
+  return std::any_of(canvas.texts.begin(), canvas.texts.end(), [&](const platform::DrawnText& t) {
+    return t.page >= firstPage && t.page <= lastPage && t.text.find(part) != std::string::npos;
+  });
+}
+
+TEST_F(WorksheetTest, ThePupilsPageHasNoSolutionAndTheKeyHasIt) {
+  const RecordingCanvas canvas = draw(a4);
+  EXPECT_TRUE(drawnOn(canvas, 1, 1, "FRUIT   MAZELOGRAF nr 7"));
+  EXPECT_TRUE(drawnOn(canvas, 1, 1, "Name: ________  Date: ________"));
+  EXPECT_TRUE(drawnOn(canvas, 1, 1, "The remaining letters form 3 other words from the subject"));
+  for (const char* word : {"RAISIN", "PRUNE", "SLOE"}) {
+    EXPECT_FALSE(drawnOn(canvas, 1, pupilPages, word)) << word;
+    EXPECT_TRUE(drawnOn(canvas, pupilPages + 1, pupilPages + 1, word)) << word;
+  }
+  EXPECT_FALSE(drawnOn(canvas, 1, pupilPages, "solution"));
+  EXPECT_TRUE(drawnOn(canvas, pupilPages + 1, pupilPages + 1, "MAZELOGRAF nr 7: answer key"));
+  // One writing line a message word, as long as the word.
+  std::vector<double> writing;
+  for (const platform::DrawnLine& line : canvas.lines)
+    if (line.page == 1 && line.from.y == line.to.y && line.to.y > 500)
+      writing.push_back(line.to.x - line.from.x);
+  ASSERT_EQ(writing.size(), 3u);
+  EXPECT_NEAR(writing[0] / 6, writing[1] / 5, 1e-6);
+  EXPECT_NEAR(writing[0] / 6, writing[2] / 4, 1e-6);
+}
+
+TEST_F(WorksheetTest, TheFrameIsDrawnAsLinesAndTheKeyMarksEveryWordAtTheSameScale) {
+  const RecordingCanvas canvas = draw(a4);
+  for (const platform::DrawnText& text : canvas.texts)
+    EXPECT_EQ(text.text.find("\u2502"), std::string::npos) << text.text;
+  const auto framesOn = [&](int page) {
+    return std::count_if(canvas.lines.begin(), canvas.lines.end(),
+                         [&](const platform::DrawnLine& line) { return line.page == page; });
+  };
+  EXPECT_GE(framesOn(1), 4);
+  EXPECT_EQ(framesOn(2), 4);
+  EXPECT_EQ(canvas.outlines.size(), 25u);
+  for (const platform::DrawnOutline& mark : canvas.outlines) EXPECT_EQ(mark.page, 2);
+  double keyLetters = 0;
+  for (const platform::DrawnText& text : canvas.texts)
+    if (text.page == 2 && text.text.size() == 1) keyLetters = std::max(keyLetters, text.size);
+  EXPECT_DOUBLE_EQ(keyLetters, gridLetterSize(canvas));
+}
+
+TEST_F(WorksheetTest, WhatDoesNotFitTheFirstPageGoesOnAContinuedPage) {
+  useLargePuzzle();
+  const RecordingCanvas canvas = draw(a4);
+  EXPECT_GT(pupilPages, 1);
+  EXPECT_TRUE(drawnOn(canvas, 2, 2, "MAZELOGRAF nr 7 (Continued)"));
+  EXPECT_LT(gridLetterSize(canvas), 14);
+  for (double size : wordSizes(canvas)) EXPECT_EQ(size, 8);
+}
+
+}  // namespace
