@@ -605,6 +605,16 @@ grep -vxE $'(AARDVARK|ZEBU)\t0' "$work/flags-after" | cmp -s - "$work/flags-befo
 run -- --list
 expect_in "$work/out" " 1  ANIMALS     117  ANIMALS OF FARM AND ZOO"
 
+# A list whose words are all there already: nothing to save, exit code 0.
+fresh "--import of words the subject has"
+printf 'ANT\nbat\n' >"$work/run/list.txt"
+(cd "$work" && find c -type f -exec sha256sum {} +) >"$work/before.sum"
+run -- --import animals list.txt
+expect_status 0
+expect_in "$work/out" "ANIMALS: 0 words added, 115 in all"
+expect_in "$work/err" 'line 2: "bat" dropped: BAT is in the subject already'
+(cd "$work" && sha256sum --quiet -c "$work/before.sum") >&2 || fail "a data file changed"
+
 # Files that change nothing: not UTF-8 (the first bad line named), nothing usable, or missing.
 for entry in $'not utf-8|HEN\nCR\xC8ME\n\xFF\n|is not UTF-8 text: line 2' \
   $'nothing usable|+\n-\nA\n  \n1234\n|no word to import in list.txt; nothing changed'; do

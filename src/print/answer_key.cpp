@@ -15,10 +15,6 @@ constexpr double fillerGrey = 0.55;
 // The outlines of words on neighbouring rows and columns keep apart; where words cross, the
 // letters show through the thin lines.
 constexpr double outlineRadiusInPitches = 0.37;
-constexpr double outlineWidthInPoints = 0.05;
-// Neighbouring diagonals lie closer than rows (about 0.85 em apart): their outlines stay within
-// 0.8 em across, line included.
-constexpr double diagonalRadiusInEms = 0.36;
 // A word that shares cells of its line with a longer one gets an outline inside that one's.
 constexpr double nestedRadiusShare = 0.68;
 constexpr int deepestNesting = 2;
@@ -98,9 +94,8 @@ double radiusOf(const AnswerKey::Mark& mark, const SheetGeometry& geometry) {
   const bool diagonal =
       mark.firstLine != mark.lastLine && mark.firstCharacter != mark.lastCharacter;
   double radius = outlineRadiusInPitches * geometry.pitch;
-  if (diagonal) radius = std::min(radius, diagonalRadiusInEms * geometry.fontSize);
-  for (int level = 0; level < mark.nesting; ++level) radius *= nestedRadiusShare;
-  return radius;
+  if (diagonal) radius = std::min(radius, diagonalMarkRadiusInEms * geometry.fontSize);
+  return nestedRadius(radius, mark.nesting);
 }
 
 void drawKey(const AnswerKey& key, const SheetGeometry& geometry, platform::PageCanvas& canvas) {
@@ -109,11 +104,16 @@ void drawKey(const AnswerKey& key, const SheetGeometry& geometry, platform::Page
   for (const AnswerKey::Mark& mark : key.marks) {
     canvas.drawRoundedOutline(characterCentre(geometry, mark.firstLine, mark.firstCharacter),
                               characterCentre(geometry, mark.lastLine, mark.lastCharacter),
-                              radiusOf(mark, geometry), outlineWidthInPoints * geometry.fontSize);
+                              radiusOf(mark, geometry), markLineInEms * geometry.fontSize);
   }
 }
 
 }  // namespace
+
+double nestedRadius(double radius, int nesting) {
+  for (int level = 0; level < nesting; ++level) radius *= nestedRadiusShare;
+  return radius;
+}
 
 AnswerKey composeAnswerKey(const std::string& puzzleNumberText) {
   AnswerKey key;

@@ -23,6 +23,13 @@ struct AnswerKey {
   std::vector<Mark> marks;
 };
 
+// Neighbouring diagonals lie about 0.85 em apart: their outlines stay within 0.8 em across, line
+// included. Outlines are thin lines, so that the letters of words that cross show through.
+inline constexpr double diagonalMarkRadiusInEms = 0.36;
+inline constexpr double markLineInEms = 0.05;
+// The radius of an outline that lies inside `nesting` others.
+double nestedRadius(double radius, int nesting);
+
 // The key of the puzzle just printed with this number.
 AnswerKey composeAnswerKey(const std::string& puzzleNumberText);
 

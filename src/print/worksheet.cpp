@@ -27,12 +27,8 @@ constexpr double smallestWordSize = 8;
 constexpr double wordSizeStep = 0.5;
 constexpr double writingLetterInEms = 1.2;  // the room a letter of a message word gets
 constexpr double fillerGrey = 0.55;
-// Rows lie 1.25 em apart and neighbouring diagonals about 0.96 em: outlines of 0.95 em across on
-// rows and columns, within 0.8 em on diagonals.
+// Rows lie 1.25 em apart: outlines of 0.95 em across on rows and columns.
 constexpr double markRadiusInEms = 0.45;
-constexpr double diagonalMarkRadiusInEms = 0.36;
-constexpr double nestedRadiusShare = 0.68;
-constexpr double markLineInEms = 0.05;
 
 const std::string nameAndDate = "Name: ________  Date: ________";
 
@@ -121,9 +117,7 @@ void drawGrid(const WorksheetPuzzle& puzzle, const WorksheetGrid& grid, bool key
 
 double markRadius(const WorksheetPuzzle::Mark& mark, double size) {
   const bool diagonal = mark.firstRow != mark.lastRow && mark.firstColumn != mark.lastColumn;
-  double radius = (diagonal ? diagonalMarkRadiusInEms : markRadiusInEms) * size;
-  for (int level = 0; level < mark.nesting; ++level) radius *= nestedRadiusShare;
-  return radius;
+  return nestedRadius((diagonal ? diagonalMarkRadiusInEms : markRadiusInEms) * size, mark.nesting);
 }
 
 void drawMarks(const WorksheetPuzzle& puzzle, const WorksheetGrid& grid,

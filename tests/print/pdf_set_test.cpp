@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/printer/channel_printer.h"
@@ -27,16 +28,24 @@ class PdfSetTest : public SampleSubjectsTest {
     return commandOutput("pdftotext " + options + " '" + path() + "' -");
   }
   std::string path() const { return dataFile("class.pdf").string(); }
+  // The real printer, for the file of the run's set.
+  platform::ChannelPrinter& printIntoTheFile() {
+    setenv("MAZELOGRAF_PRINTER", path().c_str(), 1);
+    printer_.emplace();
+    platform::installPrinter(*printer_);
+    return *printer_;
+  }
   int pages() const {
     const std::string info = commandOutput("pdfinfo '" + path() + "'");
     return std::stoi(info.substr(info.find("Pages:") + 6));
   }
+
+ private:
+  std::optional<platform::ChannelPrinter> printer_;
 };
 
 TEST_F(PdfSetTest, TwoPuzzlesFromTheMenuGoIntoTheFileWithBothKeysOnOnePage) {
-  setenv("MAZELOGRAF_PRINTER", path().c_str(), 1);
-  platform::ChannelPrinter printer;
-  platform::installPrinter(printer);
+  printIntoTheFile();
   fake.pushKeys("E");
   ASSERT_TRUE(run(runPrinterPuzzle));
   EXPECT_EQ(pages(), 2);
@@ -52,9 +61,7 @@ TEST_F(PdfSetTest, TwoPuzzlesFromTheMenuGoIntoTheFileWithBothKeysOnOnePage) {
 }
 
 TEST_F(PdfSetTest, AWriteThatFailsLeavesTheFileAndTheNumber) {
-  setenv("MAZELOGRAF_PRINTER", path().c_str(), 1);
-  platform::ChannelPrinter printer;
-  platform::installPrinter(printer);
+  printIntoTheFile();
   fake.pushKeys("E");
   ASSERT_TRUE(run(runPrinterPuzzle));
   const std::string before = readDataFile("class.pdf");
@@ -71,9 +78,7 @@ TEST_F(PdfSetTest, AWriteThatFailsLeavesTheFileAndTheNumber) {
 }
 
 TEST_F(PdfSetTest, AFileThatAnotherRunReplacedRefusesTheNextPrintoutNamingIt) {
-  setenv("MAZELOGRAF_PRINTER", path().c_str(), 1);
-  platform::ChannelPrinter printer;
-  platform::installPrinter(printer);
+  platform::ChannelPrinter& printer = printIntoTheFile();
   fake.pushKeys("E");
   ASSERT_TRUE(run(runPrinterPuzzle));
   platform::ChannelPrinter otherRun;
