@@ -53,7 +53,10 @@ void keepShorter(std::string& best, std::string candidate) {
 
 TerminalOutput::TerminalOutput(TerminalControls controls, std::array<Glyph, 256> glyphs,
                                ColourDepth depth)
-    : controls_(std::move(controls)), glyphs_(std::move(glyphs)), depth_(depth) {}
+    : controls_(std::move(controls)),
+      glyphs_(std::move(glyphs)),
+      depth_(depth),
+      cornerScrolls_(controls_.lastCellScrolls) {}
 
 // Clearing and erasing give blanks in the background colour on only where the terminal takes it
 // for them, and without attributes: bold alone does not show on a blank.
@@ -80,7 +83,7 @@ std::string TerminalOutput::draw(const ScreenImage& screen,
   std::string out;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const CellPosition cell = cells[i];
-    if (cell == corner && controls_.lastCellScrolls) {
+    if (cell == corner && cornerScrolls_) {
       writeCorner(screen, out);
       continue;
     }
@@ -136,6 +139,11 @@ bool TerminalOutput::erasedCheaper(const ScreenImage& screen, CellPosition first
 void TerminalOutput::forget() {
   lookKnown_ = false;
   cursorKnown_ = false;
+}
+
+void TerminalOutput::setTerminalSize(int columns, int rows) {
+  cornerScrolls_ =
+      controls_.lastCellScrolls && columns == screenColumnCount && rows == screenRowCount;
 }
 
 const Glyph& TerminalOutput::glyphOf(const ScreenImage& screen, CellPosition cell) const {

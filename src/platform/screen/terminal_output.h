@@ -29,7 +29,7 @@ struct TerminalControls {
   std::function<std::string(int row, int column)> moveTo;  // from 0
   std::function<std::string(int column)> moveToColumn;
   std::function<std::string(int count)> erase;  // blanks from the cursor on, which stays
-  bool lastCellScrolls = false;     // writing the bottom-right cell scrolls the whole terminal
+  bool lastCellScrolls = false;     // writing the terminal's bottom-right cell scrolls it
   std::string insertCharacter;      // a blank in at the cursor, the rest of the row moved right
   std::string insertOn, insertOff;  // from on to off, what is written moves the rest right
   bool cursorHides = false;         // the cursor can be hidden, as it is for the whole run
@@ -59,6 +59,10 @@ class TerminalOutput {
   // Something else wrote to the terminal: where its cursor stands and which attributes are on is
   // no longer known.
   void forget();
+  // The terminal's size in cells, the screen's until told otherwise: the screen's corner is the
+  // terminal's bottom-right cell only where the two are of one size, and written as it is where
+  // the terminal has room beside or below it.
+  void setTerminalSize(int columns, int rows);
 
  private:
   // The attributes a cell is written in.
@@ -87,6 +91,7 @@ class TerminalOutput {
   bool lookKnown_ = false;
   CellPosition cursor_{};
   bool cursorKnown_ = false;
+  bool cornerScrolls_ = false;
 };
 
 // The bytes that bring the terminal from what `shown` holds to `wanted`, which then counts as

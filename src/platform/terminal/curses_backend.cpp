@@ -57,13 +57,15 @@ bool CursesBackend::terminalLargeEnough() const {
 }
 
 // Curses clears the terminal and forgets what it drew itself; from then on it writes nothing
-// unless asked, while the cells go out through our own output.
+// unless asked, while the cells go out through our own output, told the size (start-up and
+// each resize come here).
 void CursesBackend::clearTerminal() {
   clearok(curscr, TRUE);
   erase();
   refresh();
   shown_.forget();
   output_->forget();
+  output_->setTerminalSize(COLS, LINES);
   cellsShown_ = false;
 }
 

@@ -186,6 +186,7 @@ std::string webPage(std::span<const PagePuzzle> puzzles, const PageOptions& opti
   for (const PagePuzzle& puzzle : puzzles) sections += sectionMarkup(puzzle, options);
   const std::array values{
       TemplateValue{"title", title},
+      TemplateValue{"version", MAZELOGRAF_VERSION},
       TemplateValue{"style", std::string(web_templates::style)},
       TemplateValue{"contents", options.listsPuzzles ? contentsMarkup(puzzles, title) : ""},
       TemplateValue{"puzzles", sections},

@@ -47,6 +47,11 @@ bool DescribedTerminal::load(const std::string& type,
   return true;
 }
 
+void DescribedTerminal::resize(int width, int height) {
+  model_.emplace(::tigetflag("am") > 0, ::tigetflag("xenl") > 0, width, height);
+  output_->setTerminalSize(width, height);
+}
+
 void DescribedTerminal::show(const platform::ScreenImage& wanted,
                              std::optional<platform::CellPosition> inputCursor) {
   model_->feed(platform::bringUpToDate(*output_, shown_, wanted, inputCursor));

@@ -26,6 +26,10 @@ class DescribedTerminal {
   bool load(const std::string& type,
             const std::function<void(platform::TerminalControls&)>& adjust = {});
 
+  // A model terminal of another size than the screen, blank, and the output told so, as after a
+  // resize.
+  void resize(int width, int height);
+
   // Sends what brings the terminal up to date, as the program does before it reads a key.
   void show(const platform::ScreenImage& wanted,
             std::optional<platform::CellPosition> inputCursor = {});

@@ -68,15 +68,18 @@ class TerminalWrapTest : public testing::TestWithParam<TerminalCase> {
   void show(const ScreenImage& wanted) { terminal.show(wanted); }
   void showAfresh(const ScreenImage& wanted) { terminal.showAfresh(wanted); }
 
-  // Every cell shows what the screen holds, the corner blank where it cannot be written.
-  void expectShown(const ScreenImage& wanted) {
+  // Every cell shows what the screen holds, the corner blank where it cannot be written, and the
+  // cells of a larger terminal beyond the screen's stay blank.
+  void expectShown(const ScreenImage& wanted, bool cornerShown, int columns = screenColumnCount,
+                   int rows = screenRowCount) {
     EXPECT_EQ(terminal.model().scrolls(), 0);
     int wrong = 0;
-    for (int row = 0; row < screenRowCount; ++row) {
-      for (int column = 0; column < screenColumnCount; ++column) {
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
         const CellPosition cell{column, row};
-        const bool blankCorner = cell == corner && !GetParam().cornerShown;
-        const std::string expected(1, blankCorner ? ' ' : characterAt(wanted, cell));
+        const bool outside = column >= screenColumnCount || row >= screenRowCount;
+        const bool blankCorner = cell == corner && !cornerShown;
+        const std::string expected(1, outside || blankCorner ? ' ' : characterAt(wanted, cell));
         if (terminal.model().cellAt(column, row) != expected && ++wrong <= 5) {
           ADD_FAILURE() << "column " << column << ", row " << row << " shows \""
                         << terminal.model().cellAt(column, row) << "\", not \"" << expected << "\"";
@@ -92,25 +95,45 @@ class TerminalWrapTest : public testing::TestWithParam<TerminalCase> {
 TEST_P(TerminalWrapTest, AFullRedrawLeavesEveryCellInPlace) {
   const ScreenImage screen = letters('A');
   showAfresh(screen);
-  expectShown(screen);
+  expectShown(screen, GetParam().cornerShown);
   showAfresh(letters('a'));  // again, as after a resize, over what is there
-  expectShown(letters('a'));
+  expectShown(letters('a'), GetParam().cornerShown);
 }
+
+const std::vector<std::vector<CellPosition>> updates = {
+    {corner},
+    {{corner.column - 1, corner.row}, corner},
+    {{0, 0}, {40, 12}, {corner.column - 1, corner.row}},
+    {{0, corner.row}, {corner.column, corner.row - 1}, corner},
+};
 
 TEST_P(TerminalWrapTest, UpdatesLandWhereTheyBelong) {
   ScreenImage screen = letters('A');
   showAfresh(screen);
-  const std::vector<std::vector<CellPosition>> updates = {
-      {corner},
-      {{corner.column - 1, corner.row}, corner},
-      {{0, 0}, {40, 12}, {corner.column - 1, corner.row}},
-      {{0, corner.row}, {corner.column, corner.row - 1}, corner},
-  };
   char mark = '0';
   for (const std::vector<CellPosition>& update : updates) {
     for (const CellPosition cell : update) put(screen, cell, mark++, 0x70);
     show(screen);
-    expectShown(screen);
+    expectShown(screen, GetParam().cornerShown);
+  }
+}
+
+// On a terminal with room beside or below the screen its corner is no last cell: written as it
+// is, it scrolls nothing, and nothing is pushed out beside the picture.
+TEST_P(TerminalWrapTest, ALargerTerminalShowsTheCornerAndNothingBesideIt) {
+  const struct { int columns, rows; } sizes[] = {{100, 25}, {80, 30}, {100, 30}};
+  for (const auto [columns, rows] : sizes) {
+    SCOPED_TRACE(testing::Message() << columns << " x " << rows);
+    terminal.resize(columns, rows);
+    ScreenImage screen = letters('A');
+    showAfresh(screen);
+    expectShown(screen, true, columns, rows);
+    char mark = '0';
+    for (const std::vector<CellPosition>& update : updates) {
+      for (const CellPosition cell : update) put(screen, cell, mark++, 0x70);
+      show(screen);
+      expectShown(screen, true, columns, rows);
+    }
   }
 }
 
