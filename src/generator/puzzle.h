@@ -27,6 +27,7 @@ struct HiddenWord {
   std::int16_t lastCell = 0;
   // Index difference from one letter to the next; 0 once the player has found the word.
   std::int16_t step = 0;
+  friend bool operator==(const HiddenWord&, const HiddenWord&) = default;
 };
 
 // How the words may be hidden: set for the run, before generation.
@@ -34,6 +35,7 @@ struct HidingRules {
   DirectionSet directions = allDirections;
   // Each hidden word readable in one place of the finished grid only.
   bool eachWordOnce = false;
+  friend bool operator==(const HidingRules&, const HidingRules&) = default;
 };
 
 struct PuzzleRecord {
@@ -55,6 +57,7 @@ struct PuzzleRecord {
   FixedString<30> puzzleSubjectDescription;
   // " " when the remaining letters are random.
   FixedString<30> messageSubjectDescription = " ";
+  friend bool operator==(const PuzzleRecord&, const PuzzleRecord&) = default;
 };
 
 // The index of column x, row y of the grid.
@@ -70,6 +73,7 @@ struct CandidateWord {
   FixedString<19> text;
   bool placed = false;         // hidden by placement
   std::int16_t wordIndex = 0;  // its slot in WordList
+  friend bool operator==(const CandidateWord&, const CandidateWord&) = default;
 };
 
 // Whether `letters` of candidate words are enough for the grid: 1.9 letters a cell, less the

@@ -18,6 +18,7 @@ struct ScreenGame {
   std::int16_t stage = 0;  // 0 no start marked, 1 start marked
   std::int16_t startCell = 0;
   std::int16_t endCell = 0;
+  friend bool operator==(const ScreenGame&, const ScreenGame&) = default;
 };
 extern ScreenGame screenGame;
 
