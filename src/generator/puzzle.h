@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "generator/cell_values.h"
 #include "generator/directions.h"
 #include "platform/text/fixed_string.h"
 #include "storage/catalogue.h"
@@ -14,12 +15,6 @@
 inline constexpr int maxCellCount = 2000;  // the largest grid is 36 x 55 = 1980 cells
 inline constexpr int maxHiddenWords = maxWordCount;
 inline constexpr int maxMessageWords = 50;
-
-// Cell values: 0 free (only during generation), 65 to 90 and 32 a hidden-word letter as stored
-// in the word list, that code plus 32 a filler letter (64 a blank of a message word); the screen
-// puzzle lays its marks on top.
-inline constexpr std::int16_t freeCell = 0;
-inline constexpr std::int16_t fillerOffset = 32;
 
 struct HiddenWord {
   FixedString<19> text;
@@ -62,11 +57,6 @@ struct PuzzleRecord {
 
 // The index of column x, row y of the grid.
 int cellIndex(int column, int row);
-// The letter a cell value shows: filler letters and marks are brought back to upper case.
-inline char shownLetter(std::int16_t value) {
-  while (value > 90) value -= 32;
-  return static_cast<char>(value);
-}
 
 // The generator's working list: one slot per word a subject can hold.
 struct CandidateWord {

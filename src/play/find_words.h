@@ -6,10 +6,6 @@
 #include <cstdint>
 #include <string>
 
-// Offsets laid on a cell value: the cursor or the start mark, and a found word's letters.
-inline constexpr std::int16_t cursorMark = 96;
-inline constexpr std::int16_t foundMark = 64;
-
 // State of one game.
 struct ScreenGame {
   std::int16_t x = 1;  // cursor column, 1 to screenColumns
