@@ -22,17 +22,8 @@ using platform::LockAttempt;
 
 namespace {
 
-class DataLockTest : public StorageTest {
+class DataLockTest : public FakeFilesTest {
  protected:
-  void SetUp() override {
-    StorageTest::SetUp();
-    platform::installFiles(files);
-  }
-  void TearDown() override {
-    platform::installHostFiles();
-    StorageTest::TearDown();
-  }
-
   // What another run sees when it tries the lock now.
   LockAttempt anotherRunTries() {
     platform::DirectoryLock other;
@@ -40,8 +31,6 @@ class DataLockTest : public StorageTest {
     other.release();
     return attempt;
   }
-
-  platform::FakeFiles files;
 };
 
 TEST_F(DataLockTest, TakesNestAndTheLockGoesWithTheLastRelease) {
