@@ -13,7 +13,7 @@
 //   record platform/files    sweptDirectories  directories cleared of stale temporary files
 //   record platform/keys     keyboard          the pending scan code and the screen presented
 //   record platform/random   generator         the random generator
-//   record platform/screen   state()::s        screen memory, region, cursor and colours
+//   record platform/screen   textScreen        screen memory, region, cursor and colours
 //
 // A hook is a pointer to a function or to an interface that a layer calls without knowing who
 // answers. There are two kinds, and no other mutable object of static storage:

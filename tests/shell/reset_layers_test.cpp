@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "config/defaults_beep.h"
 #include "generator/generator_state.h"
@@ -44,31 +47,37 @@ class ResetLayersTest : public ProgramTest {
   }
 };
 
+// The names of the records that differ from a fresh one.
+std::vector<std::string> recordsNotFresh(const platform::ScreenImage& blankScreen) {
+  const auto freshGenerator = std::make_unique<GeneratorState>();
+  const auto freshStorage = std::make_unique<StorageState>();
+  const std::pair<const char*, bool> fresh[] = {
+      {"settings", settings == startSettings()},
+      {"screenState", screenState == ScreenState{}},
+      {"storageState", storageState == *freshStorage},
+      {"subjectsState", subjectsState == SubjectsState{}},
+      {"generatorState", generatorState == *freshGenerator},
+      {"screenGame", screenGame == ScreenGame{}},
+      {"printout", printout == Printout{}},
+      {"screen memory", platform::screenMemory() == blankScreen},
+  };
+  std::vector<std::string> names;
+  for (const auto& [name, isFresh] : fresh) {
+    if (!isFresh) names.push_back(name);
+  }
+  return names;
+}
+
 TEST_F(ResetLayersTest, EveryRecordIsFreshAfterTheReset) {
   resetEveryLayer();
   const platform::ScreenImage blankScreen = platform::screenMemory();
-  const auto freshGenerator = std::make_unique<GeneratorState>();
-  const auto freshStorage = std::make_unique<StorageState>();
-
   runASessionThatTouchesEveryLayer();
-  EXPECT_FALSE(settings == startSettings());
-  EXPECT_FALSE(screenState == ScreenState{});
-  EXPECT_FALSE(storageState == *freshStorage);
-  EXPECT_FALSE(subjectsState == SubjectsState{});
-  EXPECT_FALSE(generatorState == *freshGenerator);
-  EXPECT_FALSE(screenGame == ScreenGame{});
-  EXPECT_FALSE(printout == Printout{});
-  EXPECT_NE(platform::screenMemory(), blankScreen);
-
+  EXPECT_EQ(recordsNotFresh(blankScreen),
+            (std::vector<std::string>{"settings", "screenState", "storageState", "subjectsState",
+                                      "generatorState", "screenGame", "printout", "screen memory"}))
+      << "the session left these records fresh";
   resetEveryLayer();
-  EXPECT_TRUE(settings == startSettings());
-  EXPECT_TRUE(screenState == ScreenState{});
-  EXPECT_TRUE(storageState == *freshStorage);
-  EXPECT_TRUE(subjectsState == SubjectsState{});
-  EXPECT_TRUE(generatorState == *freshGenerator);
-  EXPECT_TRUE(screenGame == ScreenGame{});
-  EXPECT_TRUE(printout == Printout{});
-  EXPECT_EQ(platform::screenMemory(), blankScreen);
+  EXPECT_EQ(recordsNotFresh(blankScreen), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -138,4 +138,19 @@ TEST_F(DataLockTest, TheLockIsTakenAsSoonAsTheOtherRunLetsItGo) {
   releaseDataLock();
 }
 
+// The data-loss warning, shown in the middle of a generation, waits for its key without the lock
+// too, and the generation has it again after.
+TEST_F(DataLockTest, TheDataLossWarningWaitsWithoutTheLock) {
+  LockAttempt seenByTheOtherRun = LockAttempt::busy;
+  fake.whileWaitingForKey = [&] { seenByTheOtherRun = anotherRunTries(); };
+  fake.pushKey(' ');
+  ASSERT_TRUE(run([&] {
+    const DataLockHold hold;
+    showDataLossWarning();
+    EXPECT_EQ(anotherRunTries(), LockAttempt::busy);
+  }));
+  EXPECT_EQ(seenByTheOtherRun, LockAttempt::taken);
+  EXPECT_EQ(anotherRunTries(), LockAttempt::taken);
+}
+
 }  // namespace
