@@ -1,5 +1,6 @@
-// Puzzle generation on the 500 words of words500.txt: the whole driver, the grid work alone, and
-// the search for message words across 200 subjects with their word files read and written.
+// Puzzle generation on the 500 words of words500.txt: the driver in memory, the driver with the
+// durable saves that a real puzzle makes, the grid work alone, and the search for message words
+// across 200 subjects with their word files read and written.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,7 @@
 #include "platform/startup/reset.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
+#include "storage/puzzle_numbers.h"
 #include "storage/reset.h"
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
@@ -104,7 +106,8 @@ class BenchData {
   fs::path directory_;
 };
 
-void wholeGeneration(benchmark::State& state, std::int16_t rows, std::int16_t columns) {
+// The driver with its word files unconnected: every step of a generation but the saves.
+void generationInMemory(benchmark::State& state, std::int16_t rows, std::int16_t columns) {
   BenchData data;
   loadWordFile(static_cast<std::int16_t>(data.addSubject("WORDS", benchWords())));
   {
@@ -112,6 +115,27 @@ void wholeGeneration(benchmark::State& state, std::int16_t rows, std::int16_t co
     for (auto _ : state) {
       setPuzzleSize(rows, columns);
       benchmark::DoNotOptimize(generatePuzzle(rows, columns));
+    }
+  }
+  state.counters["hidden"] = generatorState.PuzzleGrid.hiddenWordCount;
+}
+
+// What a puzzle costs in the program: the driver with the word files connected, so that the used
+// marks are saved (each save a temporary file flushed to disk and renamed), then the puzzle
+// numbers saved as the puzzle's caller saves them. The data directory is under TMPDIR, so that
+// TMPDIR picks the disk that is measured.
+void generationWithSaves(benchmark::State& state, std::int16_t rows, std::int16_t columns) {
+  BenchData data;
+  generatorHooks.loadWords = loadWordFile;
+  generatorHooks.saveWords = saveWordFile;
+  loadWordFile(static_cast<std::int16_t>(data.addSubject("WORDS", benchWords())));
+  {
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+      setPuzzleSize(rows, columns);
+      benchmark::DoNotOptimize(generatePuzzle(rows, columns));
+      advancePuzzleNumber(storageState.printerPuzzleNumber);
+      benchmark::DoNotOptimize(savePuzzleNumbers());
     }
   }
   state.counters["hidden"] = generatorState.PuzzleGrid.hiddenWordCount;
@@ -243,14 +267,27 @@ void eachWordOnceCost(benchmark::State& state, const char* subject, std::int16_t
 
 }  // namespace
 
-BENCHMARK_CAPTURE(eachWordOnceCost, unique / ANIMALS / 12x12, "ANIMALS", 12, 12)
+// Each case named in full, as the scripts in bench/ select them by name.
+BENCHMARK_CAPTURE(eachWordOnceCost, ANIMALS, "ANIMALS", 12, 12)
+    ->Name("unique/ANIMALS/12x12")
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(200);
-BENCHMARK_CAPTURE(eachWordOnceCost, unique / words500 / 55x36, "WORDS", 55, 36)
+BENCHMARK_CAPTURE(eachWordOnceCost, words500, "WORDS", 55, 36)
+    ->Name("unique/words500/55x36")
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(60);
-BENCHMARK_CAPTURE(wholeGeneration, generate / 10x10, 10, 10)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(wholeGeneration, generate / 55x36, 55, 36)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(gridWork, grid / 10x10, 10, 10)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(gridWork, grid / 55x36, 55, 36)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(generationInMemory, 10x10, 10, 10)
+    ->Name("generate-in-memory/10x10")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(generationInMemory, 55x36, 55, 36)
+    ->Name("generate-in-memory/55x36")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(generationWithSaves, 10x10, 10, 10)
+    ->Name("generate-with-saves/10x10")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(generationWithSaves, 55x36, 55, 36)
+    ->Name("generate-with-saves/55x36")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(gridWork, 10x10, 10, 10)->Name("grid/10x10")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(gridWork, 55x36, 55, 36)->Name("grid/55x36")->Unit(benchmark::kMicrosecond);
 BENCHMARK(fallbackAcrossSubjects)->Name("fill/fallback200subjects")->Unit(benchmark::kMillisecond);

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Bytes the program sends to the terminal, caught with tmux pipe-pane: the start-up up to the main
-# menu, the opening of a screen puzzle (from the subject's letter to the grid shown) and one
-# cursor move in it (the mean of several, with the least and the most), for each terminal type and
-# locale, of one build or several (say before and after a change).
+# menu, the opening of a screen puzzle (from the subject's letter to the grid shown), one cursor
+# move in each of the four directions (the mean of several, with the least and the most) and the
+# marking of a found word (its second Enter), for each terminal type and locale, of one build or
+# several (say before and after a change). Beside each move and the mark stands its estimated
+# floor: the bytes that the least an updater can send would take for the cells that changed, by
+# bench/screen-floor.awk.
 #
 #   bench/terminal-bytes.sh [-k] [BINARY...]   (default: build/mazelograf)
 #
@@ -10,14 +13,17 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../scripts/lib.sh"
+source "$here/../scripts/puzzle-lib.sh"
 
 keep=""
 if [ "${1:-}" = -k ]; then keep=1; shift; fi
 binaries=()
 for binary in "${@:-$TT_ROOT/build/mazelograf}"; do binaries+=("$(realpath "$binary")"); done
 terminal_types=(tmux-256color xterm-256color)
+# The C locale comes after C.UTF-8: its line drawing is not read back, so the grid and the places
+# of its words come from the run before, on the same seed.
 locales=(C.UTF-8 C)
-moves=8
+moves=4
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/mzl-bytes-XXXXXX")"
 if [ -z "$keep" ]; then trap 'tt_cleanup; rm -rf "$work"' EXIT; fi
@@ -45,10 +51,70 @@ wait_output_after() {
   done
 }
 
-# One run: prints "START OPEN MOVE_MEAN MOVE_LEAST MOVE_MOST".
+# Waits until nothing more has come for a moment.
+wait_quiet() {
+  local size last=-1
+  size="$(bytes_so_far)"
+  until [ "$size" = "$last" ]; do
+    last="$size"
+    sleep 0.3
+    size="$(bytes_so_far)"
+  done
+}
+
+# The screen with its colours, for the floor of a change.
+screen_with_looks() { tmux -L "$TT_SOCKET" capture-pane -e -p -t "$TT_TARGET"; }
+
+# The bytes of one key's answer and its floor (see screen-floor.awk): "BYTES FLOOR". The floor
+# starts where the floor of the update before left the terminal, kept in $work/left.
+measure_key() {
+  local mark before changed floor row column look
+  before="$(screen_with_looks)"
+  mark="$(bytes_so_far)"
+  send "$1"
+  wait_output_after "$mark"
+  { echo "$before"; echo ----; screen_with_looks; } >"$work/screens"
+  read -r row column look <"$work/left"
+  read -r changed floor row column look < <(LC_ALL=C awk -v utf8="$utf8" -v from_row="$row" \
+    -v from_column="$column" -v from_look="$look" -f "$here/screen-floor.awk" "$work/screens")
+  echo "$row $column $look" >"$work/left"
+  if [ -n "$keep" ]; then
+    tail -c +"$((mark + 1))" "$pipe_file" >"$pipe_file.$1.$(date +%s%N)"
+  fi
+  echo "$(( $(bytes_so_far) - mark )) $floor"
+}
+
+# Moves the cursor and waits for the terminal to settle; where the floor of that update left the
+# terminal goes to $work/left.
+move_cursor_to() {
+  local before
+  before="$(screen_with_looks)"
+  move_to "$1" "$2"
+  wait_quiet
+  { echo "$before"; echo ----; screen_with_looks; } >"$work/screens"
+  LC_ALL=C awk -v utf8="$utf8" -f "$here/screen-floor.awk" "$work/screens" | cut -d' ' -f3- \
+    >"$work/left"
+}
+
+# KEY COUNT: the key pressed COUNT times; prints "MEAN LEAST MOST FLOOR_MEAN".
+measure_moves() {
+  local key="$1" count="$2" bytes floor total=0 floors=0 least="" most="" i
+  for ((i = 0; i < count; ++i)); do
+    read -r bytes floor < <(measure_key "$key")
+    total=$((total + bytes))
+    floors=$((floors + floor))
+    if [ -z "$least" ] || [ "$bytes" -lt "$least" ]; then least="$bytes"; fi
+    if [ -z "$most" ] || [ "$bytes" -gt "$most" ]; then most="$bytes"; fi
+  done
+  echo "$((total / count)) $least $most $((floors / count))"
+}
+
+# One run: prints the start-up and the opening of the puzzle, then a line for each direction of
+# the cursor and one for marking a found word, each with its floor.
 measure() {
-  local binary="$1" term="$2" locale="$3" mark start open least most total=0 move i
+  local binary="$1" term="$2" locale="$3" mark start open key word x1 y1 x2 y2
   MZL_BIN="$binary"
+  utf8=$([ "$locale" = C.UTF-8 ] && echo 1 || echo 0)
   rm -f "$work/go"
   pipe_file="$work/$(basename "$(dirname "$binary")")-$term-$locale.bytes"
   : >"$pipe_file"
@@ -67,26 +133,52 @@ measure() {
   wait_for " WORDS HIDDEN IN MAZELOGRAF NUMBER "
   wait_output_after "$mark"
   open=$(( $(bytes_so_far) - mark ))
-  for ((i = 0; i < moves; ++i)); do
-    mark="$(bytes_so_far)"
-    send Right
-    wait_output_after "$mark"
-    move=$(( $(bytes_so_far) - mark ))
-    total=$((total + move))
-    if [ -z "${least:-}" ] || [ "$move" -lt "$least" ]; then least="$move"; fi
-    if [ -z "${most:-}" ] || [ "$move" -gt "$most" ]; then most="$move"; fi
-  done
+  echo "start-up $start"
+  echo "puzzle $open"
+  # Each direction from the middle of the grid, and back to it.
+  if [ "$utf8" = 1 ]; then
+    read_grid grid.txt
+    echo "$grid_rows $grid_columns" >"$work/grid-size"
+  else
+    read -r grid_rows grid_columns <"$work/grid-size"
+  fi
+  cursor_x=1 cursor_y=1
+  move_cursor_to $((grid_columns / 2)) $((grid_rows / 2))
+  for key in Right Left Down Up; do echo "$key $(measure_moves "$key" "$moves")"; done
+  # A word of the F1 list with one place in the grid, marked by its first and its last letter.
+  if [ "$utf8" = 1 ]; then
+    hidden="$(screen | sed -n 's/.* \([0-9]*\) WORDS HIDDEN IN MAZELOGRAF.*/\1/p' | head -1)"
+    send F1
+    wait_for "TO FIND."
+    read_word_list "$TT_DIR/drive-c/FRUIT.RBK"
+    send Enter
+    wait_gone "TO FIND."
+    wait_quiet
+    find_places
+    cp "$TT_DIR/places.txt" "$work/places.txt"
+  fi
+  cp "$work/places.txt" "$TT_DIR/places.txt"
+  word="$(cut -f1 "$TT_DIR/places.txt" | sort | uniq -u | head -1)"
+  read -r x1 y1 x2 y2 <<<"$(grep -P "^$word\t" "$TT_DIR/places.txt" | cut -f2)"
+  move_to "$x1" "$y1"
+  send Enter
+  move_cursor_to "$x2" "$y2"
+  read -r bytes floor < <(measure_key Enter)
+  echo "mark-${#word}-letters $bytes $bytes $bytes $floor"
   tt_cleanup
-  echo "$start $open $((total / moves)) $least $most"
 }
 
-printf '%-28s %-14s %-8s %8s %8s %10s\n' build terminal locale start-up puzzle 'move (least-most)'
 for binary in "${binaries[@]}"; do
   for term in "${terminal_types[@]}"; do
     for locale in "${locales[@]}"; do
-      read -r start open move least most < <(measure "$binary" "$term" "$locale")
-      printf '%-28s %-14s %-8s %8d %8d %6d (%d-%d)\n' "$(dirname "$binary")" "$term" "$locale" \
-        "$start" "$open" "$move" "$least" "$most"
+      echo "$(dirname "$binary"), $term, $locale: bytes to the terminal"
+      measure "$binary" "$term" "$locale" | while read -r what mean least most floor; do
+        case "$what" in
+          start-up | puzzle) printf '  %-18s %6d\n' "$what" "$mean" ;;
+          mark-*) printf '  %-18s %6d            floor %4d\n' "$what" "$mean" "$floor" ;;
+          *) printf '  %-18s %6d (%3d-%3d)  floor %4d\n' "move $what" "$mean" "$least" "$most" "$floor" ;;
+        esac
+      done
     done
   done
 done

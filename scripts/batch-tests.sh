@@ -104,7 +104,7 @@ cp "$work/c/RUBNAMEN.QZ" "$work/catalogue-before"
 run -- --print animals --copies 3
 expect_status 0
 for number in 12 13 14; do
-  grep -qE "^MAZELOGRAF nr $number: ANIMALS, [0-9]+ words hidden, [0-9]+ message words?$" \
+  grep -qE "^MAZELOGRAF nr $number: ANIMALS, [0-9]+ words hidden, [0-9]+ message words?; printed to $work/printout.txt$" \
     "$work/out" || fail "no line for puzzle $number"
 done
 [ "$(wc -l <"$work/out")" = 3 ] || fail "not one line per puzzle"
@@ -137,6 +137,26 @@ run -- --print 5
 expect_status 0
 expect_in "$work/out" "MAZELOGRAF nr 12: FRUIT, "
 expect_in "$work/run/mazelograf-printout.txt" "Nr: 12"
+
+# Each line says where its printout went: a file by its absolute path, quoted for the shell where
+# it needs it, or the command. Each case is MAZELOGRAF_PRINTER (unset: "-"), a tab, and what the
+# line ends with.
+mkdir -p "$work/with space"
+while IFS=$'\t' read -r printer destination; do
+  fresh "--print to $printer"
+  [ "$printer" = - ] && unset MAZELOGRAF_PRINTER || MAZELOGRAF_PRINTER="$printer"
+  run -- --print animals
+  expect_status 0
+  said="$(sed -n 's/^MAZELOGRAF nr 12: ANIMALS, [0-9]* words hidden, [0-9]* message words*; printed to //p' "$work/out")"
+  [ "$said" = "$destination" ] || fail "the line does not end with: printed to $destination"
+done <<CASES
+$work/printout.txt	$work/printout.txt
+-	$work/run/mazelograf-printout.txt
+copy-%n.txt	$work/run/copy-12.txt
+../run/./puzzle.pdf	$work/run/puzzle.pdf
+$work/with space/it's-%n.pdf	'$work/with space/it'\''s-12.pdf'
+|cat >/dev/null	command cat >/dev/null
+CASES
 
 # A PDF destination with %n: one file a puzzle, named and numbered after it.
 fresh "--print to PDF files with %n"
@@ -330,12 +350,35 @@ fresh "drive C: names no directory"
 failure_case "drive C: names no directory" \
   "cannot read C:\\RUBNAMEN.QZ (drive C: is $work/gone, not a directory): drive not ready" \
   MAZELOGRAF_DRIVE_C="$work/gone" -- --print animals
+
+# A data directory without a catalogue has no subjects yet: the list says so and where it looked.
+# A catalogue that is there but cannot be read is a failure.
 fresh "catalogue missing, list"
 rm "$work/c/RUBNAMEN.QZ"
 run -- --list
-expect_status 1
-expect_in "$work/err" "cannot read C:\\RUBNAMEN.QZ"
-[ -s "$work/out" ] && fail "a list was printed"
+expect_status 0
+echo "No subjects yet: there is no catalogue C:\\RUBNAMEN.QZ ($work/c/RUBNAMEN.QZ)" |
+  diff -u - "$work/out" >&2 || fail "not the line that says there are no subjects"
+[ -s "$work/err" ] && fail "something was said on standard error"
+for damage in directory format; do
+  fresh "catalogue unreadable ($damage), list"
+  rm "$work/c/RUBNAMEN.QZ"
+  if [ "$damage" = directory ]; then mkdir "$work/c/RUBNAMEN.QZ"; else echo x >"$work/c/RUBNAMEN.QZ"; fi
+  run -- --list
+  expect_status 1
+  expect_in "$work/err" "cannot read C:\\RUBNAMEN.QZ"
+  [ -s "$work/out" ] && fail "a list was printed"
+done
+
+# A puzzle-number file with a number that a counter cannot hold: the next puzzle is number 1.
+for number in -5 0 40000; do
+  fresh "puzzle number $number"
+  crlf_file "$number" 0 >"$work/c/PUZZELNR.QZ"
+  run -- --print animals
+  expect_status 0
+  expect_in "$work/out" "MAZELOGRAF nr 1: ANIMALS, "
+  [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 2 0)" ] || fail "the number file is not 2 and 0"
+done
 
 # Standard output that cannot take the list or the announcements.
 for arguments in "--list" "--print animals"; do
@@ -434,6 +477,32 @@ for arguments in --help --version; do
     expect_in "$work/err" "mazelograf: cannot write standard output: "
   done
 done
+
+# The samples' start script, with a stand-in for the program that prints once and spoils its data:
+# one folder for the user, named before the program starts; fresh samples in data/ at each start;
+# the printouts of every start kept in printouts/.
+case_name="start-with-samples.sh"
+cat >"$work/stand-in.sh" <<'STANDIN'
+#!/bin/sh
+echo "started in $PWD with $MAZELOGRAF_DRIVE_C"
+echo "printout $(ls "$MAZELOGRAF_DRIVE_C" | wc -l)" >>"$MAZELOGRAF_PRINTER"
+rm "$MAZELOGRAF_DRIVE_C/FRUIT.RBK"
+STANDIN
+chmod +x "$work/stand-in.sh"
+for start in 1 2; do
+  (unset MAZELOGRAF_PRINTER; XDG_STATE_HOME="$work/state" \
+    "$root/scripts/start-with-samples.sh" "$work/stand-in.sh" </dev/null >"$work/out" 2>"$work/err")
+  status=$?
+  expect_status 0
+  samples="$work/state/mazelograf-samples"
+  printf '%s\n' "Sample subjects (fresh at each start): $samples/data" \
+    "Printouts go to: $samples/printouts/printout.txt" \
+    "started in $samples with $samples/data" | diff -u - "$work/out" >&2 ||
+    fail "start $start: not the folder named before the start"
+done
+count="$(ls "$root/examples" | wc -l)"
+[ "$(cat "$samples/printouts/printout.txt")" = "$(printf 'printout %s\n' "$count" "$count")" ] ||
+  fail "not the printouts of both starts, each on fresh samples"
 
 # --size for one run: a 15 x 15 printout although the settings say 12 x 12, the settings file as
 # it was; a size outside the printer puzzle's limits is refused with them.

@@ -1,16 +1,43 @@
 #!/usr/bin/env bash
-# Checks an installation: the program runs and tells its version, the sample subjects are there,
-# and the manual page names that version and the examples directory of this prefix (in FILES and
-# in the copy command of EXAMPLES), also when the prefix was given only at install time.
+# Checks an installation: the program runs by its name and tells its version, and man finds its
+# page, through the lines that the README gives for PATH and MANPATH; the sample subjects are
+# there, and the manual page names that version and the examples directory of this prefix (in
+# FILES and in the copy command of EXAMPLES), also when the prefix was given only at install time.
 #   scripts/check-install.sh PREFIX
 set -euo pipefail
-prefix="$1"
+prefix="$(cd "$1" && pwd)"
+readme="$(dirname "$0")/../README.md"
 examples="$prefix/share/mazelograf/examples"
 page="$prefix/share/man/man1/mazelograf.1"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-version="$("$prefix/bin/mazelograf" --version)" || fail "the program does not run"
+# The README's line for a variable, as a user copies it (indented as a code block).
+readme_line() {
+  sed -n "s/^    \(export $1=\"\$HOME\/.local\/.*\)$/\1/p" "$readme" | head -1
+}
+path_line="$(readme_line PATH)"
+manpath_line="$(readme_line MANPATH)"
+[ -n "$path_line" ] || fail "the README has no line that puts ~/.local/bin on PATH"
+[ -n "$manpath_line" ] || fail "the README has no line for MANPATH"
+
+# The README speaks of ~/.local: a home of its own whose .local is the prefix, and a shell that
+# finds nothing else of ours.
+home="$(mktemp -d "${TMPDIR:-/tmp}/mazelograf-home-XXXXXX")"
+trap 'rm -rf "$home"' EXIT
+ln -s "$prefix" "$home/.local"
+in_new_shell() { env -i HOME="$home" PATH=/usr/bin:/bin ${MANPATH_SET:+MANPATH=/usr/share/man} sh -c "$1"; }
+
+found="$(in_new_shell "$path_line; command -v mazelograf")" || fail "mazelograf: command not found after: $path_line"
+[ "$found" = "$home/.local/bin/mazelograf" ] || fail "$path_line finds $found"
+version="$(in_new_shell "$path_line; mazelograf --version")" || fail "the program does not run"
 [[ "$version" =~ ^mazelograf\ [0-9]+(\.[0-9]+)*$ ]] || fail "--version printed: $version"
+if command -v man >/dev/null; then
+  [ "$(in_new_shell "$path_line; man -w mazelograf")" = "$home/.local/share/man/man1/mazelograf.1" ] ||
+    fail "man does not find the page after: $path_line"
+  [ "$(MANPATH_SET=1 in_new_shell "$path_line; $manpath_line; man -w mazelograf")" = \
+    "$home/.local/share/man/man1/mazelograf.1" ] ||
+    fail "with MANPATH set, man does not find the page after: $manpath_line"
+fi
 [ -f "$examples/RUBNAMEN.QZ" ] || fail "no sample subjects in $examples"
 [ -f "$page" ] || fail "no manual page at $page"
 head -n 1 "$page" | grep -qF " \"$version\" " || fail "the manual page does not name $version"

@@ -47,7 +47,9 @@ struct UndeliveredPuzzles {
     announcements.push_back(std::move(line));
   }
   void announceDelivered() {
-    for (const std::string& line : announcements) std::puts(line.c_str());
+    const std::string destination = platform::installedPrinter().lastDestination();
+    const std::string where = destination.empty() ? "" : "; printed to " + destination;
+    for (const std::string& line : announcements) std::puts((line + where).c_str());
     std::fflush(stdout);
     announcements.clear();
   }

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "platform/files/files.h"
+#include "settings/settings.h"
 #include "shell/batch_common.h"
 #include "shell/batch_run.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
+#include "storage/file_operation.h"
 #include "storage/storage_state.h"
 
 namespace {
@@ -28,10 +32,23 @@ void printListLine(const std::string& position, const std::string& name, const s
   std::puts(shown(line).c_str());
 }
 
+// A data directory where no catalogue has been saved yet: nothing to list, and no failure.
+bool noCatalogueYet(std::string_view fileName) {
+  std::filesystem::path host;
+  std::error_code error;
+  return platform::resolveDosName(fileName, host) == platform::IoCondition::none &&
+         !std::filesystem::exists(std::filesystem::symlink_status(host, error));
+}
+
 }  // namespace
 
 int listSubjects() {
   startWithoutTerminal();
+  const DataFileName catalogue = dataFileName(settings.catalogueName + ".QZ");
+  if (noCatalogueYet(catalogue)) {
+    std::puts(("No subjects yet: there is no catalogue " + describeFile(catalogue)).c_str());
+    return standardOutputWritten() ? 0 : 1;
+  }
   if (loadCatalogue().fileSkipped) return 1;
   const std::size_t positionWidth =
       std::max<std::size_t>(2, std::to_string(storageState.subjectCount).size());

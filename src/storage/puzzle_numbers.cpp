@@ -11,6 +11,19 @@ namespace {
 
 constexpr const char* puzzleNumberFile = "PUZZELNR.QZ";
 
+// The printer counter holds the number of the next printer puzzle, the screen counter that of the
+// last screen puzzle (the samples start it at 0). A number that a counter cannot hold (a
+// hand-edited -5, or one past the largest) makes the next puzzle of its kind number 1, as the step
+// after the largest does.
+bool takePuzzleNumber(LineCursor& cursor, long lowest, std::int16_t& value) {
+  std::string text;
+  long number = 0;
+  if (!takeNumberText(cursor, text) || !readWideNumberLine(text, number)) return false;
+  const bool held = number >= lowest && number <= std::numeric_limits<std::int16_t>::max();
+  value = static_cast<std::int16_t>(held ? number : lowest);
+  return true;
+}
+
 struct NumbersRead {
   bool taken = false;
   bool linesLeftOver = false;
@@ -21,7 +34,7 @@ NumbersRead readNumbers(const std::vector<std::string>& lines, std::int16_t& pri
   LineCursor cursor{lines};
   std::int16_t printer = 0;
   std::int16_t screen = 0;
-  if (!takeNumberLine(cursor, printer) || !takeNumberLine(cursor, screen)) return {};
+  if (!takePuzzleNumber(cursor, 1, printer) || !takePuzzleNumber(cursor, 0, screen)) return {};
   printerNumber = printer;
   screenNumber = screen;
   return {true, !onlyBlankLinesLeft(cursor)};

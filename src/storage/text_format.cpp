@@ -10,7 +10,8 @@ bool isBlankLine(std::string_view line) { return std::ranges::all_of(line, isBla
 
 }  // namespace
 
-bool readNumberLine(std::string_view line, std::int16_t& value) {
+bool readWideNumberLine(std::string_view line, long& value) {
+  constexpr long wideLimit = 1'000'000;
   std::size_t i = 0;
   while (i < line.size() && isBlank(line[i])) ++i;
   bool negative = false;
@@ -18,13 +19,17 @@ bool readNumberLine(std::string_view line, std::int16_t& value) {
   const std::size_t firstDigit = i;
   long magnitude = 0;
   for (; i < line.size() && isDigit(line[i]); ++i) {
-    magnitude = magnitude * 10 + (line[i] - '0');
-    if (magnitude > 32768) return false;
+    magnitude = std::min(magnitude * 10 + (line[i] - '0'), wideLimit);
   }
   if (i == firstDigit) return false;
   if (i < line.size() && !isBlank(line[i])) return false;
-  const long number = negative ? -magnitude : magnitude;
-  if (number > 32767) return false;
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+bool readNumberLine(std::string_view line, std::int16_t& value) {
+  long number = 0;
+  if (!readWideNumberLine(line, number) || number < -32768 || number > 32767) return false;
   value = static_cast<std::int16_t>(number);
   return true;
 }

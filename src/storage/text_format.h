@@ -10,6 +10,8 @@
 // Reads a line that holds a 16-bit decimal number: leading blanks, an optional sign, the digits,
 // then the end of the line or a blank after which the rest is ignored. False when it holds none.
 bool readNumberLine(std::string_view line, std::int16_t& value);
+// The same reading for a number of any size; one beyond a million in size reads as a million.
+bool readWideNumberLine(std::string_view line, long& value);
 // A number as a line: decimal, no leading spaces or zeros, a minus sign when negative.
 std::string numberLine(int value);
 // True for a name that stays in its directory: not empty, no drive, no separator, no "..".

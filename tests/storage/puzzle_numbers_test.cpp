@@ -33,7 +33,7 @@ TEST_F(PuzzleNumbersTest, AFirstRunKeepsBothNumbersAtOneAndTheFirstSaveCreatesTh
 }
 
 TEST_F(PuzzleNumbersTest, AnUnreadableFileChangesNeitherNumber) {
-  const char* cases[] = {"", "5\r\n", "five\r\n6\r\n", "5\r\nsix\r\n", "40000\r\n6\r\n"};
+  const char* cases[] = {"", "5\r\n", "five\r\n6\r\n", "5\r\nsix\r\n", "5\r\n-\r\n"};
   for (const char* content : cases) {
     SCOPED_TRACE(std::string("content \"") + content + "\"");
     storageState.printerPuzzleNumber = 3;
@@ -48,6 +48,38 @@ TEST_F(PuzzleNumbersTest, AnUnreadableFileChangesNeitherNumber) {
     EXPECT_TRUE(outcome.fileSkipped);
     EXPECT_EQ(storageState.printerPuzzleNumber, 3);
     EXPECT_EQ(storageState.screenPuzzleNumber, 4);
+  }
+}
+
+struct ReadCase {
+  const char* content;
+  std::int16_t printer;
+  std::int16_t screen;
+};
+
+// The printer counter holds the next printer puzzle's number, the screen counter the last screen
+// puzzle's. A number that a counter cannot hold makes the next puzzle of its kind number 1; the
+// other counter keeps its number.
+TEST_F(PuzzleNumbersTest, ANumberThatACounterCannotHoldMakesTheNextPuzzleNumberOne) {
+  const ReadCase cases[] = {
+      {"0\r\n9\r\n", 1, 9},
+      {"-5\r\n9\r\n", 1, 9},
+      {"32768\r\n9\r\n", 1, 9},
+      {"99999999999999999999\r\n9\r\n", 1, 9},
+      {"9\r\n-1\r\n", 9, 0},
+      {"9\r\n-32768\r\n", 9, 0},
+      {"40000\r\n40000\r\n", 1, 0},
+      {"1\r\n0\r\n", 1, 0},
+      {"32767\r\n32767\r\n", 32767, 32767},
+      {"+12\r\n 7 \r\n", 12, 7},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(std::string("content \"") + c.content + "\"");
+    writeDataFile("PUZZELNR.QZ", c.content);
+    ASSERT_TRUE(runFileOperation(loadPuzzleNumbers));
+    EXPECT_FALSE(outcome.fileSkipped);
+    EXPECT_EQ(storageState.printerPuzzleNumber, c.printer);
+    EXPECT_EQ(storageState.screenPuzzleNumber, c.screen);
   }
 }
 

@@ -35,8 +35,12 @@ ChannelPrinter::ChannelPrinter() : channel_(printerChannelFromEnvironment()) {
 }
 
 bool ChannelPrinter::print(const PrintJob& job, std::string& failure) {
-  if (runSet_) return runSet_->write(&job, failure);
-  return deliverPrintout(channel_, job, failure, server_);
+  const std::optional<PrinterChannel> target = lookedUpChannel(channel_, server_, failure);
+  if (!target) return false;
+  const bool delivered =
+      runSet_ ? runSet_->write(&job, failure) : deliverPrintout(*target, job, failure, server_);
+  if (delivered) lastDestination_ = destinationText(*target, job.puzzleNumber);
+  return delivered;
 }
 
 bool ChannelPrinter::hold(const PrintJob& job) {
@@ -46,7 +50,10 @@ bool ChannelPrinter::hold(const PrintJob& job) {
 }
 
 bool ChannelPrinter::deliverHeld(std::string& failure) {
-  return !runSet_ || !runSet_->holds() || runSet_->write(nullptr, failure);
+  if (!runSet_ || !runSet_->holds()) return true;
+  if (!runSet_->write(nullptr, failure)) return false;
+  lastDestination_ = destinationText(channel_, 0);
+  return true;
 }
 
 }  // namespace platform

@@ -18,11 +18,13 @@ class ChannelPrinter final : public Printer {
   bool print(const PrintJob& job, std::string& failure) override;
   bool hold(const PrintJob& job) override;
   bool deliverHeld(std::string& failure) override;
+  std::string lastDestination() const override { return lastDestination_; }
 
  private:
   PrinterChannel channel_;
   PrintServerMemory server_;
   std::optional<RunSetFile> runSet_;
+  std::string lastDestination_;
 };
 
 }  // namespace platform

@@ -4,8 +4,12 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 
 #include "platform/files/environment_value.h"
 #include "platform/files/write_all.h"
@@ -125,41 +129,77 @@ std::string numberedPath(std::string_view path, int number) {
   return numbered;
 }
 
-// Without a variable the default destination is looked for anew at each printout, so that a
-// printer set up while the program runs is used from the next printout on.
 bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure,
                      PrintServerMemory& memory) {
-  switch (channel.kind) {
+  const std::optional<PrinterChannel> target = lookedUpChannel(channel, memory, failure);
+  if (!target) return false;
+  switch (target->kind) {
     case PrinterKind::pdfFile:
-      return writePdfFile(numberedPath(channel.destination, job.puzzleNumber), job,
-                          pdfChoicesOf(channel), failure);
+      return writePdfFile(numberedPath(target->destination, job.puzzleNumber), job,
+                          pdfChoicesOf(*target), failure);
     case PrinterKind::webPage: {
-      const std::string page = webPage({&job.page, 1}, {false, showsAnswers(channel)});
-      return replacePrintoutFile(numberedPath(channel.destination, job.puzzleNumber), page,
+      const std::string page = webPage({&job.page, 1}, {false, showsAnswers(*target)});
+      return replacePrintoutFile(numberedPath(target->destination, job.puzzleNumber), page,
                                  failure);
     }
-    case PrinterKind::queue: {
-      if (!channel.destination.empty())
-        return printToQueue(channel, channel.destination, job, failure);
-      const DefaultQueue queue = defaultQueue();
-      if (queue.name.empty()) {
-        failure = "No default printer: " + queue.failure;
-        return false;
-      }
-      return printToQueue(channel, queue.name, job, failure);
-    }
-    case PrinterKind::systemDefault:
-      if (!memory.silent) {
-        const DefaultQueue queue = defaultQueue();
-        memory.silent = queue.serverSilent;
-        if (!queue.name.empty()) return printToQueue(channel, queue.name, job, failure);
-      }
-      return printAsText(channel, job, failure);
+    case PrinterKind::queue:
+      return printToQueue(*target, target->destination, job, failure);
     case PrinterKind::textFile:
     case PrinterKind::command:
+    case PrinterKind::systemDefault:
       break;
   }
-  return printAsText(channel, job, failure);
+  return printAsText(*target, job, failure);
+}
+
+// Without a variable the default destination is looked for anew at each printout, so that a
+// printer set up while the program runs is used from the next printout on.
+std::optional<PrinterChannel> lookedUpChannel(const PrinterChannel& channel,
+                                              PrintServerMemory& memory, std::string& failure) {
+  const bool unnamedQueue = channel.kind == PrinterKind::queue && channel.destination.empty();
+  if (!unnamedQueue && channel.kind != PrinterKind::systemDefault) return channel;
+  PrinterChannel target = channel;
+  target.kind = PrinterKind::queue;
+  if (unnamedQueue || !memory.silent) {
+    const DefaultQueue queue = defaultQueue();
+    memory.silent = memory.silent || (!unnamedQueue && queue.serverSilent);
+    target.destination = queue.name;
+    if (!queue.name.empty()) return target;
+    if (unnamedQueue) {
+      failure = "No default printer: " + queue.failure;
+      return std::nullopt;
+    }
+  }
+  target.destination = defaultPrinterFile;
+  target.kind = PrinterKind::textFile;
+  return target;
+}
+
+std::string destinationText(const PrinterChannel& channel, int puzzleNumber) {
+  switch (channel.kind) {
+    case PrinterKind::queue:
+      return "queue " + channel.destination;
+    case PrinterKind::command:
+      return "command " + channel.destination;
+    case PrinterKind::pdfFile:
+    case PrinterKind::webPage:
+    case PrinterKind::textFile:
+    case PrinterKind::systemDefault:
+      break;
+  }
+  const std::filesystem::path path = numberedPath(channel.destination, puzzleNumber);
+  return quotedForShell(std::filesystem::absolute(path).lexically_normal().string());
+}
+
+std::string quotedForShell(std::string_view text) {
+  const auto plain = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) ||
+           std::string_view("/._-+,:@%=").find(c) != std::string_view::npos;
+  };
+  if (!text.empty() && std::ranges::all_of(text, plain)) return std::string(text);
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 // MAZELOGRAF_PDF_LAYOUT "worksheet" lays PDF pages out for pupils; "printout", the default, as
 // the text printout.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,5 +67,19 @@ inline bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job,
   PrintServerMemory fresh;
   return deliverPrintout(channel, job, failure, fresh);
 }
+
+// The channel with the default destination looked up, as it stands now: the default queue, or
+// the text file when the printer is unset and no server has one (or its server kept silent
+// before). "lp:" without a default queue gives none, with the reason in failure.
+std::optional<PrinterChannel> lookedUpChannel(const PrinterChannel& channel,
+                                              PrintServerMemory& memory, std::string& failure);
+
+// Where a printout of that number goes on a looked-up channel, as a user would name it: a file's
+// absolute path (quoted for the shell where it needs it), "queue NAME" or "command CMD".
+std::string destinationText(const PrinterChannel& channel, int puzzleNumber);
+
+// The text as one word for a POSIX shell: as it stands when it holds only letters, digits and
+// "/._-+,:@%=", else in single quotes.
+std::string quotedForShell(std::string_view text);
 
 }  // namespace platform

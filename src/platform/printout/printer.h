@@ -13,6 +13,9 @@ class Printer {
   virtual ~Printer() = default;
   // Delivers one printout; on failure returns false and says why in failure.
   virtual bool print(const PrintJob& job, std::string& failure) = 0;
+  // Where the last printout delivered went, in words for the user: a file's absolute path,
+  // "queue NAME" or "command CMD"; empty where the printer cannot say.
+  virtual std::string lastDestination() const { return {}; }
   // Where the destination gathers a run's printouts into one file, keeps the printout to go out
   // with the next delivery and says so; elsewhere keeps nothing, and the caller prints it.
   virtual bool hold(const PrintJob&) { return false; }

@@ -79,6 +79,26 @@ TEST_F(CupsQueueTest, WithoutAPrinterNamedTheDefaultDestinationGetsThePdf) {
   EXPECT_FALSE(std::filesystem::exists(host("mazelograf-printout.txt")));
 }
 
+// The destination named to the user is the one looked up, as the printout gets it.
+TEST_F(CupsQueueTest, TheDefaultDestinationLookedUpIsTheQueueOrElseTheTextFile) {
+  const platform::PrinterChannel unset{"mazelograf-printout.txt", PrinterKind::systemDefault};
+  const platform::PrinterChannel unnamed{"", PrinterKind::queue};
+  platform::PrintServerMemory memory;
+  std::string failure;
+  const auto fallback = platform::lookedUpChannel(unset, memory, failure);
+  ASSERT_TRUE(fallback);
+  EXPECT_EQ(fallback->kind, PrinterKind::textFile);
+  EXPECT_EQ(fallback->destination, "mazelograf-printout.txt");
+  EXPECT_FALSE(platform::lookedUpChannel(unnamed, memory, failure));
+  EXPECT_NE(failure.find("No default printer"), std::string::npos) << failure;
+  server.tool("lpadmin -d " + queue);
+  for (const platform::PrinterChannel& channel : {unset, unnamed}) {
+    const auto target = platform::lookedUpChannel(channel, memory, failure);
+    ASSERT_TRUE(target) << failure;
+    EXPECT_EQ(platform::destinationText(*target, 4), "queue office");
+  }
+}
+
 TEST_F(CupsQueueTest, AQueueThatDoesNotExistIsAFailureNamingIt) {
   std::string failure;
   EXPECT_FALSE(platform::deliverPrintout({"nowhere", PrinterKind::queue}, pageJob(), failure));

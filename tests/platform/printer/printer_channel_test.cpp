@@ -4,9 +4,11 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/closed_port.h"
+#include "support/command_output.h"
 #include "support/temporary_drive.h"
 
 namespace {
@@ -95,6 +97,43 @@ TEST(NumberedPath, EveryPercentNBecomesTheNumber) {
   EXPECT_EQ(platform::numberedPath("%n/%n.txt", 3), "3/3.txt");
   EXPECT_EQ(platform::numberedPath("100%.txt", 3), "100%.txt");
   EXPECT_EQ(platform::numberedPath("plain.pdf", 3), "plain.pdf");
+}
+
+struct DestinationCase {
+  PrinterChannel channel;
+  const char* text;  // with "CWD" for the current directory
+};
+
+TEST(DestinationText, NamesTheFileAbsolutelyTheQueueAndTheCommand) {
+  const DestinationCase cases[] = {
+      {{"/srv/out.txt", PrinterKind::textFile}, "/srv/out.txt"},
+      {{"puzzle-%n.pdf", PrinterKind::pdfFile}, "CWD/puzzle-12.pdf"},
+      {{"sub/../out.txt", PrinterKind::textFile}, "CWD/out.txt"},
+      {{"/srv/my puzzles.pdf", PrinterKind::pdfFile}, "'/srv/my puzzles.pdf'"},
+      {{"/srv/it's.txt", PrinterKind::textFile}, "'/srv/it'\\''s.txt'"},
+      {{"office", PrinterKind::queue}, "queue office"},
+      {{"lp -d office", PrinterKind::command}, "command lp -d office"},
+  };
+  const std::string cwd = std::filesystem::current_path().string();
+  for (const DestinationCase& c : cases) {
+    SCOPED_TRACE(c.channel.destination);
+    std::string expected = c.text;
+    if (expected.starts_with("CWD")) expected.replace(0, 3, cwd);
+    EXPECT_EQ(platform::destinationText(c.channel, 12), expected);
+  }
+}
+
+// What the quoting gives is read back by a shell as the text it came from.
+TEST(QuotedForShell, AShellReadsBackTheTextAsOneWord) {
+  const char* texts[] = {"/plain/path-1.pdf", "a b",       "it's", "$HOME", "`x`", "a\\b", "*", "",
+                         "tab\there",         "new\nline", "'"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const std::string quoted = platform::quotedForShell(text);
+    EXPECT_EQ(commandOutput("set -- " + quoted + "; printf '%s|%s' \"$#\" \"$1\""),
+              std::string("1|") + text);
+  }
+  EXPECT_EQ(platform::quotedForShell("/plain/path-1.pdf"), "/plain/path-1.pdf");
 }
 
 TEST_F(PrinterChannelTest, EachPrintoutIsAppendedToTheFile) {
