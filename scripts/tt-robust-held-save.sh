@@ -3,8 +3,8 @@
 #  - SIGKILL inside the word file's flush, and again inside the catalogue's: the next start opens
 #    the subject with its old words, then with its new ones (the word file has them, whatever
 #    count the catalogue still gives), and its first save clears the temporary file left behind;
-#  - SIGTERM inside the word file's flush: the saves run to their end, then the program ends with
-#    the terminal given back, the files whole and no temporary file.
+#  - SIGTERM inside the word file's flush, and SIGINT: the saves run to their end, then the
+#    program ends with the terminal given back, the files whole and no temporary file.
 # And a file size limit too small for the word file: the save fails as a full disk, through the
 # disk error dialog, and the program goes on.
 source "$(dirname "$0")/lib.sh"
@@ -119,16 +119,23 @@ grep -q $'^KIWANO\r$' "$drive/FRUIT.RBK" || fail "the word file was not in place
 [ "$(fruit_count_in_catalogue)" = 78 ] || fail "the catalogue changed before its save"
 kill_and_check_the_next_start 79 PITAYA
 
-# SIGTERM while the word file is flushed: both saves end whole, then the program ends.
-run_again_through "$held_flush"
-add_word_and_leave SALAK
-wait_for_temporary FRUIT.RBK
-kill -s TERM "$(traced_program_pid)"
-expect_exit 143 20
-expect_terminal_given_back
-grep -q $'^SALAK\r$' "$drive/FRUIT.RBK" || fail "the held save did not end"
-[ "$(fruit_count_in_catalogue)" = 81 ] || fail "the catalogue save did not follow"
-[ -z "$(temporary_files)" ] || fail "left behind: $(temporary_files)"
+# A signal while the word file is flushed: both saves end whole, then the program ends with exit
+# code 128 + the signal.
+end_held_save_by() {
+  local signal="$1" code="$2" word="$3" count="$4"
+  run_again_through "$held_flush"
+  add_word_and_leave "$word"
+  wait_for_temporary FRUIT.RBK
+  kill -s "$signal" "$(traced_program_pid)"
+  expect_exit "$code" 20
+  expect_terminal_given_back
+  grep -q "^$word"$'\r$' "$drive/FRUIT.RBK" || fail "the save held at SIG$signal did not end"
+  [ "$(fruit_count_in_catalogue)" = "$count" ] || fail "the catalogue save did not follow SIG$signal"
+  [ -z "$(temporary_files)" ] || fail "left behind: $(temporary_files)"
+}
+end_held_save_by TERM 143 SALAK 81
+# SIGINT (kill -INT; in the menus Ctrl-C is a key) is held back in the same way.
+end_held_save_by INT 130 DUKU 82
 
 # A file size limit below the word file's size: a full disk, reported, and the program goes on.
 saved_words="$(cat "$drive/FRUIT.RBK")"

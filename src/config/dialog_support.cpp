@@ -1,6 +1,7 @@
 #include "config/dialog_support.h"
 
 #include "platform/screen/text_screen.h"
+#include "platform/text/letters.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
@@ -11,8 +12,7 @@ void closeWindows(int count) {
 
 bool answeredYes() {
   for (;;) {
-    char answer = waitKey();
-    if (answer >= 'a' && answer <= 'z') answer = static_cast<char>(answer - 32);
+    const char answer = upperCaseOf(waitKey());
     if (answer == 'Y') return true;
     if (answer == 'N' || answer == key::escape || answer == key::enter) return false;
     beep(settings.beepOn);

@@ -57,6 +57,8 @@ class CellBits {
     return cell <= to ? cell : 0;
   }
 
+  friend bool operator==(const CellBits&, const CellBits&) = default;
+
  private:
   std::array<std::uint64_t, wordCount + 2 * padding> words_{};
 };

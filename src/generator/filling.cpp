@@ -71,7 +71,7 @@ FileOutcome tryOtherSubjects() {
   return generatorHooks.loadWords(home);
 }
 
-std::int16_t randomLetter() { return static_cast<std::int16_t>('a' + drawBelow(25)); }
+std::int16_t randomLetter() { return randomFiller(drawBelow(25)); }
 
 // The letter drawn on the cell makes a copy of a hidden word: one is drawn again until it makes
 // none; false, the cell free again, when no letter can stand there.
@@ -79,7 +79,7 @@ bool redrawKeepingEachWordOnce(int cell) {
   std::int16_t& value = generatorState.PuzzleGrid.cells[cell];
   std::array<bool, 25> fits{};
   for (int letter = 0; letter < 25; ++letter) {
-    value = static_cast<std::int16_t>('a' + letter);
+    value = randomFiller(letter);
     fits[static_cast<std::size_t>(letter)] = !copyThrough(cell);
   }
   if (std::ranges::none_of(fits, [](bool fit) { return fit; })) {
@@ -113,8 +113,7 @@ void writeMessage() {
     while (k == 0 && generatorState.PuzzleGrid.messageWords[w].empty())
       ++w;  // an empty line of a word file
     const auto& word = generatorState.PuzzleGrid.messageWords[w];
-    generatorState.PuzzleGrid.cells[cell] =
-        static_cast<std::int16_t>(static_cast<unsigned char>(word[k]) + fillerOffset);
+    generatorState.PuzzleGrid.cells[cell] = fillerOf(word[k]);
     if (++k >= static_cast<int>(word.size())) {
       k = 0;
       ++w;

@@ -14,5 +14,6 @@ struct GeneratorState {
   std::array<CandidateWord, maxWordCount + 1> candidates{};  // slots 1 to candidateCount
   std::int16_t candidateCount = 0;
   PlacementSets placement;
+  friend bool operator==(const GeneratorState&, const GeneratorState&) = default;
 };
 extern GeneratorState generatorState;

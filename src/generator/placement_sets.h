@@ -11,6 +11,7 @@
 struct RowStarts {
   std::array<CellBits, 20> sets;
   std::array<bool, 20> ready{};
+  friend bool operator==(const RowStarts&, const RowStarts&) = default;
 };
 
 struct PlacementSets {
@@ -34,4 +35,5 @@ struct PlacementSets {
   RowStarts rightwardStarts, leftwardStarts;
   // The start cells found by the last scan of one direction.
   CellBits scanStarts;
+  friend bool operator==(const PlacementSets&, const PlacementSets&) = default;
 };

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "generator/cell_values.h"
 #include "generator/directions.h"
 #include "platform/text/fixed_string.h"
 #include "storage/catalogue.h"
@@ -15,18 +16,13 @@ inline constexpr int maxCellCount = 2000;  // the largest grid is 36 x 55 = 1980
 inline constexpr int maxHiddenWords = maxWordCount;
 inline constexpr int maxMessageWords = 50;
 
-// Cell values: 0 free (only during generation), 65 to 90 and 32 a hidden-word letter as stored
-// in the word list, that code plus 32 a filler letter (64 a blank of a message word); the screen
-// puzzle lays its marks on top.
-inline constexpr std::int16_t freeCell = 0;
-inline constexpr std::int16_t fillerOffset = 32;
-
 struct HiddenWord {
   FixedString<19> text;
   std::int16_t firstCell = 0;
   std::int16_t lastCell = 0;
   // Index difference from one letter to the next; 0 once the player has found the word.
   std::int16_t step = 0;
+  friend bool operator==(const HiddenWord&, const HiddenWord&) = default;
 };
 
 // How the words may be hidden: set for the run, before generation.
@@ -34,6 +30,7 @@ struct HidingRules {
   DirectionSet directions = allDirections;
   // Each hidden word readable in one place of the finished grid only.
   bool eachWordOnce = false;
+  friend bool operator==(const HidingRules&, const HidingRules&) = default;
 };
 
 struct PuzzleRecord {
@@ -55,21 +52,18 @@ struct PuzzleRecord {
   FixedString<30> puzzleSubjectDescription;
   // " " when the remaining letters are random.
   FixedString<30> messageSubjectDescription = " ";
+  friend bool operator==(const PuzzleRecord&, const PuzzleRecord&) = default;
 };
 
 // The index of column x, row y of the grid.
 int cellIndex(int column, int row);
-// The letter a cell value shows: filler letters and marks are brought back to upper case.
-inline char shownLetter(std::int16_t value) {
-  while (value > 90) value -= 32;
-  return static_cast<char>(value);
-}
 
 // The generator's working list: one slot per word a subject can hold.
 struct CandidateWord {
   FixedString<19> text;
   bool placed = false;         // hidden by placement
   std::int16_t wordIndex = 0;  // its slot in WordList
+  friend bool operator==(const CandidateWord&, const CandidateWord&) = default;
 };
 
 // Whether `letters` of candidate words are enough for the grid: 1.9 letters a cell, less the

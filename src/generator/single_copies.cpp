@@ -11,7 +11,7 @@ namespace {
 char letterAt(int cell) {
   const std::int16_t value = generatorState.PuzzleGrid.cells[cell];
   if (value == freeCell) return 0;
-  if (value == ' ' + fillerOffset) return ' ';
+  if (value == fillerOf(' ')) return ' ';
   return shownLetter(value);
 }
 

@@ -156,11 +156,11 @@ void showSolution() {
   const bool showMessage = generatorState.PuzzleGrid.messageWordCount != 0;
   for (int index = 1; index <= generatorState.PuzzleGrid.cellCount; ++index) {
     std::int16_t& cell = generatorState.PuzzleGrid.cells[index];
-    const bool filler = cell >= 97 && cell <= 122;
+    const bool filler = isFiller(cell);
     if (showMessage) {
-      cell = filler ? static_cast<std::int16_t>(cell + cursorMark) : std::int16_t{32};
+      cell = filler ? static_cast<std::int16_t>(cell + cursorMark) : hiddenBlank;
     } else if (filler) {
-      cell = 32;
+      cell = hiddenBlank;
     }
   }
   drawAllCells();

@@ -6,10 +6,6 @@
 #include <cstdint>
 #include <string>
 
-// Offsets laid on a cell value: the cursor or the start mark, and a found word's letters.
-inline constexpr std::int16_t cursorMark = 96;
-inline constexpr std::int16_t foundMark = 64;
-
 // State of one game.
 struct ScreenGame {
   std::int16_t x = 1;  // cursor column, 1 to screenColumns
@@ -18,6 +14,7 @@ struct ScreenGame {
   std::int16_t stage = 0;  // 0 no start marked, 1 start marked
   std::int16_t startCell = 0;
   std::int16_t endCell = 0;
+  friend bool operator==(const ScreenGame&, const ScreenGame&) = default;
 };
 extern ScreenGame screenGame;
 

@@ -23,18 +23,17 @@ std::string rightAligned(int number, int width) {
 }
 
 // The colour pair a cell value calls for; the found letter under a mark mixes two pairs.
-ColourPair cellColours(int value) {
-  if (value <= 122) return settings.textColours;
-  if (value <= 154) return settings.headingColours;
-  if (value <= 218) return settings.markedColours;
+ColourPair cellColours(std::int16_t value) {
+  if (isUnmarked(value)) return settings.textColours;
+  if (isFoundOnly(value)) return settings.headingColours;
+  if (isUnderCursor(value)) return settings.markedColours;
   return {settings.markedColours.foreground, settings.headingColours.background};
 }
 
-// A hidden word's blank, 32, with the marks of the game on top: found, under the cursor or start
+// A hidden word's blank with the marks of the game on top: found, under the cursor or start
 // mark, or both. Its values would read as '@' and take the colours of another state, so it is
-// drawn as a blank in the colours its letters have in the same state. (A message word's blank,
-// 64, stays '@'.)
-constexpr std::int16_t hiddenBlank = 32;
+// drawn as a blank in the colours its letters have in the same state. (A message word's blank
+// stays '@'.)
 bool isMarkedHiddenBlank(int value) {
   return value == hiddenBlank + foundMark || value == hiddenBlank + cursorMark ||
          value == hiddenBlank + foundMark + cursorMark;
@@ -78,7 +77,7 @@ void drawCell(int x, int y) {
   platform::gotoXY(2 * x + 1, y);
   const std::int16_t value = generatorState.PuzzleGrid.cells[cellIndex(x, y)];
   if (isMarkedHiddenBlank(value)) {
-    useColours(cellColours(value - hiddenBlank + 'A'));
+    useColours(cellColours(static_cast<std::int16_t>(value - hiddenBlank + 'A')));
     platform::writeChar(' ');
     return;
   }

@@ -19,6 +19,7 @@ struct Printout {
   FixedString<6> puzzleNumberText;
   FixedString<80> dashLine;
   std::int16_t linesOnPage = 0;
+  friend bool operator==(const Printout&, const Printout&) = default;
 };
 extern Printout printout;
 

@@ -10,6 +10,7 @@ using PrintedSheet = std::vector<std::string>;  // lines without their line ends
 struct PrintoutSheets {
   std::vector<PrintedSheet> sheets;
   char formFeed = '\x0C';  // ends every sheet of the text stream
+  friend bool operator==(const PrintoutSheets&, const PrintoutSheets&) = default;
 };
 
 // The stream a line printer gets: every line ended with carriage return and line feed, every

@@ -30,7 +30,7 @@ constexpr double fillerGrey = 0.55;
 // Rows lie 1.25 em apart: outlines of 0.95 em across on rows and columns.
 constexpr double markRadiusInEms = 0.45;
 
-const std::string nameAndDate = "Name: ________  Date: ________";
+constexpr const char* nameAndDate = "Name: ________  Date: ________";
 
 struct Page {
   double left, top, width, height;

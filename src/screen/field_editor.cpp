@@ -6,6 +6,7 @@
 
 #include "platform/keys/console.h"
 #include "platform/screen/text_screen.h"
+#include "platform/text/letters.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr std::string_view badControlString = "Programmeursfout met controlestring voor invoer";
 
-bool isSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
-bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void stopForBadControlString() {
@@ -135,7 +134,7 @@ class FieldEdit {
   }
 
   void typeCharacter() {
-    if (upcase_ && isSmallLetter(key_)) key_ = static_cast<char>(key_ - 32);
+    if (upcase_) key_ = upperCaseOf(key_);
     // Past the field's end the full-field class "&" applies, so a full field never reaches the
     // fault of a bad mask character.
     const char maskCharacter = copy_.size() < length_ ? mask_[copy_.size()] : '&';

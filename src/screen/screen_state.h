@@ -9,5 +9,6 @@ struct ScreenState {
   WindowStack windowStack;
   // Keys read by the poll, oldest first; the field editor drains it.
   KeyLog keyLog;
+  friend bool operator==(const ScreenState&, const ScreenState&) = default;
 };
 extern ScreenState screenState;

@@ -17,6 +17,7 @@ struct TextWindow {
   platform::ScreenRegion region;
   std::int16_t cursorColumn = 1;
   std::int16_t cursorRow = 1;
+  friend bool operator==(const TextWindow&, const TextWindow&) = default;
 };
 
 inline constexpr int maxWindowDepth = 10;
@@ -27,6 +28,7 @@ struct WindowStack {
   // The region the next window will save: the interior of the top window once one is open.
   platform::ScreenRegion currentRegion;
   bool ready = false;
+  friend bool operator==(const WindowStack&, const WindowStack&) = default;
 };
 
 // A window to open: its corners in screen columns and rows, its frame style (1 single, 2 double

@@ -75,6 +75,7 @@ struct Settings {
   FixedString<65> subjectPath = "\\";
   FixedString<8> catalogueName = "RUBNAMEN";
   ColourNumbers colourTable = {0, 7, 0, 7, 0, 7, 0, 7, 0, 7, 0};
+  friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 // The built-in standard values.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/text/letters.h"
 #include "settings/settings.h"
 #include "subjects/word_import.h"
 
@@ -161,10 +162,10 @@ CommandLine parsePrint(const std::vector<Given>& given) {
 std::optional<std::string> readSubjectName(std::string_view text) {
   std::string name;
   for (const char c : text) {
-    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool letter = isCapital(c) || isSmallLetter(c);
     const bool digit = c >= '0' && c <= '9';
     if (!letter && c != ' ' && (name.empty() || !digit)) return std::nullopt;
-    name += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    name += upperCaseOf(c);
   }
   if (name.empty() || name.size() > 8) return std::nullopt;
   return name;

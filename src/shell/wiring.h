@@ -1,4 +1,46 @@
 #pragma once
-// The lower layers reach the ones above them only through hooks; this connects them all.
+// Where the program's state lives, and how the layers are connected.
+//
+// State that lasts between calls is one record per layer, declared in the layer's header with
+// its start values and reset by assigning a fresh one (resetEveryLayer does all of them):
+//   record settings          settings          the working configuration
+//   record screen            screenState       the window stack and the keys read ahead
+//   record storage           storageState      catalogue, loaded word list, puzzle numbers
+//   record subjects          subjectsState     the word list editor while it runs
+//   record generator         generatorState    the puzzle grid, candidates, placement sets
+//   record play              screenGame        the game's marks, cursor and words left
+//   record print             printout          the printout being composed
+//   record platform/files    sweptDirectories  directories cleared of stale temporary files
+//   record platform/keys     keyboard          the pending scan code and the screen presented
+//   record platform/random   generator         the random generator
+//   record platform/screen   textScreen        screen memory, region, cursor and colours
+//
+// A hook is a pointer to a function or to an interface that a layer calls without knowing who
+// answers. There are two kinds, and no other mutable object of static storage:
+// - upward: a layer reaches one above it, which connectLayers below puts in at start-up;
+// - outward: the platform reaches the host (terminal, files, printer, clock) through an installed
+//   interface with a real side and a fake side, and a test puts in the fake.
+//   hook config              openMainScreen    redraws the title window and the main menu
+//   hook generator           generatorHooks    progress line, word files, data-loss warning, lock
+//   hook generator           drawSource        the generator's random draws; tests script them
+//   hook storage             answerDiskError   who answers a disk error; runs without a
+//                                              terminal answer on standard error
+//   hook storage             endIfSignalledWhileWaiting  a wait for the data lock ends on a signal
+//   hook platform/files      installed         the data files: the host's or a test's fake
+//   hook platform/files      hostFiles         the host's own data files, installed by default
+//   hook platform/files      writeStepHook     tests fail one step of an atomic write
+//   hook platform/keys       installed         the keyboard: terminal, headless or fake
+//   hook platform/printout   installed         the printer: its channel or a test's fake
+//   hook platform/random     installed         the clock: the system's or a test's
+//   hook platform/screen     installed         the display: terminal, headless or fake
+//
+// A signal handler may touch only plain flags of its own, so these stand alone:
+//   signal platform/keys     endingSignal      the signal that ends the program, once caught
+//   signal platform/terminal terminalHeld      whether the terminal is to be given back
+//   signal platform/terminal wakeUpPipe        wakes a wait for input when a signal arrives
+//
+// The static-state test reads these lines and fails on any other writable object of static
+// storage in the layers' libraries.
 
+// Puts the upward hooks in: the ones that reach the shell, the screen and storage.
 void connectLayers();

@@ -18,6 +18,7 @@ struct Subject {
   SubjectNameText name;
   FixedString<30> description;
   std::int16_t wordCount = 0;
+  friend bool operator==(const Subject&, const Subject&) = default;
 };
 
 inline constexpr int maxSubjectCount = 200;

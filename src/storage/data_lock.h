@@ -18,6 +18,7 @@ struct DataLockState {
   bool held = false;
   // The process that held the lock when the last wait for it ended without it; 0 when unknown.
   int otherHolder = 0;
+  friend bool operator==(const DataLockState&, const DataLockState&) = default;
 };
 
 // Takes the lock, waiting while another run holds it. After 30 s of waiting the disk error dialog

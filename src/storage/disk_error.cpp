@@ -64,7 +64,9 @@ bool showDiskError(IoCondition ioError) {
   return skipped || (lockWasHeld && !resumeDataLock());
 }
 
+// As the disk error dialog, the warning waits for a key without the lock.
 void showDataLossWarning() {
+  const bool lockWasHeld = suspendDataLock();
   openWindow({18, 7, 78, 18, 1, "PROBABLE LOSS OF DATA !!!", " Hit any key. "});
   platform::gotoXY(3, 3);
   platform::writeLine("Impossible to save data to disk !!!");
@@ -76,6 +78,7 @@ void showDataLossWarning() {
   platform::writeLine("Programm will continue.");
   waitKey();
   closeWindow();
+  if (lockWasHeld) resumeDataLock();
 }
 
 bool (*answerDiskError)(std::string_view, FileAccess, IoCondition) =

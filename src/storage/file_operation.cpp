@@ -103,17 +103,38 @@ FileOutcome loadDataFile(std::string_view baseAndExtension, const LineReader& re
   }
 }
 
+namespace {
+
+// One attempt to replace the file, keeping it first where it must be kept.
+IoCondition replaceDataFile(std::string_view fileName, const std::vector<std::string>& lines) {
+  IoCondition ioError = keepCopyBeforeReplacing(fileName);
+  if (ioError == IoCondition::none)
+    ioError = platform::installedFiles().writeTextLines(fileName, lines);
+  if (ioError == IoCondition::none) rememberKnown(fileName);
+  return ioError;
+}
+
+// The lines to write: the merge of what the file holds now.
+std::vector<std::string> mergedLines(std::string_view fileName, const LineMerger& merge) {
+  std::vector<std::string> current;
+  const bool readable =
+      platform::installedFiles().readTextLines(fileName, current) == IoCondition::none;
+  std::vector<std::string> merged;
+  if (merge(readable ? &current : nullptr, merged)) {
+    if (readable) rememberKnown(fileName);
+  } else {
+    rememberDamaged(fileName);
+  }
+  return merged;
+}
+
+}  // namespace
+
 FileOutcome saveDataFile(std::string_view baseAndExtension, const std::vector<std::string>& lines) {
   for (;;) {
     const DataFileName fileName = dataFileName(baseAndExtension);
-    IoCondition ioError = keepCopyBeforeReplacing(fileName);
-    if (ioError == IoCondition::none) {
-      ioError = platform::installedFiles().writeTextLines(fileName, lines);
-    }
-    if (ioError == IoCondition::none) {
-      rememberKnown(fileName);
-      return {};
-    }
+    const IoCondition ioError = replaceDataFile(fileName, lines);
+    if (ioError == IoCondition::none) return {};
     if (auto given = outcomeAfterDiskError(fileName, FileAccess::writing, ioError)) return *given;
   }
 }
@@ -123,23 +144,8 @@ FileOutcome changeDataFile(std::string_view baseAndExtension, const LineMerger& 
   if (!hold.taken()) return DataLockHold::givenUp();
   for (;;) {
     const DataFileName fileName = dataFileName(baseAndExtension);
-    std::vector<std::string> current;
-    const bool readable =
-        platform::installedFiles().readTextLines(fileName, current) == IoCondition::none;
-    std::vector<std::string> merged;
-    if (merge(readable ? &current : nullptr, merged)) {
-      if (readable) rememberKnown(fileName);
-    } else {
-      rememberDamaged(fileName);
-    }
-    IoCondition ioError = keepCopyBeforeReplacing(fileName);
-    if (ioError == IoCondition::none) {
-      ioError = platform::installedFiles().writeTextLines(fileName, merged);
-    }
-    if (ioError == IoCondition::none) {
-      rememberKnown(fileName);
-      return {};
-    }
+    const IoCondition ioError = replaceDataFile(fileName, mergedLines(fileName, merge));
+    if (ioError == IoCondition::none) return {};
     if (auto given = outcomeAfterDiskError(fileName, FileAccess::writing, ioError)) return *given;
   }
 }

@@ -21,6 +21,7 @@ using DataFileName = FixedString<79>;
 struct FileHistory {
   std::vector<std::filesystem::path> damagedFiles;
   std::vector<std::filesystem::path> knownFiles;
+  friend bool operator==(const FileHistory&, const FileHistory&) = default;
 };
 
 // subjectDrive + subjectPath + the base name with its extension, cut to 79 characters.

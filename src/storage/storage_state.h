@@ -27,5 +27,6 @@ struct StorageState {
   FileHistory fileHistory;
   WordFileBase wordFileBase;
   DataLockState dataLock;
+  friend bool operator==(const StorageState&, const StorageState&) = default;
 };
 extern StorageState storageState;

@@ -142,7 +142,7 @@ std::vector<std::string> linesOf(const std::vector<WordEntry>& words) {
 
 // The words the file holds now; false when its lines are no word file this run can keep whole.
 bool wordsOnDisk(const std::vector<std::string>& lines, std::vector<WordEntry>& words) {
-  static WordTable read;
+  WordTable read{};
   int wordCount = 0;
   bool wordsLeftOver = false;
   if (!readWordLines(lines, read, wordCount, wordsLeftOver) || wordsLeftOver) return false;

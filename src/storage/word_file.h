@@ -28,6 +28,7 @@ struct WordFileBase {
   platform::FileStamp stamp;
   // A new subject: this run has neither read nor written its file.
   bool unwritten = false;
+  friend bool operator==(const WordFileBase&, const WordFileBase&) = default;
 };
 // Turns the stored numbers 0 and 1 into flags.
 inline constexpr std::array<bool, 2> flagValues = {false, true};

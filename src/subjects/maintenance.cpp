@@ -2,6 +2,7 @@
 
 #include "platform/files/data_files.h"
 #include "platform/screen/text_screen.h"
+#include "platform/text/letters.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"
@@ -36,8 +37,7 @@ bool deleteWordFile(const SubjectNameText& name) {
 // Waits for Y or N, small or capital, straight from the keyboard; every other key beeps.
 bool answeredYes() {
   for (;;) {
-    char key = readKeyDirect();
-    if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 32);
+    const char key = upperCaseOf(readKeyDirect());
     if (key == 'Y') return true;
     if (key == 'N') return false;
     beep(settings.beepOn);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/screen/text_screen.h"
+#include "platform/text/letters.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
@@ -71,9 +72,7 @@ bool loadedSubjectIsOnPage(int page) {
 
 char readPickerKey() {
   platform::gotoXY(50, 22);
-  char key = waitKey();
-  if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 32);
-  return key;
+  return upperCaseOf(waitKey());
 }
 
 // Reads keys until the user chooses a subject (the result) or leaves (-1).

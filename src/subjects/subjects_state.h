@@ -5,5 +5,6 @@
 
 struct SubjectsState {
   WordEditorState wordEditor;
+  friend bool operator==(const SubjectsState&, const SubjectsState&) = default;
 };
 extern SubjectsState subjectsState;

@@ -290,6 +290,20 @@ def check_no_requests(page):
         check(not re.match(r"(https?|wss?|ftp):", url), f"{document} asked for {url}")
 
 
+def check_print_style(page):
+    """As printed: no buttons, links, help or messages; the grid and the word lists stay."""
+    page.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+    try:
+        for hidden in ("button", "nav", ".help", ".status"):
+            for element in page.browser.find_elements(By.CSS_SELECTOR, hidden):
+                check(not element.is_displayed(), f"{hidden} is printed")
+        for kept in (".grid", ".word-list"):
+            elements = page.browser.find_elements(By.CSS_SELECTOR, kept)
+            check(elements and all(e.is_displayed() for e in elements), f"{kept} is not printed")
+    finally:
+        page.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+
+
 def test_single_pages(browser, fixture, examples, work):
     cases = [(7, (10, 10)), (3, (12, 15)), (11, (15, 19)), (5, (6, 8))]
     for seed, size in cases:
@@ -321,6 +335,7 @@ def test_run_page(browser, fixture, examples, work):
     links = browser.find_elements(By.CSS_SELECTOR, "nav a")
     check([link.get_attribute("hash") for link in links] ==
           [f"#puzzle-{p['number']}" for p in puzzles], "the list of puzzles at the top")
+    check_print_style(page)
     for puzzle in puzzles[:2]:
         check_grid_and_layout(page, puzzle)
         play_by_pointer(page, puzzle)

@@ -215,6 +215,8 @@ TEST_F(AnswerKeyTest, MarksOfWordsOnNeighbouringParallelLinesStayApart) {
     const std::vector<platform::DrawnOutline>& marks = fake.pages.outlines;
     for (std::size_t i = 0; i < marks.size(); ++i) {
       const LineKind kind = kindOf(marks[i]);
+      // Thin lines, not fills: where marks cross, both words' letters show through.
+      EXPECT_LE(marks[i].lineWidth, 0.05 * size + 1e-9);
       if (kind == LineKind::diagonal || kind == LineKind::antidiagonal) {
         EXPECT_LE(2 * marks[i].radius + marks[i].lineWidth, 0.8 * size + 1e-9);
       }

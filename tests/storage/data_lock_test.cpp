@@ -22,17 +22,8 @@ using platform::LockAttempt;
 
 namespace {
 
-class DataLockTest : public StorageTest {
+class DataLockTest : public FakeFilesTest {
  protected:
-  void SetUp() override {
-    StorageTest::SetUp();
-    platform::installFiles(files);
-  }
-  void TearDown() override {
-    platform::installHostFiles();
-    StorageTest::TearDown();
-  }
-
   // What another run sees when it tries the lock now.
   LockAttempt anotherRunTries() {
     platform::DirectoryLock other;
@@ -40,8 +31,6 @@ class DataLockTest : public StorageTest {
     other.release();
     return attempt;
   }
-
-  platform::FakeFiles files;
 };
 
 TEST_F(DataLockTest, TakesNestAndTheLockGoesWithTheLastRelease) {
@@ -147,6 +136,21 @@ TEST_F(DataLockTest, TheLockIsTakenAsSoonAsTheOtherRunLetsItGo) {
   EXPECT_EQ(fake.steadyTime, 2'500u);
   EXPECT_FALSE(screenShows("Files in use"));
   releaseDataLock();
+}
+
+// The data-loss warning, shown in the middle of a generation, waits for its key without the lock
+// too, and the generation has it again after.
+TEST_F(DataLockTest, TheDataLossWarningWaitsWithoutTheLock) {
+  LockAttempt seenByTheOtherRun = LockAttempt::busy;
+  fake.whileWaitingForKey = [&] { seenByTheOtherRun = anotherRunTries(); };
+  fake.pushKey(' ');
+  ASSERT_TRUE(run([&] {
+    const DataLockHold hold;
+    showDataLossWarning();
+    EXPECT_EQ(anotherRunTries(), LockAttempt::busy);
+  }));
+  EXPECT_EQ(seenByTheOtherRun, LockAttempt::taken);
+  EXPECT_EQ(anotherRunTries(), LockAttempt::taken);
 }
 
 }  // namespace

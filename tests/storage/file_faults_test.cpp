@@ -16,19 +16,7 @@ using platform::IoCondition;
 
 namespace {
 
-class FileFaultsTest : public StorageTest {
- protected:
-  void SetUp() override {
-    StorageTest::SetUp();
-    platform::installFiles(files);
-  }
-  void TearDown() override {
-    platform::installHostFiles();
-    StorageTest::TearDown();
-  }
-
-  platform::FakeFiles files;
-};
+using FileFaultsTest = FakeFilesTest;
 
 TEST_F(FileFaultsTest, AReadErrorIsReadAgainAtEnterAndTheFileTakenOnceItReads) {
   writeDataFile("RUBNAMEN.QZ", "1\r\nBIRDS\r\nBirds\r\n3\r\n");

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "fakes/fake_files.h"
+#include "platform/files/data_files.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
 #include "storage/puzzle_numbers.h"
@@ -34,4 +36,19 @@ class StorageTest : public ScreenTest {
   }
 
   FileOutcome outcome;
+};
+
+// The storage fixture over the fake files, which fail or hold the lock on demand.
+class FakeFilesTest : public StorageTest {
+ protected:
+  void SetUp() override {
+    StorageTest::SetUp();
+    platform::installFiles(files);
+  }
+  void TearDown() override {
+    platform::installHostFiles();
+    StorageTest::TearDown();
+  }
+
+  platform::FakeFiles files;
 };

@@ -125,4 +125,19 @@ TEST_F(SharedFilesTest, ADeleteKeepsWhatAnotherRunAddedMeanwhile) {
   EXPECT_FALSE(std::filesystem::exists(dataFile("FRUIT.RBK")));
 }
 
+// Another run filled the catalogue meanwhile: the new subject is kept in backups, its entry and
+// its words, and the user is told.
+TEST_F(SharedFilesTest, ANewSubjectThatNoLongerFitsGoesToBackups) {
+  std::string full = "200\r\n";
+  for (int i = 1; i <= 200; ++i) full += "S" + std::to_string(100 + i) + "\r\nd\r\n0\r\n";
+  writeDataFile("RUBNAMEN.QZ", full);
+  typeSlowly("BIRDS\r\rOWL\r\r");
+  EXPECT_FALSE(run(addSubject));  // the data-loss warning waits
+  EXPECT_TRUE(screenShows("PROBABLE LOSS OF DATA !!!"));
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), full);
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), "1\r\nBIRDS\r\nBIRDS\r\n1\r\n");
+  EXPECT_EQ(readDataFile("BIRDS.RBK.BAK"), wordFileContent({"OWL"}));
+  EXPECT_FALSE(std::filesystem::exists(dataFile("BIRDS.RBK")));
+}
+
 }  // namespace

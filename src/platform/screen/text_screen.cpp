@@ -7,8 +7,19 @@
 namespace platform {
 namespace {
 
+// Every cell a blank in the standard attribute.
+constexpr ScreenImage blankScreenImage() {
+  ScreenImage image{};
+  for (int i = 0; i < screenByteCount; i += 2) {
+    image[i] = ' ';
+    image[i + 1] = 0x07;
+  }
+  return image;
+}
+
+// The screen room's record: what the screen shows and where the text services write.
 struct TextScreenState {
-  ScreenImage memory{};
+  ScreenImage memory = blankScreenImage();
   ScreenRegion region;
   int column = 1;  // absolute
   int row = 1;
@@ -16,17 +27,9 @@ struct TextScreenState {
   std::optional<CellPosition> inputCursor;  // on the screen
 };
 
-TextScreenState& state() {
-  static TextScreenState s = [] {
-    TextScreenState fresh;
-    for (int i = 0; i < screenByteCount; i += 2) {
-      fresh.memory[i] = ' ';
-      fresh.memory[i + 1] = 0x07;
-    }
-    return fresh;
-  }();
-  return s;
-}
+constinit TextScreenState textScreen;
+
+TextScreenState& state() { return textScreen; }
 
 int offsetOf(int column, int row) { return ((row - 1) * screenColumnCount + (column - 1)) * 2; }
 
@@ -179,14 +182,6 @@ std::uint8_t attributeAt(int screenColumn, int screenRow) {
   return state().memory[offsetOf(screenColumn, screenRow) + 1];
 }
 
-void resetTextScreen() {
-  auto& s = state();
-  s.region = {};
-  s.column = 1;
-  s.row = 1;
-  s.attribute = 0x07;
-  s.inputCursor.reset();
-  clearRegion();
-}
+void resetTextScreen() { textScreen = TextScreenState{}; }
 
 }  // namespace platform

@@ -29,6 +29,7 @@ struct ScreenRegion {
   int top = 1;
   int right = screenColumnCount;
   int bottom = screenRowCount;
+  friend bool operator==(const ScreenRegion&, const ScreenRegion&) = default;
 };
 
 ScreenImage& screenMemory();
