@@ -479,14 +479,16 @@ for arguments in --help --version; do
 done
 
 # A run that prints nothing loads no printing library: --list, held by strace at its first write
-# to standard output, maps none of cairo, fontconfig, libpaper and libcups.
+# to standard output, maps none of cairo, fontconfig, libpaper and libcups. (The leak check of a
+# sanitizer build cannot run under strace.)
 if command -v strace >/dev/null; then
   fresh "--list maps no printing library"
-  (cd "$work/run" && exec strace -o /dev/null -e trace=write \
-    -e inject=write:delay_enter=3000000:when=1 "$binary" --list </dev/null >"$work/out" 2>"$work/err") &
+  (cd "$work/run" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" exec strace \
+    -o /dev/null -P "$work/out" -e trace=write -e inject=write:delay_enter=3000000:when=1 \
+    "$binary" --list </dev/null >"$work/out" 2>"$work/err") &
   tracer=$!
   held=""
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     program="$(pgrep -P "$tracer" || true)"
     if [ -n "$program" ] && grep -q '^1 0x1 ' "/proc/$program/syscall" 2>/dev/null; then
       held="$program"
