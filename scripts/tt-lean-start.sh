@@ -23,11 +23,7 @@ send 2
 wait_for " SELECT A SUBJECT "
 send E
 pdf="$TT_DIR/work/puzzle-1.pdf"
-deadline=$(( $(tt_now) + 15000 ))
-until [ -f "$pdf" ]; do
-  [ "$(tt_now)" -lt "$deadline" ] || fail "no $pdf"
-  sleep 0.05
-done
+wait_for_file "$pdf"
 wait_gone "MAZELOGRAF PRINTER PUZZLE"
 pdftotext -layout "$pdf" - | grep -qE "^ *Nr: 1$" || fail "the PDF does not show puzzle 1"
 mapped_printing_libraries | grep -q cairo || fail "the PDF was made without loading cairo"
