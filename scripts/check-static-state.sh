@@ -13,13 +13,14 @@ if [[ -z $allowed ]]; then
 fi
 
 # Writable data only: the relocated read-only data (vtables, tables of pointers) is left out, and
-# so are the compiler's own guard variables and type descriptions.
+# so are the compiler's own guard variables and type descriptions and the sanitizers' objects
+# (their names begin with two underscores, which no program name may).
 writable_objects() {
   nm -C --defined-only --format=sysv "$1" | awk -F'|' '
     $3 ~ /[bBdD]/ && $7 !~ /rel\.ro|rodata/ {
       name = $1
       sub(/ +$/, "", name)
-      if (name ~ /^(guard variable|typeinfo|vtable) /) next
+      if (name ~ /^(guard variable|typeinfo|vtable) / || name ~ /^__/) next
       gsub(/\(anonymous namespace\)::/, "", name)
       sub(/^platform::/, "", name)
       sub(/\[abi:cxx11\]/, "", name)
