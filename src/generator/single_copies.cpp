@@ -51,12 +51,24 @@ bool readsAt(std::string_view text, int x, int y, int direction) {
   return true;
 }
 
-// Whether the text can be read with its letter k on the cell elsewhere than at `own`.
+// Whether the cell at column x, row y (from 0) holds the letter; false off the grid.
+bool holdsLetter(int x, int y, char letter) {
+  const PuzzleRecord& grid = generatorState.PuzzleGrid;
+  if (x < 0 || y < 0 || x >= grid.columns || y >= grid.rows) return false;
+  return letterAt(y * grid.columns + x + 1) == letter;
+}
+
+// Whether the text can be read with its letter k on the cell elsewhere than at `own`. A
+// neighbour of the cell rules most directions out before the whole text is read.
 bool readsElsewhereThrough(std::string_view text, const Place& own, int cell, int k) {
   const int x = (cell - 1) % generatorState.PuzzleGrid.columns,
             y = (cell - 1) / generatorState.PuzzleGrid.columns;
+  const auto next = static_cast<std::size_t>(k + 1 < static_cast<int>(text.size()) ? k + 1 : k - 1);
+  const int side = k + 1 < static_cast<int>(text.size()) ? 1 : -1;
   for (int direction = 1; direction <= directionCount; ++direction) {
     const GridStep move = gridSteps[direction];
+    if (text.size() > 1 && !holdsLetter(x + side * move.columns, y + side * move.rows, text[next]))
+      continue;
     const int startX = x - k * move.columns, startY = y - k * move.rows;
     if (!readsAt(text, startX, startY, direction)) continue;
     const Place found{startY * generatorState.PuzzleGrid.columns + startX + 1,
