@@ -113,6 +113,8 @@ measure_moves() {
 # the cursor and one for marking a found word, each with its floor.
 measure() {
   local binary="$1" term="$2" locale="$3" mark start open key word x1 y1 x2 y2
+  # The run is a subshell of its own: a failure in it ends its tmux server too.
+  trap tt_cleanup EXIT
   MZL_BIN="$binary"
   utf8=$([ "$locale" = C.UTF-8 ] && echo 1 || echo 0)
   rm -f "$work/go"

@@ -478,6 +478,54 @@ for arguments in --help --version; do
   done
 done
 
+# A run that prints nothing loads no printing library: --list, held by strace at its first write
+# to standard output, maps none of cairo, fontconfig, libpaper and libcups. (The leak check of a
+# sanitizer build cannot run under strace.)
+if command -v strace >/dev/null; then
+  fresh "--list maps no printing library"
+  (cd "$work/run" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" exec strace \
+    -o /dev/null -P "$work/out" -e trace=write -e inject=write:delay_enter=3000000:when=1 \
+    "$binary" --list </dev/null >"$work/out" 2>"$work/err") &
+  tracer=$!
+  held=""
+  for _ in $(seq 200); do
+    program="$(pgrep -P "$tracer" || true)"
+    if [ -n "$program" ] && grep -q '^1 0x1 ' "/proc/$program/syscall" 2>/dev/null; then
+      held="$program"
+      break
+    fi
+    sleep 0.05
+  done
+  if [ -z "$held" ]; then
+    fail "--list did not come to its first write"
+  elif grep -qE 'lib(cairo|fontconfig|paper|cups)\.so' "/proc/$held/maps"; then
+    fail "--list maps: $(grep -oE 'lib(cairo|fontconfig|paper|cups)\.so[^ ]*' "/proc/$held/maps" | sort -u)"
+  fi
+  wait "$tracer"
+  status=$?
+  expect_status 0
+  expect_in "$work/out" " 1  ANIMALS     115  ANIMALS OF FARM AND ZOO"
+else
+  echo "SKIP: --list maps no printing library: strace is needed"
+fi
+
+# The program without its printing module: a PDF printout fails naming the module's file, with
+# the puzzle number kept; a text printout needs no module.
+fresh "without the printing module"
+mkdir "$work/alone"
+cp "$binary" "$work/alone/mazelograf"
+binary_with_module="$binary"
+binary="$work/alone/mazelograf"
+cp "$work/c/PUZZELNR.QZ" "$work/numbers-before"
+run MAZELOGRAF_PRINTER="$work/run/puzzle.pdf" -- --print animals
+expect_status 1
+expect_in "$work/err" "mazelograf: the printout could not be delivered: The printing module mazelograf-printing.so is missing"
+cmp -s "$work/numbers-before" "$work/c/PUZZELNR.QZ" || fail "the puzzle number changed"
+run -- --print animals
+expect_status 0
+expect_in "$work/out" "MAZELOGRAF nr 12: ANIMALS, "
+binary="$binary_with_module"
+
 # The samples' start script, with a stand-in for the program that prints once and spoils its data:
 # one folder for the user, named before the program starts; fresh samples in data/ at each start;
 # the printouts of every start kept in printouts/.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Checks an installation: the program runs by its name and tells its version, and man finds its
-# page, through the lines that the README gives for PATH and MANPATH; the sample subjects are
-# there, and the manual page names that version and the examples directory of this prefix (in
-# FILES and in the copy command of EXAMPLES), also when the prefix was given only at install time.
+# Checks an installation: the program runs by its name, tells its version and makes a PDF with its
+# printing module, and man finds its page, through the lines that the README gives for PATH and
+# MANPATH; the sample subjects are there, and the manual page names that version and the examples
+# directory of this prefix (in FILES and in the copy command of EXAMPLES), also when the prefix was
+# given only at install time.
 #   scripts/check-install.sh PREFIX
 set -euo pipefail
 prefix="$(cd "$1" && pwd)"
@@ -39,6 +40,17 @@ if command -v man >/dev/null; then
     fail "with MANPATH set, man does not find the page after: $manpath_line"
 fi
 [ -f "$examples/RUBNAMEN.QZ" ] || fail "no sample subjects in $examples"
+# The printing module in the program's library directory, found by the installed program for a
+# PDF printout of the samples.
+module="$(find "$prefix" -path '*/mazelograf/mazelograf-printing.so' | head -n 1)"
+[ -n "$module" ] || fail "no printing module under $prefix"
+data="$home/data"
+mkdir "$data"
+cp "$examples"/* "$data/"
+in_new_shell "$path_line; cd '$data' && MAZELOGRAF_DRIVE_C='$data' \
+  MAZELOGRAF_PRINTER='$data/check.pdf' mazelograf --print animals" >/dev/null ||
+  fail "a PDF printout of the installed program failed"
+[ "$(head -c 5 "$data/check.pdf")" = "%PDF-" ] || fail "the printout is not a PDF"
 [ -f "$page" ] || fail "no manual page at $page"
 head -n 1 "$page" | grep -qF " \"$version\" " || fail "the manual page does not name $version"
 # The page writes each minus of the path as \- so that it can be copied as it is shown.

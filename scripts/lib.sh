@@ -100,6 +100,15 @@ wait_settled() {
   done
 }
 
+# Waits until FILE exists; fails after SECONDS (default 15).
+wait_for_file() {
+  local deadline=$(( $(tt_now) + ${2:-15} * 1000 ))
+  until [ -f "$1" ]; do
+    [ "$(tt_now)" -lt "$deadline" ] || fail "no $1"
+    sleep 0.05
+  done
+}
+
 # Waits until the screen differs from the one given; gives up quietly after SECONDS.
 tt_wait_change() {
   local before="$1" deadline=$(( $(tt_now) + ${2:-3} * 1000 ))

@@ -11,11 +11,7 @@ for number in 1 2; do
   wait_for " SELECT A SUBJECT "
   send E
   pdf="$TT_DIR/work/puzzle-$number.pdf"
-  deadline=$(( $(tt_now) + 15000 ))
-  until [ -f "$pdf" ]; do
-    [ "$(tt_now)" -lt "$deadline" ] || fail "no $pdf: $(ls "$TT_DIR")"
-    sleep 0.05
-  done
+  wait_for_file "$pdf"
   wait_gone "MAZELOGRAF PRINTER PUZZLE"
   info="$(pdfinfo "$pdf")"
   grep -q "^Pages: *1$" <<<"$info" || fail "puzzle $number: not one page: $info"

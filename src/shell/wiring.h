@@ -11,6 +11,7 @@
 //   record play              screenGame        the game's marks, cursor and words left
 //   record print             printout          the printout being composed
 //   record platform/files    sweptDirectories  directories cleared of stale temporary files
+//   record platform/printer  printingModuleState  the printing module once loaded, kept over resets
 //   record platform/keys     keyboard          the pending scan code and the screen presented
 //   record platform/random   generator         the random generator
 //   record platform/screen   textScreen        screen memory, region, cursor and colours

@@ -1,5 +1,6 @@
 #pragma once
-// Printouts as one PDF document on the system's paper size, in memory or as a file.
+// Printouts as one PDF document on the system's paper size, in memory or as a file, made by the
+// printing module (which is loaded for it when it is not yet).
 
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ struct PdfChoices {
 };
 
 // The job's pages, and its answer key page when asked, drawn into a PDF; false with the reason
-// when it cannot be made.
+// when it cannot be made (or the module cannot be loaded).
 bool makePdf(const PrintJob& job, PdfChoices choices, std::string& pdf, std::string& failure);
 
 // The pages of every job in order, then their answer keys when asked: a single key on a page of

@@ -13,9 +13,9 @@
 
 #include "platform/files/environment_value.h"
 #include "platform/files/write_all.h"
-#include "platform/printer/cups_queue.h"
 #include "platform/printer/pdf_file.h"
 #include "platform/printer/printer_command.h"
+#include "platform/printer/printing_module.h"
 #include "platform/printer/printout_file.h"
 #include "platform/text/cp437_text.h"
 #include "platform/web/web_page.h"
@@ -71,9 +71,10 @@ bool printAsText(const PrinterChannel& channel, const PrintJob& job, std::string
 
 bool printToQueue(const PrinterChannel& channel, const std::string& queue, const PrintJob& job,
                   std::string& failure) {
+  const PrintingModule* module = printingModule(failure);
   std::string pdf;
-  return makePdf(job, pdfChoicesOf(channel), pdf, failure) &&
-         sendPdfToQueue(queue, job.title, pdf, failure);
+  return module && makePdf(job, pdfChoicesOf(channel), pdf, failure) &&
+         module->sendPdfToQueue(queue, job.title, pdf, failure);
 }
 
 KeyChoice keyChoiceFrom(const std::string& value) {
@@ -161,7 +162,9 @@ std::optional<PrinterChannel> lookedUpChannel(const PrinterChannel& channel,
   PrinterChannel target = channel;
   target.kind = PrinterKind::queue;
   if (unnamedQueue || !memory.silent) {
-    const DefaultQueue queue = defaultQueue();
+    const PrintingModule* module = printingModule(failure);
+    if (!module) return std::nullopt;
+    const DefaultQueue queue = module->defaultQueue();
     memory.silent = memory.silent || (!unnamedQueue && queue.serverSilent);
     target.destination = queue.name;
     if (!queue.name.empty()) return target;

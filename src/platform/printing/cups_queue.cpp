@@ -1,4 +1,4 @@
-#include "platform/printer/cups_queue.h"
+#include "platform/printing/cups_queue.h"
 
 #include <cups/cups.h>
 

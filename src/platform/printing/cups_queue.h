@@ -7,13 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/printer/printing_module.h"
 
-struct DefaultQueue {
-  std::string name;           // empty when there is none
-  bool serverSilent = false;  // the server took the connection but did not answer
-  std::string failure;        // why there is none, naming the server
-};
+namespace platform {
 
 // The server's default destination.
 DefaultQueue defaultQueue();

@@ -1,4 +1,4 @@
-#include "platform/printer/paper_size.h"
+#include "platform/printing/paper_size.h"
 
 #include <paper.h>
 #include <stdlib.h>

@@ -1,4 +1,4 @@
-#include "platform/printer/pdf_canvas.h"
+#include "platform/printing/pdf_canvas.h"
 
 #include <cairo-pdf.h>
 #include <fontconfig/fontconfig.h>

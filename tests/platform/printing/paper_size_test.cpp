@@ -1,7 +1,7 @@
 // The paper size of PDF pages: PAPERSIZE when libpaper knows it; an unknown or empty one counts
 // as no choice, so the system's paper file decides.
 
-#include "platform/printer/paper_size.h"
+#include "platform/printing/paper_size.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
