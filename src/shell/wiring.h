@@ -43,7 +43,7 @@
 // A handler put in once for the whole process is marked by a constant set at its first use; a
 // reset must not put it in twice, so these stand outside the records:
 //   once   platform/terminal giveTerminalBackAtExit()::registered
-//   once   platform/printer  releaseCachesAtExit()::registered
+//   once   platform/printing releaseCachesAtExit()::registered
 //
 // The static-state test reads these lines and fails on any other writable object of static
 // storage in the layers' libraries.
