@@ -40,6 +40,11 @@
 //   signal platform/terminal terminalHeld      whether the terminal is to be given back
 //   signal platform/terminal wakeUpPipe        wakes a wait for input when a signal arrives
 //
+// A handler put in once for the whole process is marked by a constant set at its first use; a
+// reset must not put it in twice, so these stand outside the records:
+//   once   platform/terminal giveTerminalBackAtExit()::registered
+//   once   platform/printing releaseCachesAtExit()::registered
+//
 // The static-state test reads these lines and fails on any other writable object of static
 // storage in the layers' libraries.
 

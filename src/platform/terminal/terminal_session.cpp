@@ -59,6 +59,12 @@ void installEndingSignalHandlers() {
 
 }  // namespace
 
+// Registered once per process: a second session in the same run must not add it again.
+static void giveTerminalBackAtExit() {
+  static const bool registered = std::atexit(closeTerminalSession) == 0;
+  (void)registered;
+}
+
 bool localeIsUtf8() {
   const char* codeset = ::nl_langinfo(CODESET);
   return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
@@ -73,8 +79,7 @@ bool openTerminalSession(std::string& failure) {
     return false;
   }
   terminalHeld = 1;
-  static const bool exitHandlerRegistered = std::atexit(closeTerminalSession) == 0;
-  (void)exitHandlerRegistered;
+  giveTerminalBackAtExit();
   installEndingSignalHandlers();
   ::raw();
   ::noecho();
