@@ -1,10 +1,12 @@
 // The worksheet drawn on a recording canvas: letter sizes on A4 and letter paper, everything
 // inside the margins from the smallest to the largest grid, no solution on the pupil's pages and
-// the solution on the key, the frame as lines, and what does not fit on a continued page.
+// the solution on the key, the frame as lines, marks of words on neighbouring parallel lines
+// apart, and what does not fit on a continued page.
 
 #include "print/worksheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -172,6 +174,49 @@ TEST_F(WorksheetTest, WhatDoesNotFitTheFirstPageGoesOnAContinuedPage) {
   EXPECT_TRUE(drawnOn(canvas, 2, 2, "MAZELOGRAF nr 7 (Continued)"));
   EXPECT_LT(gridLetterSize(canvas), 14);
   for (double size : wordSizes(canvas)) EXPECT_EQ(size, 8);
+}
+
+double distanceToSegment(platform::PagePoint p, const platform::DrawnOutline& s) {
+  const double dx = s.to.x - s.from.x, dy = s.to.y - s.from.y;
+  const double t =
+      std::clamp(((p.x - s.from.x) * dx + (p.y - s.from.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(p.x - (s.from.x + t * dx), p.y - (s.from.y + t * dy));
+}
+
+TEST_F(WorksheetTest, MarksOfWordsOnNeighbouringParallelLinesStayApart) {
+  // Two words side by side on each kind of line of the 12 x 12 grid: its cells, from 1, by rows.
+  struct Placed {
+    int firstCell, lastCell, step;
+  };
+  const Placed pairs[][2] = {
+      {{1, 3, 1}, {13, 15, 1}},         // rows
+      {{30, 54, 12}, {31, 55, 12}},     // columns
+      {{61, 87, 13}, {62, 88, 13}},     // diagonals
+      {{100, 122, 11}, {101, 123, 11}}  // the other diagonals
+  };
+  setHiddenWords({"APP", "APP", "APP", "APP", "APP", "APP", "APP", "APP"});
+  int slot = 1;
+  for (const auto& pair : pairs) {
+    for (const Placed& word : pair) {
+      HiddenWord& hidden = generatorState.PuzzleGrid.hiddenWords[slot++];
+      hidden.firstCell = static_cast<std::int16_t>(word.firstCell);
+      hidden.lastCell = static_cast<std::int16_t>(word.lastCell);
+      hidden.step = static_cast<std::int16_t>(word.step);
+    }
+  }
+  for (const Paper& paper : {a4, letter}) {
+    SCOPED_TRACE(paper.name);
+    const RecordingCanvas canvas = draw(paper);
+    ASSERT_EQ(canvas.outlines.size(), 8u);
+    for (std::size_t i = 0; i < 8; i += 2) {
+      const platform::DrawnOutline& a = canvas.outlines[i];
+      const platform::DrawnOutline& b = canvas.outlines[i + 1];
+      const double distance = std::min({distanceToSegment(a.from, b), distanceToSegment(a.to, b),
+                                        distanceToSegment(b.from, a), distanceToSegment(b.to, a)});
+      EXPECT_GT(distance, a.radius + b.radius + (a.lineWidth + b.lineWidth) / 2)
+          << "pair " << i / 2;
+    }
+  }
 }
 
 }  // namespace
