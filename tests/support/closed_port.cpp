@@ -8,16 +8,21 @@
 
 #include <string>
 
-int freeLocalPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+int bindToFreeLocalPort(int socket) {
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof address;
-  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(fd);
+  ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
   return ntohs(address.sin_port);
+}
+
+int freeLocalPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  const int port = bindToFreeLocalPort(fd);
+  ::close(fd);
+  return port;
 }
 
 ClosedCupsServer::ClosedCupsServer() {

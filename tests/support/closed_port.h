@@ -10,5 +10,8 @@ class ClosedCupsServer {
   ClosedCupsServer& operator=(const ClosedCupsServer&) = delete;
 };
 
+// Binds the socket to a port of 127.0.0.1 that the system chooses, and returns that port.
+int bindToFreeLocalPort(int socket);
+
 // A port of 127.0.0.1 that was free a moment ago.
 int freeLocalPort();

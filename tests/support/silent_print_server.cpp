@@ -1,21 +1,16 @@
 #include "support/silent_print_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "support/closed_port.h"
+
 SilentPrintServer::SilentPrintServer() {
   listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  const int port = bindToFreeLocalPort(listener_);
   ::listen(listener_, 16);
-  ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-  address_ = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  address_ = "127.0.0.1:" + std::to_string(port);
   setenv("CUPS_SERVER", address_.c_str(), 1);
   acceptor_ = std::thread([this] { takeConnections(); });
 }
