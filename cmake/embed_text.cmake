@@ -1,5 +1,7 @@
-# Writes a C++ source that holds text files as string views, so that the program carries them:
-#   cmake -DOUTPUT=file.cpp -DHEADER=dir/header.h -DNAMESPACE=ns -DFILES="name=path;..." -P embed_text.cmake
+# Writes a C++ source that holds text files as string views, so that the program carries them;
+# each name of HASHED also gets nameSha256, the SHA-256 of its text in hexadecimal digits:
+#   cmake -DOUTPUT=file.cpp -DHEADER=dir/header.h -DNAMESPACE=ns -DFILES="name=path;..."
+#         [-DHASHED="name;..."] -P embed_text.cmake
 set(delimiter "mzl_embedded")
 set(body "// Made by cmake/embed_text.cmake from the files named below; edit those instead.\n")
 string(APPEND body "#include \"${HEADER}\"\n\nnamespace ${NAMESPACE} {\n")
@@ -14,6 +16,11 @@ foreach(entry IN LISTS FILES)
   endif()
   get_filename_component(file_name "${path}" NAME)
   string(APPEND body "\n// ${file_name}\nextern const std::string_view ${name} = R\"${delimiter}(${content})${delimiter}\";\n")
+  list(FIND HASHED "${name}" hashed)
+  if(NOT hashed EQUAL -1)
+    string(SHA256 digest "${content}")
+    string(APPEND body "extern const std::string_view ${name}Sha256 = \"${digest}\";\n")
+  endif()
 endforeach()
 string(APPEND body "\n}  // namespace ${NAMESPACE}\n")
 # Written only when changed, so that an unchanged text compiles nothing again.

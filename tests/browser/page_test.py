@@ -8,6 +8,8 @@ missing.
 """
 
 import argparse
+import base64
+import hashlib
 import json
 import os
 import re
@@ -290,6 +292,16 @@ def check_no_requests(page):
         check(not re.match(r"(https?|wss?|ftp):", url), f"{document} asked for {url}")
 
 
+def check_script_allowed_by_hash(path):
+    """The page's policy allows its script by the script's hash and never inline as such."""
+    source = path.read_text(encoding="utf-8")
+    policy = re.search(r'http-equiv="Content-Security-Policy" content="([^"]*)"', source)[1]
+    scripts = re.search(r"script-src ([^;]*)", policy)[1].split()
+    script = re.search(r"<script>(.*?)</script>", source, re.S)[1]
+    digest = base64.b64encode(hashlib.sha256(script.encode()).digest()).decode()
+    check(scripts == [f"'sha256-{digest}'"], f"script-src {scripts}")
+
+
 def check_print_style(page):
     """As printed: no buttons, links, help or messages; the grid and the word lists stay."""
     page.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
@@ -312,6 +324,7 @@ def test_single_pages(browser, fixture, examples, work):
         puzzle, = make_pages(fixture, examples, work / f"seed-{seed}", seed, size, 1, path)
         path = path.with_name(f"puzzle-{puzzle['number']}.html")
         check_source_keeps_solution(path, [puzzle])
+        check_script_allowed_by_hash(path)
         page = Page(browser, path)
         check(browser.title == f"MAZELOGRAF nr {puzzle['number']}", f"title {browser.title}")
         check(browser.execute_script("return document.documentElement.lang") == "en", "lang")
@@ -342,9 +355,16 @@ def test_run_page(browser, fixture, examples, work):
         check_end(page, puzzle)
     last = puzzles[2]
     check_grid_and_layout(page, last)
-    page.section(last["number"]).find_element(By.CSS_SELECTOR, ".show-answers").click()
+    play_by_pointer(page, last, skip=set(range(1, len(last["words"]))))
+    section = page.section(last["number"])
+    section.find_element(By.CSS_SELECTOR, ".show-answers").click()
     check_end(page, last)
     check(page.found_count(last["number"]) == len(last["words"]), "answers not all marked")
+    status = section.find_element(By.CSS_SELECTOR, ".status").text
+    said = f"Answers shown: 1 of {len(last['words'])} words were found by you."
+    check(status == said, f"the answers button says {status!r}")
+    message = " ".join(last["message"]) or "The remaining letters are at random."
+    check(section.text.count(message) == 1, "the solution does not stand once")
     check_no_requests(page)
 
 

@@ -1,7 +1,6 @@
 #include "platform/printer/channel_printer.h"
 
 #include "platform/printer/pdf_file.h"
-#include "platform/web/web_page.h"
 
 namespace platform {
 
@@ -18,7 +17,7 @@ SetRenderer setRenderer(const PrinterChannel& channel) {
     return [withAnswers](const std::vector<PrintJob>& jobs, std::string& page, std::string&) {
       std::vector<PagePuzzle> puzzles;
       for (const PrintJob& job : jobs) puzzles.push_back(job.page);
-      page = webPage(puzzles, {true, withAnswers});
+      page = reportedWebPage(puzzles, true, withAnswers);
       return true;
     };
   }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -130,6 +131,13 @@ std::string numberedPath(std::string_view path, int number) {
   return numbered;
 }
 
+std::string reportedWebPage(std::span<const PagePuzzle> puzzles, bool listsPuzzles,
+                            bool answersButton) {
+  for (const std::string& note : controlCharacterNotes(puzzles))
+    std::fprintf(stderr, "mazelograf: web page: %s\n", note.c_str());
+  return webPage(puzzles, {listsPuzzles, answersButton});
+}
+
 bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure,
                      PrintServerMemory& memory) {
   const std::optional<PrinterChannel> target = lookedUpChannel(channel, memory, failure);
@@ -139,7 +147,7 @@ bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::st
       return writePdfFile(numberedPath(target->destination, job.puzzleNumber), job,
                           pdfChoicesOf(*target), failure);
     case PrinterKind::webPage: {
-      const std::string page = webPage({&job.page, 1}, {false, showsAnswers(*target)});
+      const std::string page = reportedWebPage({&job.page, 1}, false, showsAnswers(*target));
       return replacePrintoutFile(numberedPath(target->destination, job.puzzleNumber), page,
                                  failure);
     }

@@ -18,6 +18,7 @@
 // the text printout.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,11 @@ struct PrintServerMemory {
 
 // What the channel's PDFs hold.
 PdfChoices pdfChoicesOf(const PrinterChannel& channel);
+
+// The web page of the puzzles; each control character of their texts, which the page shows as
+// U+FFFD, is named on stderr.
+std::string reportedWebPage(std::span<const PagePuzzle> puzzles, bool listsPuzzles,
+                            bool answersButton);
 
 // Delivers one printout. On failure returns false with the reason, whole, in failure.
 bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure,

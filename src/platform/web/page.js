@@ -3,15 +3,16 @@
 // it found; when all are found the remaining letters light up and the solution shows. The answers
 // come encoded in the section, so that the source does not give them away at a glance.
 
-// The answers of a section: the words' end cells, in list order, and the message words.
+// The answers of a section: the words' end cells, in list order, and the message words. The
+// JSON text is UTF-8, so that letters beyond ASCII come out whole.
 function decodeAnswers(encoded, number) {
   const key = "mazelograf" + number;
-  const bytes = atob(encoded);
-  let text = "";
-  for (let i = 0; i < bytes.length; ++i) {
-    text += String.fromCharCode(bytes.charCodeAt(i) ^ key.charCodeAt(i % key.length));
+  const mixed = atob(encoded);
+  const bytes = new Uint8Array(mixed.length);
+  for (let i = 0; i < mixed.length; ++i) {
+    bytes[i] = mixed.charCodeAt(i) ^ key.charCodeAt(i % key.length);
   }
-  return JSON.parse(text);
+  return JSON.parse(new TextDecoder("utf-8", { fatal: true }).decode(bytes));
 }
 
 // The cells of a word from its first letter to its last, as [row, column] pairs.
@@ -181,7 +182,7 @@ class PagePuzzle {
       this.items[index].dataset.word + " found: " + count + " of " + this.found.length + ".",
       false,
     );
-    if (this.allFound()) this.finish();
+    if (this.allFound()) this.finish("All words found.");
   }
 
   markFound(index) {
@@ -202,12 +203,16 @@ class PagePuzzle {
   }
 
   showAnswers() {
+    const byPlayer = this.found.filter(Boolean).length;
     this.choose(null);
     this.found.forEach((isFound, index) => isFound || this.markFound(index));
-    this.finish();
+    this.finish(
+      "Answers shown: " + byPlayer + " of " + this.found.length + " words were found by you.",
+    );
   }
 
-  finish() {
+  // The solution stands in its own element; the message says only how the play ended.
+  finish(ending) {
     const texts = this.rows.map((row) => row.map((cell) => cell.textContent || " ").join(""));
     remainingCells(texts, this.answers.words).forEach(([row, column], order) => {
       const cell = this.cellAt(row, column);
@@ -225,7 +230,7 @@ class PagePuzzle {
     );
     this.solution.hidden = false;
     if (this.answersButton) this.answersButton.disabled = true;
-    this.say("All words found. " + lines.join(" "), false);
+    this.say(ending, false);
   }
 
   // A wrong pair's message goes away by itself; others stay until the next.

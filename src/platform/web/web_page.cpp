@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/web/templates.h"
 
@@ -26,11 +28,53 @@ std::string base64(std::string_view bytes) {
   return text;
 }
 
+constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
+
+bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+std::string withoutControls(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    if (isControl(c)) {
+      shown += replacementCharacter;
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+// The texts of a puzzle each with a name for a person who mends the word file; the grid holds
+// only letters of the words and the message.
+std::vector<std::pair<std::string, std::string_view>> namedTexts(const PagePuzzle& puzzle) {
+  const std::string number = "nr " + std::to_string(puzzle.number);
+  std::vector<std::pair<std::string, std::string_view>> texts{
+      {number + " description", puzzle.description},
+      {number + " sentence", puzzle.remainingLetters}};
+  for (const PageWord& word : puzzle.words) texts.emplace_back(number + " word", word.text);
+  for (const std::string& word : puzzle.messageWords)
+    texts.emplace_back(number + " message word", word);
+  return texts;
+}
+
+// Every text already free of control characters, which no HTML parser nor JSON reader takes.
+PagePuzzle shownPuzzle(PagePuzzle puzzle) {
+  puzzle.description = withoutControls(puzzle.description);
+  puzzle.remainingLetters = withoutControls(puzzle.remainingLetters);
+  for (PageWord& word : puzzle.words) word.text = withoutControls(word.text);
+  for (std::string& word : puzzle.messageWords) word = withoutControls(word);
+  return puzzle;
+}
+
+std::string hexByte(unsigned char byte) {
+  static constexpr char digits[] = "0123456789ABCDEF";
+  return {digits[byte >> 4], digits[byte & 15]};
+}
+
 std::string jsonString(std::string_view text) {
   std::string quoted = "\"";
   for (const char c : text) {
     if (c == '"' || c == '\\') quoted += '\\';
-    if (static_cast<unsigned char>(c) < 0x20) continue;
     quoted += c;
   }
   return quoted + "\"";
@@ -55,7 +99,8 @@ std::string answersJson(const PagePuzzle& puzzle) {
 std::string cellMarkup(int row, int column, char letter) {
   const std::string r = std::to_string(row);
   const std::string c = std::to_string(column);
-  const std::string shown = letter == ' ' ? std::string() : htmlEscaped(std::string(1, letter));
+  const std::string shown =
+      letter == ' ' ? std::string() : htmlEscaped(withoutControls(std::string(1, letter)));
   const std::string reading = shown.empty() ? "blank" : "letter " + shown;
   const char* tabIndex = row == 1 && column == 1 ? "0" : "-1";
   return "<div class=\"cell\" role=\"gridcell\" data-row=\"" + r + "\" data-col=\"" + c +
@@ -88,7 +133,8 @@ std::string countText(std::size_t words) {
   return std::to_string(words) + (words == 1 ? " word hidden" : " words hidden");
 }
 
-std::string sectionMarkup(const PagePuzzle& puzzle, const PageOptions& options) {
+std::string sectionMarkup(const PagePuzzle& original, const PageOptions& options) {
+  const PagePuzzle puzzle = shownPuzzle(original);
   const std::string number = std::to_string(puzzle.number);
   const std::array values{
       TemplateValue{"number", number},
@@ -127,7 +173,31 @@ std::string contentsMarkup(std::span<const PagePuzzle> puzzles, const std::strin
   return filledTemplate(web_templates::contents, values);
 }
 
+// The hexadecimal digest as the base64 that a security policy names.
+std::string digestBase64(std::string_view hex) {
+  std::string bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+  return base64(bytes);
+}
+
 }  // namespace
+
+std::vector<std::string> controlCharacterNotes(std::span<const PagePuzzle> puzzles) {
+  std::vector<std::string> notes;
+  for (const PagePuzzle& puzzle : puzzles) {
+    for (const auto& [name, text] : namedTexts(puzzle)) {
+      std::string codes;
+      for (const char c : text) {
+        if (isControl(c)) codes += " U+00" + hexByte(static_cast<unsigned char>(c));
+      }
+      if (!codes.empty())
+        notes.push_back(name + " \"" + withoutControls(text) + "\": control character" + codes +
+                        " written as U+FFFD");
+    }
+  }
+  return notes;
+}
 
 std::string filledTemplate(std::string_view text, std::span<const TemplateValue> values) {
   std::string filled;
@@ -191,6 +261,7 @@ std::string webPage(std::span<const PagePuzzle> puzzles, const PageOptions& opti
       TemplateValue{"contents", options.listsPuzzles ? contentsMarkup(puzzles, title) : ""},
       TemplateValue{"puzzles", sections},
       TemplateValue{"script", std::string(web_templates::script)},
+      TemplateValue{"scriptHash", digestBase64(web_templates::scriptSha256)},
   };
   return filledTemplate(web_templates::page, values);
 }

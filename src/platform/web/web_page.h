@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/printout/page_puzzle.h"
 
@@ -15,7 +16,10 @@ struct PageOptions {
   bool answersButton = true;  // a "Show the answers" button in each puzzle
 };
 
+// Control characters, which a hand-edited word file may hold, reach the page as U+FFFD.
 std::string webPage(std::span<const PagePuzzle> puzzles, const PageOptions& options);
+// A line for each control character of the puzzles' texts, which names the text it is in.
+std::vector<std::string> controlCharacterNotes(std::span<const PagePuzzle> puzzles);
 
 // The text with every "{{name}}" of the values' names replaced by its value; inserted values are
 // taken as they are. A name that has no value stays.

@@ -1,5 +1,6 @@
 // Web pages as a destination: with "%n" a page a printout, without it one page of the run's
-// puzzles that another run's page in its place stops; the answers button follows the answer key.
+// puzzles that another run's page in its place stops; the answers button follows the answer key;
+// control characters of the texts are named as the page is written.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -78,6 +79,25 @@ TEST_F(WebPageDeliveryTest, WithoutPercentNOnePageHoldsTheRunUntilAnotherReplace
   EXPECT_FALSE(printer.print(pageJob(11), failure));
   EXPECT_NE(failure.find(host("class.html").string()), std::string::npos) << failure;
   EXPECT_EQ(readHostFile("class.html"), "another run's page");
+}
+
+TEST_F(WebPageDeliveryTest, NamesEachControlCharacterOnStderrAsThePageIsWritten) {
+  platform::PrintJob job = pageJob(6);
+  job.page.words[0].text =
+      "A\x02"
+      "B";
+  const platform::PrinterChannel channel{host("page-%n.html").string(), PrinterKind::webPage};
+  std::string failure;
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(platform::deliverPrintout(channel, job, failure)) << failure;
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "mazelograf: web page: nr 6 word \"A\uFFFD"
+            "B\": control character U+0002 written as "
+            "U+FFFD\n");
+  EXPECT_NE(readHostFile("page-6.html")
+                .find("A\uFFFD"
+                      "B"),
+            std::string::npos);
 }
 
 }  // namespace

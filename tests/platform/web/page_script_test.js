@@ -26,6 +26,17 @@ test("decodes the answers as the program encodes them", () => {
   assert.throws(() => page.decodeAnswers(encoded, "8"));
 });
 
+test("letters beyond ASCII come out of the answers whole", () => {
+  const json = JSON.stringify({ words: [], message: ["STRAßE", "MÄHNE", "�"] });
+  const key = Buffer.from("mazelograf12");
+  const bytes = Buffer.from(json, "utf8").map((byte, i) => byte ^ key[i % key.length]);
+  assert.deepStrictEqual(page.decodeAnswers(bytes.toString("base64"), "12").message, [
+    "STRAßE",
+    "MÄHNE",
+    "�",
+  ]);
+});
+
 test("the cells of a word run from its first letter to its last in any of eight directions", () => {
   const cases = [
     [[2, 2, 2, 4], [[2, 2], [2, 3], [2, 4]]],

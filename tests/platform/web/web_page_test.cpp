@@ -179,6 +179,66 @@ TEST(WebPage, APageOfOnePuzzleHasNoList) {
   EXPECT_EQ(onePage(smallPuzzle()).find("<nav"), std::string::npos);
 }
 
+TEST(WebPage, AllowsItsOwnScriptByItsHashAlone) {
+  const std::string page = onePage(smallPuzzle());
+  std::smatch policy;
+  ASSERT_TRUE(std::regex_search(page, policy, std::regex("script-src ([^;\"]*)")));
+  EXPECT_TRUE(std::regex_match(policy[1].str(), std::regex("'sha256-[A-Za-z0-9+/]{43}='")))
+      << policy[1];
+  // The browser hashes the script element's text, which must be the file as it is.
+  EXPECT_NE(page.find("<script>" + sourceFile("page.js") + "</script>"), std::string::npos);
+}
+
+TEST(WebPage, KeepsLettersBeyondAsciiAsUtf8InTheAnswers) {
+  PagePuzzle puzzle = smallPuzzle();
+  puzzle.messageWords = {
+      "STRA\xC3\x9F"
+      "E",
+      "M\xC3\x84HNE"};
+  EXPECT_EQ(decodedAnswers(attribute(onePage(puzzle), "data-answers"), 7),
+            "{\"words\":[[1,1,1,3],[3,4,1,4]],\"message\":[\"STRA\xC3\x9F"
+            "E\",\"M\xC3\x84HNE\"]}");
+}
+
+// A hand-edited word file may hold control characters; none reaches the page, each is named.
+TEST(WebPage, WritesControlCharactersAsReplacementCharacters) {
+  PagePuzzle puzzle = smallPuzzle();
+  puzzle.description = "PETS\x01";
+  puzzle.rows[1][2] = '\x07';
+  puzzle.words[0].text =
+      "C\x07"
+      "AT";
+  puzzle.remainingLetters = "The remaining letters form 1 word\x7F";
+  puzzle.messageWords = {
+      "ZE\x1B"
+      "BU\x1F"};
+  const std::string page = onePage(puzzle);
+  for (const char c : page)
+    EXPECT_FALSE((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7F) << int(c);
+  for (const char* shown : {"PETS\uFFFD<",
+                            "data-word=\"C\uFFFD"
+                            "AT\">C\uFFFD"
+                            "AT<",
+                            "word\uFFFD</p>", "letter \uFFFD\">\uFFFD</div>"})
+    EXPECT_NE(page.find(shown), std::string::npos) << shown;
+  EXPECT_NE(decodedAnswers(attribute(page, "data-answers"), 7)
+                .find("[\"ZE\uFFFD"
+                      "BU\uFFFD\"]"),
+            std::string::npos);
+  const std::vector<std::string> notes = platform::controlCharacterNotes({&puzzle, 1});
+  const std::vector<std::string> expected{
+      "nr 7 description \"PETS\uFFFD\": control character U+0001 written as U+FFFD",
+      "nr 7 sentence \"The remaining letters form 1 word\uFFFD\": control character U+007F "
+      "written as U+FFFD",
+      "nr 7 word \"C\uFFFD"
+      "AT\": control character U+0007 written as U+FFFD",
+      "nr 7 message word \"ZE\uFFFD"
+      "BU\uFFFD\": control character U+001B U+001F written as "
+      "U+FFFD"};
+  EXPECT_EQ(notes, expected);
+  EXPECT_TRUE(platform::controlCharacterNotes(std::vector{smallPuzzle()}).empty());
+}
+
 struct FillCase {
   const char* text;
   const char* filled;
