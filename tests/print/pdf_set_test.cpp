@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "platform/printer/channel_printer.h"
@@ -16,6 +17,16 @@
 #include "support/command_output.h"
 
 namespace {
+
+// The screen's words one blank apart, without the window's side lines: where the window breaks
+// a message depends on the length of the temporary directory's path.
+std::string screenWords(const std::string& screen) {
+  std::istringstream in(screen);
+  std::string words;
+  for (std::string word; in >> word;)
+    if (word != "│") words += (words.empty() ? "" : " ") + word;
+  return words;
+}
 
 class PdfSetTest : public SampleSubjectsTest {
  protected:
@@ -70,7 +81,8 @@ TEST_F(PdfSetTest, AWriteThatFailsLeavesTheFileAndTheNumber) {
   std::filesystem::create_directory(path());
   fake.pushKeys("A");
   EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
-  EXPECT_NE(fake.screenText().find("class.pdf: it"), std::string::npos) << fake.screenText();
+  EXPECT_NE(screenWords(fake.screenText()).find("class.pdf: it"), std::string::npos)
+      << fake.screenText();
   EXPECT_EQ(storageState.printerPuzzleNumber, 2);
   std::filesystem::remove(path());
   std::filesystem::rename(dataFile("kept.pdf"), path());
@@ -89,7 +101,7 @@ TEST_F(PdfSetTest, AFileThatAnotherRunReplacedRefusesTheNextPrintoutNamingIt) {
   platform::installPrinter(printer);
   fake.pushKeys("A");
   EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
-  EXPECT_NE(fake.screenText().find("class.pdf was replaced by"), std::string::npos)
+  EXPECT_NE(screenWords(fake.screenText()).find("class.pdf was replaced by"), std::string::npos)
       << fake.screenText();
   EXPECT_EQ(readDataFile("class.pdf"), theirs);
   EXPECT_EQ(storageState.printerPuzzleNumber, 3);
