@@ -75,7 +75,7 @@ bool printToQueue(const PrinterChannel& channel, const std::string& queue, const
   const PrintingModule* module = printingModule(failure);
   std::string pdf;
   return module && makePdf(job, pdfChoicesOf(channel), pdf, failure) &&
-         module->sendPdfToQueue(queue, job.title, pdf, failure);
+         module->sendPdfToQueue(queue, job.title, pdf, channel.serverBound, failure);
 }
 
 KeyChoice keyChoiceFrom(const std::string& value) {
@@ -172,7 +172,7 @@ std::optional<PrinterChannel> lookedUpChannel(const PrinterChannel& channel,
   if (unnamedQueue || !memory.silent) {
     const PrintingModule* module = printingModule(failure);
     if (!module) return std::nullopt;
-    const DefaultQueue queue = module->defaultQueue();
+    const DefaultQueue queue = module->defaultQueue(channel.serverBound);
     memory.silent = memory.silent || (!unnamedQueue && queue.serverSilent);
     target.destination = queue.name;
     if (!queue.name.empty()) return target;

@@ -17,6 +17,7 @@
 // MAZELOGRAF_PDF_LAYOUT "worksheet" lays PDF pages out for pupils; "printout", the default, as
 // the text printout.
 
+#include <chrono>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,6 +37,8 @@ struct PrinterChannel {
   bool sendsCp437 = false;  // text goes out as it stands instead of as UTF-8
   KeyChoice answerKey = KeyChoice::unset;
   PdfLayout layout = PdfLayout::printout;  // MAZELOGRAF_PDF_LAYOUT
+  // How long a print server may keep silent: in connecting, and at each later wait for an answer.
+  std::chrono::milliseconds serverBound = std::chrono::seconds(10);
 };
 
 PrinterChannel printerChannelFromEnvironment();

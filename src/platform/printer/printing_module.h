@@ -4,6 +4,7 @@
 // default queue), so that a run that prints nothing loads none of those libraries. The module is
 // found beside the program (in a build) or in the program's library directory (installed).
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +26,11 @@ struct PrintingModule {
   // the reason when it cannot be made.
   bool (*makeSetPdf)(const std::vector<PrintJob>& jobs, PdfChoices choices, std::string& pdf,
                      std::string& failure);
-  // The print server's default destination.
-  DefaultQueue (*defaultQueue)();
+  // The print server's default destination, given up when the server keeps silent for the bound.
+  DefaultQueue (*defaultQueue)(std::chrono::milliseconds bound);
   // Sends the PDF as one job to the queue; false with the reason naming the server or queue.
   bool (*sendPdfToQueue)(const std::string& queue, const std::string& title, std::string_view pdf,
-                         std::string& failure);
+                         std::chrono::milliseconds bound, std::string& failure);
 };
 
 inline constexpr const char* printingModuleFile = "mazelograf-printing.so";

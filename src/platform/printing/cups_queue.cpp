@@ -10,22 +10,22 @@ namespace platform {
 
 namespace {
 
-constexpr int connectMilliseconds = 10000;
-// Libcups asks the callback after every quarter second without an answer, so that an ending
-// signal is seen at once; forty quiet quarters in one exchange are the 10 s bound.
-constexpr double quietSeconds = 0.25;
-constexpr int mostQuietPeriods = 40;
+// Libcups asks the callback after every quiet period without an answer, a quarter second or the
+// bound when it is shorter, so that an ending signal is seen at once; the periods of one exchange
+// add up to the bound.
+constexpr std::chrono::milliseconds longestQuietPeriod{250};
 constexpr std::size_t documentChunk = 64 * 1024;
 
 // The waiting of one exchange with the server.
 struct Patience {
+  int mostQuietPeriods = 1;
   int quietPeriods = 0;
   bool gaveUp = false;
 };
 
 int keepWaiting(http_t*, void* data) {
   auto& patience = *static_cast<Patience*>(data);
-  if (recordedEndingSignal() != 0 || ++patience.quietPeriods >= mostQuietPeriods) {
+  if (recordedEndingSignal() != 0 || ++patience.quietPeriods >= patience.mostQuietPeriods) {
     patience.gaveUp = true;
     return 0;
   }
@@ -36,13 +36,17 @@ int keepWaiting(http_t*, void* data) {
 // stand then.
 class ServerConnection {
  public:
-  ServerConnection() {
+  explicit ServerConnection(std::chrono::milliseconds bound) {
     cupsSetServer(nullptr);
     const std::string host = cupsServer();
     name_ = host.front() == '/' ? host : host + ":" + std::to_string(ippPort());
     http_ = httpConnect2(host.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                         connectMilliseconds, endingSignalWatch());
-    if (http_) httpSetTimeout(http_, quietSeconds, keepWaiting, &patience_);
+                         static_cast<int>(bound.count()), endingSignalWatch());
+    const auto quiet = std::clamp(bound, std::chrono::milliseconds(1), longestQuietPeriod);
+    patience_.mostQuietPeriods =
+        static_cast<int>((bound + quiet - std::chrono::milliseconds(1)) / quiet);
+    if (http_)
+      httpSetTimeout(http_, std::chrono::duration<double>(quiet).count(), keepWaiting, &patience_);
   }
   ServerConnection(const ServerConnection&) = delete;
   ServerConnection& operator=(const ServerConnection&) = delete;
@@ -52,7 +56,7 @@ class ServerConnection {
 
   http_t* http() const { return http_; }
   // Each exchange gets the whole bound again.
-  void startExchange() { patience_ = {}; }
+  void startExchange() { patience_ = {patience_.mostQuietPeriods}; }
   bool silent() const { return patience_.gaveUp; }
 
   // What stands in the way of an exchange, naming the server; empty when nothing does.
@@ -127,8 +131,8 @@ bool sendDocument(ServerConnection& server, const std::string& queue, int job,
 
 }  // namespace
 
-DefaultQueue defaultQueue() {
-  ServerConnection server;
+DefaultQueue defaultQueue(std::chrono::milliseconds bound) {
+  ServerConnection server(bound);
   DefaultQueue found;
   if (server.http()) {
     server.startExchange();
@@ -142,8 +146,8 @@ DefaultQueue defaultQueue() {
 }
 
 bool sendPdfToQueue(const std::string& queue, const std::string& title, std::string_view pdf,
-                    std::string& failure) {
-  ServerConnection server;
+                    std::chrono::milliseconds bound, std::string& failure) {
+  ServerConnection server(bound);
   if (!server.http()) return refused(server, queue, failure);
   if (!queueExists(server, queue, failure)) return false;
   server.startExchange();

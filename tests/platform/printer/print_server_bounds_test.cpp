@@ -1,9 +1,11 @@
 // A print server that takes the connection and never answers, and one that is stopped: the
 // printout fails with a reason that names the server and what happened, and a server that did
-// not answer is not asked again for a default destination in the same run.
+// not answer is not asked again for a default destination in the same run. The silent server is
+// given up after a short bound; the terminal test of the silent server waits the program's own.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -28,10 +30,16 @@ platform::PrintJob pageJob() {
 
 class PrintServerBoundsTest : public TemporaryDrive {};
 
+platform::PrinterChannel withShortBound(platform::PrinterChannel channel) {
+  channel.serverBound = std::chrono::milliseconds(200);
+  return channel;
+}
+
 TEST_F(PrintServerBoundsTest, AServerThatNeverAnswersIsGivenUpAndNamed) {
   SilentPrintServer server;
   std::string failure;
-  EXPECT_FALSE(platform::deliverPrintout({"office", PrinterKind::queue}, pageJob(), failure));
+  EXPECT_FALSE(platform::deliverPrintout(withShortBound({"office", PrinterKind::queue}), pageJob(),
+                                         failure));
   EXPECT_EQ(failure, "The print server " + server.address() + " does not answer");
   EXPECT_EQ(server.connections(), 1);
 }
@@ -42,7 +50,8 @@ TEST_F(PrintServerBoundsTest, ASilentServerIsNotAskedAgainAndThePrintoutsGoToThe
   std::filesystem::current_path(directory);
   platform::PrintServerMemory memory;
   std::string failure;
-  const platform::PrinterChannel unset{"mazelograf-printout.txt", PrinterKind::systemDefault};
+  const platform::PrinterChannel unset =
+      withShortBound({"mazelograf-printout.txt", PrinterKind::systemDefault});
   const bool first = platform::deliverPrintout(unset, pageJob(), failure, memory);
   const bool second = platform::deliverPrintout(unset, pageJob(), failure, memory);
   std::filesystem::current_path(before);
