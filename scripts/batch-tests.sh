@@ -2,8 +2,10 @@
 # The command-line runs of the real program, without a terminal (standard input from /dev/null,
 # standard output and error into files): --list, --print with --copies numbered on from the
 # puzzle-number file, the settings found as start-up finds them, and each failure with exit code
-# 1, its message, and the puzzle-number file and the catalogue as they were.
-#   scripts/batch-tests.sh [path/to/mazelograf]     (default build/mazelograf)
+# 1, its message, and the puzzle-number file and the catalogue as they were. Each function
+# case_NAME is one case; ctest runs each as the entry command_line.NAME.
+#   scripts/batch-tests.sh [path/to/mazelograf [NAME...]]   (default build/mazelograf, all cases)
+# With one NAME, a case that cannot run here ends with exit code 77 (skipped).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 binary="${1:-$root/build/mazelograf}"
@@ -21,12 +23,18 @@ export HOME="$work/home" XDG_DATA_HOME="$work/xdg-data" XDG_CONFIG_HOME="$work/x
 export MAZELOGRAF_DRIVE_C="$work/c" LC_ALL=C.UTF-8
 unset MAZELOGRAF_PRINTER_CHARSET MAZELOGRAF_ANSWER_KEY
 failures=0
+skipped=0
 
 fail() {
   echo "FAIL: $case_name: $*" >&2
   echo "--- standard output ---" >&2; cat "$work/out" >&2
   echo "--- standard error ---" >&2; cat "$work/err" >&2
   failures=$((failures + 1))
+}
+
+skip() {
+  echo "SKIP: $case_name: $*"
+  skipped=$((skipped + 1))
 }
 
 # A fresh copy of the sample subjects as drive C:, an empty working directory to run in, a
@@ -61,242 +69,8 @@ settings_file() {
     RUBNAMEN 1
 }
 
-# --help names both runs.
-fresh "--help"
-run -- --help
-expect_status 0
-expect_in "$work/out" "mazelograf --list"
-expect_in "$work/out" "mazelograf --print SUBJECT [--copies N] [--size ROWSxCOLUMNS]"
-expect_in "$work/out" "--size 15x15"
-expect_in "$work/out" "--directions easy"
-expect_in "$work/out" "E,S,SE"
-expect_in "$work/out" "--unique"
-expect_in "$work/out" "MAZELOGRAF_UNIQUE"
-expect_in "$work/out" "mazelograf --import NAME [--description TEXT] FILE|-"
-expect_in "$work/out" "--import pets pets.txt"
-expect_in "$work/out" "mazelograf --export pets | mazelograf --import copy -"
-# It fits a terminal of 80 columns.
-awk 'length > 80 { print "line " NR " is " length " wide: " $0; bad = 1 } END { exit bad }' \
-  "$work/out" >&2 || fail "--help has lines wider than 80 columns"
-
-# --list: the catalogue in aligned columns; a terminal that could not run the menus is no
-# hindrance.
-fresh "--list"
-run TERM=dumb -- --list
-expect_status 0
-cat >"$work/expected" <<'LIST'
-Nr  Name      Words  Description
- 1  ANIMALS     115  ANIMALS OF FARM AND ZOO
- 2  BODY         84  THE HUMAN BODY
- 3  CLOTHES      89  CLOTHES AND SHOES
- 4  COLOURS       6  A FEW COLOURS
- 5  FRUIT        77  FRUIT
- 6  HOUSE        88  IN AND AROUND THE HOUSE
- 7  KITCHEN      86  THE KITCHEN
- 8  SCHOOL       79  AT SCHOOL
- 9  SPORTS       72  SPORTS AND GAMES
-10  WEATHER      80  WEATHER AND SEASONS
-LIST
-diff -u "$work/expected" "$work/out" >&2 || fail "the list differs from the catalogue"
-[ -s "$work/err" ] && fail "the list said something on standard error"
-
-# --print NAME --copies 3: three printouts numbered 12 to 14, a line for each, the number file
-# advanced to 15 with the screen puzzle number as it was, the subject's words marked as used.
-fresh "--print animals --copies 3"
-cp "$work/c/RUBNAMEN.QZ" "$work/catalogue-before"
-run -- --print animals --copies 3
-expect_status 0
-for number in 12 13 14; do
-  grep -qE "^MAZELOGRAF nr $number: ANIMALS, [0-9]+ words hidden, [0-9]+ message words?; printed to $work/printout.txt$" \
-    "$work/out" || fail "no line for puzzle $number"
-done
-[ "$(wc -l <"$work/out")" = 3 ] || fail "not one line per puzzle"
-[ "$(grep -c 'Following words are hidden' "$work/printout.txt")" = 3 ] || fail "not three printouts"
-[ "$(grep -oE 'Nr: [0-9]+' "$work/printout.txt" | tr '\n' ' ')" = "Nr: 12 Nr: 13 Nr: 14 " ] ||
-  fail "the printouts are not numbered 12, 13, 14"
-[ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 15 5)" ] || fail "the number file is not 15 and 5"
-cmp -s "$work/catalogue-before" "$work/c/RUBNAMEN.QZ" || fail "the catalogue changed"
-grep -qx $'1\r' "$work/c/ANIMALS.RBK" || fail "no word of ANIMALS is marked as used"
-
-# The answer key follows the same rules as in the menus: asked for, each text printout is followed
-# by its key sheet; a PDF has its key page unless it is turned off.
-fresh "--print with the answer key"
-run MAZELOGRAF_ANSWER_KEY=1 -- --print animals --copies 2
-expect_status 0
-[ "$(grep -cE '^ *MAZELOGRAF nr 1[23]: answer key *'$'\r$' "$work/printout.txt")" = 2 ] ||
-  fail "not a key sheet for each printout"
-for key in "" 0; do
-  fresh "--print to a PDF, MAZELOGRAF_ANSWER_KEY=$key"
-  run MAZELOGRAF_PRINTER="$work/run/puzzle.pdf" MAZELOGRAF_ANSWER_KEY="$key" -- --print animals
-  expect_status 0
-  pages="$(pdfinfo "$work/run/puzzle.pdf" | sed -n 's/^Pages: *//p')"
-  [ "$pages" = "$([ -z "$key" ] && echo 2 || echo 1)" ] || fail "$pages pages"
-done
-
-# A subject by its position; without MAZELOGRAF_PRINTER the printout goes to the default file.
-fresh "--print 5, default printer"
-unset MAZELOGRAF_PRINTER
-run -- --print 5
-expect_status 0
-expect_in "$work/out" "MAZELOGRAF nr 12: FRUIT, "
-expect_in "$work/run/mazelograf-printout.txt" "Nr: 12"
-
-# Each line says where its printout went: a file by its absolute path, quoted for the shell where
-# it needs it, or the command. Each case is MAZELOGRAF_PRINTER (unset: "-"), a tab, and what the
-# line ends with.
-mkdir -p "$work/with space"
-while IFS=$'\t' read -r printer destination; do
-  fresh "--print to $printer"
-  [ "$printer" = - ] && unset MAZELOGRAF_PRINTER || MAZELOGRAF_PRINTER="$printer"
-  run -- --print animals
-  expect_status 0
-  said="$(sed -n 's/^MAZELOGRAF nr 12: ANIMALS, [0-9]* words hidden, [0-9]* message words*; printed to //p' "$work/out")"
-  [ "$said" = "$destination" ] || fail "the line does not end with: printed to $destination"
-done <<CASES
-$work/printout.txt	$work/printout.txt
--	$work/run/mazelograf-printout.txt
-copy-%n.txt	$work/run/copy-12.txt
-../run/./puzzle.pdf	$work/run/puzzle.pdf
-$work/with space/it's-%n.pdf	'$work/with space/it'\''s-12.pdf'
-|cat >/dev/null	command cat >/dev/null
-CASES
-
-# A PDF destination with %n: one file a puzzle, named and numbered after it.
-fresh "--print to PDF files with %n"
-mkdir "$work/pdf"
-run MAZELOGRAF_PRINTER="$work/pdf/puzzle-%n.pdf" -- --print animals --copies 3
-expect_status 0
-[ "$(ls "$work/pdf" | tr '\n' ' ')" = "puzzle-12.pdf puzzle-13.pdf puzzle-14.pdf " ] ||
-  fail "not one PDF file a puzzle: $(ls "$work/pdf" | tr '\n' ' ')"
-for number in 12 13 14; do
-  pdftotext "$work/pdf/puzzle-$number.pdf" - 2>/dev/null | grep -qx "Nr: $number" ||
-    fail "puzzle-$number.pdf does not show the number $number"
-done
-[ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 15 5)" ] || fail "the number file is not 15 and 5"
-
-# Four runs at once on one data directory, five puzzles each: every number from 1 to 20 is
-# handed out once, each printout is whole in its own file, and the number file then holds 21.
-fresh "four --print runs at once"
-mkdir "$work/shared"
-printf '1\r\n1\r\n' >"$work/c/PUZZELNR.QZ"
-for runner in 1 2 3 4; do
-  (cd "$work/run" && MAZELOGRAF_PRINTER="$work/shared/nr-%n.txt" MAZELOGRAF_SEED=$runner \
-    "$binary" --print animals --copies 5 </dev/null >"$work/out.$runner" 2>"$work/err.$runner") &
-done
-wait
-cat "$work"/out.? >"$work/out"
-cat "$work"/err.? >"$work/err"
-[ -s "$work/err" ] && fail "a run said something on standard error"
-[ "$(grep -o 'nr [0-9]*' "$work/out" | sort -t' ' -k2n | tr '\n' ' ')" = \
-  "$(for n in $(seq 1 20); do printf 'nr %s ' "$n"; done)" ] ||
-  fail "the numbers announced are not 1 to 20 once each"
-[ "$(ls "$work/shared" | wc -l)" = 20 ] || fail "not 20 printout files: $(ls "$work/shared")"
-for number in $(seq 1 20); do
-  printout="$work/shared/nr-$number.txt"
-  [ "$(grep -c "Nr: $number\b" "$printout")" = 1 ] || fail "nr-$number.txt does not hold puzzle $number once"
-  # Whole: it ends with the form feed that closes every printout (the solution block is there
-  # only when the letters left over form words, which depends on which run drew first).
-  [ "$(tail -c 3 "$printout" | od -An -c | tr -d ' \n')" = '\f\r\n' ] || fail "nr-$number.txt is not whole"
-done
-[ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 21 1)" ] || fail "the number file is not 21 and 1"
-
-# A PDF destination without %n holds the run's set: written once after the last puzzle, the
-# three printouts in number order, then one page with their three keys.
-fresh "--print --copies 3 into one PDF"
-run MAZELOGRAF_PRINTER="$work/run/class.pdf" -- --print animals --copies 3
-expect_status 0
-[ "$(grep -c '^MAZELOGRAF nr 1[234]: ANIMALS' "$work/out")" = 3 ] || fail "not three puzzles announced"
-pages="$(pdfinfo "$work/run/class.pdf" | sed -n 's/^Pages: *//p')"
-[ "$pages" = 4 ] || fail "$pages pages, not three printouts and one page of keys"
-[ "$(pdftotext -l 3 "$work/run/class.pdf" - | grep -oE '^Nr: [0-9]+' | tr '\n' ' ')" = \
-  "Nr: 12 Nr: 13 Nr: 14 " ] || fail "the printouts are not 12, 13, 14 in order"
-[ "$(pdftotext -f 4 -l 4 "$work/run/class.pdf" - | grep -oE 'MAZELOGRAF nr [0-9]+: answer key' |
-  tr '\n' ' ')" = "MAZELOGRAF nr 12: answer key MAZELOGRAF nr 13: answer key MAZELOGRAF nr 14: answer key " ] ||
-  fail "the last page does not hold the keys of 12, 13 and 14"
-[ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 15 5)" ] || fail "the number file is not 15 and 5"
-
-# The worksheet layout: a pupil's page and a key page a puzzle, the keys after all the pupils'
-# pages; with the key off, no solution anywhere. Another value is refused before anything is made.
-fresh "--print worksheets into one PDF"
-run MAZELOGRAF_PDF_LAYOUT=worksheet MAZELOGRAF_PRINTER="$work/run/class.pdf" -- --print animals --copies 2
-expect_status 0
-pages="$(pdfinfo "$work/run/class.pdf" | sed -n 's/^Pages: *//p')"
-[ "$pages" = 4 ] || fail "$pages pages, not two worksheets and two keys"
-for page in 1 2; do
-  pdftotext -f $page -l $page "$work/run/class.pdf" - | grep -q "^Name: ________" ||
-    fail "page $page is no pupil's page"
-  pdftotext -f $page -l $page "$work/run/class.pdf" - | grep -qi "solution" &&
-    fail "page $page shows the solution"
-done
-[ "$(pdftotext -f 3 "$work/run/class.pdf" - | grep -oE 'MAZELOGRAF nr 1[23]: answer key' | tr '\n' ' ')" = \
-  "MAZELOGRAF nr 12: answer key MAZELOGRAF nr 13: answer key " ] || fail "the keys are not 12 and 13"
-fresh "--print a worksheet without its key"
-run MAZELOGRAF_PDF_LAYOUT=worksheet MAZELOGRAF_ANSWER_KEY=0 MAZELOGRAF_PRINTER="$work/run/w.pdf" -- --print animals
-expect_status 0
-[ "$(pdfinfo "$work/run/w.pdf" | sed -n 's/^Pages: *//p')" = 1 ] || fail "not the pupil's page alone"
-pdftotext "$work/run/w.pdf" - | grep -qiE "solution|answer key" && fail "a solution is printed"
-fresh "MAZELOGRAF_PDF_LAYOUT=pupil"
-run MAZELOGRAF_PDF_LAYOUT=pupil MAZELOGRAF_PRINTER="$work/run/w.pdf" -- --print animals
-expect_status 2
-expect_in "$work/err" "MAZELOGRAF_PDF_LAYOUT takes printout or worksheet"
-[ -e "$work/run/w.pdf" ] && fail "something was printed"
-
-# A name outside ASCII, given in UTF-8, finds the subject whose name the catalogue holds in the
-# PC character set; the announcement shows it in UTF-8.
-fresh "--print a name outside ASCII"
-mv "$work/c/FRUIT.RBK" "$work/c/FRÜCHTE.RBK"
-sed -i $'s/^FRUIT\r$/FR\x9aCHTE\r/' "$work/c/RUBNAMEN.QZ"
-run -- --print FRÜCHTE
-expect_status 0
-expect_in "$work/out" "MAZELOGRAF nr 12: FRÜCHTE, "
-
-# The settings as start-up finds them: SETUP.QZ of the working directory names drive D: and a
-# path without its closing backslash; the SETUP.QZ there sets an 8 x 5 printer puzzle, and its
-# own drive line is not followed.
-fresh "settings of the working directory, then of the data directory"
-mkdir -p "$work/d/SUB"
-cp "$root"/examples/* "$work/d/SUB/"
-settings_file D: '\SUB' 12 12 >"$work/run/SETUP.QZ"
-settings_file C: '\' 8 5 >"$work/d/SUB/SETUP.QZ"
-cp "$work/c/PUZZELNR.QZ" "$work/c-numbers-before"
-run MAZELOGRAF_DRIVE_D="$work/d" -- --print fruit
-expect_status 0
-expect_in "$work/out" "MAZELOGRAF nr 1: FRUIT, "
 # The rows of the first framed grid, each with its letters.
 first_grid() { tr -d '\r' <"$1" | awk '/┌/ { inside = 1; next } /└/ { exit } inside'; }
-[ "$(first_grid "$work/printout.txt" | grep -cE '^ *│( .){5} │$')" = 8 ] ||
-  fail "the grid is not 8 x 5"
-[ "$(cat "$work/d/SUB/PUZZELNR.QZ")" = "$(crlf_file 2 0)" ] || fail "D:\\SUB\\PUZZELNR.QZ not advanced"
-cmp -s "$work/c-numbers-before" "$work/c/PUZZELNR.QZ" || fail "drive C: was written"
-
-# Another subject's missing word list is passed over in the search for message words: the skip
-# is said, the message words come from the next subject, the puzzle is printed.
-fresh "a missing word list passed over"
-mkdir "$work/template"
-for word in BUTTERSCOTCH HANDKERCHIEF THUNDERSTORM CHAMPIONSHIP GRASSHOPPERS BLACKCURRANT \
-  CATERPILLARS HIPPOPOTAMUS MARSHMALLOWS MOUNTAINEERS NEWSPAPERMAN OCEANOGRAPHY PHOTOGRAPHER \
-  QUARTERBACKS RATTLESNAKES SKATEBOARDER STRAWBERRIES UNDERCURRENT WHEELBARROWS XYLOPHONISTS \
-  TRAMPOLINIST BREAKTHROUGH ACCOMPLISHED ARCHITECTURE; do
-  crlf_file "$word" 0
-done >"$work/template/LONG.RBK"
-for word in AB CD EF GH IJ KL AT TO UP GO BE ME SUN CAT DOG HAT PEN BOX; do
-  crlf_file "$word" 0
-done >"$work/template/TINY.RBK"
-crlf_file 3 LONG "TWELVE LETTERS" 24 GONE "NO WORD FILE" 5 TINY "SHORT WORDS" 18 \
-  >"$work/template/RUBNAMEN.QZ"
-passed_over=0
-for seed in 1 2 3 4 5 6 7 8 9 10; do
-  rm -rf "$work/c" "$work/printout.txt"
-  cp -R "$work/template" "$work/c"
-  run MAZELOGRAF_SEED="$seed" -- --print long
-  expect_status 0
-  expect_in "$work/out" "MAZELOGRAF nr 1: LONG, "
-  if grep -qF 'cannot read C:\GONE.RBK' "$work/err" &&
-    grep -qF 'words from the subject SHORT WORDS' "$work/printout.txt"; then
-    passed_over=$((passed_over + 1))
-  fi
-done
-[ "$passed_over" -gt 0 ] || fail "no seed took message words past the missing list"
 
 # Failures: exit code 1, the cause named, nothing printed on standard output, and the number
 # file and the catalogue as they were.
@@ -312,144 +86,430 @@ failure_case() {  # NAME MESSAGE [NAME=value ...] -- ARGUMENTS; after fresh and 
   (cd "$work/c" && sha256sum --quiet -c "$work/before.sum") >&2 || fail "a data file changed"
 }
 
-fresh "unknown subject"
-failure_case "unknown subject" "no subject named or numbered NOPE in the catalogue C:\\RUBNAMEN.QZ" \
-  -- --print NOPE
-fresh "position past the catalogue"
-failure_case "position past the catalogue" "no subject named or numbered 11" -- --print 11
-fresh "subject too small"
-failure_case "subject too small" \
-  "too few letters in subject COLOURS for a 12 x 12 printer puzzle" -- --print colours
-fresh "word list missing"
-rm "$work/c/BODY.RBK"
-failure_case "word list missing" "cannot read C:\\BODY.RBK ($work/c/BODY.RBK): no such file" \
-  -- --print body
-fresh "printer command fails"
-failure_case "printer command fails" "the printout could not be delivered: Printer command exit 3" \
-  MAZELOGRAF_PRINTER='|exit 3' -- --print animals
-fresh "printer file cannot be opened"
-failure_case "printer file cannot be opened" "Cannot open $work/none/out.txt" \
-  MAZELOGRAF_PRINTER="$work/none/out.txt" -- --print animals
-fresh "PDF file cannot be written"
-failure_case "PDF file cannot be written" "the printout could not be delivered: " \
-  MAZELOGRAF_PRINTER="$work/none/puzzle-%n.pdf" -- --print animals
-fresh "PDF set file cannot be written"
-failure_case "PDF set file cannot be written" \
-  "the printout could not be delivered: Cannot write $work/none/class.pdf: No such file or directory" \
-  MAZELOGRAF_PRINTER="$work/none/class.pdf" -- --print animals --copies 3
-expect_in "$work/err" "the 3 puzzles of this run were not delivered; the next puzzle gets number 12 again"
-fresh "PDF set file is a directory"
-mkdir "$work/run/class.pdf"
-failure_case "PDF set file is a directory" "Cannot write $work/run/class.pdf: it is a directory" \
-  MAZELOGRAF_PRINTER="$work/run/class.pdf" -- --print animals
-fresh "PDF without its font"
-printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/no-fonts.conf"
-failure_case "PDF without its font" \
-  "Cannot make the PDF: the font DejaVu Sans Mono is not installed (Debian package fonts-dejavu-core)" \
-  FONTCONFIG_FILE="$work/no-fonts.conf" MAZELOGRAF_PRINTER="$work/run/puzzle.pdf" -- --print animals
-[ -e "$work/run/puzzle.pdf" ] && fail "a PDF was written without its font"
-fresh "print server cannot be reached"
-failure_case "print server cannot be reached" "the printout could not be delivered: " \
-  MAZELOGRAF_PRINTER=lp: -- --print animals
-fresh "drive C: names no directory"
-failure_case "drive C: names no directory" \
-  "cannot read C:\\RUBNAMEN.QZ (drive C: is $work/gone, not a directory): drive not ready" \
-  MAZELOGRAF_DRIVE_C="$work/gone" -- --print animals
+keep_printout() {  # FILE NAME=value ... -- ARGUMENTS: the printout of a fresh run, kept in FILE
+  local kept="$1"
+  shift
+  fresh "directions: $*"
+  run "$@"
+  expect_status 0
+  cp "$work/printout.txt" "$kept"
+}
+
+# --help names both runs.
+case_help() {
+  fresh "--help"
+  run -- --help
+  expect_status 0
+  expect_in "$work/out" "mazelograf --list"
+  expect_in "$work/out" "mazelograf --print SUBJECT [--copies N] [--size ROWSxCOLUMNS]"
+  expect_in "$work/out" "--size 15x15"
+  expect_in "$work/out" "--directions easy"
+  expect_in "$work/out" "E,S,SE"
+  expect_in "$work/out" "--unique"
+  expect_in "$work/out" "MAZELOGRAF_UNIQUE"
+  expect_in "$work/out" "mazelograf --import NAME [--description TEXT] FILE|-"
+  expect_in "$work/out" "--import pets pets.txt"
+  expect_in "$work/out" "mazelograf --export pets | mazelograf --import copy -"
+  # It fits a terminal of 80 columns.
+  awk 'length > 80 { print "line " NR " is " length " wide: " $0; bad = 1 } END { exit bad }' \
+    "$work/out" >&2 || fail "--help has lines wider than 80 columns"
+}
+
+# --list: the catalogue in aligned columns; a terminal that could not run the menus is no
+# hindrance.
+case_list() {
+  fresh "--list"
+  run TERM=dumb -- --list
+  expect_status 0
+  cat >"$work/expected" <<'LIST'
+Nr  Name      Words  Description
+ 1  ANIMALS     115  ANIMALS OF FARM AND ZOO
+ 2  BODY         84  THE HUMAN BODY
+ 3  CLOTHES      89  CLOTHES AND SHOES
+ 4  COLOURS       6  A FEW COLOURS
+ 5  FRUIT        77  FRUIT
+ 6  HOUSE        88  IN AND AROUND THE HOUSE
+ 7  KITCHEN      86  THE KITCHEN
+ 8  SCHOOL       79  AT SCHOOL
+ 9  SPORTS       72  SPORTS AND GAMES
+10  WEATHER      80  WEATHER AND SEASONS
+LIST
+  diff -u "$work/expected" "$work/out" >&2 || fail "the list differs from the catalogue"
+  [ -s "$work/err" ] && fail "the list said something on standard error"
+}
+
+# --print NAME --copies 3: three printouts numbered 12 to 14, a line for each, the number file
+# advanced to 15 with the screen puzzle number as it was, the subject's words marked as used.
+case_print_copies() {
+  fresh "--print animals --copies 3"
+  cp "$work/c/RUBNAMEN.QZ" "$work/catalogue-before"
+  run -- --print animals --copies 3
+  expect_status 0
+  for number in 12 13 14; do
+    grep -qE "^MAZELOGRAF nr $number: ANIMALS, [0-9]+ words hidden, [0-9]+ message words?; printed to $work/printout.txt$" \
+      "$work/out" || fail "no line for puzzle $number"
+  done
+  [ "$(wc -l <"$work/out")" = 3 ] || fail "not one line per puzzle"
+  [ "$(grep -c 'Following words are hidden' "$work/printout.txt")" = 3 ] || fail "not three printouts"
+  [ "$(grep -oE 'Nr: [0-9]+' "$work/printout.txt" | tr '\n' ' ')" = "Nr: 12 Nr: 13 Nr: 14 " ] ||
+    fail "the printouts are not numbered 12, 13, 14"
+  [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 15 5)" ] || fail "the number file is not 15 and 5"
+  cmp -s "$work/catalogue-before" "$work/c/RUBNAMEN.QZ" || fail "the catalogue changed"
+  grep -qx $'1\r' "$work/c/ANIMALS.RBK" || fail "no word of ANIMALS is marked as used"
+}
+
+# The answer key follows the same rules as in the menus: asked for, each text printout is followed
+# by its key sheet; a PDF has its key page unless it is turned off.
+case_answer_key() {
+  fresh "--print with the answer key"
+  run MAZELOGRAF_ANSWER_KEY=1 -- --print animals --copies 2
+  expect_status 0
+  [ "$(grep -cE '^ *MAZELOGRAF nr 1[23]: answer key *'$'\r$' "$work/printout.txt")" = 2 ] ||
+    fail "not a key sheet for each printout"
+  for key in "" 0; do
+    fresh "--print to a PDF, MAZELOGRAF_ANSWER_KEY=$key"
+    run MAZELOGRAF_PRINTER="$work/run/puzzle.pdf" MAZELOGRAF_ANSWER_KEY="$key" -- --print animals
+    expect_status 0
+    pages="$(pdfinfo "$work/run/puzzle.pdf" | sed -n 's/^Pages: *//p')"
+    [ "$pages" = "$([ -z "$key" ] && echo 2 || echo 1)" ] || fail "$pages pages"
+  done
+}
+
+# A subject by its position; without MAZELOGRAF_PRINTER the printout goes to the default file.
+case_print_by_position() {
+  fresh "--print 5, default printer"
+  unset MAZELOGRAF_PRINTER
+  run -- --print 5
+  expect_status 0
+  expect_in "$work/out" "MAZELOGRAF nr 12: FRUIT, "
+  expect_in "$work/run/mazelograf-printout.txt" "Nr: 12"
+}
+
+# Each line says where its printout went: a file by its absolute path, quoted for the shell where
+# it needs it, or the command. Each case is MAZELOGRAF_PRINTER (unset: "-"), a tab, and what the
+# line ends with.
+case_destination_lines() {
+  mkdir -p "$work/with space"
+  while IFS=$'\t' read -r printer destination; do
+    fresh "--print to $printer"
+    [ "$printer" = - ] && unset MAZELOGRAF_PRINTER || MAZELOGRAF_PRINTER="$printer"
+    run -- --print animals
+    expect_status 0
+    said="$(sed -n 's/^MAZELOGRAF nr 12: ANIMALS, [0-9]* words hidden, [0-9]* message words*; printed to //p' "$work/out")"
+    [ "$said" = "$destination" ] || fail "the line does not end with: printed to $destination"
+  done <<CASES
+$work/printout.txt	$work/printout.txt
+-	$work/run/mazelograf-printout.txt
+copy-%n.txt	$work/run/copy-12.txt
+../run/./puzzle.pdf	$work/run/puzzle.pdf
+$work/with space/it's-%n.pdf	'$work/with space/it'\''s-12.pdf'
+|cat >/dev/null	command cat >/dev/null
+CASES
+}
+
+# A PDF destination with %n: one file a puzzle, named and numbered after it.
+case_pdf_per_puzzle() {
+  fresh "--print to PDF files with %n"
+  mkdir "$work/pdf"
+  run MAZELOGRAF_PRINTER="$work/pdf/puzzle-%n.pdf" -- --print animals --copies 3
+  expect_status 0
+  [ "$(ls "$work/pdf" | tr '\n' ' ')" = "puzzle-12.pdf puzzle-13.pdf puzzle-14.pdf " ] ||
+    fail "not one PDF file a puzzle: $(ls "$work/pdf" | tr '\n' ' ')"
+  for number in 12 13 14; do
+    pdftotext "$work/pdf/puzzle-$number.pdf" - 2>/dev/null | grep -qx "Nr: $number" ||
+      fail "puzzle-$number.pdf does not show the number $number"
+  done
+  [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 15 5)" ] || fail "the number file is not 15 and 5"
+}
+
+# Four runs at once on one data directory, five puzzles each: every number from 1 to 20 is
+# handed out once, each printout is whole in its own file, and the number file then holds 21.
+case_four_runs_at_once() {
+  fresh "four --print runs at once"
+  mkdir "$work/shared"
+  printf '1\r\n1\r\n' >"$work/c/PUZZELNR.QZ"
+  for runner in 1 2 3 4; do
+    (cd "$work/run" && MAZELOGRAF_PRINTER="$work/shared/nr-%n.txt" MAZELOGRAF_SEED=$runner \
+      "$binary" --print animals --copies 5 </dev/null >"$work/out.$runner" 2>"$work/err.$runner") &
+  done
+  wait
+  cat "$work"/out.? >"$work/out"
+  cat "$work"/err.? >"$work/err"
+  [ -s "$work/err" ] && fail "a run said something on standard error"
+  [ "$(grep -o 'nr [0-9]*' "$work/out" | sort -t' ' -k2n | tr '\n' ' ')" = \
+    "$(for n in $(seq 1 20); do printf 'nr %s ' "$n"; done)" ] ||
+    fail "the numbers announced are not 1 to 20 once each"
+  [ "$(ls "$work/shared" | wc -l)" = 20 ] || fail "not 20 printout files: $(ls "$work/shared")"
+  for number in $(seq 1 20); do
+    printout="$work/shared/nr-$number.txt"
+    [ "$(grep -c "Nr: $number\b" "$printout")" = 1 ] || fail "nr-$number.txt does not hold puzzle $number once"
+    # Whole: it ends with the form feed that closes every printout (the solution block is there
+    # only when the letters left over form words, which depends on which run drew first).
+    [ "$(tail -c 3 "$printout" | od -An -c | tr -d ' \n')" = '\f\r\n' ] || fail "nr-$number.txt is not whole"
+  done
+  [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 21 1)" ] || fail "the number file is not 21 and 1"
+}
+
+# A PDF destination without %n holds the run's set: written once after the last puzzle, the
+# three printouts in number order, then one page with their three keys.
+case_pdf_set() {
+  fresh "--print --copies 3 into one PDF"
+  run MAZELOGRAF_PRINTER="$work/run/class.pdf" -- --print animals --copies 3
+  expect_status 0
+  [ "$(grep -c '^MAZELOGRAF nr 1[234]: ANIMALS' "$work/out")" = 3 ] || fail "not three puzzles announced"
+  pages="$(pdfinfo "$work/run/class.pdf" | sed -n 's/^Pages: *//p')"
+  [ "$pages" = 4 ] || fail "$pages pages, not three printouts and one page of keys"
+  [ "$(pdftotext -l 3 "$work/run/class.pdf" - | grep -oE '^Nr: [0-9]+' | tr '\n' ' ')" = \
+    "Nr: 12 Nr: 13 Nr: 14 " ] || fail "the printouts are not 12, 13, 14 in order"
+  [ "$(pdftotext -f 4 -l 4 "$work/run/class.pdf" - | grep -oE 'MAZELOGRAF nr [0-9]+: answer key' |
+    tr '\n' ' ')" = "MAZELOGRAF nr 12: answer key MAZELOGRAF nr 13: answer key MAZELOGRAF nr 14: answer key " ] ||
+    fail "the last page does not hold the keys of 12, 13 and 14"
+  [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 15 5)" ] || fail "the number file is not 15 and 5"
+}
+
+# The worksheet layout: a pupil's page and a key page a puzzle, the keys after all the pupils'
+# pages; with the key off, no solution anywhere. Another value is refused before anything is made.
+case_worksheets() {
+  fresh "--print worksheets into one PDF"
+  run MAZELOGRAF_PDF_LAYOUT=worksheet MAZELOGRAF_PRINTER="$work/run/class.pdf" -- --print animals --copies 2
+  expect_status 0
+  pages="$(pdfinfo "$work/run/class.pdf" | sed -n 's/^Pages: *//p')"
+  [ "$pages" = 4 ] || fail "$pages pages, not two worksheets and two keys"
+  for page in 1 2; do
+    pdftotext -f $page -l $page "$work/run/class.pdf" - | grep -q "^Name: ________" ||
+      fail "page $page is no pupil's page"
+    pdftotext -f $page -l $page "$work/run/class.pdf" - | grep -qi "solution" &&
+      fail "page $page shows the solution"
+  done
+  [ "$(pdftotext -f 3 "$work/run/class.pdf" - | grep -oE 'MAZELOGRAF nr 1[23]: answer key' | tr '\n' ' ')" = \
+    "MAZELOGRAF nr 12: answer key MAZELOGRAF nr 13: answer key " ] || fail "the keys are not 12 and 13"
+  fresh "--print a worksheet without its key"
+  run MAZELOGRAF_PDF_LAYOUT=worksheet MAZELOGRAF_ANSWER_KEY=0 MAZELOGRAF_PRINTER="$work/run/w.pdf" -- --print animals
+  expect_status 0
+  [ "$(pdfinfo "$work/run/w.pdf" | sed -n 's/^Pages: *//p')" = 1 ] || fail "not the pupil's page alone"
+  pdftotext "$work/run/w.pdf" - | grep -qiE "solution|answer key" && fail "a solution is printed"
+  fresh "MAZELOGRAF_PDF_LAYOUT=pupil"
+  run MAZELOGRAF_PDF_LAYOUT=pupil MAZELOGRAF_PRINTER="$work/run/w.pdf" -- --print animals
+  expect_status 2
+  expect_in "$work/err" "MAZELOGRAF_PDF_LAYOUT takes printout or worksheet"
+  [ -e "$work/run/w.pdf" ] && fail "something was printed"
+}
+
+# A name outside ASCII, given in UTF-8, finds the subject whose name the catalogue holds in the
+# PC character set; the announcement shows it in UTF-8.
+case_name_outside_ascii() {
+  fresh "--print a name outside ASCII"
+  mv "$work/c/FRUIT.RBK" "$work/c/FRÜCHTE.RBK"
+  sed -i $'s/^FRUIT\r$/FR\x9aCHTE\r/' "$work/c/RUBNAMEN.QZ"
+  run -- --print FRÜCHTE
+  expect_status 0
+  expect_in "$work/out" "MAZELOGRAF nr 12: FRÜCHTE, "
+}
+
+# The settings as start-up finds them: SETUP.QZ of the working directory names drive D: and a
+# path without its closing backslash; the SETUP.QZ there sets an 8 x 5 printer puzzle, and its
+# own drive line is not followed.
+case_settings_search() {
+  fresh "settings of the working directory, then of the data directory"
+  mkdir -p "$work/d/SUB"
+  cp "$root"/examples/* "$work/d/SUB/"
+  settings_file D: '\SUB' 12 12 >"$work/run/SETUP.QZ"
+  settings_file C: '\' 8 5 >"$work/d/SUB/SETUP.QZ"
+  cp "$work/c/PUZZELNR.QZ" "$work/c-numbers-before"
+  run MAZELOGRAF_DRIVE_D="$work/d" -- --print fruit
+  expect_status 0
+  expect_in "$work/out" "MAZELOGRAF nr 1: FRUIT, "
+  [ "$(first_grid "$work/printout.txt" | grep -cE '^ *│( .){5} │$')" = 8 ] ||
+    fail "the grid is not 8 x 5"
+  [ "$(cat "$work/d/SUB/PUZZELNR.QZ")" = "$(crlf_file 2 0)" ] || fail "D:\\SUB\\PUZZELNR.QZ not advanced"
+  cmp -s "$work/c-numbers-before" "$work/c/PUZZELNR.QZ" || fail "drive C: was written"
+}
+
+# Another subject's missing word list is passed over in the search for message words: the skip
+# is said, the message words come from the next subject, the puzzle is printed.
+case_missing_word_list() {
+  fresh "a missing word list passed over"
+  mkdir "$work/template"
+  for word in BUTTERSCOTCH HANDKERCHIEF THUNDERSTORM CHAMPIONSHIP GRASSHOPPERS BLACKCURRANT \
+    CATERPILLARS HIPPOPOTAMUS MARSHMALLOWS MOUNTAINEERS NEWSPAPERMAN OCEANOGRAPHY PHOTOGRAPHER \
+    QUARTERBACKS RATTLESNAKES SKATEBOARDER STRAWBERRIES UNDERCURRENT WHEELBARROWS XYLOPHONISTS \
+    TRAMPOLINIST BREAKTHROUGH ACCOMPLISHED ARCHITECTURE; do
+    crlf_file "$word" 0
+  done >"$work/template/LONG.RBK"
+  for word in AB CD EF GH IJ KL AT TO UP GO BE ME SUN CAT DOG HAT PEN BOX; do
+    crlf_file "$word" 0
+  done >"$work/template/TINY.RBK"
+  crlf_file 3 LONG "TWELVE LETTERS" 24 GONE "NO WORD FILE" 5 TINY "SHORT WORDS" 18 \
+    >"$work/template/RUBNAMEN.QZ"
+  passed_over=0
+  for seed in 1 2 3 4 5 6 7 8 9 10; do
+    rm -rf "$work/c" "$work/printout.txt"
+    cp -R "$work/template" "$work/c"
+    run MAZELOGRAF_SEED="$seed" -- --print long
+    expect_status 0
+    expect_in "$work/out" "MAZELOGRAF nr 1: LONG, "
+    if grep -qF 'cannot read C:\GONE.RBK' "$work/err" &&
+      grep -qF 'words from the subject SHORT WORDS' "$work/printout.txt"; then
+      passed_over=$((passed_over + 1))
+    fi
+  done
+  [ "$passed_over" -gt 0 ] || fail "no seed took message words past the missing list"
+}
+
+case_subject_failures() {
+  fresh "unknown subject"
+  failure_case "unknown subject" "no subject named or numbered NOPE in the catalogue C:\\RUBNAMEN.QZ" \
+    -- --print NOPE
+  fresh "position past the catalogue"
+  failure_case "position past the catalogue" "no subject named or numbered 11" -- --print 11
+  fresh "subject too small"
+  failure_case "subject too small" \
+    "too few letters in subject COLOURS for a 12 x 12 printer puzzle" -- --print colours
+  fresh "word list missing"
+  rm "$work/c/BODY.RBK"
+  failure_case "word list missing" "cannot read C:\\BODY.RBK ($work/c/BODY.RBK): no such file" \
+    -- --print body
+  fresh "drive C: names no directory"
+  failure_case "drive C: names no directory" \
+    "cannot read C:\\RUBNAMEN.QZ (drive C: is $work/gone, not a directory): drive not ready" \
+    MAZELOGRAF_DRIVE_C="$work/gone" -- --print animals
+}
+
+case_printer_failures() {
+  fresh "printer command fails"
+  failure_case "printer command fails" "the printout could not be delivered: Printer command exit 3" \
+    MAZELOGRAF_PRINTER='|exit 3' -- --print animals
+  fresh "printer file cannot be opened"
+  failure_case "printer file cannot be opened" "Cannot open $work/none/out.txt" \
+    MAZELOGRAF_PRINTER="$work/none/out.txt" -- --print animals
+  fresh "PDF file cannot be written"
+  failure_case "PDF file cannot be written" "the printout could not be delivered: " \
+    MAZELOGRAF_PRINTER="$work/none/puzzle-%n.pdf" -- --print animals
+  fresh "PDF set file cannot be written"
+  failure_case "PDF set file cannot be written" \
+    "the printout could not be delivered: Cannot write $work/none/class.pdf: No such file or directory" \
+    MAZELOGRAF_PRINTER="$work/none/class.pdf" -- --print animals --copies 3
+  expect_in "$work/err" "the 3 puzzles of this run were not delivered; the next puzzle gets number 12 again"
+  fresh "PDF set file is a directory"
+  mkdir "$work/run/class.pdf"
+  failure_case "PDF set file is a directory" "Cannot write $work/run/class.pdf: it is a directory" \
+    MAZELOGRAF_PRINTER="$work/run/class.pdf" -- --print animals
+  fresh "PDF without its font"
+  printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/no-fonts.conf"
+  failure_case "PDF without its font" \
+    "Cannot make the PDF: the font DejaVu Sans Mono is not installed (Debian package fonts-dejavu-core)" \
+    FONTCONFIG_FILE="$work/no-fonts.conf" MAZELOGRAF_PRINTER="$work/run/puzzle.pdf" -- --print animals
+  [ -e "$work/run/puzzle.pdf" ] && fail "a PDF was written without its font"
+  fresh "print server cannot be reached"
+  failure_case "print server cannot be reached" "the printout could not be delivered: " \
+    MAZELOGRAF_PRINTER=lp: -- --print animals
+}
 
 # A data directory without a catalogue has no subjects yet: the list says so and where it looked.
 # A catalogue that is there but cannot be read is a failure.
-fresh "catalogue missing, list"
-rm "$work/c/RUBNAMEN.QZ"
-run -- --list
-expect_status 0
-echo "No subjects yet: there is no catalogue C:\\RUBNAMEN.QZ ($work/c/RUBNAMEN.QZ)" |
-  diff -u - "$work/out" >&2 || fail "not the line that says there are no subjects"
-[ -s "$work/err" ] && fail "something was said on standard error"
-for damage in directory format; do
-  fresh "catalogue unreadable ($damage), list"
+case_catalogue_missing() {
+  fresh "catalogue missing, list"
   rm "$work/c/RUBNAMEN.QZ"
-  if [ "$damage" = directory ]; then mkdir "$work/c/RUBNAMEN.QZ"; else echo x >"$work/c/RUBNAMEN.QZ"; fi
   run -- --list
-  expect_status 1
-  expect_in "$work/err" "cannot read C:\\RUBNAMEN.QZ"
-  [ -s "$work/out" ] && fail "a list was printed"
-done
+  expect_status 0
+  echo "No subjects yet: there is no catalogue C:\\RUBNAMEN.QZ ($work/c/RUBNAMEN.QZ)" |
+    diff -u - "$work/out" >&2 || fail "not the line that says there are no subjects"
+  [ -s "$work/err" ] && fail "something was said on standard error"
+  for damage in directory format; do
+    fresh "catalogue unreadable ($damage), list"
+    rm "$work/c/RUBNAMEN.QZ"
+    if [ "$damage" = directory ]; then mkdir "$work/c/RUBNAMEN.QZ"; else echo x >"$work/c/RUBNAMEN.QZ"; fi
+    run -- --list
+    expect_status 1
+    expect_in "$work/err" "cannot read C:\\RUBNAMEN.QZ"
+    [ -s "$work/out" ] && fail "a list was printed"
+  done
+}
 
 # A puzzle-number file with a number that a counter cannot hold: the next puzzle is number 1.
-for number in -5 0 40000; do
-  fresh "puzzle number $number"
-  crlf_file "$number" 0 >"$work/c/PUZZELNR.QZ"
-  run -- --print animals
-  expect_status 0
-  expect_in "$work/out" "MAZELOGRAF nr 1: ANIMALS, "
-  [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 2 0)" ] || fail "the number file is not 2 and 0"
-done
+case_puzzle_number_out_of_range() {
+  for number in -5 0 40000; do
+    fresh "puzzle number $number"
+    crlf_file "$number" 0 >"$work/c/PUZZELNR.QZ"
+    run -- --print animals
+    expect_status 0
+    expect_in "$work/out" "MAZELOGRAF nr 1: ANIMALS, "
+    [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 2 0)" ] || fail "the number file is not 2 and 0"
+  done
+}
 
 # Standard output that cannot take the list or the announcements.
-for arguments in "--list" "--print animals"; do
-  fresh "$arguments into a full disk"
-  # shellcheck disable=SC2086  # the arguments are split on purpose
-  (cd "$work/run" && "$binary" $arguments </dev/null >/dev/full 2>"$work/err")
-  status=$?
-  : >"$work/out"
-  expect_status 1
-  expect_in "$work/err" "cannot write standard output: No space left on device"
-done
+case_full_standard_output() {
+  for arguments in "--list" "--print animals"; do
+    fresh "$arguments into a full disk"
+    # shellcheck disable=SC2086  # the arguments are split on purpose
+    (cd "$work/run" && "$binary" $arguments </dev/null >/dev/full 2>"$work/err")
+    status=$?
+    : >"$work/out"
+    expect_status 1
+    expect_in "$work/err" "cannot write standard output: No space left on device"
+  done
+}
 
 # A printer that takes the first printout and then fails: that puzzle stays printed and
 # numbered, the run stops at the second.
-fresh "printer fails at the second copy"
-cat >"$work/printer.sh" <<PRINTER
+case_printer_fails_at_second_copy() {
+  fresh "printer fails at the second copy"
+  cat >"$work/printer.sh" <<PRINTER
 [ -e "$work/taken" ] && exit 4
 cat >"$work/taken"
 PRINTER
-run MAZELOGRAF_PRINTER="|sh $work/printer.sh" -- --print animals --copies 3
-expect_status 1
-[ "$(grep -c '^MAZELOGRAF nr' "$work/out")" = 1 ] && expect_in "$work/out" "MAZELOGRAF nr 12:" ||
-  fail "not just the first puzzle announced"
-expect_in "$work/err" "failed with exit code 4"
-expect_in "$work/taken" "Nr: 12"
-[ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 13 5)" ] || fail "the number file is not 13 and 5"
+  run MAZELOGRAF_PRINTER="|sh $work/printer.sh" -- --print animals --copies 3
+  expect_status 1
+  [ "$(grep -c '^MAZELOGRAF nr' "$work/out")" = 1 ] && expect_in "$work/out" "MAZELOGRAF nr 12:" ||
+    fail "not just the first puzzle announced"
+  expect_in "$work/err" "failed with exit code 4"
+  expect_in "$work/taken" "Nr: 12"
+  [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 13 5)" ] || fail "the number file is not 13 and 5"
+}
 
 # A data directory that cannot be written: the used marks cannot be stored, so the puzzle is
 # discarded. Root passes over file permissions: a read-only bind mount in a mount namespace of
 # the program's own, or else the immutable attribute.
-fresh "data directory not writable"
-cat >"$work/read-only.sh" <<'LAUNCHER'
+case_data_directory_not_writable() {
+  fresh "data directory not writable"
+  cat >"$work/read-only.sh" <<'LAUNCHER'
 mount --bind -o ro "$MAZELOGRAF_DRIVE_C" "$MAZELOGRAF_DRIVE_C" || exit 97
 exec "$@"
 LAUNCHER
-if unshare -m sh "$work/read-only.sh" sh -c '! : 2>/dev/null >"$MAZELOGRAF_DRIVE_C/x"' 2>/dev/null; then
-  launcher="unshare -m sh $work/read-only.sh"
-elif [ "$(id -u)" != 0 ]; then
-  chmod a-w "$work/c" && unlock="chmod u+w $work/c"
-elif chattr +i "$work/c" 2>/dev/null; then
-  unlock="chattr -i $work/c"
-fi
-if [ -n "${launcher:-}" ] || [ -n "$unlock" ]; then
-  cp "$work/c/ANIMALS.RBK" "$work/words-before"
-  failure_case "data directory not writable" "cannot write C:\\ANIMALS.RBK" -- --print animals
-  expect_in "$work/err" "puzzle discarded"
-  cmp -s "$work/words-before" "$work/c/ANIMALS.RBK" || fail "the word file changed"
-  [ -s "$work/printout.txt" ] && fail "the discarded puzzle was printed"
-else
-  echo "SKIP: data directory not writable: no way to make a directory read-only here"
-fi
-launcher=""
-if [ -n "$unlock" ]; then $unlock; unlock=""; fi
+  if unshare -m sh "$work/read-only.sh" sh -c '! : 2>/dev/null >"$MAZELOGRAF_DRIVE_C/x"' 2>/dev/null; then
+    launcher="unshare -m sh $work/read-only.sh"
+  elif [ "$(id -u)" != 0 ]; then
+    chmod a-w "$work/c" && unlock="chmod u+w $work/c"
+  elif chattr +i "$work/c" 2>/dev/null; then
+    unlock="chattr -i $work/c"
+  fi
+  if [ -n "${launcher:-}" ] || [ -n "$unlock" ]; then
+    cp "$work/c/ANIMALS.RBK" "$work/words-before"
+    failure_case "data directory not writable" "cannot write C:\\ANIMALS.RBK" -- --print animals
+    expect_in "$work/err" "puzzle discarded"
+    cmp -s "$work/words-before" "$work/c/ANIMALS.RBK" || fail "the word file changed"
+    [ -s "$work/printout.txt" ] && fail "the discarded puzzle was printed"
+  else
+    skip "no way to make a directory read-only here"
+  fi
+  launcher=""
+  if [ -n "$unlock" ]; then $unlock; unlock=""; fi
+}
 
 # A wrong argument: one line on standard error that names it and points to --help, exit code 2,
 # nothing run. Each case is the arguments, a tab, and the line.
-while IFS=$'\t' read -r arguments message; do
-  fresh "arguments: $arguments"
-  # shellcheck disable=SC2086  # the arguments are split on purpose
-  run -- $arguments
-  expect_status 2
-  printf 'mazelograf: %s (see mazelograf --help)\n' "$message" | diff -u - "$work/err" >&2 ||
-    fail "not the one line expected"
-  [ -s "$work/out" ] && fail "something was printed on standard output"
-  [ -e "$work/printout.txt" ] && fail "something was printed"
-done <<'CASES'
+case_wrong_arguments() {
+  while IFS=$'\t' read -r arguments message; do
+    fresh "arguments: $arguments"
+    # shellcheck disable=SC2086  # the arguments are split on purpose
+    run -- $arguments
+    expect_status 2
+    printf 'mazelograf: %s (see mazelograf --help)\n' "$message" | diff -u - "$work/err" >&2 ||
+      fail "not the one line expected"
+    [ -s "$work/out" ] && fail "something was printed on standard output"
+    [ -e "$work/printout.txt" ] && fail "something was printed"
+  done <<'CASES'
 --foo	unknown option --foo
 --print animals --colour=red	unknown option --colour
 -h	unknown option -h
@@ -460,276 +520,309 @@ done <<'CASES'
 --list=all	--list takes no value
 animals	unexpected argument animals
 CASES
+}
 
 # The value of an option may follow an equals sign.
-fresh "--print=NAME --copies=N"
-run -- --print=animals --copies=2
-expect_status 0
-[ "$(grep -c '^MAZELOGRAF nr 1[23]: ANIMALS, ' "$work/out")" = 2 ] || fail "not two puzzles"
+case_option_values_after_equals() {
+  fresh "--print=NAME --copies=N"
+  run -- --print=animals --copies=2
+  expect_status 0
+  [ "$(grep -c '^MAZELOGRAF nr 1[23]: ANIMALS, ' "$work/out")" = 2 ] || fail "not two puzzles"
+}
 
 # --help and --version into a full or a closed standard output: exit code 1 and the reason.
-for arguments in --help --version; do
-  for into in full closed; do
-    fresh "$arguments into a $into output"
-    if [ "$into" = full ]; then
-      (cd "$work/run" && "$binary" "$arguments" </dev/null >/dev/full 2>"$work/err")
-    else
-      (cd "$work/run" && "$binary" "$arguments" </dev/null >&- 2>"$work/err")
-    fi
-    status=$?
-    : >"$work/out"
-    expect_status 1
-    expect_in "$work/err" "mazelograf: cannot write standard output: "
+case_help_into_full_or_closed_output() {
+  for arguments in --help --version; do
+    for into in full closed; do
+      fresh "$arguments into a $into output"
+      if [ "$into" = full ]; then
+        (cd "$work/run" && "$binary" "$arguments" </dev/null >/dev/full 2>"$work/err")
+      else
+        (cd "$work/run" && "$binary" "$arguments" </dev/null >&- 2>"$work/err")
+      fi
+      status=$?
+      : >"$work/out"
+      expect_status 1
+      expect_in "$work/err" "mazelograf: cannot write standard output: "
+    done
   done
-done
+}
 
 # A run that prints nothing loads no printing library: --list, held by strace at its first write
 # to standard output, maps none of cairo, fontconfig, libpaper and libcups. (The leak check of a
 # sanitizer build cannot run under strace.)
-if command -v strace >/dev/null; then
+case_list_maps_no_printing_library() {
   fresh "--list maps no printing library"
-  (cd "$work/run" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" exec strace \
-    -o /dev/null -P "$work/out" -e trace=write -e inject=write:delay_enter=3000000:when=1 \
-    "$binary" --list </dev/null >"$work/out" 2>"$work/err") &
-  tracer=$!
-  held=""
-  for _ in $(seq 200); do
-    program="$(pgrep -P "$tracer" || true)"
-    if [ -n "$program" ] && grep -q '^1 0x1 ' "/proc/$program/syscall" 2>/dev/null; then
-      held="$program"
-      break
+  if command -v strace >/dev/null; then
+    (cd "$work/run" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" exec strace \
+      -o /dev/null -P "$work/out" -e trace=write -e inject=write:delay_enter=3000000:when=1 \
+      "$binary" --list </dev/null >"$work/out" 2>"$work/err") &
+    tracer=$!
+    held=""
+    for _ in $(seq 200); do
+      program="$(pgrep -P "$tracer" || true)"
+      if [ -n "$program" ] && grep -q '^1 0x1 ' "/proc/$program/syscall" 2>/dev/null; then
+        held="$program"
+        break
+      fi
+      sleep 0.05
+    done
+    if [ -z "$held" ]; then
+      fail "--list did not come to its first write"
+    elif grep -qE 'lib(cairo|fontconfig|paper|cups)\.so' "/proc/$held/maps"; then
+      fail "--list maps: $(grep -oE 'lib(cairo|fontconfig|paper|cups)\.so[^ ]*' "/proc/$held/maps" | sort -u)"
     fi
-    sleep 0.05
-  done
-  if [ -z "$held" ]; then
-    fail "--list did not come to its first write"
-  elif grep -qE 'lib(cairo|fontconfig|paper|cups)\.so' "/proc/$held/maps"; then
-    fail "--list maps: $(grep -oE 'lib(cairo|fontconfig|paper|cups)\.so[^ ]*' "/proc/$held/maps" | sort -u)"
+    wait "$tracer"
+    status=$?
+    expect_status 0
+    expect_in "$work/out" " 1  ANIMALS     115  ANIMALS OF FARM AND ZOO"
+  else
+    skip "strace is needed"
   fi
-  wait "$tracer"
-  status=$?
-  expect_status 0
-  expect_in "$work/out" " 1  ANIMALS     115  ANIMALS OF FARM AND ZOO"
-else
-  echo "SKIP: --list maps no printing library: strace is needed"
-fi
+}
 
 # The program without its printing module: a PDF printout fails naming the module's file, with
 # the puzzle number kept; a text printout needs no module.
-fresh "without the printing module"
-mkdir "$work/alone"
-cp "$binary" "$work/alone/mazelograf"
-binary_with_module="$binary"
-binary="$work/alone/mazelograf"
-cp "$work/c/PUZZELNR.QZ" "$work/numbers-before"
-run MAZELOGRAF_PRINTER="$work/run/puzzle.pdf" -- --print animals
-expect_status 1
-expect_in "$work/err" "mazelograf: the printout could not be delivered: The printing module mazelograf-printing.so is missing"
-cmp -s "$work/numbers-before" "$work/c/PUZZELNR.QZ" || fail "the puzzle number changed"
-run -- --print animals
-expect_status 0
-expect_in "$work/out" "MAZELOGRAF nr 12: ANIMALS, "
-binary="$binary_with_module"
+case_without_printing_module() {
+  fresh "without the printing module"
+  mkdir "$work/alone"
+  cp "$binary" "$work/alone/mazelograf"
+  binary_with_module="$binary"
+  binary="$work/alone/mazelograf"
+  cp "$work/c/PUZZELNR.QZ" "$work/numbers-before"
+  run MAZELOGRAF_PRINTER="$work/run/puzzle.pdf" -- --print animals
+  expect_status 1
+  expect_in "$work/err" "mazelograf: the printout could not be delivered: The printing module mazelograf-printing.so is missing"
+  cmp -s "$work/numbers-before" "$work/c/PUZZELNR.QZ" || fail "the puzzle number changed"
+  run -- --print animals
+  expect_status 0
+  expect_in "$work/out" "MAZELOGRAF nr 12: ANIMALS, "
+  binary="$binary_with_module"
+}
 
 # The samples' start script, with a stand-in for the program that prints once and spoils its data:
 # one folder for the user, named before the program starts; fresh samples in data/ at each start;
 # the printouts of every start kept in printouts/.
-case_name="start-with-samples.sh"
-cat >"$work/stand-in.sh" <<'STANDIN'
+case_start_with_samples() {
+  case_name="start-with-samples.sh"
+  cat >"$work/stand-in.sh" <<'STANDIN'
 #!/bin/sh
 echo "started in $PWD with $MAZELOGRAF_DRIVE_C"
 echo "printout $(ls "$MAZELOGRAF_DRIVE_C" | wc -l)" >>"$MAZELOGRAF_PRINTER"
 rm "$MAZELOGRAF_DRIVE_C/FRUIT.RBK"
 STANDIN
-chmod +x "$work/stand-in.sh"
-for start in 1 2; do
-  (unset MAZELOGRAF_PRINTER; XDG_STATE_HOME="$work/state" \
-    "$root/scripts/start-with-samples.sh" "$work/stand-in.sh" </dev/null >"$work/out" 2>"$work/err")
-  status=$?
-  expect_status 0
-  samples="$work/state/mazelograf-samples"
-  printf '%s\n' "Sample subjects (fresh at each start): $samples/data" \
-    "Printouts go to: $samples/printouts/printout.txt" \
-    "started in $samples with $samples/data" | diff -u - "$work/out" >&2 ||
-    fail "start $start: not the folder named before the start"
-done
-count="$(ls "$root/examples" | wc -l)"
-[ "$(cat "$samples/printouts/printout.txt")" = "$(printf 'printout %s\n' "$count" "$count")" ] ||
-  fail "not the printouts of both starts, each on fresh samples"
+  chmod +x "$work/stand-in.sh"
+  for start in 1 2; do
+    (unset MAZELOGRAF_PRINTER; XDG_STATE_HOME="$work/state" \
+      "$root/scripts/start-with-samples.sh" "$work/stand-in.sh" </dev/null >"$work/out" 2>"$work/err")
+    status=$?
+    expect_status 0
+    samples="$work/state/mazelograf-samples"
+    printf '%s\n' "Sample subjects (fresh at each start): $samples/data" \
+      "Printouts go to: $samples/printouts/printout.txt" \
+      "started in $samples with $samples/data" | diff -u - "$work/out" >&2 ||
+      fail "start $start: not the folder named before the start"
+  done
+  count="$(ls "$root/examples" | wc -l)"
+  [ "$(cat "$samples/printouts/printout.txt")" = "$(printf 'printout %s\n' "$count" "$count")" ] ||
+    fail "not the printouts of both starts, each on fresh samples"
+}
 
 # --size for one run: a 15 x 15 printout although the settings say 12 x 12, the settings file as
 # it was; a size outside the printer puzzle's limits is refused with them.
-fresh "--size 15x15"
-settings_file C: '\' 12 12 >"$work/c/SETUP.QZ"
-cp "$work/c/SETUP.QZ" "$work/setup-before"
-run -- --print animals --size 15x15
-expect_status 0
-[ "$(first_grid "$work/printout.txt" | grep -cE '^ *│( .){15} │$')" = 15 ] ||
-  fail "the grid is not 15 x 15"
-cmp -s "$work/setup-before" "$work/c/SETUP.QZ" || fail "the settings file changed"
-fresh "--size 60x60"
-run -- --print animals --size 60x60
-expect_status 2
-expect_in "$work/err" "--size needs ROWSxCOLUMNS, from 8x5 to 55x36"
-[ -e "$work/printout.txt" ] && fail "something was printed"
+case_size() {
+  fresh "--size 15x15"
+  settings_file C: '\' 12 12 >"$work/c/SETUP.QZ"
+  cp "$work/c/SETUP.QZ" "$work/setup-before"
+  run -- --print animals --size 15x15
+  expect_status 0
+  [ "$(first_grid "$work/printout.txt" | grep -cE '^ *│( .){15} │$')" = 15 ] ||
+    fail "the grid is not 15 x 15"
+  cmp -s "$work/setup-before" "$work/c/SETUP.QZ" || fail "the settings file changed"
+  fresh "--size 60x60"
+  run -- --print animals --size 60x60
+  expect_status 2
+  expect_in "$work/err" "--size needs ROWSxCOLUMNS, from 8x5 to 55x36"
+  [ -e "$work/printout.txt" ] && fail "something was printed"
+}
 
 # The directions: a value the variable does not take stops the run before anything is made; the
 # option wins over the variable, so both together print what the option alone prints.
-keep_printout() {  # FILE NAME=value ... -- ARGUMENTS: the printout of a fresh run, kept in FILE
-  local kept="$1"
-  shift
-  fresh "directions: $*"
-  run "$@"
-  expect_status 0
-  cp "$work/printout.txt" "$kept"
+case_directions() {
+  for value in up "E,,S" "easy medium"; do
+    fresh "MAZELOGRAF_DIRECTIONS=$value"
+    run MAZELOGRAF_DIRECTIONS="$value" -- --print animals
+    expect_status 2
+    expect_in "$work/err" "MAZELOGRAF_DIRECTIONS takes easy, medium, hard or compass names"
+    [ -e "$work/printout.txt" ] && fail "something was printed"
+  done
+  keep_printout "$work/all-eight" -- --print animals
+  keep_printout "$work/easy" MAZELOGRAF_DIRECTIONS=easy -- --print animals
+  cmp -s "$work/easy" "$work/all-eight" && fail "easy printed the puzzle of all eight directions"
+  keep_printout "$work/easy-option" -- --print animals --directions EASY
+  cmp -s "$work/easy-option" "$work/easy" || fail "--directions easy differs from the variable"
+  keep_printout "$work/hard-over-easy" MAZELOGRAF_DIRECTIONS=easy -- --print animals --directions hard
+  cmp -s "$work/hard-over-easy" "$work/all-eight" || fail "--directions hard did not win"
+  keep_printout "$work/eight-named" MAZELOGRAF_DIRECTIONS=N,NE,E,SE,S,SW,W,NW -- --print animals
+  cmp -s "$work/eight-named" "$work/all-eight" || fail "all eight by name differ from the default"
 }
-for value in up "E,,S" "easy medium"; do
-  fresh "MAZELOGRAF_DIRECTIONS=$value"
-  run MAZELOGRAF_DIRECTIONS="$value" -- --print animals
-  expect_status 2
-  expect_in "$work/err" "MAZELOGRAF_DIRECTIONS takes easy, medium, hard or compass names"
-  [ -e "$work/printout.txt" ] && fail "something was printed"
-done
-keep_printout "$work/all-eight" -- --print animals
-keep_printout "$work/easy" MAZELOGRAF_DIRECTIONS=easy -- --print animals
-cmp -s "$work/easy" "$work/all-eight" && fail "easy printed the puzzle of all eight directions"
-keep_printout "$work/easy-option" -- --print animals --directions EASY
-cmp -s "$work/easy-option" "$work/easy" || fail "--directions easy differs from the variable"
-keep_printout "$work/hard-over-easy" MAZELOGRAF_DIRECTIONS=easy -- --print animals --directions hard
-cmp -s "$work/hard-over-easy" "$work/all-eight" || fail "--directions hard did not win"
-keep_printout "$work/eight-named" MAZELOGRAF_DIRECTIONS=N,NE,E,SE,S,SW,W,NW -- --print animals
-cmp -s "$work/eight-named" "$work/all-eight" || fail "all eight by name differ from the default"
 
 # Each word found once: MAZELOGRAF_UNIQUE takes 1 or 0; --unique wins over 0. With seed 8 the
 # puzzle of animals differs from the one without the option.
-fresh "MAZELOGRAF_UNIQUE=yes"
-run MAZELOGRAF_UNIQUE=yes -- --print animals
-expect_status 2
-expect_in "$work/err" "MAZELOGRAF_UNIQUE takes 1 or 0"
-[ -e "$work/printout.txt" ] && fail "something was printed"
-keep_printout "$work/plain" MAZELOGRAF_SEED=8 -- --print animals
-keep_printout "$work/unique" MAZELOGRAF_SEED=8 MAZELOGRAF_UNIQUE=1 -- --print animals
-cmp -s "$work/plain" "$work/unique" && fail "MAZELOGRAF_UNIQUE=1 printed the plain puzzle"
-keep_printout "$work/unique-option" MAZELOGRAF_SEED=8 MAZELOGRAF_UNIQUE=0 -- --print animals --unique
-cmp -s "$work/unique-option" "$work/unique" || fail "--unique did not win over MAZELOGRAF_UNIQUE=0"
-keep_printout "$work/unique-off" MAZELOGRAF_SEED=8 MAZELOGRAF_UNIQUE=0 -- --print animals
-cmp -s "$work/unique-off" "$work/plain" || fail "MAZELOGRAF_UNIQUE=0 changed the puzzle"
+case_unique() {
+  fresh "MAZELOGRAF_UNIQUE=yes"
+  run MAZELOGRAF_UNIQUE=yes -- --print animals
+  expect_status 2
+  expect_in "$work/err" "MAZELOGRAF_UNIQUE takes 1 or 0"
+  [ -e "$work/printout.txt" ] && fail "something was printed"
+  keep_printout "$work/plain" MAZELOGRAF_SEED=8 -- --print animals
+  keep_printout "$work/unique" MAZELOGRAF_SEED=8 MAZELOGRAF_UNIQUE=1 -- --print animals
+  cmp -s "$work/plain" "$work/unique" && fail "MAZELOGRAF_UNIQUE=1 printed the plain puzzle"
+  keep_printout "$work/unique-option" MAZELOGRAF_SEED=8 MAZELOGRAF_UNIQUE=0 -- --print animals --unique
+  cmp -s "$work/unique-option" "$work/unique" || fail "--unique did not win over MAZELOGRAF_UNIQUE=0"
+  keep_printout "$work/unique-off" MAZELOGRAF_SEED=8 MAZELOGRAF_UNIQUE=0 -- --print animals
+  cmp -s "$work/unique-off" "$work/plain" || fail "MAZELOGRAF_UNIQUE=0 changed the puzzle"
+}
 
 # --import: every kind of line of a word list, from a file, into a new subject; the file's lines
 # kept, changed or dropped, each change and drop named, the subject where its name belongs.
-fresh "--import into a new subject"
-printf '\xEF\xBB\xBFCr\xC3\xA8me br\xC3\xBBl\xC3\xA9e\r\n  hen  \r\n+\r\n-\r\nA\r\n\xD0\x9F\xD1\x80\xD0\xB8\r\nHEN\r\nGUINEA PIG\nijsbeer' \
-  >"$work/run/list.txt"
-run -- --import pets --description "Pets at home" list.txt
-expect_status 0
-for said in 'line 1: "Crème brûlée" becomes CREME BRULEE (upper case, accents removed)' \
-  'line 2: "  hen  " becomes HEN (blanks trimmed, upper case)' \
-  'line 3: "+" dropped: fewer than two letters' 'line 4: "-" dropped: fewer than two letters' \
-  'line 5: "A" dropped: fewer than two letters' \
-  'line 6: "При" dropped: П has no form in the letters A to Z' \
-  'line 7: "HEN" dropped: HEN is in the list before' \
-  'line 9: "ijsbeer" becomes YSBEER (upper case, IJ made Y)'; do
-  expect_in "$work/err" "$said"
-done
-grep -q 'GUINEA PIG' "$work/err" && fail "an unchanged word was named"
-expect_in "$work/out" "PETS: 4 words added, 4 in all"
-[ "$(cat "$work/c/PETS.RBK")" = "$(crlf_file "CREME BRULEE" 0 "GUINEA PIG" 0 HEN 0 YSBEER 0)" ] ||
-  fail "PETS.RBK does not hold the four words, sorted and unused"
-run -- --list
-grep -qE '^ 8  PETS          4  PETS AT HOME$' "$work/out" || fail "PETS is not listed eighth"
+case_import_new_subject() {
+  fresh "--import into a new subject"
+  printf '\xEF\xBB\xBFCr\xC3\xA8me br\xC3\xBBl\xC3\xA9e\r\n  hen  \r\n+\r\n-\r\nA\r\n\xD0\x9F\xD1\x80\xD0\xB8\r\nHEN\r\nGUINEA PIG\nijsbeer' \
+    >"$work/run/list.txt"
+  run -- --import pets --description "Pets at home" list.txt
+  expect_status 0
+  for said in 'line 1: "Crème brûlée" becomes CREME BRULEE (upper case, accents removed)' \
+    'line 2: "  hen  " becomes HEN (blanks trimmed, upper case)' \
+    'line 3: "+" dropped: fewer than two letters' 'line 4: "-" dropped: fewer than two letters' \
+    'line 5: "A" dropped: fewer than two letters' \
+    'line 6: "При" dropped: П has no form in the letters A to Z' \
+    'line 7: "HEN" dropped: HEN is in the list before' \
+    'line 9: "ijsbeer" becomes YSBEER (upper case, IJ made Y)'; do
+    expect_in "$work/err" "$said"
+  done
+  grep -q 'GUINEA PIG' "$work/err" && fail "an unchanged word was named"
+  expect_in "$work/out" "PETS: 4 words added, 4 in all"
+  [ "$(cat "$work/c/PETS.RBK")" = "$(crlf_file "CREME BRULEE" 0 "GUINEA PIG" 0 HEN 0 YSBEER 0)" ] ||
+    fail "PETS.RBK does not hold the four words, sorted and unused"
+  run -- --list
+  grep -qE '^ 8  PETS          4  PETS AT HOME$' "$work/out" || fail "PETS is not listed eighth"
+}
 
 # Into an existing subject from standard input: its description stays (with a note), its words
 # keep their used flags, the new ones come in unused where they belong.
-fresh "--import into an existing subject"
-sed -i $'2s/^0\r$/1\r/' "$work/c/ANIMALS.RBK"  # ANT used
-tr -d '\r' <"$work/c/ANIMALS.RBK" | paste - - >"$work/flags-before"
-printf 'aardvark\nant\nzebu\n' >"$work/run/more.txt"
-(cd "$work/run" && "$binary" --import Animals --description Other - <more.txt >"$work/out" 2>"$work/err")
-status=$?
-expect_status 0
-expect_in "$work/err" '--description ignored: ANIMALS keeps its description "ANIMALS OF FARM AND ZOO"'
-expect_in "$work/err" 'line 2: "ant" dropped: ANT is in the subject already'
-expect_in "$work/out" "ANIMALS: 2 words added, 117 in all"
-tr -d '\r' <"$work/c/ANIMALS.RBK" | paste - - >"$work/flags-after"
-grep -vxE $'(AARDVARK|ZEBU)\t0' "$work/flags-after" | cmp -s - "$work/flags-before" ||
-  fail "the old words or their flags changed"
-[ "$(head -1 "$work/flags-after")" = $'AARDVARK\t0' ] || fail "AARDVARK is not first"
-[ "$(grep -c . "$work/flags-after")" = 117 ] || fail "not 117 words"
-run -- --list
-expect_in "$work/out" " 1  ANIMALS     117  ANIMALS OF FARM AND ZOO"
+case_import_existing_subject() {
+  fresh "--import into an existing subject"
+  sed -i $'2s/^0\r$/1\r/' "$work/c/ANIMALS.RBK"  # ANT used
+  tr -d '\r' <"$work/c/ANIMALS.RBK" | paste - - >"$work/flags-before"
+  printf 'aardvark\nant\nzebu\n' >"$work/run/more.txt"
+  (cd "$work/run" && "$binary" --import Animals --description Other - <more.txt >"$work/out" 2>"$work/err")
+  status=$?
+  expect_status 0
+  expect_in "$work/err" '--description ignored: ANIMALS keeps its description "ANIMALS OF FARM AND ZOO"'
+  expect_in "$work/err" 'line 2: "ant" dropped: ANT is in the subject already'
+  expect_in "$work/out" "ANIMALS: 2 words added, 117 in all"
+  tr -d '\r' <"$work/c/ANIMALS.RBK" | paste - - >"$work/flags-after"
+  grep -vxE $'(AARDVARK|ZEBU)\t0' "$work/flags-after" | cmp -s - "$work/flags-before" ||
+    fail "the old words or their flags changed"
+  [ "$(head -1 "$work/flags-after")" = $'AARDVARK\t0' ] || fail "AARDVARK is not first"
+  [ "$(grep -c . "$work/flags-after")" = 117 ] || fail "not 117 words"
+  run -- --list
+  expect_in "$work/out" " 1  ANIMALS     117  ANIMALS OF FARM AND ZOO"
+}
 
 # A list whose words are all there already: nothing to save, exit code 0.
-fresh "--import of words the subject has"
-printf 'ANT\nbat\n' >"$work/run/list.txt"
-(cd "$work" && find c -type f -exec sha256sum {} +) >"$work/before.sum"
-run -- --import animals list.txt
-expect_status 0
-expect_in "$work/out" "ANIMALS: 0 words added, 115 in all"
-expect_in "$work/err" 'line 2: "bat" dropped: BAT is in the subject already'
-(cd "$work" && sha256sum --quiet -c "$work/before.sum") >&2 || fail "a data file changed"
+case_import_known_words() {
+  fresh "--import of words the subject has"
+  printf 'ANT\nbat\n' >"$work/run/list.txt"
+  (cd "$work" && find c -type f -exec sha256sum {} +) >"$work/before.sum"
+  run -- --import animals list.txt
+  expect_status 0
+  expect_in "$work/out" "ANIMALS: 0 words added, 115 in all"
+  expect_in "$work/err" 'line 2: "bat" dropped: BAT is in the subject already'
+  (cd "$work" && sha256sum --quiet -c "$work/before.sum") >&2 || fail "a data file changed"
+}
 
 # Files that change nothing: not UTF-8 (the first bad line named), nothing usable, or missing.
-for entry in $'not utf-8|HEN\nCR\xC8ME\n\xFF\n|is not UTF-8 text: line 2' \
-  $'nothing usable|+\n-\nA\n  \n1234\n|no word to import in list.txt; nothing changed'; do
-  content="${entry#*|}"
-  fresh "--import: ${entry%%|*}"
-  printf '%s' "${content%|*}" >"$work/run/list.txt"
-  (cd "$work" && find c -type f -exec sha256sum {} +) >"$work/before.sum"
-  run -- --import pets list.txt
-  expect_status 1
-  expect_in "$work/err" "${content##*|}"
-  (cd "$work" && sha256sum --quiet -c "$work/before.sum") >&2 || fail "a data file changed"
-  [ "$(ls "$work/c" | wc -l)" = "$(wc -l <"$work/before.sum")" ] || fail "a file was added"
-done
+case_import_changing_nothing() {
+  for entry in $'not utf-8|HEN\nCR\xC8ME\n\xFF\n|is not UTF-8 text: line 2' \
+    $'nothing usable|+\n-\nA\n  \n1234\n|no word to import in list.txt; nothing changed'; do
+    content="${entry#*|}"
+    fresh "--import: ${entry%%|*}"
+    printf '%s' "${content%|*}" >"$work/run/list.txt"
+    (cd "$work" && find c -type f -exec sha256sum {} +) >"$work/before.sum"
+    run -- --import pets list.txt
+    expect_status 1
+    expect_in "$work/err" "${content##*|}"
+    (cd "$work" && sha256sum --quiet -c "$work/before.sum") >&2 || fail "a data file changed"
+    [ "$(ls "$work/c" | wc -l)" = "$(wc -l <"$work/before.sum")" ] || fail "a file was added"
+  done
+}
 
 # Past 500 words a subject takes no more: those lines are named; a 201st subject is refused with
 # the maximum-subjects text.
-fresh "--import past 500 words"
-{ cat "$root/bench/words500.txt"; printf 'ONE MORE\nAND ANOTHER\n'; } >"$work/run/list.txt"
-run -- --import big list.txt
-expect_status 0
-expect_in "$work/err" 'line 501: "ONE MORE" dropped: the subject holds 500 words, as many as it can'
-expect_in "$work/err" 'line 502: "AND ANOTHER" dropped'
-expect_in "$work/out" "BIG: 500 words added, 500 in all"
-fresh "--import a 201st subject"
-{ printf '200\r\n'; for i in $(seq 100 299); do crlf_file "S$i" "SUBJECT $i" 0; done; } \
-  >"$work/c/RUBNAMEN.QZ"
-cp "$work/c/RUBNAMEN.QZ" "$work/catalogue-before"
-printf 'HEN\n' >"$work/run/list.txt"
-run -- --import pets list.txt
-expect_status 1
-expect_in "$work/err" "You reached the maximum number of subjects. You can not add new subjects."
-cmp -s "$work/catalogue-before" "$work/c/RUBNAMEN.QZ" || fail "the catalogue changed"
-[ -e "$work/c/PETS.RBK" ] && fail "a word file was written"
+case_import_limits() {
+  fresh "--import past 500 words"
+  { cat "$root/bench/words500.txt"; printf 'ONE MORE\nAND ANOTHER\n'; } >"$work/run/list.txt"
+  run -- --import big list.txt
+  expect_status 0
+  expect_in "$work/err" 'line 501: "ONE MORE" dropped: the subject holds 500 words, as many as it can'
+  expect_in "$work/err" 'line 502: "AND ANOTHER" dropped'
+  expect_in "$work/out" "BIG: 500 words added, 500 in all"
+  fresh "--import a 201st subject"
+  { printf '200\r\n'; for i in $(seq 100 299); do crlf_file "S$i" "SUBJECT $i" 0; done; } \
+    >"$work/c/RUBNAMEN.QZ"
+  cp "$work/c/RUBNAMEN.QZ" "$work/catalogue-before"
+  printf 'HEN\n' >"$work/run/list.txt"
+  run -- --import pets list.txt
+  expect_status 1
+  expect_in "$work/err" "You reached the maximum number of subjects. You can not add new subjects."
+  cmp -s "$work/catalogue-before" "$work/c/RUBNAMEN.QZ" || fail "the catalogue changed"
+  [ -e "$work/c/PETS.RBK" ] && fail "a word file was written"
+}
 
 # A name the subject dialog would not take is refused before anything is read.
-for name in 1AB ABCDEFGHI "A-B" ""; do
-  fresh "--import name $name"
-  run -- --import="$name" list.txt
-  expect_status 2
-  expect_in "$work/err" "--import needs a subject name of 1 to 8 characters"
-done
+case_import_names() {
+  for name in 1AB ABCDEFGHI "A-B" ""; do
+    fresh "--import name $name"
+    run -- --import="$name" list.txt
+    expect_status 2
+    expect_in "$work/err" "--import needs a subject name of 1 to 8 characters"
+  done
+}
 
 # --export: the words one a line in UTF-8; into --import they give a subject the same words in
 # the same order, all unused.
-fresh "--export | --import"
-sed -i $'2s/^0\r$/1\r/' "$work/c/ANIMALS.RBK"
-run -- --export animals
-expect_status 0
-[ "$(cat "$work/out")" = "$(tr -d '\r' <"$work/c/ANIMALS.RBK" | awk 'NR % 2 == 1')" ] ||
-  fail "the export is not the word list"
-(cd "$work/run" && "$binary" --export 1 | "$binary" --import copy - >/dev/null 2>"$work/err")
-status=$?
-expect_status 0
-[ -s "$work/err" ] && fail "the round trip named a line"
-[ "$(tr -d '\r' <"$work/c/COPY.RBK" | awk 'NR % 2 == 1')" = "$(cat "$work/out")" ] ||
-  fail "COPY does not hold the words of ANIMALS in their order"
-[ "$(tr -d '\r' <"$work/c/COPY.RBK" | awk 'NR % 2 == 0' | sort -u)" = 0 ] || fail "a copied word is used"
-fresh "--export of an unknown subject"
-failure_case "--export of an unknown subject" "no subject named or numbered NOPE" -- --export NOPE
+case_export() {
+  fresh "--export | --import"
+  sed -i $'2s/^0\r$/1\r/' "$work/c/ANIMALS.RBK"
+  run -- --export animals
+  expect_status 0
+  [ "$(cat "$work/out")" = "$(tr -d '\r' <"$work/c/ANIMALS.RBK" | awk 'NR % 2 == 1')" ] ||
+    fail "the export is not the word list"
+  (cd "$work/run" && "$binary" --export 1 | "$binary" --import copy - >/dev/null 2>"$work/err")
+  status=$?
+  expect_status 0
+  [ -s "$work/err" ] && fail "the round trip named a line"
+  [ "$(tr -d '\r' <"$work/c/COPY.RBK" | awk 'NR % 2 == 1')" = "$(cat "$work/out")" ] ||
+    fail "COPY does not hold the words of ANIMALS in their order"
+  [ "$(tr -d '\r' <"$work/c/COPY.RBK" | awk 'NR % 2 == 0' | sort -u)" = 0 ] || fail "a copied word is used"
+  fresh "--export of an unknown subject"
+  failure_case "--export of an unknown subject" "no subject named or numbered NOPE" -- --export NOPE
+}
+
+# The cases in the order of this file, as ctest finds them.
+mapfile -t every_case < <(sed -n 's/^case_\([a-z0-9_]*\)() {$/\1/p' "${BASH_SOURCE[0]}")
+chosen=("${@:2}")
+[ ${#chosen[@]} -gt 0 ] || chosen=("${every_case[@]}")
+for name in "${chosen[@]}"; do
+  declare -F "case_$name" >/dev/null || { echo "FAIL: no case $name" >&2; exit 1; }
+  "case_$name"
+done
 
 if [ "$failures" -gt 0 ]; then
   echo "Command-line tests: $failures failed" >&2
   exit 1
 fi
+[ ${#chosen[@]} = 1 ] && [ "$skipped" -gt 0 ] && exit 77
 echo "Command-line tests passed"
