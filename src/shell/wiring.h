@@ -33,6 +33,7 @@
 //   hook platform/keys       installed         the keyboard: terminal, headless or fake
 //   hook platform/printout   installed         the printer: its channel or a test's fake
 //   hook platform/random     installed         the clock: the system's or a test's
+//   hook platform/random     systemClock       the system's clock, installed by default
 //   hook platform/screen     installed         the display: terminal, headless or fake
 //
 // A signal handler may touch only plain flags of its own, so these stand alone:

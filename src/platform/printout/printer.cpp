@@ -1,5 +1,8 @@
 #include "platform/printout/printer.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace platform {
 namespace {
 
@@ -9,6 +12,14 @@ Printer* installed = nullptr;
 
 void installPrinter(Printer& printer) { installed = &printer; }
 
-Printer& installedPrinter() { return *installed; }
+// The real printer belongs to a layer above this one, so there is no default: a run that uses it
+// before one is installed ends at once, naming what is missing.
+Printer& installedPrinter() {
+  if (!installed) {
+    std::fputs("mazelograf: no printer was installed (platform::installPrinter)\n", stderr);
+    std::abort();
+  }
+  return *installed;
+}
 
 }  // namespace platform

@@ -7,7 +7,8 @@
 namespace platform {
 namespace {
 
-Clock* installed = nullptr;
+SystemClock systemClock;
+Clock* installed = &systemClock;
 
 }  // namespace
 

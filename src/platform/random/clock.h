@@ -28,7 +28,7 @@ class SystemClock final : public Clock {
   void pauseMilliseconds(int milliseconds) override { systemPauseMilliseconds(milliseconds); }
 };
 
-// The clock in use: the system clock, or a test's fake.
+// The clock in use: the system clock unless a test installed its fake.
 void installClock(Clock& clock);
 Clock& installedClock();
 
