@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/keys/console.h"
+#include "platform/keys/key_codes.h"
 #include "platform/text/cp437.h"
 
 namespace {

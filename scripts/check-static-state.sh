@@ -6,7 +6,7 @@ set -euo pipefail
 
 listing=$1
 shift
-allowed=$(sed -nE 's#^//   (record|hook|signal|once) +([a-z/]+) +([^ ]+).*#\2 \3#p' "$listing")
+allowed=$(sed -nE 's#^//   (record|hook|signal|once) +([a-z_/]+) +([^ ]+).*#\2 \3#p' "$listing")
 if [[ -z $allowed ]]; then
   echo "$listing lists no record, hook or signal flag" >&2
   exit 2

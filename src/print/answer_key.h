@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printout/page_canvas.h"
+#include "platform/print_job/page_canvas.h"
 #include "print/pdf_pages.h"
 #include "print/printout_sheets.h"
 

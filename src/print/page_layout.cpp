@@ -5,10 +5,10 @@
 
 #include "generator/generator_state.h"
 #include "generator/puzzle.h"
-#include "platform/printout/printer.h"
+#include "platform/print_job/printer.h"
 #include "print/answer_key.h"
+#include "print/browser_page.h"
 #include "print/grid_lines.h"
-#include "print/page_puzzle.h"
 #include "print/pdf_pages.h"
 #include "print/worksheet.h"
 #include "settings/settings.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "generator/puzzle.h"
-#include "platform/printout/print_job.h"
+#include "platform/print_job/print_job.h"
 #include "platform/text/fixed_string.h"
 #include "print/printout_sheets.h"
 

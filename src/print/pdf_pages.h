@@ -4,7 +4,7 @@
 // and its longest line fit within margins of 15 mm. The line pitch is the height of the box
 // glyphs, so that the frame pieces join without gaps.
 
-#include "platform/printout/page_canvas.h"
+#include "platform/print_job/page_canvas.h"
 #include "print/printout_sheets.h"
 
 // Where the character cells of a printout lie on the page.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/keys/console.h"
+#include "platform/keys/key_poll.h"
 #include "platform/screen/text_screen.h"
 #include "platform/text/cp437_text.h"
 #include "screen/keys.h"

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "generator/generate.h"
-#include "platform/keys/console.h"
-#include "platform/printout/printer.h"
+#include "platform/print_job/printer.h"
+#include "platform/screen/presentation.h"
 #include "platform/screen/text_screen.h"
 #include "print/page_layout.h"
 #include "print/printer_failure.h"

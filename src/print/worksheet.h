@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printout/page_canvas.h"
+#include "platform/print_job/page_canvas.h"
 #include "print/answer_key.h"
 
 // The finished puzzle as the worksheet shows it; texts in code page 437.

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/keys/console.h"
+#include "platform/screen/program_end.h"
 #include "platform/screen/text_screen.h"
 #include "platform/text/letters.h"
 #include "screen/frame.h"

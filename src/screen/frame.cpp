@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/keys/console.h"
+#include "platform/screen/presentation.h"
 #include "platform/screen/text_screen.h"
 #include "settings/line_pieces.h"
 

@@ -1,6 +1,7 @@
 #include "screen/keys.h"
 
-#include "platform/keys/console.h"
+#include "platform/keys/key_poll.h"
+#include "platform/screen/presentation.h"
 #include "screen/screen_state.h"
 
 namespace {

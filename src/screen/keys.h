@@ -1,17 +1,24 @@
 #pragma once
 // The never-waiting key poll with its type-ahead log, and the alert beep.
 
+#include "platform/keys/key_codes.h"
 #include "platform/text/fixed_string.h"
 
 using KeyLog = FixedString<20>;
 
 // Key codes as the poll delivers them (a key without a character arrives as its scan code).
 namespace key {
-inline constexpr char backspace = 8, tab = 9, enter = 13, ctrlX = 24, escape = 27, del = 127;
-inline constexpr char f1 = 59, home = 71, up = 72, pageUp = 73, left = 75, right = 77, end = 79,
-                      down = 80, pageDown = 81, deleteKey = 83, ctrlEnd = 117, ctrlPageDown = 118,
-                      ctrlHome = 119;
-inline constexpr char ctrlPageUp = static_cast<char>(132);
+inline constexpr char backspace = platform::character::backspace, tab = platform::character::tab,
+                      enter = platform::character::enter, ctrlX = platform::character::ctrlX,
+                      escape = platform::character::escape, del = platform::character::del;
+inline constexpr char f1 = platform::scan::f1, home = platform::scan::home, up = platform::scan::up,
+                      pageUp = platform::scan::pageUp, left = platform::scan::left,
+                      right = platform::scan::right, end = platform::scan::end,
+                      down = platform::scan::down, pageDown = platform::scan::pageDown,
+                      deleteKey = platform::scan::del, ctrlEnd = platform::scan::ctrlEnd,
+                      ctrlPageDown = platform::scan::ctrlPageDown,
+                      ctrlHome = platform::scan::ctrlHome;
+inline constexpr char ctrlPageUp = static_cast<char>(platform::scan::ctrlPageUp);
 }  // namespace key
 
 // Reads one key without waiting into `target` (0 when none); true when a key was read. The key is

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "platform/keys/console.h"
+#include "platform/screen/program_end.h"
 #include "platform/screen/text_screen.h"
 #include "screen/frame.h"
 #include "screen/screen_state.h"

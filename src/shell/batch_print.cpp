@@ -8,7 +8,7 @@
 #include "generator/generate.h"
 #include "generator/generator_state.h"
 #include "generator/puzzle.h"
-#include "platform/printout/printer.h"
+#include "platform/print_job/printer.h"
 #include "print/page_layout.h"
 #include "print/printer_puzzle.h"
 #include "settings/settings.h"

@@ -1,8 +1,9 @@
 #include "shell/startup.h"
 
 #include "generator/generator_state.h"
-#include "platform/keys/console.h"
 #include "platform/random/random.h"
+#include "platform/screen/presentation.h"
+#include "platform/screen/program_end.h"
 #include "platform/screen/text_screen.h"
 #include "screen/windows.h"
 #include "settings/settings.h"

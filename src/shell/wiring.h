@@ -3,18 +3,20 @@
 //
 // State that lasts between calls is one record per layer, declared in the layer's header with
 // its start values and reset by assigning a fresh one (resetEveryLayer does all of them):
-//   record settings          settings          the working configuration
-//   record screen            screenState       the window stack and the keys read ahead
-//   record storage           storageState      catalogue, loaded word list, puzzle numbers
-//   record subjects          subjectsState     the word list editor while it runs
-//   record generator         generatorState    the puzzle grid, candidates, placement sets
-//   record play              screenGame        the game's marks, cursor and words left
-//   record print             printout          the printout being composed
-//   record platform/files    sweptDirectories  directories cleared of stale temporary files
-//   record platform/printer  printingModuleState  the printing module once loaded, kept over resets
-//   record platform/keys     keyboard          the pending scan code and the screen presented
-//   record platform/random   generator         the random generator
-//   record platform/screen   textScreen        screen memory, region, cursor and colours
+//   record settings               settings          the working configuration
+//   record screen                 screenState       the window stack and the keys read ahead
+//   record storage                storageState      catalogue, loaded word list, puzzle numbers
+//   record subjects               subjectsState     the word list editor while it runs
+//   record generator              generatorState    the puzzle grid, candidates, placement sets
+//   record play                   screenGame        the game's marks, cursor and words left
+//   record print                  printout          the printout being composed
+//   record platform/files         sweptDirectories  directories cleared of stale temporary files
+//   record platform/print_channel printingModuleState  the printing module once loaded, kept
+//                                                  over resets
+//   record platform/keys          keyboard          the pending scan code and the idle state
+//   record platform/random        generator         the random generator
+//   record platform/screen        textScreen        screen memory, region, cursor and colours
+//   record platform/screen        presentation      the screen as last shown on the display
 //
 // A hook is a pointer to a function or to an interface that a layer calls without knowing who
 // answers. There are two kinds, and no other mutable object of static storage:
@@ -31,7 +33,7 @@
 //   hook platform/files      hostFiles         the host's own data files, installed by default
 //   hook platform/files      writeStepHook     tests fail one step of an atomic write
 //   hook platform/keys       installed         the keyboard: terminal, headless or fake
-//   hook platform/printout   installed         the printer: its channel or a test's fake
+//   hook platform/print_job  installed         the printer: its channel or a test's fake
 //   hook platform/random     installed         the clock: the system's or a test's
 //   hook platform/random     systemClock       the system's clock, installed by default
 //   hook platform/screen     installed         the display: terminal, headless or fake
@@ -44,7 +46,7 @@
 // A handler put in once for the whole process is marked by a constant set at its first use; a
 // reset must not put it in twice, so these stand outside the records:
 //   once   platform/terminal giveTerminalBackAtExit()::registered
-//   once   platform/printing releaseCachesAtExit()::registered
+//   once   platform/print_module releaseCachesAtExit()::registered
 //
 // The static-state test reads these lines and fails on any other writable object of static
 // storage in the layers' libraries.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config_test.h"
-#include "platform/keys/console.h"
+#include "platform/keys/key_codes.h"
 #include "settings/settings.h"
 #include "shell/title_menu.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config_test.h"
-#include "platform/keys/console.h"
+#include "platform/keys/key_codes.h"
 #include "platform/screen/text_screen.h"
 #include "screen/keys.h"
 #include "settings/settings.h"

@@ -5,7 +5,7 @@
 
 #include "config/configuration_menu.h"
 #include "config_test.h"
-#include "platform/keys/console.h"
+#include "platform/keys/key_codes.h"
 #include "screen/keys.h"
 #include "settings/settings.h"
 

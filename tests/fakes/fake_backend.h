@@ -12,7 +12,7 @@
 
 #include "fakes/recording_canvas.h"
 #include "platform/keys/keyboard.h"
-#include "platform/printout/printer.h"
+#include "platform/print_job/printer.h"
 #include "platform/random/clock.h"
 #include "platform/screen/display.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printout/page_canvas.h"
+#include "platform/print_job/page_canvas.h"
 
 namespace platform {
 

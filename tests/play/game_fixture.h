@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/keys/console.h"
+#include "platform/keys/key_codes.h"
 #include "play/screen_puzzle.h"
 #include "play_fixture.h"
 #include "screen/windows.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "generator/generator_state.h"
-#include "platform/keys/console.h"
+#include "platform/keys/key_codes.h"
 #include "play_fixture.h"
 #include "screen/screen_state.h"
 #include "screen/windows.h"

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/printer/channel_printer.h"
-#include "platform/printout/printer.h"
+#include "platform/print_channel/channel_printer.h"
+#include "platform/print_job/printer.h"
 #include "print/printer_puzzle.h"
 #include "sample_subjects.h"
 #include "storage/puzzle_numbers.h"

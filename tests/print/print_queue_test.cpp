@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "platform/printer/channel_printer.h"
-#include "platform/printout/printer.h"
+#include "platform/print_channel/channel_printer.h"
+#include "platform/print_job/printer.h"
 #include "print/printer_puzzle.h"
 #include "sample_subjects.h"
 #include "storage/puzzle_numbers.h"

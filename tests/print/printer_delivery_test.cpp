@@ -4,7 +4,7 @@
 #include <string>
 
 #include "layout_fixture.h"
-#include "platform/printer/printer_channel.h"
+#include "platform/print_channel/printer_channel.h"
 #include "settings/settings.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "layout_fixture.h"
-#include "platform/keys/console.h"
+#include "platform/keys/key_codes.h"
 #include "platform/screen/text_screen.h"
 #include "print/printer_failure.h"
 #include "sample_subjects.h"

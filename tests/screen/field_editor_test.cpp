@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/keys/console.h"
+#include "platform/keys/key_codes.h"
 #include "platform/screen/text_screen.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/keys/console.h"
+#include "platform/keys/key_codes.h"
 #include "screen/screen_state.h"
 #include "support/screen_test.h"
 

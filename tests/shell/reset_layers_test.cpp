@@ -12,7 +12,7 @@
 
 #include "config/defaults_beep.h"
 #include "generator/generator_state.h"
-#include "platform/keys/console.h"
+#include "platform/keys/key_codes.h"
 #include "platform/screen/text_screen.h"
 #include "play/find_words.h"
 #include "play/screen_puzzle.h"

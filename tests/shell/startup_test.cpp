@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/keys/console.h"
+#include "platform/keys/key_codes.h"
 #include "program_test.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"

@@ -1,6 +1,6 @@
 #include "storage/disk_error.h"
 
-#include "platform/keys/console.h"
+#include "platform/keys/key_codes.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage_test.h"

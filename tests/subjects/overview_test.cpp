@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/keys/console.h"
 #include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"

@@ -3,17 +3,14 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/keys/console.h"
+#include "platform/keys/key_codes.h"
 #include "platform/text/cp437.h"
 
 namespace platform {
 
 namespace {
 
-constexpr char32_t carriageReturn = 13;
 constexpr char32_t lineFeed = 10;
-constexpr char32_t backspace = 8;
-constexpr char32_t deleteCharacter = 127;
 
 struct NamedKey {
   std::string_view name;
@@ -26,8 +23,8 @@ constexpr KeyPress extendedKey(std::uint8_t scanCode) { return {scanCode, true};
 // Home, PgUp, End and PgDn keys. Descriptions of VT terminals give the sequences that terminals
 // send today for Home and End to the Find and Select keys, which stood in their place.
 constexpr std::array<NamedKey, 34> namedKeys{{
-    {"KEY_BACKSPACE", {8, false}},
-    {"KEY_ENTER", {13, false}},
+    {"KEY_BACKSPACE", {character::backspace, false}},
+    {"KEY_ENTER", {character::enter, false}},
     {"KEY_UP", extendedKey(scan::up)},
     {"KEY_DOWN", extendedKey(scan::down)},
     {"KEY_LEFT", extendedKey(scan::left)},
@@ -44,16 +41,16 @@ constexpr std::array<NamedKey, 34> namedKeys{{
     {"KEY_C3", extendedKey(scan::pageDown)},
     {"KEY_FIND", extendedKey(scan::home)},
     {"KEY_SELECT", extendedKey(scan::end)},
-    {"KEY_F(1)", extendedKey(59)},
-    {"KEY_F(2)", extendedKey(60)},
-    {"KEY_F(3)", extendedKey(61)},
-    {"KEY_F(4)", extendedKey(62)},
-    {"KEY_F(5)", extendedKey(63)},
-    {"KEY_F(6)", extendedKey(64)},
-    {"KEY_F(7)", extendedKey(65)},
-    {"KEY_F(8)", extendedKey(66)},
-    {"KEY_F(9)", extendedKey(67)},
-    {"KEY_F(10)", extendedKey(68)},
+    {"KEY_F(1)", extendedKey(scan::f1)},
+    {"KEY_F(2)", extendedKey(scan::f2)},
+    {"KEY_F(3)", extendedKey(scan::f3)},
+    {"KEY_F(4)", extendedKey(scan::f4)},
+    {"KEY_F(5)", extendedKey(scan::f5)},
+    {"KEY_F(6)", extendedKey(scan::f6)},
+    {"KEY_F(7)", extendedKey(scan::f7)},
+    {"KEY_F(8)", extendedKey(scan::f8)},
+    {"KEY_F(9)", extendedKey(scan::f9)},
+    {"KEY_F(10)", extendedKey(scan::f10)},
     {"kHOM5", extendedKey(scan::ctrlHome)},
     {"kEND5", extendedKey(scan::ctrlEnd)},
     {"kPRV5", extendedKey(scan::ctrlPageUp)},
@@ -66,8 +63,11 @@ constexpr std::array<NamedKey, 34> namedKeys{{
 
 std::optional<KeyPress> decodeTypedCharacter(char32_t character) {
   // Terminals send either line end for Enter, and either backspace code for Backspace.
-  if (character == carriageReturn || character == lineFeed) return KeyPress{13, false};
-  if (character == backspace || character == deleteCharacter) return KeyPress{8, false};
+  namespace typed = platform::character;
+  if (character == typed::enter || character == lineFeed) return KeyPress{typed::enter, false};
+  if (character == typed::backspace || character == typed::del) {
+    return KeyPress{typed::backspace, false};
+  }
   // Code 0 would read as the first half of a function key.
   if (character == 0) return std::nullopt;
   if (character < 128) return KeyPress{static_cast<std::uint8_t>(character), false};

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/printout/page_puzzle.h"
+#include "platform/print_job/web_puzzle.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/keys/console.h"
+#include "platform/keys/key_poll.h"
 #include "platform/keys/keyboard.h"
 #include "platform/screen/display.h"
 

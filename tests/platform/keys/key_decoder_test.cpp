@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/keys/console.h"
+#include "platform/keys/key_codes.h"
 
 namespace {
 

@@ -1,0 +1,82 @@
+#include "platform/keys/key_poll.h"
+
+#include <chrono>
+#include <optional>
+
+#include "platform/keys/keyboard.h"
+#include "platform/screen/presentation.h"
+
+namespace platform {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// A loop that has polled in vain for this long, with nothing drawn in between, is waiting for a
+// key; from then on each of its polls may sleep a little, so that waiting costs no processor time.
+// A waiting loop that draws between its polls is at work and does not sleep.
+constexpr auto idleAfter = std::chrono::milliseconds(5);
+// A key ends the sleep at once, so its length only sets how often a waiting program wakes.
+constexpr int idlePollMilliseconds = 20;
+
+struct KeyboardState {
+  std::optional<std::uint8_t> pendingScanCode;
+  // When the current run of empty polls without screen output began, and how many times the
+  // screen had been shown then.
+  std::optional<SteadyClock::time_point> idleSince;
+  long presentationsWhenIdle = 0;
+};
+
+KeyboardState keyboard;
+
+std::uint8_t deliver(const KeyPress& key) {
+  if (!key.extended) return key.code;
+  keyboard.pendingScanCode = key.code;
+  return 0;
+}
+
+enum class Poll { ofWaitingLoop, typeAhead };
+
+std::uint8_t consoleInput(Poll poll) {
+  if (keyboard.pendingScanCode) {
+    const std::uint8_t code = *keyboard.pendingScanCode;
+    keyboard.pendingScanCode.reset();
+    return code;
+  }
+  presentIfChanged();
+  if (presentationCount() != keyboard.presentationsWhenIdle) keyboard.idleSince.reset();
+  const bool idle = poll == Poll::ofWaitingLoop && keyboard.idleSince &&
+                    SteadyClock::now() - *keyboard.idleSince >= idleAfter;
+  const std::optional<KeyPress> key = installedKeyboard().readKey(idle ? idlePollMilliseconds : 0);
+  if (key || poll == Poll::typeAhead) {
+    keyboard.idleSince.reset();  // a key, or work going on: the program is not idle
+    return key ? deliver(*key) : 0;
+  }
+  if (!keyboard.idleSince) {
+    keyboard.idleSince = SteadyClock::now();
+    keyboard.presentationsWhenIdle = presentationCount();
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::uint8_t directConsoleInput() { return consoleInput(Poll::ofWaitingLoop); }
+
+std::uint8_t typeAheadConsoleInput() { return consoleInput(Poll::typeAhead); }
+
+std::uint8_t readKeyBlocking() {
+  if (keyboard.pendingScanCode) return directConsoleInput();
+  presentIfChanged();
+  const std::optional<KeyPress> key = installedKeyboard().readKey(-1);
+  keyboard.idleSince.reset();
+  return key ? deliver(*key) : 0;
+}
+
+void discardTypedKeys() {
+  keyboard.pendingScanCode.reset();
+  installedKeyboard().discardTypedKeys();
+}
+
+void resetKeyboard() { keyboard = KeyboardState{}; }
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// The real printer: the printer channel named by the environment when the program starts. A PDF
+// file or a web page without "%n" in its name holds the run's set of printouts.
+
+#include <optional>
+#include <string>
+
+#include "platform/print_channel/printer_channel.h"
+#include "platform/print_channel/run_set_file.h"
+#include "platform/print_job/print_job.h"
+#include "platform/print_job/printer.h"
+
+namespace platform {
+
+class ChannelPrinter final : public Printer {
+ public:
+  ChannelPrinter();
+  bool print(const PrintJob& job, std::string& failure) override;
+  bool hold(const PrintJob& job) override;
+  bool deliverHeld(std::string& failure) override;
+  std::string lastDestination() const override { return lastDestination_; }
+
+ private:
+  PrinterChannel channel_;
+  PrintServerMemory server_;
+  std::optional<RunSetFile> runSet_;
+  std::string lastDestination_;
+};
+
+}  // namespace platform

@@ -1,0 +1,216 @@
+#include "platform/print_channel/printer_channel.h"
+
+#include <fcntl.h>
+#include <strings.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "platform/files/environment_value.h"
+#include "platform/files/write_all.h"
+#include "platform/print_channel/pdf_file.h"
+#include "platform/print_channel/printer_command.h"
+#include "platform/print_channel/printing_module.h"
+#include "platform/print_channel/printout_file.h"
+#include "platform/text/cp437_text.h"
+#include "platform/web/web_page.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* defaultPrinterFile = "mazelograf-printout.txt";
+constexpr std::string_view queuePrefix = "lp:";
+
+bool endsWith(std::string_view path, std::string_view suffix) {
+  return path.size() >= suffix.size() && ::strncasecmp(path.data() + path.size() - suffix.size(),
+                                                       suffix.data(), suffix.size()) == 0;
+}
+
+PrinterChannel channelFor(const std::string& printer) {
+  if (printer.empty()) return {defaultPrinterFile, PrinterKind::systemDefault};
+  if (printer.front() == '|') return {printer.substr(1), PrinterKind::command};
+  if (printer.starts_with(queuePrefix))
+    return {printer.substr(queuePrefix.size()), PrinterKind::queue};
+  if (endsWith(printer, ".pdf")) return {printer, PrinterKind::pdfFile};
+  if (endsWith(printer, ".html")) return {printer, PrinterKind::webPage};
+  return {printer, PrinterKind::textFile};
+}
+
+bool appendToFile(const std::string& path, std::string_view bytes, std::string& failure) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    failure = "Cannot open " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  if (!writeAll(fd, bytes)) {
+    const int writeError = errno;
+    ::close(fd);
+    failure = "Cannot write " + path + ": " + std::strerror(writeError);
+    return false;
+  }
+  if (::close(fd) != 0) {
+    failure = "Cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+bool printAsText(const PrinterChannel& channel, const PrintJob& job, std::string& failure) {
+  const std::string text = channel.answerKey == KeyChoice::on ? job.text + job.keyText : job.text;
+  const std::string bytes = printerBytes(text, channel.sendsCp437);
+  if (channel.kind == PrinterKind::command)
+    return pipeToCommand(channel.destination, bytes, failure);
+  return appendToFile(numberedPath(channel.destination, job.puzzleNumber), bytes, failure);
+}
+
+bool printToQueue(const PrinterChannel& channel, const std::string& queue, const PrintJob& job,
+                  std::string& failure) {
+  const PrintingModule* module = printingModule(failure);
+  std::string pdf;
+  return module && makePdf(job, pdfChoicesOf(channel), pdf, failure) &&
+         module->sendPdfToQueue(queue, job.title, pdf, channel.serverBound, failure);
+}
+
+KeyChoice keyChoiceFrom(const std::string& value) {
+  if (value == "1") return KeyChoice::on;
+  if (value == "0") return KeyChoice::off;
+  return KeyChoice::unset;
+}
+
+}  // namespace
+
+bool showsAnswers(const PrinterChannel& channel) { return channel.answerKey != KeyChoice::off; }
+
+PrinterChannel printerChannelFromEnvironment() {
+  PrinterChannel channel = channelFor(environmentValue("MAZELOGRAF_PRINTER"));
+  channel.sendsCp437 =
+      ::strcasecmp(environmentValue("MAZELOGRAF_PRINTER_CHARSET").c_str(), "cp437") == 0;
+  channel.answerKey = keyChoiceFrom(environmentValue("MAZELOGRAF_ANSWER_KEY"));
+  if (environmentValue("MAZELOGRAF_PDF_LAYOUT") == "worksheet")
+    channel.layout = PdfLayout::worksheet;
+  return channel;
+}
+
+PdfChoices pdfChoicesOf(const PrinterChannel& channel) {
+  return {showsAnswers(channel), channel.layout};
+}
+
+std::string printerBytes(std::string_view bytes, bool sendsCp437) {
+  if (sendsCp437) return std::string(bytes);
+  constexpr std::string_view lineEnd = "\r\n";
+  std::string converted;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find(lineEnd);
+    const std::string_view line = bytes.substr(0, end);
+    // The form feed stands alone on its line; its code may lie above 127.
+    converted += end == 1 ? std::string(line) : cp437TextToUtf8(line);
+    if (end == std::string_view::npos) break;
+    converted += lineEnd;
+    bytes.remove_prefix(end + lineEnd.size());
+  }
+  return converted;
+}
+
+std::string numberedPath(std::string_view path, int number) {
+  std::string numbered;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (path.substr(i, 2) == "%n") {
+      numbered += std::to_string(number);
+      ++i;
+    } else {
+      numbered += path[i];
+    }
+  }
+  return numbered;
+}
+
+std::string reportedWebPage(std::span<const PagePuzzle> puzzles, bool listsPuzzles,
+                            bool answersButton) {
+  for (const std::string& note : controlCharacterNotes(puzzles))
+    std::fprintf(stderr, "mazelograf: web page: %s\n", note.c_str());
+  return webPage(puzzles, {listsPuzzles, answersButton});
+}
+
+bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure,
+                     PrintServerMemory& memory) {
+  const std::optional<PrinterChannel> target = lookedUpChannel(channel, memory, failure);
+  if (!target) return false;
+  switch (target->kind) {
+    case PrinterKind::pdfFile:
+      return writePdfFile(numberedPath(target->destination, job.puzzleNumber), job,
+                          pdfChoicesOf(*target), failure);
+    case PrinterKind::webPage: {
+      const std::string page = reportedWebPage({&job.page, 1}, false, showsAnswers(*target));
+      return replacePrintoutFile(numberedPath(target->destination, job.puzzleNumber), page,
+                                 failure);
+    }
+    case PrinterKind::queue:
+      return printToQueue(*target, target->destination, job, failure);
+    case PrinterKind::textFile:
+    case PrinterKind::command:
+    case PrinterKind::systemDefault:
+      break;
+  }
+  return printAsText(*target, job, failure);
+}
+
+// Without a variable the default destination is looked for anew at each printout, so that a
+// printer set up while the program runs is used from the next printout on.
+std::optional<PrinterChannel> lookedUpChannel(const PrinterChannel& channel,
+                                              PrintServerMemory& memory, std::string& failure) {
+  const bool unnamedQueue = channel.kind == PrinterKind::queue && channel.destination.empty();
+  if (!unnamedQueue && channel.kind != PrinterKind::systemDefault) return channel;
+  PrinterChannel target = channel;
+  target.kind = PrinterKind::queue;
+  if (unnamedQueue || !memory.silent) {
+    const PrintingModule* module = printingModule(failure);
+    if (!module) return std::nullopt;
+    const DefaultQueue queue = module->defaultQueue(channel.serverBound);
+    memory.silent = memory.silent || (!unnamedQueue && queue.serverSilent);
+    target.destination = queue.name;
+    if (!queue.name.empty()) return target;
+    if (unnamedQueue) {
+      failure = "No default printer: " + queue.failure;
+      return std::nullopt;
+    }
+  }
+  target.destination = defaultPrinterFile;
+  target.kind = PrinterKind::textFile;
+  return target;
+}
+
+std::string destinationText(const PrinterChannel& channel, int puzzleNumber) {
+  switch (channel.kind) {
+    case PrinterKind::queue:
+      return "queue " + channel.destination;
+    case PrinterKind::command:
+      return "command " + channel.destination;
+    case PrinterKind::pdfFile:
+    case PrinterKind::webPage:
+    case PrinterKind::textFile:
+    case PrinterKind::systemDefault:
+      break;
+  }
+  const std::filesystem::path path = numberedPath(channel.destination, puzzleNumber);
+  return quotedForShell(std::filesystem::absolute(path).lexically_normal().string());
+}
+
+std::string quotedForShell(std::string_view text) {
+  const auto plain = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) ||
+           std::string_view("/._-+,:@%=").find(c) != std::string_view::npos;
+  };
+  if (!text.empty() && std::ranges::all_of(text, plain)) return std::string(text);
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+}  // namespace platform

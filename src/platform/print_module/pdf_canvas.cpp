@@ -1,0 +1,136 @@
+#include "platform/print_module/pdf_canvas.h"
+
+#include <cairo-pdf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* fontFamily = "DejaVu Sans Mono";
+constexpr double measuringSize = 1000.0;
+constexpr const char* boxVertical = "\u2502";
+
+// Cairo and fontconfig keep caches for the whole run; giving them back at exit keeps the leak
+// check of the sanitizer builds clean.
+void releaseCachesAtExit() {
+  static const bool registered = [] {
+    std::atexit([] {
+      cairo_debug_reset_static_data();
+      FcFini();
+    });
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+PdfCanvas::PdfCanvas(double width, double height, const std::string& title)
+    : width_(width), height_(height) {
+  releaseCachesAtExit();
+  surface_ = cairo_pdf_surface_create_for_stream(&PdfCanvas::collect, this, width, height);
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, title.c_str());
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "mazelograf");
+  context_ = cairo_create(surface_);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(context_, options);
+  cairo_font_options_destroy(options);
+  cairo_select_font_face(context_, fontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  metrics_ = measureFont();
+}
+
+PdfCanvas::~PdfCanvas() {
+  cairo_destroy(context_);
+  cairo_surface_destroy(surface_);
+}
+
+FontMetrics PdfCanvas::measureFont() {
+  cairo_set_font_size(context_, measuringSize);
+  cairo_text_extents_t box;
+  cairo_text_extents(context_, boxVertical, &box);
+  cairo_text_extents_t letter;
+  cairo_text_extents(context_, "M", &letter);
+  return {letter.x_advance / measuringSize, box.height / measuringSize,
+          -box.y_bearing / measuringSize};
+}
+
+cairo_status_t PdfCanvas::collect(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<PdfCanvas*>(closure)->bytes_.append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// Cairo's surface already holds the first page; every later one follows the one shown.
+void PdfCanvas::startPage() {
+  if (pagesStarted_++ > 0) cairo_show_page(context_);
+}
+
+void PdfCanvas::drawText(PagePoint at, double size, std::string_view text, double grey) {
+  cairo_set_source_rgb(context_, grey, grey, grey);
+  cairo_set_font_size(context_, size);
+  cairo_move_to(context_, at.x, at.y);
+  const std::string terminated(text);
+  cairo_show_text(context_, terminated.c_str());
+}
+
+void PdfCanvas::drawRoundedOutline(PagePoint from, PagePoint to, double radius, double lineWidth) {
+  const double angle = std::atan2(to.y - from.y, to.x - from.x);
+  const double quarter = M_PI / 2;
+  cairo_new_path(context_);
+  cairo_arc(context_, to.x, to.y, radius, angle - quarter, angle + quarter);
+  cairo_arc(context_, from.x, from.y, radius, angle + quarter, angle + 3 * quarter);
+  cairo_close_path(context_);
+  cairo_set_source_rgb(context_, 0, 0, 0);
+  cairo_set_line_width(context_, lineWidth);
+  cairo_stroke(context_);
+}
+
+void PdfCanvas::drawLine(PagePoint from, PagePoint to, double lineWidth) {
+  cairo_new_path(context_);
+  cairo_move_to(context_, from.x, from.y);
+  cairo_line_to(context_, to.x, to.y);
+  cairo_set_source_rgb(context_, 0, 0, 0);
+  cairo_set_line_width(context_, lineWidth);
+  cairo_set_line_cap(context_, CAIRO_LINE_CAP_SQUARE);
+  cairo_stroke(context_);
+  cairo_set_line_cap(context_, CAIRO_LINE_CAP_BUTT);
+}
+
+// Fontconfig offers some other font where the one asked for is missing; the PDF would then be
+// drawn in whatever that is.
+bool PdfCanvas::hasFont(std::string& failure) {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(fontFamily));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcChar8* family = nullptr;
+  const bool found = match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+                     std::strcmp(reinterpret_cast<const char*>(family), fontFamily) == 0;
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  if (!found)
+    failure = std::string("Cannot make the PDF: the font ") + fontFamily +
+              " is not installed (Debian package fonts-dejavu-core)";
+  return found;
+}
+
+bool PdfCanvas::finish(std::string& pdf, std::string& failure) {
+  cairo_show_page(context_);
+  cairo_surface_finish(surface_);
+  const cairo_status_t status = cairo_surface_status(surface_);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    failure = std::string("Cannot make the PDF: ") + cairo_status_to_string(status);
+    return false;
+  }
+  pdf = std::move(bytes_);
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+// Printouts drawn as one PDF document with cairo, on the system's paper size.
+
+#include <string>
+#include <vector>
+
+#include "platform/print_channel/pdf_file.h"
+#include "platform/print_job/print_job.h"
+
+namespace platform {
+
+// The pages of every job in order, then their answer keys when asked: a single key on a page of
+// its own, more up to four a page, two by two, where the jobs can share a page. A worksheet's key
+// always has a page of its own. False with the reason when the PDF cannot be made.
+bool drawPdfSet(const std::vector<PrintJob>& jobs, PdfChoices choices, std::string& pdf,
+                std::string& failure);
+
+}  // namespace platform

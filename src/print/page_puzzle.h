@@ -1,8 +1,0 @@
-#pragma once
-// The finished puzzle as a web page shows it and plays it.
-
-#include "generator/puzzle.h"
-#include "platform/printout/page_puzzle.h"
-
-// The puzzle, with the number it is printed under.
-platform::PagePuzzle pagePuzzle(const PuzzleRecord& puzzle, int number);
