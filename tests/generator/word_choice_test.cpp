@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <vector>
+
 #include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
@@ -121,6 +124,46 @@ TEST_F(WordChoiceTest, SortHiddenWordsAscendingAndStable) {
                                               "APPLES", "PEAR", "ZEBRA"}));
   EXPECT_EQ(firstCells, (std::vector<int>{6, 8, 7, 2, 4, 5, 1, 3}));
   EXPECT_TRUE(generatorState.PuzzleGrid.hiddenWords[9].text.empty());
+}
+
+// Hundreds of words from three letters and a blank: many share their length and first two
+// characters, or their first eight, and many are twins. Both sorts agree with a plain stable sort
+// and keep the twins in their order.
+TEST_F(WordChoiceTest, LongListsSortAsAPlainStableSort) {
+  std::vector<std::string> texts;
+  std::uint32_t state = 7;
+  for (int j = 0; j < 400; ++j) {
+    state = state * 1103515245u + 12345u;
+    std::string text(1 + state % 12, 'A');
+    for (char& c : text) {
+      state = state * 1103515245u + 12345u;
+      c = "AB C"[state >> 16 & 3];
+    }
+    texts.push_back(text);
+  }
+  generatorState.candidateCount = 0;
+  for (const auto& text : texts) {
+    ++generatorState.candidateCount;
+    generatorState.candidates[generatorState.candidateCount] = {text, false,
+                                                                generatorState.candidateCount};
+    generatorState.PuzzleGrid.hiddenWords[generatorState.candidateCount] = {
+        text, generatorState.candidateCount, 0, 1};
+  }
+  generatorState.PuzzleGrid.hiddenWordCount = generatorState.candidateCount;
+  std::vector<int> byLength(texts.size()), byText(texts.size());
+  std::iota(byLength.begin(), byLength.end(), 0);
+  std::iota(byText.begin(), byText.end(), 0);
+  std::stable_sort(byLength.begin(), byLength.end(), [&](int a, int b) {
+    if (texts[a].size() != texts[b].size()) return texts[a].size() > texts[b].size();
+    return texts[a] > texts[b];
+  });
+  std::stable_sort(byText.begin(), byText.end(), [&](int a, int b) { return texts[a] < texts[b]; });
+  sortCandidates();
+  sortHiddenWords();
+  for (std::size_t j = 0; j < texts.size(); ++j) {
+    EXPECT_EQ(generatorState.candidates[j + 1].wordIndex, byLength[j] + 1) << j;
+    EXPECT_EQ(generatorState.PuzzleGrid.hiddenWords[j + 1].firstCell, byText[j] + 1) << j;
+  }
 }
 
 TEST_F(WordChoiceTest, ReleaseFreesTheUnplacedCandidatesAndSavesThem) {
