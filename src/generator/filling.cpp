@@ -71,6 +71,29 @@ FileOutcome tryOtherSubjects() {
   return generatorHooks.loadWords(home);
 }
 
+// How many of the loaded words are not used, by length.
+struct UnusedLengths {
+  std::array<int, decltype(WordEntry::text)::capacity + 1> counts{};
+  // Whether a pass with the length limit can take a word: one of the last three lengths up to the
+  // limit that leaves no gap.
+  bool anyFits(int free, int limit) const {
+    for (int length = std::max(limit - 2, 0);
+         length <= std::min<int>(limit, static_cast<int>(counts.size()) - 1); ++length) {
+      if (counts[static_cast<std::size_t>(length)] != 0 && fillsWithoutGap(free, length))
+        return true;
+    }
+    return false;
+  }
+};
+
+UnusedLengths countUnusedLengths() {
+  UnusedLengths unused;
+  for (int i = 1; i <= storageState.loadedWordCount; ++i) {
+    if (!storageState.WordList[i].used) ++unused.counts[storageState.WordList[i].text.size()];
+  }
+  return unused;
+}
+
 std::int16_t randomLetter() { return randomFiller(drawBelow(25)); }
 
 // The letter drawn on the cell makes a copy of a hidden word: one is drawn again until it makes
@@ -140,11 +163,19 @@ void chooseMessageWords() {
   int limit = std::min<int>(storageState.effectiveMaxWordLength, free);
   int i = drawIndex(storageState.loadedWordCount);
   int passStart = i;
+  // A pass that cannot meet a word of the lengths it looks for ends as though it had gone round.
+  UnusedLengths unused = countUnusedLengths();
   while (free != 0 && limit > 1) {
+    if (!unused.anyFits(free, limit)) {
+      --limit;
+      i = passStart = drawIndex(storageState.loadedWordCount);
+      continue;
+    }
     const int length = static_cast<int>(storageState.WordList[i].text.size());
     if (!storageState.WordList[i].used && length >= limit - 2 && length <= limit &&
         fillsWithoutGap(free, length)) {
       if (!takeMessageWord(i)) break;
+      --unused.counts[static_cast<std::size_t>(length)];
       free -= length;
       i = passStart = drawIndex(storageState.loadedWordCount);
       limit = std::min<int>(storageState.effectiveMaxWordLength, free);

@@ -231,7 +231,9 @@ void writeWord(std::string_view text, const WordScan& word, int cell, int step) 
 int directionStep(int direction) { return cellStep(direction, generatorState.PuzzleGrid.columns); }
 
 void emptyGrid() {
-  for (HiddenWord& slot : generatorState.PuzzleGrid.hiddenWords) slot = HiddenWord{};
+  // The slots after the count are empty already.
+  for (int h = 1; h <= generatorState.PuzzleGrid.hiddenWordCount; ++h)
+    generatorState.PuzzleGrid.hiddenWords[h] = HiddenWord{};
   generatorState.PuzzleGrid.hiddenWordCount = 0;
   generatorState.PuzzleGrid.freeCellCount = generatorState.PuzzleGrid.cellCount;
   for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell)

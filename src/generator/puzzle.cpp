@@ -37,6 +37,8 @@ bool checkEnoughLetters() {
     if (!eligible(storageState.WordList[i])) continue;
     total += lengthOf(storageState.WordList[i]);
     if (!storageState.WordList[i].used) fresh += lengthOf(storageState.WordList[i]);
+    // The rest of the list cannot change the outcome.
+    if (lettersSuffice(fresh)) return true;
   }
   if (!lettersSuffice(total)) return false;
   if (!lettersSuffice(fresh)) {
