@@ -24,12 +24,18 @@ inline constexpr std::int16_t randomFiller(int index) {
   return static_cast<std::int16_t>('a' + index);
 }
 inline constexpr bool isFiller(std::int16_t value) { return value >= 'a' && value <= 'z'; }
-// No mark on it: a hidden word's letter or blank, or a filler letter.
-inline constexpr bool isUnmarked(std::int16_t value) { return value <= 'z'; }
+// A hidden word's letter or blank, without marks.
+inline constexpr bool isHiddenLetter(std::int16_t value) {
+  return value == hiddenBlank || (value >= 'A' && value <= 'Z');
+}
+// No mark on it: a hidden word's letter or blank, or a filler letter or a message word's blank.
+inline constexpr bool isUnmarked(std::int16_t value) {
+  return isHiddenLetter(value) || isFiller(value) || value == hiddenBlank + fillerOffset;
+}
 // A found hidden-word letter without the cursor on it.
-inline constexpr bool isFoundOnly(std::int16_t value) { return value <= 'Z' + foundMark; }
-// Under the cursor or the start mark, found or not.
-inline constexpr bool isUnderCursor(std::int16_t value) { return value <= 'z' + cursorMark; }
+inline constexpr bool isFoundOnly(std::int16_t value) { return isHiddenLetter(value - foundMark); }
+// Under the cursor or the start mark, not found.
+inline constexpr bool isUnderCursor(std::int16_t value) { return isUnmarked(value - cursorMark); }
 // The letter a cell value shows: filler letters and marks are brought back to capitals.
 inline constexpr char shownLetter(std::int16_t value) {
   while (value > 'Z') value -= fillerOffset;
