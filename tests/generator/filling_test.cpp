@@ -7,6 +7,7 @@
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
 #include "platform/files/files.h"
+#include "platform/keys/key_codes.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/storage_state.h"
@@ -179,7 +180,7 @@ TEST_F(FillingTest, ASkippedSaveOfTheOwnSubjectIsFollowedByTheDataLossWarning) {
   std::filesystem::remove(dataFile("HOME.RBK"));
   std::filesystem::create_directory(dataFile("HOME.RBK"));  // cannot be replaced
   useFreeCells({1, 2, 3, 4, 5, 6, 7});
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   ASSERT_FALSE(run([] { fillFreeCells(); }));  // the warning waits for a key
   EXPECT_NE(fake.screenText().find("PROBABLE LOSS OF DATA !!!"), std::string::npos);
   closeWindow();
@@ -251,7 +252,7 @@ TEST_F(FallbackTest, RandomLettersWhenNoSubjectFits) {
 TEST_F(FallbackTest, ASkippedLoadPassesOverThatSubject) {
   startFilling();
   std::filesystem::remove(dataFile("B.RBK"));
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   std::optional<FileOutcome> last;
   ASSERT_TRUE(run([&] { last = fillFreeCells(); }));
   EXPECT_EQ(fake.keysLeft(), 0u);

@@ -10,6 +10,7 @@
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
 #include "platform/files/atomic_file.h"
+#include "platform/keys/key_codes.h"
 #include "platform/random/random.h"
 #include "platform/screen/text_screen.h"
 #include "screen/windows.h"
@@ -49,12 +50,12 @@ TEST_F(GenerateTest, ASkippedSaveIsWarnedAboutAndLeftInFileSkippedForTheCallerTo
       [](platform::WriteStep) { return platform::IoCondition::diskWriteError; });
   settings.fillMode = 0;
   openWaitingWindow();
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   ASSERT_FALSE(run([&] { generate(6, 5); }));  // the warning waits for a key
   EXPECT_NE(fake.screenText().find("PROBABLE LOSS OF DATA !!!"), std::string::npos);
   closeWindow();
 
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   fake.pushKey(' ');
   Generation generation;
   ASSERT_TRUE(run([&] { generation = generate(6, 5); }));

@@ -4,6 +4,7 @@
 
 #include "game_fixture.h"
 #include "generator/generator_state.h"
+#include "platform/keys/key_codes.h"
 
 namespace {
 
@@ -117,8 +118,8 @@ TEST_F(GameTest, FoundLastLetterReturnsToTheFoundColoursWhenTheCursorLeaves) {
 TEST_F(GameTest, StartMarkStaysVisibleWhileTheCursorMovesAndThroughTheList) {
   pushEnter();
   fake.pushExtended(scan::down);
-  fake.pushKey(59);  // F1
-  fake.pushKey(13);  // closes the list
+  fake.pushKey(platform::scan::f1);          // the scan code alone
+  fake.pushKey(platform::character::enter);  // closes the list
   play();
   EXPECT_EQ(screenGame.stage, 1);
   EXPECT_EQ(cell(1, 1), 'C' + cursorMark);

@@ -4,13 +4,14 @@
 
 #include "game_fixture.h"
 #include "generator/generator_state.h"
+#include "platform/keys/key_codes.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"
 
 namespace {
 
 TEST_F(GameTest, StopQuestionAsksInItsWindow) {
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   play();
   EXPECT_NE(fake.rowText(12).find(" STOP FINDING MORE HIDDEN WORDS. "), std::string::npos);
   EXPECT_NE(fake.rowText(18).find(" Do you want to stop with this MAZELOGRAF ? "),
@@ -21,7 +22,7 @@ TEST_F(GameTest, StopQuestionAsksInItsWindow) {
 
 TEST_F(GameTest, StopQuestionGoesOnForAnyKeyButYes) {
   for (const char answer : {'n', 'N', '\r', '\x1b', 'Q'}) {
-    fake.pushKey(27);
+    fake.pushKey(platform::character::escape);
     fake.pushKey(static_cast<std::uint8_t>(answer));
   }
   fake.pushExtended(scan::right);
@@ -33,7 +34,7 @@ TEST_F(GameTest, StopQuestionGoesOnForAnyKeyButYes) {
 
 TEST_F(GameTest, YesEndsTheGameAndAKeyAfterTheSolutionClosesBothWindows) {
   const int depthBelow = screenState.windowStack.windowDepth - 2;
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   fake.pushKey('y');
   fake.pushKey(' ');
   EXPECT_TRUE(run(findWords));
@@ -53,7 +54,7 @@ class GameEndTest : public GameTest {
     pushEnter();
   }
   void stop() {
-    fake.pushKey(27);
+    fake.pushKey(platform::character::escape);
     fake.pushKey('y');
   }
   // The six grid rows as shown, two screen columns a letter.

@@ -45,7 +45,7 @@ class GameTest : public PlayTest {
     for (int i = 1; i < x; ++i) fake.pushExtended(scan::right);
     for (int i = 1; i < y; ++i) fake.pushExtended(scan::down);
   }
-  void pushEnter() { fake.pushKey(13); }
+  void pushEnter() { fake.pushKey(platform::character::enter); }
 
   // Plays the scripted keys; the run ends when the game waits for one more key, with the cursor
   // mark on its cell.

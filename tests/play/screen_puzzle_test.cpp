@@ -10,6 +10,7 @@
 #include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "generator/reset.h"
+#include "platform/keys/key_codes.h"
 #include "play/find_words.h"
 #include "play/reset.h"
 #include "screen/screen_state.h"
@@ -70,7 +71,7 @@ class ScreenPuzzleTest : public ScreenTest {
 
 TEST_F(ScreenPuzzleTest, LeavingThePickerShowsNothing) {
   const std::string before = fake.screenText();
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   EXPECT_TRUE(run(playScreenPuzzle));
   EXPECT_EQ(fake.screenText(), before);
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
@@ -108,7 +109,7 @@ TEST_F(ScreenPuzzleTest, EqualHeadingAndTextColoursMoveForTheGameOnly) {
   closeAllWindows();
   const std::string before = fake.screenText();
   fake.pushKey('A');
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   fake.pushKey('y');
   fake.pushKey(' ');
   EXPECT_TRUE(run(playScreenPuzzle));
@@ -150,7 +151,8 @@ TEST_F(ScreenPuzzleTest, WaitingWindowShowsAroundTheDialogsOverIt) {
   closeAllWindows();
   std::filesystem::create_directory(dataFile("PUZZELNR.QZ"));
   fake.pushKey('A');
-  fake.pushKey(27);  // skips the failed save; the data-loss warning covers rows 7 to 18
+  fake.pushKey(platform::character::escape);  // skips the failed save; the data-loss warning covers
+                                              // rows 7 to 18
   EXPECT_FALSE(run(playScreenPuzzle));
   EXPECT_EQ(fake.textAt(19, 19, 50), "║              Just a moment please.             ║")
       << fake.screenText();
@@ -175,12 +177,12 @@ TEST_F(ScreenPuzzleTest, ImpossibleSubjectUsesNoNumber) {
 TEST_F(ScreenPuzzleTest, SkippedNumberSaveWarnsAndThenShowsThePuzzle) {
   std::filesystem::create_directory(dataFile("PUZZELNR.QZ"));
   fake.pushKey('A');
-  fake.pushKey(27);  // skips the failed save
+  fake.pushKey(platform::character::escape);  // skips the failed save
   EXPECT_FALSE(run(playScreenPuzzle));
   EXPECT_NE(fake.screenText().find("PROBABLE LOSS OF DATA !!!"), std::string::npos);
   closeAllWindows();
   fake.pushKey('A');
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   fake.pushKey(' ');  // leaves the warning
   EXPECT_FALSE(run(playScreenPuzzle));
   EXPECT_EQ(fake.screenText().find("PROBABLE LOSS"), std::string::npos);

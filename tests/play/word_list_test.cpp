@@ -117,7 +117,8 @@ TEST_F(WordListTest, ScrollingStopsAtBothEnds) {
 TEST_F(WordListTest, EnterEscAndF1CloseTheListOtherKeysBeep) {
   hideNumberedWords(3);
   const std::string before = fake.screenText();
-  for (std::uint8_t closing : {13, 27, 59}) {
+  for (std::uint8_t closing :
+       {platform::character::enter, platform::character::escape, platform::scan::f1}) {
     SCOPED_TRACE("key code " + std::to_string(closing));
     fake.pushKey('x');
     fake.pushKey(closing);

@@ -67,7 +67,7 @@ TEST_F(PrinterPuzzleTest, EmptyCatalogueReturnsAtOnce) {
 }
 
 TEST_F(PrinterPuzzleTest, LeavingThePickerPrintsNothing) {
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   EXPECT_TRUE(run(runPrinterPuzzle));
   EXPECT_TRUE(fake.printed.empty());
   EXPECT_EQ(storageState.printerPuzzleNumber, 1);
@@ -253,8 +253,8 @@ TEST_F(PrinterPuzzleTest, UndeliveredPrintoutGivesItsNumberBack) {
 TEST_F(PrinterPuzzleTest, SkippedNumberSaveKeepsThePrintoutAndWarns) {
   fs::create_directory(dataFile("PUZZELNR.QZ"));  // cannot be replaced by a file
   fake.pushKeys("E");
-  fake.pushKey(27);                     // skip the disk error
-  EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the data-loss warning
+  fake.pushKey(platform::character::escape);  // skip the disk error
+  EXPECT_FALSE(run(runPrinterPuzzle));        // waits in the data-loss warning
   EXPECT_NE(fake.screenText().find("PROBABLE LOSS OF DATA !!!"), std::string::npos);
   EXPECT_FALSE(fake.printed.empty());
   EXPECT_EQ(storageState.printerPuzzleNumber, 2);

@@ -51,7 +51,7 @@ TEST_F(FieldEditorTest, EachMaskClassTakesItsKeysAndBeepsAtOthers) {
     SCOPED_TRACE(std::string("mask '") + c.mask + "' key '" + c.key + "'");
     fake.bellCount = 0;
     fake.pushKey(static_cast<std::uint8_t>(c.key));
-    fake.pushKey(13);
+    fake.pushKey(platform::character::enter);
     ASSERT_TRUE(edit(std::string(1, c.mask), ""));
     EXPECT_EQ(text.str(), c.accepted ? std::string(1, c.key) : "");
     EXPECT_EQ(fake.bellCount, c.accepted ? 0 : 1);
@@ -85,7 +85,7 @@ TEST_F(FieldEditorTest, TypedAheadKeysComeFirstEachAgainstItsOwnPosition) {
 
 TEST_F(FieldEditorTest, EscLeavesTextAndNumberAlthoughTheFieldShowsTheTyping) {
   fake.pushKeys("xy");
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   ASSERT_TRUE(edit("@@@@@@", "OLD"));
   EXPECT_TRUE(escaped);
   EXPECT_EQ(text, "OLD");
@@ -105,7 +105,7 @@ TEST_F(FieldEditorTest, EnterGivesTheNumberOfTheText) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("start \"") + c.start + "\" typed \"" + c.typed + "\"");
     fake.pushKeys(c.typed);
-    fake.pushKey(13);
+    fake.pushKey(platform::character::enter);
     ASSERT_TRUE(edit("@@@", c.start));
     EXPECT_FALSE(escaped);
     EXPECT_EQ(number, c.number);
@@ -113,8 +113,8 @@ TEST_F(FieldEditorTest, EnterGivesTheNumberOfTheText) {
 }
 
 TEST_F(FieldEditorTest, CtrlXEmptiesTheFieldAndEnterAcceptsTheEmptyText) {
-  fake.pushKey(24);
-  fake.pushKey(13);
+  fake.pushKey(platform::character::ctrlX);
+  fake.pushKey(platform::character::enter);
   ASSERT_TRUE(edit("%%%", "45"));
   EXPECT_EQ(text, "");
   EXPECT_EQ(number, 0);
@@ -122,7 +122,7 @@ TEST_F(FieldEditorTest, CtrlXEmptiesTheFieldAndEnterAcceptsTheEmptyText) {
 }
 
 TEST_F(FieldEditorTest, ATextLongerThanTheFieldIsCutEvenWhenTheEditIsAbandoned) {
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   ASSERT_TRUE(edit("@@@@", "ABCDEFG"));
   EXPECT_EQ(text, "ABCD");
   EXPECT_EQ(fake.textAt(5, 3, 7), "ABCD   ");
@@ -136,10 +136,10 @@ TEST_F(FieldEditorTest, AFullFieldBeepsAtAPrintableKeyAndChangesNothing) {
 }
 
 TEST_F(FieldEditorTest, BackspaceAndDelDeleteFromTheEndAndBeepOnAnEmptyField) {
-  fake.pushKey(8);
-  fake.pushKey(127);
-  fake.pushKey(8);
-  fake.pushKey(13);
+  fake.pushKey(platform::character::backspace);
+  fake.pushKey(platform::character::del);
+  fake.pushKey(platform::character::backspace);
+  fake.pushKey(platform::character::enter);
   ASSERT_TRUE(edit("@@@@", "AB"));
   EXPECT_EQ(text, "");
   EXPECT_EQ(fake.bellCount, 1);
@@ -153,7 +153,7 @@ TEST_F(FieldEditorTest, TheFieldShowsDotsTheTextAndTheMarkerInTheHeadingColours)
   EXPECT_EQ(fake.attributeAt(5, 3), 0x1E);
   EXPECT_EQ(fake.attributeAt(9, 3), 0x1E);
 
-  fake.pushKey(8);
+  fake.pushKey(platform::character::backspace);
   EXPECT_FALSE(edit("@@@@@", "AB"));
   EXPECT_EQ(field(5), "A_...");
 
@@ -161,11 +161,11 @@ TEST_F(FieldEditorTest, TheFieldShowsDotsTheTextAndTheMarkerInTheHeadingColours)
   EXPECT_FALSE(edit("@@@@@", "AB"));
   EXPECT_EQ(field(6), "ABCDE ");  // a full field has no marker
 
-  fake.pushKey(8);
+  fake.pushKey(platform::character::backspace);
   EXPECT_FALSE(edit("@@@@@", "ABCDE"));
   EXPECT_EQ(field(5), "ABCD_");
 
-  fake.pushKey(13);
+  fake.pushKey(platform::character::enter);
   ASSERT_TRUE(edit("@@@@@", "ABC"));
   EXPECT_EQ(field(5), "ABC..");  // the marker goes when the edit ends
   EXPECT_EQ(platform::textAttribute(), 0x02);
@@ -205,22 +205,22 @@ TEST_F(FieldEditorTest, NoInputCursorOnceTheEditEnds) {
 
 TEST_F(FieldEditorTest, CursorKeysArriveAsTheirLetters) {
   fake.pushExtended(platform::scan::up);
-  fake.pushKey(13);
+  fake.pushKey(platform::character::enter);
   ASSERT_TRUE(edit("@", ""));
   EXPECT_EQ(text, "H");
 
   fake.pushExtended(platform::scan::up);
-  fake.pushKey(13);
+  fake.pushKey(platform::character::enter);
   ASSERT_TRUE(edit("%", ""));
   EXPECT_EQ(text, "");
   EXPECT_EQ(fake.bellCount, 1);
 }
 
 TEST_F(FieldEditorTest, OtherControlKeysBeep) {
-  fake.pushKey(9);
+  fake.pushKey(platform::character::tab);
   fake.pushKey(1);
   fake.pushKey(200);
-  fake.pushKey(13);
+  fake.pushKey(platform::character::enter);
   ASSERT_TRUE(edit("@@@", ""));
   EXPECT_EQ(text, "");
   EXPECT_EQ(fake.bellCount, 3);

@@ -1,5 +1,6 @@
 #include "storage/catalogue.h"
 
+#include "platform/keys/key_codes.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/storage_state.h"
@@ -76,14 +77,14 @@ TEST_F(CatalogueTest, TheFileNameComesFromDrivePathAndCatalogueName) {
 
 TEST_F(CatalogueTest, AMissingFileOffersRetryAsLongAsItIsMissingAndSkipKeepsTheCatalogue) {
   addSubject("KEEP", "Kept", 4);
-  fake.pushKey(13);
-  fake.pushKey(13);
+  fake.pushKey(platform::character::enter);
+  fake.pushKey(platform::character::enter);
   EXPECT_FALSE(runFileOperation(loadCatalogue));  // the third dialog waits
   EXPECT_TRUE(screenShows("File does not exist in directory."));
 
   closeAllWindows();
-  fake.pushKey(13);
-  fake.pushKey(27);
+  fake.pushKey(platform::character::enter);
+  fake.pushKey(platform::character::escape);
   ASSERT_TRUE(runFileOperation(loadCatalogue));
   EXPECT_TRUE(outcome.fileSkipped);
   EXPECT_EQ(outcome.ioError, IoCondition::fileNotFound);
@@ -95,7 +96,7 @@ TEST_F(CatalogueTest, ASaveThatCannotCreateItsFileIsSkippedWithTheDialog) {
   addSubject("A", "a", 1);
   storageState.SubjectCatalogue[0].wordCount = 7;
   settings.subjectPath = "\\NOWHERE\\";
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   ASSERT_TRUE(runFileOperation(saveCatalogue));
   EXPECT_TRUE(outcome.fileSkipped);
   EXPECT_EQ(outcome.ioError, IoCondition::pathNotFound);
@@ -124,11 +125,11 @@ TEST_F(CatalogueTest, AnUnreadableCatalogueChangesNothing) {
     storageState.subjectCount = 0;
     addSubject("KEEP", "Kept", 4);
     writeDataFile("RUBNAMEN.QZ", content);
-    fake.pushKey(13);
+    fake.pushKey(platform::character::enter);
     EXPECT_FALSE(runFileOperation(loadCatalogue));  // ENTER reads again and the dialog returns
     EXPECT_TRUE(screenShows("Wrong file-format."));
     closeAllWindows();
-    fake.pushKey(27);
+    fake.pushKey(platform::character::escape);
     ASSERT_TRUE(runFileOperation(loadCatalogue));
     EXPECT_TRUE(outcome.fileSkipped);
     EXPECT_EQ(outcome.ioError, IoCondition::invalidNumericFormat);

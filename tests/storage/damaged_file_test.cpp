@@ -2,6 +2,7 @@
 // the program first replaces it, so that no save destroys what the user may still want.
 
 #include "platform/files/atomic_file.h"
+#include "platform/keys/key_codes.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/setup_file.h"
@@ -16,7 +17,7 @@ constexpr const char* damagedCatalogue = "2\r\nBIRDS\r\nBirds\r\ntwelve\r\nTRE";
 
 TEST_F(DamagedFileTest, ADamagedCatalogueIsKeptBeforeTheFirstSave) {
   writeDataFile("RUBNAMEN.QZ", damagedCatalogue);
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   ASSERT_TRUE(runFileOperation(loadCatalogue));
   addSubject("NEW", "New subject", 0);
   ASSERT_TRUE(runFileOperation(saveCatalogue));
@@ -38,7 +39,7 @@ TEST_F(DamagedFileTest, AFileThatWasReadWellIsReplacedWithoutACopy) {
 
 TEST_F(DamagedFileTest, AFileRepairedBeforeItIsReadAgainNeedsNoCopy) {
   writeDataFile("RUBNAMEN.QZ", damagedCatalogue);
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   ASSERT_TRUE(runFileOperation(loadCatalogue));
   writeDataFile("RUBNAMEN.QZ", "0\r\n");
   ASSERT_TRUE(runFileOperation(loadCatalogue));
@@ -93,8 +94,8 @@ TEST_F(DamagedFileTest, DamagedWordAndNumberFilesAreKeptToo) {
   addSubject("BIRDS", "Birds", 2);
   writeDataFile("BIRDS.RBK", "EAGLE\r\nused\r\n");
   writeDataFile("PUZZELNR.QZ", "x\r\n");
-  fake.pushKey(27);
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
+  fake.pushKey(platform::character::escape);
   ASSERT_TRUE(run([] {
     loadWordFile(1);
     loadPuzzleNumbers();
@@ -117,7 +118,7 @@ TEST_F(DamagedFileTest, ADamagedSettingsFileIsKeptBeforeItIsWritten) {
 
 TEST_F(DamagedFileTest, WhenTheCopyCannotBeMadeTheFileIsNotReplaced) {
   writeDataFile("RUBNAMEN.QZ", damagedCatalogue);
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   ASSERT_TRUE(runFileOperation(loadCatalogue));
   int writes = 0;
   platform::setWriteStepHook([&writes](platform::WriteStep step) {
@@ -127,7 +128,7 @@ TEST_F(DamagedFileTest, WhenTheCopyCannotBeMadeTheFileIsNotReplaced) {
     }
     return platform::IoCondition::none;
   });
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   const bool returned = runFileOperation(saveCatalogue);
   platform::setWriteStepHook(nullptr);
   ASSERT_TRUE(returned);
@@ -145,7 +146,7 @@ TEST_F(DamagedFileTest, BackupsNeverReplaceAFile) {
   writeDataFile("rubnamen.qz.1.bak", "another of the user's\r\n");
   writeDataFile("RUBNAMEN.RBK.BAK", "the user's word list\r\n");
   writeDataFile("RUBNAMEN.RBK", "NEVER\r\nused\r\n");
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   ASSERT_TRUE(runFileOperation(loadCatalogue));
   addSubject("RUBNAMEN", "Names", 1);
   storageState.WordList[1] = {"NEW", false};

@@ -12,6 +12,7 @@
 #include "fakes/fake_files.h"
 #include "platform/files/data_files.h"
 #include "platform/files/directory_lock.h"
+#include "platform/keys/key_codes.h"
 #include "screen/windows.h"
 #include "storage/file_operation.h"
 #include "storage_test.h"
@@ -70,7 +71,7 @@ TEST_F(DataLockTest, TheDiskErrorDialogGivesTheLockBackAndEnterReadsAfresh) {
     seenByTheOtherRun = anotherRunTries();
     writeDataFile("RUBNAMEN.QZ", "1\r\nB\r\nBb\r\n1\r\n");  // the other run saves
   };
-  fake.pushKey(13);
+  fake.pushKey(platform::character::enter);
   std::vector<std::string> seen;
   ASSERT_TRUE(runFileOperation([&] {
     return changeDataFile("RUBNAMEN.QZ", [&seen](const std::vector<std::string>* current,
@@ -113,8 +114,8 @@ TEST_F(DataLockTest, AWaitOfThirtySecondsEndsInTheDialogThatNamesTheOtherRun) {
 TEST_F(DataLockTest, EnterWaitsAgainAndEscGivesTheChangeUp) {
   writeDataFile("PUZZELNR.QZ", "3\r\n4\r\n");
   files.holdLockElsewhere(1'000'000, 99);
-  fake.pushKey(13);
-  fake.pushKey(27);
+  fake.pushKey(platform::character::enter);
+  fake.pushKey(platform::character::escape);
   bool changed = false;
   ASSERT_TRUE(runFileOperation([&] {
     return changeDataFile("PUZZELNR.QZ",

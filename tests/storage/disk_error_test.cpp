@@ -48,7 +48,7 @@ TEST_F(DiskErrorTest, EachConditionShowsItsMessageBelowTheDriveLine) {
 
 TEST_F(DiskErrorTest, EnterAsksForTheOperationToBeTriedAgain) {
   bool skipped = true;
-  fake.pushKey(13);
+  fake.pushKey(platform::character::enter);
   ASSERT_TRUE(run([&] { skipped = showDiskError(IoCondition::fileNotFound); }));
   EXPECT_FALSE(skipped);
   EXPECT_FALSE(screenShows("ERROR"));  // the window is closed again
@@ -56,7 +56,7 @@ TEST_F(DiskErrorTest, EnterAsksForTheOperationToBeTriedAgain) {
 
 TEST_F(DiskErrorTest, EscGivesTheOperationUp) {
   bool skipped = false;
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   ASSERT_TRUE(run([&] { skipped = showDiskError(IoCondition::diskWriteError); }));
   EXPECT_TRUE(skipped);
 }

@@ -7,6 +7,7 @@
 
 #include "fakes/fake_files.h"
 #include "platform/files/data_files.h"
+#include "platform/keys/key_codes.h"
 #include "screen/windows.h"
 #include "storage/storage_state.h"
 #include "storage_test.h"
@@ -28,7 +29,7 @@ TEST_F(FileFaultsTest, AReadErrorIsReadAgainAtEnterAndTheFileTakenOnceItReads) {
 
   files.calls.clear();
   files.failNext(FileOperation::read, IoCondition::diskReadError);
-  fake.pushKey(13);
+  fake.pushKey(platform::character::enter);
   ASSERT_TRUE(runFileOperation(loadCatalogue));
   EXPECT_FALSE(outcome.fileSkipped);
   EXPECT_EQ(outcome.ioError, IoCondition::none);
@@ -43,12 +44,12 @@ TEST_F(FileFaultsTest, AReadErrorIsReadAgainAtEnterAndTheFileTakenOnceItReads) {
 TEST_F(FileFaultsTest, ABackupThatFailedIsMadeAgainAtEnterBeforeTheFileIsReplaced) {
   const std::string damaged = "2\r\nBIRDS\r\nBirds\r\ntwelve\r\nTRE";
   writeDataFile("RUBNAMEN.QZ", damaged);
-  fake.pushKey(27);  // the wrong file format is skipped
+  fake.pushKey(platform::character::escape);  // the wrong file format is skipped
   ASSERT_TRUE(runFileOperation(loadCatalogue));
 
   files.calls.clear();
   files.failNext(FileOperation::copy, IoCondition::writeProtected);
-  fake.pushKey(13);
+  fake.pushKey(platform::character::enter);
   ASSERT_TRUE(runFileOperation(saveCatalogue));
   EXPECT_FALSE(outcome.fileSkipped);
   EXPECT_EQ(files.calls, (std::vector<std::string>{"copy C:\\RUBNAMEN.QZ C:\\RUBNAMEN.QZ.BAK",

@@ -1,5 +1,6 @@
 #include "storage/puzzle_numbers.h"
 
+#include "platform/keys/key_codes.h"
 #include "screen/windows.h"
 #include "storage/storage_state.h"
 #include "storage_test.h"
@@ -21,7 +22,7 @@ TEST_F(PuzzleNumbersTest, ASavedAndReloadedFileIsTheSameByteForByte) {
 }
 
 TEST_F(PuzzleNumbersTest, AFirstRunKeepsBothNumbersAtOneAndTheFirstSaveCreatesTheFile) {
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   ASSERT_TRUE(runFileOperation(loadPuzzleNumbers));
   EXPECT_TRUE(outcome.fileSkipped);
   EXPECT_EQ(storageState.printerPuzzleNumber, 1);
@@ -39,11 +40,11 @@ TEST_F(PuzzleNumbersTest, AnUnreadableFileChangesNeitherNumber) {
     storageState.printerPuzzleNumber = 3;
     storageState.screenPuzzleNumber = 4;
     writeDataFile("PUZZELNR.QZ", content);
-    fake.pushKey(13);
+    fake.pushKey(platform::character::enter);
     EXPECT_FALSE(runFileOperation(loadPuzzleNumbers));
     EXPECT_TRUE(screenShows("Wrong file-format."));
     closeAllWindows();
-    fake.pushKey(27);
+    fake.pushKey(platform::character::escape);
     ASSERT_TRUE(runFileOperation(loadPuzzleNumbers));
     EXPECT_TRUE(outcome.fileSkipped);
     EXPECT_EQ(storageState.printerPuzzleNumber, 3);

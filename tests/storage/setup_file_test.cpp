@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/keys/key_codes.h"
 #include "screen/windows.h"
 #include "storage_test.h"
 
@@ -219,11 +220,11 @@ TEST_F(SetupFileTest, ACatalogueNameThatIsNotAPlainFileNameTakesTheStandardName)
 
 TEST_F(SetupFileTest, ASaveThatCannotCreateTheFileGoesThroughTheDialog) {
   settings.subjectPath = "\\MISSING\\";
-  fake.pushKey(13);
+  fake.pushKey(platform::character::enter);
   EXPECT_FALSE(runFileOperation(saveSetup));
   EXPECT_TRUE(screenShows("File does not exist in directory."));
   closeAllWindows();
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   ASSERT_TRUE(runFileOperation(saveSetup));
   EXPECT_TRUE(outcome.fileSkipped);
   EXPECT_EQ(outcome.ioError, IoCondition::pathNotFound);

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/keys/key_codes.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/storage_state.h"
@@ -207,11 +208,11 @@ TEST_F(WordFileTest, AnUnreadableWordFileChangesNothing) {
     storageState.loadedWordCount = 0;
     storageState.longestWord = 4;
     writeDataFile("BIRDS.RBK", content);
-    fake.pushKey(13);
+    fake.pushKey(platform::character::enter);
     EXPECT_FALSE(runFileOperation([] { return loadWordFile(1); }));
     EXPECT_TRUE(screenShows("Wrong file-format."));
     closeAllWindows();
-    fake.pushKey(27);
+    fake.pushKey(platform::character::escape);
     ASSERT_TRUE(runFileOperation([] { return loadWordFile(1); }));
     EXPECT_TRUE(outcome.fileSkipped);
     EXPECT_EQ(outcome.ioError, IoCondition::invalidNumericFormat);
@@ -224,7 +225,7 @@ TEST_F(WordFileTest, AnUnreadableWordFileChangesNothing) {
 TEST_F(WordFileTest, AMissingWordFileSkippedLeavesThePreviousList) {
   writeDataFile("BIRDS.RBK", threeBirds);
   ASSERT_TRUE(runFileOperation([] { return loadWordFile(1); }));
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   ASSERT_TRUE(runFileOperation([] { return loadWordFile(2); }));
   EXPECT_TRUE(outcome.fileSkipped);
   EXPECT_EQ(storageState.loadedSubject, 1);
