@@ -1,7 +1,7 @@
 #include "print/browser_page.h"
 
 #include "platform/text/cp437_text.h"
-#include "print/page_layout.h"
+#include "print/message_sentence.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "print/answer_key.h"
 #include "print/browser_page.h"
 #include "print/grid_lines.h"
+#include "print/message_sentence.h"
 #include "print/pdf_pages.h"
 #include "print/worksheet.h"
 #include "settings/settings.h"
@@ -151,15 +152,6 @@ void printSolution() {
 }
 
 }  // namespace
-
-std::string messageSentence(const PuzzleRecord& puzzle) {
-  const int count = puzzle.messageWordCount;
-  std::string sentence = std::to_string(count);
-  if (puzzle.messageSubjectDescription == puzzle.puzzleSubjectDescription) sentence += " other";
-  sentence += " word";
-  if (count > 1) sentence += "s";
-  return sentence + " from the subject " + puzzle.messageSubjectDescription;
-}
 
 std::string centredLine(std::string_view text) {
   LineBuffer line = text;

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "generator/puzzle.h"
 #include "platform/print_job/print_job.h"
 #include "platform/text/fixed_string.h"
 #include "print/printout_sheets.h"
@@ -38,10 +37,6 @@ PrintDelivery printPuzzle(std::int16_t rows, std::int16_t columns);
 
 // The printout last composed as a job for the printer: its text, its pages and its answer key.
 platform::PrintJob composedJob();
-
-// What the remaining letters form: "N words from the subject DESCRIPTION", "other" words when
-// they come from the puzzle's own subject.
-std::string messageSentence(const PuzzleRecord& puzzle);
 
 // A text centred on the paper width, as one line.
 std::string centredLine(std::string_view text);
