@@ -137,4 +137,12 @@ int findSubjectOrSay(std::string_view subject) {
   return position;
 }
 
+bool noCatalogueYet() {
+  std::filesystem::path host;
+  std::error_code error;
+  return platform::resolveDosName(dataFileName(settings.catalogueName + ".QZ"), host) ==
+             IoCondition::none &&
+         !std::filesystem::exists(std::filesystem::symlink_status(host, error));
+}
+
 void reportDataLoss() { complain("probable loss of data: the skipped file keeps its old content"); }

@@ -22,5 +22,8 @@ bool standardOutputWritten();
 int findSubject(std::string_view subject);
 // findSubject, with a message on standard error when there is no such subject.
 int findSubjectOrSay(std::string_view subject);
+// The data directory holds no catalogue yet (not one that cannot be read): it starts empty, as
+// after Esc at start-up in the menus.
+bool noCatalogueYet();
 // The warning that a skipped save lost data, on standard error.
 void reportDataLoss();

@@ -58,9 +58,10 @@ std::vector<ListWord> wordsOfLines(const std::vector<std::string_view>& lines) {
   return words;
 }
 
-// The subject of that name, loaded, or a new one; 0 after a failure, which has been named.
+// The subject of that name, loaded, or a new one; 0 after a failure, which has been named. A data
+// directory without a catalogue gets its first subject, as the add-subject menu gives it.
 std::int16_t subjectToFill(const CommandLine& line) {
-  if (loadCatalogue().fileSkipped) return 0;
+  if (!noCatalogueYet() && loadCatalogue().fileSkipped) return 0;
   const NameSearch search = findSubjectName(line.subject, noSubject);
   if (search.taken) {
     if (loadWordFile(search.position).fileSkipped) return 0;

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include "platform/files/files.h"
 #include "settings/settings.h"
 #include "shell/batch_common.h"
 #include "shell/batch_run.h"
 #include "storage/catalogue.h"
-#include "storage/disk_error.h"
 #include "storage/file_operation.h"
 #include "storage/storage_state.h"
 
@@ -32,21 +29,14 @@ void printListLine(const std::string& position, const std::string& name, const s
   std::puts(shown(line).c_str());
 }
 
-// A data directory where no catalogue has been saved yet: nothing to list, and no failure.
-bool noCatalogueYet(std::string_view fileName) {
-  std::filesystem::path host;
-  std::error_code error;
-  return platform::resolveDosName(fileName, host) == platform::IoCondition::none &&
-         !std::filesystem::exists(std::filesystem::symlink_status(host, error));
-}
-
 }  // namespace
 
 int listSubjects() {
   startWithoutTerminal();
-  const DataFileName catalogue = dataFileName(settings.catalogueName + ".QZ");
-  if (noCatalogueYet(catalogue)) {
-    std::puts(("No subjects yet: there is no catalogue " + describeFile(catalogue)).c_str());
+  if (noCatalogueYet()) {
+    std::puts(("No subjects yet: there is no catalogue " +
+               describeFile(dataFileName(settings.catalogueName + ".QZ")))
+                  .c_str());
     return standardOutputWritten() ? 0 : 1;
   }
   if (loadCatalogue().fileSkipped) return 1;
