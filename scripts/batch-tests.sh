@@ -692,18 +692,17 @@ case_import_new_subject() {
     >"$work/run/list.txt"
   run -- --import pets --description "Pets at home" list.txt
   expect_status 0
-  for said in 'line 1: "Crème brûlée" becomes CREME BRULEE (upper case, accents removed)' \
-    'line 2: "  hen  " becomes HEN (blanks trimmed, upper case)' \
+  for said in 'line 1: "Crème brûlée" becomes CREME BRULEE (accents removed)' \
+    'line 2: "  hen  " becomes HEN (blanks trimmed)' \
     'line 3: "+" dropped: fewer than two letters' 'line 4: "-" dropped: fewer than two letters' \
     'line 5: "A" dropped: fewer than two letters' \
-    'line 6: "При" dropped: П has no form in the letters A to Z' \
-    'line 7: "HEN" dropped: HEN is in the list before' \
-    'line 9: "ijsbeer" becomes YSBEER (upper case, IJ made Y)'; do
+    'line 6: "При" dropped: П has no form in the letters A to Z: it is a letter of the Cyrillic script' \
+    'line 7: "HEN" dropped: HEN is in the list before'; do
     expect_in "$work/err" "$said"
   done
-  grep -q 'GUINEA PIG' "$work/err" && fail "an unchanged word was named"
+  [ "$(wc -l <"$work/err")" = 7 ] || fail "more lines are named than were changed or dropped"
   expect_in "$work/out" "PETS: 4 words added, 4 in all"
-  [ "$(cat "$work/c/PETS.RBK")" = "$(crlf_file "CREME BRULEE" 0 "GUINEA PIG" 0 HEN 0 YSBEER 0)" ] ||
+  [ "$(cat "$work/c/PETS.RBK")" = "$(crlf_file "CREME BRULEE" 0 "GUINEA PIG" 0 HEN 0 IJSBEER 0)" ] ||
     fail "PETS.RBK does not hold the four words, sorted and unused"
   run -- --list
   grep -qE '^ 8  PETS          4  PETS AT HOME$' "$work/out" || fail "PETS is not listed eighth"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files/input_file.h"
+#include "platform/print_channel/printer_channel.h"
 #include "shell/batch_common.h"
 #include "shell/batch_run.h"
 #include "storage/catalogue.h"
@@ -17,8 +18,11 @@
 #include "subjects/word_editor.h"
 #include "subjects/word_import.h"
 #include "subjects/word_list_edit.h"
+#include "subjects/word_list_text.h"
 
 namespace {
+
+constexpr int namedLinesAtMost = 20;
 
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -26,36 +30,45 @@ std::string fileShown(const std::string& wordFile) {
   return wordFile == "-" ? "standard input" : wordFile;
 }
 
-// A line of the file as a word, with where it stood.
-struct ListWord {
-  int lineNumber;
-  std::string_view line;
-  ImportedWord word;
-};
-
-void sayOf(const ListWord& entry, const std::string& what) {
-  complain("line " + std::to_string(entry.lineNumber) + ": " + inQuotes(entry.line) + " " + what);
+std::string counted(int count, const std::string& thing) {
+  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
 
-// The words of the lines, each change and each drop named; none when no line holds a word.
-std::vector<ListWord> wordsOfLines(const std::vector<std::string_view>& lines) {
-  std::vector<ListWord> words;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    ListWord entry{static_cast<int>(i) + 1, lines[i], importedWord(lines[i])};
-    if (entry.word.drop == LineDrop::blank) continue;
-    if (entry.word.drop != LineDrop::none) {
-      sayOf(entry, "dropped: " + dropReason(entry.word));
-      continue;
+// The lines of the list named on standard error in their order, each in one line, up to 20; the
+// rest are counted, so that a long list cannot bury the terminal.
+class LineMessages {
+ public:
+  void say(int lineNumber, std::string_view line, const std::string& what) {
+    if (named_ == namedLinesAtMost) {
+      ++unnamed_;
+      return;
     }
-    if (!entry.word.changes.empty()) {
-      std::string changes;
-      for (const std::string& change : entry.word.changes)
-        changes += (changes.empty() ? "" : ", ") + change;
-      sayOf(entry, "becomes " + entry.word.word + " (" + changes + ")");
-    }
-    words.push_back(std::move(entry));
+    ++named_;
+    complain("line " + std::to_string(lineNumber) + ": " + inQuotes(shownText(line)) + " " + what);
   }
-  return words;
+  void countTheRest() const {
+    if (unnamed_ > 0)
+      complain("and " + counted(unnamed_, "more line") + " changed or dropped, not named");
+  }
+
+ private:
+  int named_ = 0;
+  int unnamed_ = 0;
+};
+
+// Why a text cannot be read; a file with bytes that no UTF-8 has is most likely Latin-1 or
+// Windows-1252, so that case says how to read or convert it.
+void refuseText(const WordListText& list, const CommandLine& line) {
+  const std::string file = fileShown(line.wordFile);
+  complain(file + " is not " + list.encoding + " text: line " + std::to_string(list.badLine) +
+           " is not; nothing imported");
+  if (!line.fromEncoding.empty() || list.encoding != "UTF-8") return;
+  const std::string converted =
+      line.wordFile == "-" ? "" : " " + platform::quotedForShell(line.wordFile);
+  complain(
+      "if it is Latin-1 or Windows-1252 text, give --from-encoding windows-1252, or convert "
+      "it with: iconv -f windows-1252 -t utf-8" +
+      converted);
 }
 
 // The subject of that name, loaded, or a new one; 0 after a failure, which has been named. A data
@@ -80,27 +93,57 @@ std::int16_t subjectToFill(const CommandLine& line) {
   return insertNewSubject(line.subject, line.description.value_or(line.subject));
 }
 
-// Adds the words in file order as the editor adds them; returns how many it added.
-int addWords(std::int16_t subject, const std::vector<ListWord>& words) {
-  std::set<std::string> had, taken;
-  for (int i = 1; i <= storageState.SubjectCatalogue[subject].wordCount; ++i)
-    had.insert(storageState.WordList[i].text.str());
-  std::vector<int> takenAt;
+// The words of the list added in line order as the editor adds them, each change and drop named.
+struct ListFill {
+  std::int16_t subject = 0;
+  std::set<std::string> had;   // the subject's words before
+  std::set<std::string> seen;  // the list's words so far that the subject holds
+  int usable = 0;              // lines that hold a word
   int added = 0;
-  for (const ListWord& entry : words) {
-    const std::string& word = entry.word.word;
-    if (!taken.insert(word).second) {
-      sayOf(entry, "dropped: " + word + " is in the list before");
-    } else if (had.contains(word)) {
-      sayOf(entry, "dropped: " + word + " is in the subject already");
-    } else if (storageState.SubjectCatalogue[subject].wordCount >= maxWordCount) {
-      sayOf(entry, "dropped: the subject holds 500 words, as many as it can");
-    } else {
-      insertWord(subject, WordText(word));
-      ++added;
+  LineMessages messages;
+
+  // Empty when the word was added; else why it was dropped.
+  std::string add(const std::string& word) {
+    if (seen.contains(word)) return word + " is in the list before";
+    if (had.contains(word)) {
+      seen.insert(word);
+      return word + " is in the subject already";
+    }
+    if (storageState.SubjectCatalogue[subject].wordCount >= maxWordCount)
+      return "the subject holds 500 words, as many as it can";
+    seen.insert(word);
+    insertWord(subject, WordText(word));
+    ++added;
+    return {};
+  }
+
+  void takeLine(int lineNumber, std::string_view line) {
+    const ImportedWord entry = importedWord(line);
+    if (entry.drop == LineDrop::blank) return;
+    if (entry.drop != LineDrop::none) {
+      messages.say(lineNumber, line, "dropped: " + dropReason(entry));
+      return;
+    }
+    ++usable;
+    if (const std::string dropped = add(entry.word); !dropped.empty()) {
+      messages.say(lineNumber, line, "dropped: " + dropped);
+    } else if (!entry.changes.empty()) {
+      std::string changes;
+      for (const std::string& change : entry.changes)
+        changes += (changes.empty() ? "" : ", ") + change;
+      messages.say(lineNumber, line, "becomes " + entry.word + " (" + changes + ")");
     }
   }
-  return added;
+};
+
+ListFill fillFromLines(std::int16_t subject, const std::vector<std::string_view>& lines) {
+  ListFill fill;
+  fill.subject = subject;
+  for (int i = 1; i <= storageState.SubjectCatalogue[subject].wordCount; ++i)
+    fill.had.insert(storageState.WordList[i].text.str());
+  for (std::size_t i = 0; i < lines.size(); ++i) fill.takeLine(static_cast<int>(i) + 1, lines[i]);
+  fill.messages.countTheRest();
+  return fill;
 }
 
 }  // namespace
@@ -112,23 +155,24 @@ int importWords(const CommandLine& line) {
     complain("cannot read " + fileShown(line.wordFile) + ": " + failure);
     return 1;
   }
-  const std::vector<std::string_view> lines = wordListLines(*content);
-  if (const int bad = firstLineNotUtf8(lines)) {
-    complain(fileShown(line.wordFile) + " is not UTF-8 text: line " + std::to_string(bad) +
-             " is not; nothing imported");
+  const WordListText list = readWordListText(*content, line.fromEncoding);
+  if (list.badLine > 0) {
+    refuseText(list, line);
     return 1;
   }
-  const std::vector<ListWord> words = wordsOfLines(lines);
-  if (words.empty()) {
-    complain("no word to import in " + fileShown(line.wordFile) + "; nothing changed");
-    return 1;
-  }
+  if (list.toldByNuls)
+    complain(fileShown(line.wordFile) + " is read as " + list.encoding + " text, by its NUL bytes");
   startWithoutTerminal();
   const std::int16_t subject = subjectToFill(line);
   if (subject == 0) return 1;
-  const int added = addWords(subject, words);
-  if (added > 0 && !saveEditedWords(subject, reportDataLoss)) return 1;
-  std::printf("%s: %d words added, %d in all\n", line.subject.c_str(), added,
+  const ListFill fill = fillFromLines(subject, wordListLines(list.text));
+  if (fill.usable == 0) {
+    complain("no word to import in " + fileShown(line.wordFile) + "; nothing changed");
+    return 1;
+  }
+  if (fill.added > 0 && !saveEditedWords(subject, reportDataLoss)) return 1;
+  std::printf("%s: %s added, %d in all\n", line.subject.c_str(),
+              counted(fill.added, "word").c_str(),
               storageState.SubjectCatalogue[subject].wordCount);
   return standardOutputWritten() ? 0 : 1;
 }

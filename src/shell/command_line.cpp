@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/text/letters.h"
+#include "platform/unicode/encodings.h"
 #include "settings/settings.h"
 #include "subjects/word_import.h"
 
@@ -29,7 +30,8 @@ constexpr OptionRule optionRules[] = {
     {"--import",
      "a subject name of 1 to 8 characters, a letter or blank first, then letters, digits or "
      "blanks"},
-    {"--description", "up to 30 letters, digits, blanks or signs"},
+    {"--description", "1 to 30 letters, digits, blanks or signs"},
+    {"--from-encoding", "the name of an encoding, such as windows-1252, iso-8859-1 or utf-16"},
     {"--export", "a subject, by its name or position"},
 };
 
@@ -177,11 +179,19 @@ bool takeImportOption(const Given& option, CommandLine& line) {
     line.subject = name.value_or("");
     return name.has_value();
   }
+  if (option.name == "--from-encoding") {
+    line.fromEncoding = option.value;
+    return platform::encodingKnown(option.value);
+  }
   line.description = importedDescription(option.value);
   return line.description.has_value();
 }
 
-// --import NAME [--description TEXT] FILE.
+bool goesWithImport(std::string_view name) {
+  return name == "--import" || name == "--description" || name == "--from-encoding";
+}
+
+// --import NAME [--description TEXT] [--from-encoding NAME] FILE.
 CommandLine parseImport(const std::vector<Given>& given) {
   CommandLine line = only(RunKind::importWords);
   std::set<std::string_view> seen;
@@ -190,7 +200,7 @@ CommandLine parseImport(const std::vector<Given>& given) {
       if (!line.wordFile.empty())
         return refused("unexpected argument " + std::string(option.value));
       line.wordFile = option.value;
-    } else if (option.name != "--import" && option.name != "--description") {
+    } else if (!goesWithImport(option.name)) {
       return refused(std::string(option.name) + " does not go with --import");
     } else if (!seen.insert(option.name).second) {
       return refused(std::string(option.name) + " given twice");
@@ -198,7 +208,12 @@ CommandLine parseImport(const std::vector<Given>& given) {
       return refused(needsValue(*ruleOf(option.name)));
     }
   }
-  if (!seen.contains("--import")) return refused("--description goes with --import NAME");
+  if (!seen.contains("--import")) {
+    const auto other = std::ranges::find_if(given, [](const Given& option) {
+      return option.name != "--import" && !option.name.empty();
+    });
+    return refused(std::string(other->name) + " goes with --import NAME");
+  }
   if (line.wordFile.empty())
     return refused("--import needs a word list file, or - for standard input");
   return line;
@@ -228,9 +243,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     line.subject = option.value;
     return line;
   }
-  const auto importing = [](const Given& option) {
-    return option.name == "--import" || option.name == "--description";
-  };
-  if (std::ranges::any_of(given, importing)) return parseImport(given);
+  if (std::ranges::any_of(given, [](const Given& option) { return goesWithImport(option.name); }))
+    return parseImport(given);
   return parsePrint(given);
 }

@@ -28,10 +28,11 @@ struct CommandLine {
   std::optional<GridSize> size;
   std::optional<DirectionSet> directions;
   bool eachWordOnce = false;
-  // For import: the description of a new subject as it is stored, and the word list's file, "-"
-  // for standard input.
+  // For import: the description of a new subject as it is stored, the word list's file ("-" for
+  // standard input) and its encoding when the command line names it.
   std::optional<std::string> description;
   std::string wordFile;
+  std::string fromEncoding;
   std::string refusal;  // for refused: what is wrong, in a few words ("unknown option --foo")
 };
 

@@ -1,24 +1,26 @@
 #pragma once
-// Letters of other alphabets brought to the plain capitals A to Z that a word list holds: the
-// accented Latin letters lose their marks (as their canonical decomposition has them), a few
-// letters without a decomposition are written out (ß as SS, Æ as AE, Œ as OE, Ø as O, Ł as L),
-// small letters become capitals. The table is our own and covers Latin-1, Latin Extended-A and
-// the Romanian comma letters; a letter past it counts as one that does not fold.
+// Letters of other alphabets brought to the plain capitals A to Z that a word list holds, by the
+// Unicode data: a letter with a canonical decomposition loses its marks (é: E, ǖ: U); the usual
+// letters without one are written out (ß and ẞ as SS, Æ AE, Œ OE, Ø O, Ł L, Đ and ð D, þ TH, ı I,
+// the ligature Ĳ as Y); small letters become capitals. Any other letter does not fold.
 
-#include <string_view>
+#include <string>
 
 enum class CharacterKind {
   letter,       // folds to `folded`
   blank,        // a space of any width: one blank
   mark,         // a combining mark: dropped with the accents
-  otherLetter,  // a letter without a plain form (Cyrillic, Greek, Þ, ...)
-  notALetter,   // digits, signs, controls, symbols: removed
+  otherLetter,  // a letter without a form in A to Z (Cyrillic, Greek, ƀ, ...)
+  control,      // a control character
+  notALetter,   // digits, signs, symbols, invisible characters: removed
 };
+
+enum class LetterChange { none, accentsRemoved, writtenOut };
 
 struct FoldedCharacter {
   CharacterKind kind = CharacterKind::notALetter;
-  std::string_view folded;  // for a letter: one or two capitals
-  bool accentRemoved = false;
+  std::string folded;  // for a letter: one or more capitals
+  LetterChange change = LetterChange::none;
 };
 
 FoldedCharacter foldCharacter(char32_t c);

@@ -1,13 +1,16 @@
 #include "subjects/word_import.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
+#include "platform/unicode/characters.h"
 #include "subjects/letter_folding.h"
 
 namespace {
 
 constexpr int longestWord = 19;
+constexpr std::size_t longestShownText = 60;
 
 struct Decoded {
   char32_t character;
@@ -23,25 +26,45 @@ int sequenceLength(unsigned char lead) {
   return 0;
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
-std::optional<std::vector<Decoded>> decodeUtf8(std::string_view text) {
+// One strictly decoded character at `at` (no overlong forms, no surrogates, nothing past U+10FFFF);
+// none where the bytes are no UTF-8.
+std::optional<Decoded> decodeAt(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const int length = sequenceLength(lead);
+  if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) return std::nullopt;
+  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+  for (int k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(k)]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    c = c << 6 | (next & 0x3F);
+  }
+  const char32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < lowest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+  return Decoded{c, text.substr(at, static_cast<std::size_t>(length))};
+}
+
+// The first `most` characters of the text; none when they are no UTF-8.
+std::optional<std::vector<Decoded>> decodeUtf8(std::string_view text,
+                                               std::size_t most = std::string_view::npos) {
   std::vector<Decoded> decoded;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = sequenceLength(lead);
-    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) return std::nullopt;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      c = c << 6 | (next & 0x3F);
-    }
-    const char32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < lowest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-    decoded.push_back({c, text.substr(i, static_cast<std::size_t>(length))});
-    i += static_cast<std::size_t>(length);
+  for (std::size_t at = 0; at < text.size() && decoded.size() < most;) {
+    const std::optional<Decoded> next = decodeAt(text, at);
+    if (!next) return std::nullopt;
+    decoded.push_back(*next);
+    at += next->bytes.size();
   }
   return decoded;
+}
+
+std::string codeOf(char32_t c) {
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  return code;
+}
+
+bool mayBeShown(char32_t c) {
+  const platform::UnicodeKind kind = platform::unicodeKindOf(c);
+  return kind != platform::UnicodeKind::control && kind != platform::UnicodeKind::invisible;
 }
 
 bool isBlank(const Decoded& d) { return foldCharacter(d.character).kind == CharacterKind::blank; }
@@ -61,13 +84,18 @@ bool trimBlanks(std::string& text) {
   return cut;
 }
 
-bool replaceIjByY(std::string& text) {
-  bool replaced = false;
-  for (auto at = text.find("IJ"); at != std::string::npos; at = text.find("IJ")) {
-    text.replace(at, 2, "Y");
-    replaced = true;
+void noteLetter(const Decoded& d, const FoldedCharacter& folded, ImportedWord& result) {
+  if (folded.change == LetterChange::accentsRemoved) note(result.changes, "accents removed");
+  if (folded.change == LetterChange::writtenOut)
+    note(result.changes, std::string(d.bytes) + " made " + folded.folded);
+}
+
+// The first character of a kind that drops the line.
+void noteCulprit(const Decoded& d, LineDrop drop, ImportedWord& result) {
+  if (result.culprit.empty() || (drop == LineDrop::control && result.drop != LineDrop::control)) {
+    result.culprit = d.bytes;
+    result.drop = drop;
   }
-  return replaced;
 }
 
 // Folds the characters between the trimmed ends, noting each kind of change.
@@ -77,10 +105,7 @@ void foldCharacters(const std::vector<Decoded>& characters, ImportedWord& result
     const FoldedCharacter folded = foldCharacter(d.character);
     switch (folded.kind) {
       case CharacterKind::letter:
-        if (folded.accentRemoved)
-          note(result.changes, "accents removed");
-        else if (d.bytes != folded.folded)
-          note(result.changes, "upper case");
+        noteLetter(d, folded, result);
         result.word += folded.folded;
         break;
       case CharacterKind::blank:
@@ -91,36 +116,42 @@ void foldCharacters(const std::vector<Decoded>& characters, ImportedWord& result
         note(result.changes, "accents removed");
         break;
       case CharacterKind::otherLetter:
-        if (result.unfoldable.empty()) result.unfoldable = d.bytes;
+        noteCulprit(d, LineDrop::doesNotFold, result);
+        break;
+      case CharacterKind::control:
+        noteCulprit(d, LineDrop::control, result);
         break;
       case CharacterKind::notALetter:
         removed += d.bytes;
         break;
     }
   }
-  if (!removed.empty()) note(result.changes, "\"" + removed + "\" removed");
+  if (!removed.empty()) note(result.changes, "\"" + shownText(removed) + "\" removed");
+}
+
+char32_t firstCharacterOf(std::string_view text) {
+  const std::optional<std::vector<Decoded>> characters = decodeUtf8(text);
+  return characters && !characters->empty() ? characters->front().character : 0;
+}
+
+std::string unfoldableReason(const std::string& letter) {
+  const std::string script = platform::scriptNameOf(firstCharacterOf(letter));
+  if (script == "Latin")
+    return letter + " has no form in the letters A to Z: it has no decomposition into them";
+  return letter + " has no form in the letters A to Z: it is a letter of the " + script + " script";
 }
 
 }  // namespace
 
 std::vector<std::string_view> wordListLines(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<std::string_view> lines;
   while (!text.empty()) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.push_back(line);
-    text.remove_prefix(std::min(end + 1, text.size()));
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    lines.push_back(text.substr(0, end));
+    const bool crlf = text.substr(end).starts_with("\r\n");
+    text.remove_prefix(std::min(end + (crlf ? 2 : 1), text.size()));
   }
   return lines;
-}
-
-int firstLineNotUtf8(const std::vector<std::string_view>& lines) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!decodeUtf8(lines[i])) return static_cast<int>(i) + 1;
-  }
-  return 0;
 }
 
 ImportedWord importedWord(std::string_view line) {
@@ -135,12 +166,10 @@ ImportedWord importedWord(std::string_view line) {
   if (first != characters.begin() || last != characters.end())
     note(result.changes, "blanks trimmed");
   foldCharacters({first, last}, result);
-  if (replaceIjByY(result.word)) note(result.changes, "IJ made Y");
   if (trimBlanks(result.word)) note(result.changes, "blanks trimmed");
+  if (result.drop != LineDrop::none) return result;
   const auto letters = std::ranges::count_if(result.word, [](char c) { return c != ' '; });
-  if (!result.unfoldable.empty())
-    result.drop = LineDrop::doesNotFold;
-  else if (letters < 2)
+  if (letters < 2)
     result.drop = LineDrop::tooFewLetters;
   else if (result.word.size() > longestWord)
     result.drop = LineDrop::tooLong;
@@ -152,15 +181,51 @@ std::string dropReason(const ImportedWord& word) {
     case LineDrop::none:
     case LineDrop::blank:
       break;
+    case LineDrop::control:
+      return "it holds the control character " + codeOf(firstCharacterOf(word.culprit));
+    case LineDrop::doesNotFold:
+      return unfoldableReason(word.culprit);
     case LineDrop::tooFewLetters:
       return "fewer than two letters";
     case LineDrop::tooLong:
-      return word.word + " is longer than 19 characters";
-    case LineDrop::doesNotFold:
-      return word.unfoldable + " has no form in the letters A to Z";
+      return shownText(word.word) + " is longer than 19 characters";
   }
   return "no word";
 }
+
+std::string shownText(std::string_view text) {
+  const std::vector<Decoded> characters =
+      decodeUtf8(text, longestShownText + 1).value_or(std::vector<Decoded>{});
+  std::string shown;
+  for (std::size_t i = 0; i < characters.size() && i < longestShownText; ++i) {
+    const Decoded& d = characters[i];
+    shown += mayBeShown(d.character) ? std::string(d.bytes) : "<" + codeOf(d.character) + ">";
+  }
+  if (characters.size() > longestShownText) shown += "...";
+  return shown;
+}
+
+namespace {
+
+struct PlainSign {
+  char32_t typographic;
+  char plain;
+};
+
+// The quotes, apostrophes and dashes that word processors put in place of the plain signs.
+constexpr PlainSign plainSigns[] = {
+    {U'‘', '\''}, {U'’', '\''}, {U'‚', '\''}, {U'‛', '\''}, {U'′', '\''}, {U'‹', '\''},
+    {U'›', '\''}, {U'“', '"'},  {U'”', '"'},  {U'„', '"'},  {U'‟', '"'},  {U'″', '"'},
+    {U'«', '"'},  {U'»', '"'},  {U'‐', '-'},  {U'‑', '-'},  {U'‒', '-'},  {U'–', '-'},
+    {U'—', '-'},  {U'―', '-'},  {U'−', '-'},
+};
+
+char plainSignOf(char32_t c) {
+  const auto* entry = std::ranges::find(plainSigns, c, &PlainSign::typographic);
+  return entry == std::end(plainSigns) ? 0 : entry->plain;
+}
+
+}  // namespace
 
 std::optional<std::string> importedDescription(std::string_view text) {
   const std::optional<std::vector<Decoded>> characters = decodeUtf8(text);
@@ -172,9 +237,11 @@ std::optional<std::string> importedDescription(std::string_view text) {
       description += folded.folded;
     else if (d.character >= ' ' && d.character <= 'z')
       description += static_cast<char>(d.character);
+    else if (const char plain = plainSignOf(d.character))
+      description += plain;
     else if (folded.kind != CharacterKind::mark)
       return std::nullopt;
   }
-  if (description.size() > 30) return std::nullopt;
+  if (description.empty() || description.size() > 30) return std::nullopt;
   return description;
 }

@@ -7,27 +7,30 @@
 #include <string_view>
 #include <vector>
 
-enum class LineDrop { none, blank, tooFewLetters, tooLong, doesNotFold };
+enum class LineDrop { none, blank, control, doesNotFold, tooFewLetters, tooLong };
 
 struct ImportedWord {
   std::string word;
-  // How the line was changed, in a few words each; empty when the word is the line as it stands.
+  // How the line was changed besides its letters' case, in a few words each; empty when the word
+  // is the line in capitals.
   std::vector<std::string> changes;
   LineDrop drop = LineDrop::none;
-  std::string unfoldable;  // for doesNotFold: the first such letter, in UTF-8
+  std::string culprit;  // for control and doesNotFold: the first such character, in UTF-8
 };
 
-// The lines of a text ended by LF or CR LF, the last one also without; a byte-order mark at the
-// start is no part of the first line.
+// The lines of a text, each ended by CR, LF or CR LF, the last one also without.
 std::vector<std::string_view> wordListLines(std::string_view text);
-// The number, from 1, of the first line that is not UTF-8; 0 when all are.
-int firstLineNotUtf8(const std::vector<std::string_view>& lines);
-// A UTF-8 line as a word: blanks trimmed at both ends, accented letters folded, upper case, IJ as
-// Y, other characters than letters and blanks removed.
+// A UTF-8 line as a word: blanks trimmed at both ends, letters folded to A to Z in capitals, other
+// characters than letters and blanks removed. A line that holds a control character is dropped.
 ImportedWord importedWord(std::string_view line);
 // Why the word is dropped, for a message.
 std::string dropReason(const ImportedWord& word);
+// UTF-8 text as a message shows it: at most 60 characters, "..." after them when there are more,
+// and each control or invisible character as its code ("<U+001B>"), so that none reaches the
+// terminal.
+std::string shownText(std::string_view text);
 
-// A subject description in UTF-8 as the add-subject dialog stores it: letters folded and upper
-// case, other characters from blank to "z" as they are, at most 30; none when it holds another.
+// A subject description in UTF-8 as the add-subject dialog stores it: typographic quotes and
+// dashes as their plain signs, letters folded and upper case, other characters from blank to "z"
+// as they are, 1 to 30 of them; none when it is empty or holds another.
 std::optional<std::string> importedDescription(std::string_view text);
