@@ -107,7 +107,8 @@ case_help() {
   expect_in "$work/out" "E,S,SE"
   expect_in "$work/out" "--unique"
   expect_in "$work/out" "MAZELOGRAF_UNIQUE"
-  expect_in "$work/out" "mazelograf --import NAME [--description TEXT] FILE|-"
+  expect_in "$work/out" "mazelograf --import NAME [--description TEXT] [--from-encoding NAME]"
+  expect_in "$work/out" "--from-encoding windows-1252"
   expect_in "$work/out" "--import pets pets.txt"
   expect_in "$work/out" "mazelograf --export pets | mazelograf --import copy -"
   # It fits a terminal of 80 columns.
@@ -788,6 +789,161 @@ case_import_names() {
     expect_status 2
     expect_in "$work/err" "--import needs a subject name of 1 to 8 characters"
   done
+}
+
+# A data directory without a catalogue, where every new user starts: --import makes the first
+# subject, as the add-subject menu does; a catalogue that is there but cannot be read stops it.
+case_import_empty_directory() {
+  fresh "--import into an empty data directory"
+  rm -f "$work/c"/*
+  printf 'cat\ndog\nbird\n' >"$work/run/pets.txt"
+  run -- --import pets --description "Pets at home" pets.txt
+  expect_status 0
+  expect_in "$work/out" "PETS: 3 words added, 3 in all"
+  [ -s "$work/err" ] && fail "something was said on standard error"
+  [ "$(cat "$work/c/RUBNAMEN.QZ")" = "$(crlf_file 1 PETS "PETS AT HOME" 3)" ] ||
+    fail "the catalogue does not hold PETS"
+  fresh "--import with a catalogue that cannot be read"
+  rm -f "$work/c"/*
+  mkdir "$work/c/RUBNAMEN.QZ"
+  printf 'cat\n' >"$work/run/pets.txt"
+  run -- --import pets --description "Pets at home" pets.txt
+  expect_status 1
+  expect_in "$work/err" "cannot read C:\\RUBNAMEN.QZ"
+  [ -d "$work/c/RUBNAMEN.QZ" ] || fail "the catalogue was replaced"
+  [ -e "$work/c/PETS.RBK" ] && fail "a word file was written"
+}
+
+# The README's own example, as a user types it on a fresh HOME with no directory of their own.
+case_import_readme_example() {
+  fresh "--import as the README shows it, on a fresh HOME"
+  local example
+  example="$(sed -n 's/^    \(mazelograf --import pets --description .* pets.txt\)$/\1/p' "$root/README.md")"
+  [ -n "$example" ] || { fail "the README shows no --import pets example"; return; }
+  printf 'Cat\nDog\n' >"$work/run/pets.txt"
+  (cd "$work/run" && env -u MAZELOGRAF_DRIVE_C -u XDG_DATA_HOME HOME="$work/fresh-home" \
+    PATH="$(dirname "$binary"):$PATH" bash -c "$example" </dev/null >"$work/out" 2>"$work/err")
+  status=$?
+  expect_status 0
+  expect_in "$work/out" "PETS: 2 words added, 2 in all"
+  [ -f "$work/fresh-home/.local/share/mazelograf/PETS.RBK" ] || fail "no PETS.RBK in the default directory"
+}
+
+# Two imports at once into an empty data directory: both subjects stay.
+case_import_two_at_once() {
+  fresh "two --import runs at once into an empty data directory"
+  rm -f "$work/c"/*
+  printf 'cat\ndog\n' >"$work/run/pets.txt"
+  printf 'oak\nelm\n' >"$work/run/trees.txt"
+  (cd "$work/run" || exit
+    "$binary" --import pets pets.txt >/dev/null 2>"$work/err1" &
+    "$binary" --import trees trees.txt >/dev/null 2>"$work/err2"
+    wait)
+  run -- --list
+  expect_in "$work/out" "PETS          2  PETS"
+  expect_in "$work/out" "TREES         2  TREES"
+}
+
+# Word lists in the encodings other systems write: UTF-16 and UTF-32 with and without their
+# byte-order mark, and lines ended by CR alone, all read as the same three words.
+case_import_encodings() {
+  local form
+  for form in utf-16le-mark utf-16be-mark utf-16le utf-16be utf-32le utf-32be cr-only; do
+    fresh "--import of a word list in $form"
+    case "$form" in
+      cr-only) printf 'cat\rdog\rbird\r' ;;
+      *-mark) printf '\xEF\xBB\xBFcat\r\ndog\r\nbird\r\n' | iconv -f utf-8 -t "${form%-mark}" ;;
+      *) printf 'cat\r\ndog\r\nbird\r\n' | iconv -f utf-8 -t "$form" ;;
+    esac >"$work/run/list.txt"
+    run -- --import pets list.txt
+    expect_status 0
+    expect_in "$work/out" "PETS: 3 words added, 3 in all"
+    [ "$(cat "$work/c/PETS.RBK")" = "$(crlf_file BIRD 0 CAT 0 DOG 0)" ] || fail "PETS.RBK is not the three words"
+    case "$form" in
+      *-mark | cr-only) [ -s "$work/err" ] && fail "something was said on standard error" ;;
+      *) expect_in "$work/err" "list.txt is read as ${form^^} text, by its NUL bytes" ;;
+    esac
+  done
+  fresh "--import of UTF-16 that breaks off"
+  { printf '\xFF\xFEc\0a\0t\0\n\0'; printf '\x00\xD8\n\0'; } >"$work/run/list.txt"
+  run -- --import pets list.txt
+  expect_status 1
+  expect_in "$work/err" "list.txt is not UTF-16LE text: line 2 is not; nothing imported"
+}
+
+# Control characters and escape sequences are named by their codes, never written raw to the
+# terminal, and each message is one line, NULs and CRs included.
+case_import_control_characters() {
+  fresh "--import of lines with control characters"
+  printf 'cat\nd\0og\n\033[2J\033[31mred\033[0m\nb\033]0;title\007ird\nhen\x7f\n' >"$work/run/list.txt"
+  run -- --import pets list.txt
+  expect_status 0
+  expect_in "$work/err" 'line 2: "d<U+0000>og" dropped: it holds the control character U+0000'
+  expect_in "$work/err" 'line 3: "<U+001B>[2J<U+001B>[31mred<U+001B>[0m" dropped: it holds the control character U+001B'
+  expect_in "$work/err" 'line 5: "hen<U+007F>" dropped: it holds the control character U+007F'
+  [ "$(wc -l <"$work/err")" = 4 ] || fail "not one line for each of the four lines dropped"
+  LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]' "$work/err" && fail "a control character reached standard error"
+  [ "$(tr -cd '\000' <"$work/err" | wc -c)" = 0 ] || fail "a NUL reached standard error"
+  expect_in "$work/out" "PETS: 1 word added, 1 in all"
+}
+
+# A line of a megabyte and a list of ten: standard error stays short, each line quoted to 60
+# characters and the messages past 20 counted in one line.
+case_import_huge_input() {
+  fresh "--import of a line of a megabyte"
+  { echo hen; head -c 1048576 /dev/zero | tr '\0' 'a'; echo; } >"$work/run/list.txt"
+  run -- --import pets list.txt
+  expect_status 0
+  [ "$(wc -l <"$work/err")" = 1 ] || fail "not one line for the long line"
+  [ "$(wc -c <"$work/err")" -lt 300 ] || fail "the long line is quoted at length"
+  expect_in "$work/err" "line 2: \"$(printf 'a%.0s' $(seq 60))...\" dropped: "
+  fresh "--import of ten megabytes"
+  awk 'BEGIN { srand(3); while (n < 10485760) { w = ""; for (k = 0; k < 8; k++) w = w sprintf("%c", 97 + int(rand() * 26)); print w " !"; n += 11 } }' \
+    >"$work/run/list.txt"
+  run -- --import big list.txt
+  expect_status 0
+  [ "$(wc -l <"$work/err")" -lt 25 ] || fail "$(wc -l <"$work/err") lines on standard error"
+  expect_in "$work/err" 'line 1: "'
+  expect_in "$work/err" 'line 20: "'
+  grep -q 'line 21: ' "$work/err" && fail "a 21st line was named"
+  expect_in "$work/err" "and $(($(wc -l <"$work/run/list.txt") - 20)) more lines changed or dropped, not named"
+  expect_in "$work/out" "BIG: 500 words added, 500 in all"
+}
+
+# A Latin-1 or Windows-1252 file is refused with the command that converts it, or read when
+# --from-encoding names its encoding; an encoding that does not exist is refused at once.
+case_import_latin1() {
+  fresh "--import of a Latin-1 file"
+  printf 'hen\ncr\xe8me br\xfbl\xe9e\n\x93quoted\x94\n' >"$work/run/list.txt"
+  run -- --import pets list.txt
+  expect_status 1
+  expect_in "$work/err" "list.txt is not UTF-8 text: line 2 is not; nothing imported"
+  expect_in "$work/err" "give --from-encoding windows-1252, or convert it with: iconv -f windows-1252 -t utf-8 list.txt"
+  [ -e "$work/c/PETS.RBK" ] && fail "a word file was written"
+  run -- --import pets --from-encoding windows-1252 list.txt
+  expect_status 0
+  expect_in "$work/err" 'line 2: "crème brûlée" becomes CREME BRULEE (accents removed)'
+  expect_in "$work/err" 'line 3: "“quoted”" becomes QUOTED ("“”" removed)'
+  expect_in "$work/out" "PETS: 3 words added, 3 in all"
+  fresh "--import from an unknown encoding"
+  run -- --import pets --from-encoding klingon list.txt
+  expect_status 2
+  expect_in "$work/err" "--from-encoding needs the name of an encoding"
+}
+
+# A description as the dialog stores it: typographic quotes, apostrophes and dashes as the plain
+# signs; an empty one is refused, as the dialog refuses it.
+case_import_descriptions() {
+  fresh "--import with a typographic description"
+  printf 'cat\n' >"$work/run/list.txt"
+  run -- --import pets --description "Ann’s pets – “at home”" list.txt
+  expect_status 0
+  run -- --list
+  expect_in "$work/out" "PETS          1  ANN'S PETS - \"AT HOME\""
+  fresh "--import with an empty description"
+  run -- --import pets --description "" list.txt
+  expect_status 2
+  expect_in "$work/err" "--description needs 1 to 30 letters, digits, blanks or signs"
 }
 
 # --export: the words one a line in UTF-8; into --import they give a subject the same words in
