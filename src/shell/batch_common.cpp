@@ -71,6 +71,11 @@ bool reportAndSkip(std::string_view fileName, FileAccess access, IoCondition ioE
     complain(filesInUseMessage());
     return true;
   }
+  if (access == FileAccess::locking) {
+    complain("cannot lock " + describeFile(fileName) + ": " + lockRefusalReason() +
+             "; nothing changed");
+    return true;
+  }
   const char* verb = access == FileAccess::reading ? "cannot read " : "cannot write ";
   complain(verb + describeFile(fileName) + ": " + reasonOf(ioError) + "; skipped");
   return true;

@@ -15,6 +15,7 @@
 #include "shell/batch_common.h"
 #include "shell/batch_run.h"
 #include "storage/catalogue.h"
+#include "storage/data_lock.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
 #include "storage/puzzle_numbers.h"
@@ -108,7 +109,8 @@ bool printOnePuzzle(int subject, Delivery delivery, UndeliveredPuzzles& undelive
       return false;
     case PrinterPuzzleResult::discarded:
       deliverHeldPuzzles(undelivered);
-      complain("puzzle discarded: a file it needed was skipped");
+      // A lock given up has been named already; no file was skipped then.
+      if (!lastLockTakeGivenUp()) complain("puzzle discarded: a file it needed was skipped");
       return false;
     case PrinterPuzzleResult::tooFewLetters:
       deliverHeldPuzzles(undelivered);

@@ -17,18 +17,25 @@ DataLockState& lock() { return storageState.dataLock; }
 
 std::string lockFileName() { return dataFileName(".mazelograf-lock").str(); }
 
-// Polls until the lock is taken or the wait limit is reached.
-bool waitForLock() {
+// Polls until the lock is taken (none), the wait limit is reached (filesInUse) or the lock file
+// is refused (its condition, with the reason in the record).
+IoCondition waitForLock() {
   platform::DataFiles& files = platform::installedFiles();
   platform::Clock& clock = platform::installedClock();
   const std::string name = lockFileName();
   const std::uint64_t start = clock.steadyMilliseconds();
+  lock().refusal = {};
   for (;;) {
-    if (files.tryLock(name) == LockAttempt::taken) return true;
+    const LockAttempt attempt = files.tryLock(name);
+    if (attempt == LockAttempt::taken) return IoCondition::none;
+    if (attempt == LockAttempt::refused) {
+      lock().refusal = files.lockRefusal();
+      return lock().refusal.condition;
+    }
     endIfSignalledWhileWaiting();
     if (clock.steadyMilliseconds() - start >= waitLimitMilliseconds) {
       lock().otherHolder = files.lockHolder(name);
-      return false;
+      return IoCondition::filesInUse;
     }
     clock.pauseMilliseconds(pollMilliseconds);
   }
@@ -36,9 +43,17 @@ bool waitForLock() {
 
 // Waits, and after each wait in vain asks the user whether to wait again.
 bool takeLock() {
-  while (!waitForLock()) {
-    if (answerDiskError(lockFileName(), FileAccess::writing, IoCondition::filesInUse)) return false;
+  for (;;) {
+    const IoCondition failed = waitForLock();
+    if (failed == IoCondition::none) break;
+    const FileAccess access =
+        failed == IoCondition::filesInUse ? FileAccess::writing : FileAccess::locking;
+    if (answerDiskError(lockFileName(), access, failed)) {
+      lock().lastTakeGivenUp = true;
+      return false;
+    }
   }
+  lock().lastTakeGivenUp = false;
   lock().held = true;
   return true;
 }
@@ -68,6 +83,15 @@ bool suspendDataLock() {
 }
 
 bool resumeDataLock() { return lock().depth == 0 || lock().held || takeLock(); }
+
+FileOutcome DataLockHold::givenUp() {
+  const IoCondition refused = lock().refusal.condition;
+  return {true, refused != IoCondition::none ? refused : IoCondition::filesInUse};
+}
+
+bool lastLockTakeGivenUp() { return lock().lastTakeGivenUp; }
+
+std::string lockRefusalReason() { return lock().refusal.reason; }
 
 std::string filesInUseMessage() {
   if (lock().otherHolder == 0) return "Files in use by another MAZELOGRAF.";

@@ -19,7 +19,8 @@ bool showDiskError(platform::IoCondition ioError);
 // Tells the user that data could not be saved and waits for any key.
 void showDataLossWarning();
 
-enum class FileAccess { reading, writing };
+// Reading or writing the named file, or taking the lock that the named lock file stands for.
+enum class FileAccess { reading, writing, locking };
 
 // Who answers for the user when an attempt on the named data file failed with `ioError`: by
 // default the dialog above; a run without a terminal puts in an answer of its own. True gives the

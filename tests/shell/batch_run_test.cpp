@@ -4,8 +4,10 @@
 #include "shell/batch_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "fakes/fake_files.h"
 #include "generator/generator_hooks.h"
@@ -90,9 +92,29 @@ TEST_F(BatchRunTest, ALockThatIsNotLetGoEndsTheRunWithItsHolder) {
   testing::internal::GetCapturedStdout();
   platform::installHostFiles();
   EXPECT_EQ(status, 1);
-  EXPECT_NE(said.find("mazelograf: Files in use by another MAZELOGRAF (process 4711).\n"),
-            std::string::npos);
+  // One line: no file was skipped, so nothing more is said.
+  EXPECT_EQ(said, "mazelograf: Files in use by another MAZELOGRAF (process 4711).\n");
   EXPECT_GE(fake.steadyTime, 30'000u);
+  EXPECT_TRUE(fake.printed.empty());
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), numbers);
+  EXPECT_EQ(readDataFile("ANIMALS.RBK"), words);
+}
+
+// A lock file that is no lock ends the run at once with one line that names it and what is wrong
+// with it; no file changes.
+TEST_F(BatchRunTest, ALockFileThatIsNoLockEndsTheRunWithItsReason) {
+  const std::string numbers = readDataFile("PUZZELNR.QZ");
+  const std::string words = readDataFile("ANIMALS.RBK");
+  const std::filesystem::path lockFile = dataFile(".mazelograf-lock");
+  ASSERT_EQ(::mkfifo(lockFile.c_str(), 0644), 0);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int status = printSubjectPuzzles(printLine(2));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(said, "mazelograf: cannot lock C:\\.mazelograf-lock (" + lockFile.string() +
+                      "): it is a FIFO, not a regular file; nothing changed\n");
   EXPECT_TRUE(fake.printed.empty());
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), numbers);
   EXPECT_EQ(readDataFile("ANIMALS.RBK"), words);

@@ -5,7 +5,9 @@
 #include "storage/data_lock.h"
 
 #include <sys/file.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,16 @@ class DataLockTest : public FakeFilesTest {
     const LockAttempt attempt = other.tryTake(dataFile(".mazelograf-lock"));
     other.release();
     return attempt;
+  }
+  // A change of the number file whose merge notes that it ran.
+  bool runNotedChange(bool& changed) {
+    return runFileOperation([&] {
+      return changeDataFile("PUZZELNR.QZ",
+                            [&](const std::vector<std::string>*, std::vector<std::string>&) {
+                              changed = true;
+                              return true;
+                            });
+    });
   }
 };
 
@@ -117,13 +129,7 @@ TEST_F(DataLockTest, EnterWaitsAgainAndEscGivesTheChangeUp) {
   fake.pushKey(platform::character::enter);
   fake.pushKey(platform::character::escape);
   bool changed = false;
-  ASSERT_TRUE(runFileOperation([&] {
-    return changeDataFile("PUZZELNR.QZ",
-                          [&](const std::vector<std::string>*, std::vector<std::string>&) {
-                            changed = true;
-                            return true;
-                          });
-  }));
+  ASSERT_TRUE(runNotedChange(changed));
   EXPECT_TRUE(outcome.fileSkipped);
   EXPECT_EQ(outcome.ioError, IoCondition::filesInUse);
   EXPECT_FALSE(changed);
@@ -152,6 +158,46 @@ TEST_F(DataLockTest, TheDataLossWarningWaitsWithoutTheLock) {
   }));
   EXPECT_EQ(seenByTheOtherRun, LockAttempt::taken);
   EXPECT_EQ(anotherRunTries(), LockAttempt::taken);
+}
+
+// A lock file that is no lock stops the change at once, in the dialog, as general failure for
+// what is not a regular file; ESC leaves every file as it was.
+TEST_F(DataLockTest, ALockFileThatIsNoLockStopsTheChangeInTheDialog) {
+  writeDataFile("PUZZELNR.QZ", "3\r\n4\r\n");
+  ASSERT_EQ(::mkfifo(dataFile(".mazelograf-lock").c_str(), 0644), 0);
+  IoCondition asked = IoCondition::none;
+  fake.whileWaitingForKey = [&] {
+    asked = screenShows("File does not exist in C: anymore !") ? IoCondition::generalFailure
+                                                               : IoCondition::none;
+  };
+  fake.pushKey(27);
+  bool changed = false;
+  ASSERT_TRUE(runNotedChange(changed));
+  EXPECT_EQ(asked, IoCondition::generalFailure);
+  EXPECT_TRUE(outcome.fileSkipped);
+  EXPECT_EQ(outcome.ioError, IoCondition::generalFailure);
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(fake.steadyTime, 0u) << "no wait for a lock that cannot come";
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "3\r\n4\r\n");
+  EXPECT_EQ(lockRefusalReason(), "it is a FIFO, not a regular file");
+}
+
+// ENTER tries the lock file again: once it is a lock again the change is made.
+TEST_F(DataLockTest, EnterTriesAMendedLockFileAgain) {
+  writeDataFile("PUZZELNR.QZ", "3\r\n4\r\n");
+  std::filesystem::create_directory(dataFile(".mazelograf-lock"));
+  fake.whileWaitingForKey = [&] { std::filesystem::remove(dataFile(".mazelograf-lock")); };
+  fake.pushKey(13);
+  ASSERT_TRUE(runFileOperation([&] {
+    return changeDataFile("PUZZELNR.QZ",
+                          [&](const std::vector<std::string>*, std::vector<std::string>& merged) {
+                            merged = {"5", "4"};
+                            return true;
+                          });
+  }));
+  EXPECT_FALSE(outcome.fileSkipped);
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "5\r\n4\r\n");
+  EXPECT_TRUE(std::filesystem::is_regular_file(dataFile(".mazelograf-lock")));
 }
 
 }  // namespace

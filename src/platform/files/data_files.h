@@ -25,8 +25,10 @@ class DataFiles {
   virtual bool leadToSameFile(std::string_view firstDosName, std::string_view secondDosName) = 0;
   virtual FileStamp fileStamp(std::string_view dosName) = 0;
   // The lock of the directory whose lock file has the DOS name: one attempt without waiting, the
-  // release, and the process holding it (0 when unknown).
+  // release, and the process holding it (0 when unknown). After a refused attempt lockRefusal
+  // says why.
   virtual LockAttempt tryLock(std::string_view lockFileDosName) = 0;
+  virtual LockRefusal lockRefusal() const = 0;
   virtual void unlock() = 0;
   virtual int lockHolder(std::string_view lockFileDosName) = 0;
 };
@@ -53,6 +55,7 @@ class HostFiles : public DataFiles {
   }
   FileStamp fileStamp(std::string_view dosName) override { return platform::fileStamp(dosName); }
   LockAttempt tryLock(std::string_view lockFileDosName) override;
+  LockRefusal lockRefusal() const override { return lock_.refusal(); }
   void unlock() override { lock_.release(); }
   int lockHolder(std::string_view lockFileDosName) override;
 
