@@ -96,14 +96,22 @@ ReservedNumber reservePrinterPuzzleNumber() {
     reserved.number = storageState.printerPuzzleNumber;
     advancePuzzleNumber(storageState.printerPuzzleNumber);
   });
+  if (!reserved.outcome.fileSkipped)
+    storageState.printerNumberSaved = storageState.printerPuzzleNumber;
   return reserved;
 }
 
+// The file is compared with what this run saved, not with what it last read: a number file that
+// an earlier give-back found changed by another run holds that run's next number, not ours.
 void givePrinterPuzzleNumbersBack(std::int16_t first) {
-  const std::int16_t next = storageState.printerPuzzleNumber;
-  changePuzzleNumbers([first, next] {
-    if (storageState.printerPuzzleNumber == next) storageState.printerPuzzleNumber = first;
+  const std::int16_t saved = storageState.printerNumberSaved;
+  if (saved == 0) return;
+  bool givenBack = false;
+  const FileOutcome outcome = changePuzzleNumbers([first, saved, &givenBack] {
+    givenBack = storageState.printerPuzzleNumber == saved;
+    if (givenBack) storageState.printerPuzzleNumber = first;
   });
+  if (givenBack && !outcome.fileSkipped) storageState.printerNumberSaved = first;
 }
 
 FileOutcome takeScreenPuzzleNumber() {

@@ -25,8 +25,9 @@ struct ReservedNumber {
 // The number of the printer puzzle about to go out; the file (and printerPuzzleNumber) hold the
 // next one already.
 ReservedNumber reservePrinterPuzzleNumber();
-// For printouts that did not go out, numbered from `first` to the one before printerPuzzleNumber:
-// their numbers come back, unless another run has taken a number since (they then stay unused).
+// For printouts that did not go out, numbered from `first` on: their numbers come back when the
+// file still holds the next number as this run saved it; once another run has taken a number
+// since, they stay unused.
 void givePrinterPuzzleNumbersBack(std::int16_t first);
 // The next screen puzzle number (screenPuzzleNumber), saved.
 FileOutcome takeScreenPuzzleNumber();

@@ -24,6 +24,9 @@ struct StorageState {
   // The running numbers of printed and of screen puzzles.
   std::int16_t printerPuzzleNumber = 1;
   std::int16_t screenPuzzleNumber = 1;
+  // The next printer puzzle number as this run itself last saved it (by taking a number or
+  // giving numbers back); 0 while it saved none. Numbers come back only while the file holds it.
+  std::int16_t printerNumberSaved = 0;
   FileHistory fileHistory;
   WordFileBase wordFileBase;
   DataLockState dataLock;

@@ -8,10 +8,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "fakes/fake_files.h"
 #include "generator/generator_hooks.h"
 #include "platform/files/data_files.h"
+#include "platform/print_job/printer.h"
 #include "program_test.h"
 #include "storage/disk_error.h"
 
@@ -118,6 +121,36 @@ TEST_F(BatchRunTest, ALockFileThatIsNoLockEndsTheRunWithItsReason) {
   EXPECT_TRUE(fake.printed.empty());
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), numbers);
   EXPECT_EQ(readDataFile("ANIMALS.RBK"), words);
+}
+
+// A set file that keeps the run's printouts and then cannot be written; another run prints two
+// puzzles while this one writes.
+class SetFileThatFails : public platform::Printer {
+ public:
+  bool print(const platform::PrintJob&, std::string& failure) override {
+    meanwhile();
+    failure = "disk full";
+    return false;
+  }
+  bool hold(const platform::PrintJob&) override { return true; }
+  std::function<void()> meanwhile;
+};
+
+// The numbers of the failed set come back only while no other run has taken one: the other run's
+// next number stays in the file, and no number is handed out twice.
+TEST_F(BatchRunTest, NumbersOfAFailedSetComeBackOnlyWhenNoOtherRunTookOne) {
+  writeDataFile("PUZZELNR.QZ", "1\r\n0\r\n");
+  SetFileThatFails printer;
+  printer.meanwhile = [this] { writeDataFile("PUZZELNR.QZ", "6\r\n0\r\n"); };
+  platform::installPrinter(printer);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int status = printSubjectPuzzles(printLine(3));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  platform::installPrinter(fake);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "6\r\n0\r\n");
 }
 
 }  // namespace

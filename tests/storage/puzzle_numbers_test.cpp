@@ -1,5 +1,7 @@
 #include "storage/puzzle_numbers.h"
 
+#include <vector>
+
 #include "platform/keys/key_codes.h"
 #include "screen/windows.h"
 #include "storage/storage_state.h"
@@ -145,6 +147,42 @@ TEST_F(PuzzleNumbersTest, ANumberComesBackOnlyWhileTheFileHoldsTheNextOne) {
     ASSERT_TRUE(run([&] { givePrinterPuzzleNumbersBack(number); }));
     EXPECT_EQ(readDataFile("PUZZELNR.QZ"), c.after);
   }
+}
+
+// Run A takes 1 to 3; run B takes 4 and 5 meanwhile; A's printouts fail and come back twice (the
+// last number, then all from the first). The second give-back must not take B's next number,
+// 6, read by the first, for A's own: 4 and 5 would be handed out again.
+TEST_F(PuzzleNumbersTest, NumbersComeBackOnlyFromTheRunThatTookThem) {
+  writeDataFile("PUZZELNR.QZ", "1\r\n2\r\n");
+  std::vector<std::int16_t> taken;
+  ASSERT_TRUE(run([&] {
+    for (int i = 0; i < 3; ++i) taken.push_back(reservePrinterPuzzleNumber().number);
+  }));
+  ASSERT_EQ(taken, (std::vector<std::int16_t>{1, 2, 3}));
+  writeDataFile("PUZZELNR.QZ", "6\r\n2\r\n");  // run B printed 4 and 5
+  ASSERT_TRUE(run([] {
+    givePrinterPuzzleNumbersBack(3);
+    givePrinterPuzzleNumbersBack(1);
+  }));
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "6\r\n2\r\n");
+  ASSERT_TRUE(run([&] { taken.push_back(reservePrinterPuzzleNumber().number); }));
+  EXPECT_EQ(taken.back(), 6);
+}
+
+// A run that gives its last number back and then all of them, with no other run between, frees
+// them all; a give-back by a run that saved no number changes nothing.
+TEST_F(PuzzleNumbersTest, ARunGivesAllItsNumbersBackInTwoSteps) {
+  writeDataFile("PUZZELNR.QZ", "1\r\n2\r\n");
+  ASSERT_TRUE(run([] { givePrinterPuzzleNumbersBack(1); }));
+  writeDataFile("PUZZELNR.QZ", "4\r\n2\r\n");
+  ASSERT_TRUE(run([] { givePrinterPuzzleNumbersBack(1); }));
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "4\r\n2\r\n");
+  ASSERT_TRUE(run([] {
+    for (int i = 0; i < 3; ++i) reservePrinterPuzzleNumber();
+    givePrinterPuzzleNumbersBack(6);
+    givePrinterPuzzleNumbersBack(4);
+  }));
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "4\r\n2\r\n");
 }
 
 }  // namespace
