@@ -34,6 +34,9 @@ void showPrintingNotice() {
 // The printout goes out with the number it was given; the file holds the next one before it
 // goes, so that another run never prints the same number, even if this one is killed meanwhile.
 PrinterPuzzle makePrinterPuzzle(Delivery delivery) {
+  std::string notClaimed;
+  if (!platform::installedPrinter().claim(notClaimed))
+    return {PrinterPuzzleResult::notClaimed, std::move(notClaimed)};
   const Generation generation = generatePuzzle(settings.printerRows, settings.printerColumns);
   if (generation.fileSkipped) return {PrinterPuzzleResult::discarded, {}};
   if (!generation.made) return {PrinterPuzzleResult::tooFewLetters, {}};
@@ -73,6 +76,7 @@ void runPrinterPuzzle() {
       showImpossible();
       break;
     case PrinterPuzzleResult::notDelivered:
+    case PrinterPuzzleResult::notClaimed:
       showPrinterFailure(made.printerFailure);
       break;
     case PrinterPuzzleResult::numberNotSaved:

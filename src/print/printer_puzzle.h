@@ -17,11 +17,14 @@ enum class PrinterPuzzleResult {
   tooFewLetters,   // the subject cannot fill the printer size
   notDelivered,    // printerFailure says why; the number is given back
   numberNotSaved,  // printed and the number advanced, but its file was skipped
+  notClaimed,      // the destination belongs to another run; printerFailure says why, and
+                   // nothing was made or taken
 };
 
 // The work of the choice once a subject is loaded: a puzzle of the printer size, printed with the
 // printer puzzle number taken from the number file (`number`), whose next one is saved before
-// the printout goes out. Progress and the printing notice go into the window that is open.
+// the printout goes out. A destination that belongs to one run at a time is claimed first.
+// Progress and the printing notice go into the window that is open.
 // With `withNext` a printer that gathers a run's printouts into one file keeps this one until it
 // delivers the next.
 enum class Delivery { now, withNext };

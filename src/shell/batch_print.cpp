@@ -122,6 +122,9 @@ bool printOnePuzzle(int subject, Delivery delivery, UndeliveredPuzzles& undelive
       complain("the printout could not be delivered: " + made.printerFailure);
       undelivered.giveBack();
       return false;
+    case PrinterPuzzleResult::notClaimed:  // only ever before the first puzzle
+      complain(made.printerFailure);
+      return false;
   }
   return false;
 }

@@ -90,6 +90,11 @@ std::optional<KeyPress> FakeKeyboard::readKey(int timeoutMs) {
   return std::nullopt;
 }
 
+bool FakePrinter::claim(std::string& failure) {
+  failure = claimedElsewhere;
+  return claimedElsewhere.empty();
+}
+
 bool FakePrinter::print(const PrintJob& job, std::string& failure) {
   if (printerFails) {
     failure = failureReason;

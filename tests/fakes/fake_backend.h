@@ -84,7 +84,10 @@ class FakePrinter : public Printer {
   RecordingCanvas pages;    // the pages of every printout and its key, as a PDF gets them
   bool printerFails = false;
   std::string failureReason = "printer not ready";
+  // Set: the destination belongs to another run, and this is why.
+  std::string claimedElsewhere;
 
+  bool claim(std::string& failure) override;
   bool print(const PrintJob& job, std::string& failure) override;
 };
 

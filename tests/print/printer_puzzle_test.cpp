@@ -250,6 +250,23 @@ TEST_F(PrinterPuzzleTest, UndeliveredPrintoutGivesItsNumberBack) {
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 }
 
+// A destination another run holds is refused before anything is made: no number is taken, no
+// word marked used, and the printer error window says why.
+TEST_F(PrinterPuzzleTest, ADestinationOfAnotherRunIsRefusedBeforeANumberIsTaken) {
+  fake.claimedElsewhere = "share.pdf is being written by another MAZELOGRAF (process 4711)";
+  const std::string words = readDataFile("ANIMALS.RBK");
+  fake.pushKeys("A");
+  EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
+  const std::string screen = fake.screenText();
+  EXPECT_NE(screen.find(" PRINTER ERROR "), std::string::npos);
+  EXPECT_NE(screen.find("share.pdf is being written by another MAZELOGRAF "), std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("(process 4711)"), std::string::npos);
+  EXPECT_TRUE(fake.printed.empty());
+  EXPECT_FALSE(fs::exists(dataFile("PUZZELNR.QZ")));
+  EXPECT_EQ(readDataFile("ANIMALS.RBK"), words);
+}
+
 TEST_F(PrinterPuzzleTest, SkippedNumberSaveKeepsThePrintoutAndWarns) {
   fs::create_directory(dataFile("PUZZELNR.QZ"));  // cannot be replaced by a file
   fake.pushKeys("E");

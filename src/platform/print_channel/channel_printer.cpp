@@ -33,7 +33,10 @@ ChannelPrinter::ChannelPrinter() : channel_(printerChannelFromEnvironment()) {
   if (holdsARunSet(channel_)) runSet_.emplace(channel_.destination, setRenderer(channel_));
 }
 
+bool ChannelPrinter::claim(std::string& failure) { return !runSet_ || runSet_->claim(failure); }
+
 bool ChannelPrinter::print(const PrintJob& job, std::string& failure) {
+  if (!claim(failure)) return false;
   const std::optional<PrinterChannel> target = lookedUpChannel(channel_, server_, failure);
   if (!target) return false;
   const bool delivered =

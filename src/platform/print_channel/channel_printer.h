@@ -15,6 +15,7 @@ namespace platform {
 class ChannelPrinter final : public Printer {
  public:
   ChannelPrinter();
+  bool claim(std::string& failure) override;
   bool print(const PrintJob& job, std::string& failure) override;
   bool hold(const PrintJob& job) override;
   bool deliverHeld(std::string& failure) override;

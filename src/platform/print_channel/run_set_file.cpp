@@ -59,6 +59,30 @@ class DirectoryTurn {
 RunSetFile::RunSetFile(std::string path, SetRenderer render)
     : path_(std::move(path)), render_(std::move(render)) {}
 
+// The claim is never let go nor its file removed while the run lasts: a lock file removed would
+// let the next run lock a new one while this one still writes.
+bool RunSetFile::claim(std::string& failure) {
+  if (claimed_) return true;
+  const std::filesystem::path named(path_);
+  const std::filesystem::path lockFile =
+      named.parent_path() / ("." + named.filename().string() + ".lock");
+  switch (claim_.tryTake(lockFile)) {
+    case LockAttempt::taken:
+      claimed_ = true;
+      return true;
+    case LockAttempt::busy: {
+      const int holder = DirectoryLock::holder(lockFile);
+      failure = path_ + " is being written by another MAZELOGRAF" +
+                (holder > 0 ? " (process " + std::to_string(holder) + ")" : std::string());
+      return false;
+    }
+    case LockAttempt::refused:
+      break;
+  }
+  failure = "Cannot lock " + path_ + " by " + lockFile.string() + ": " + claim_.refusal().reason;
+  return false;
+}
+
 std::optional<RunSetFile::Stamp> RunSetFile::stampOf(const std::string& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return std::nullopt;

@@ -1,8 +1,11 @@
 #pragma once
 // A file that holds every printout a run made to it, in order: each printout joins the run's set
-// and the file is replaced whole by the set drawn anew. A file that another run replaced since
-// this run last wrote it is not overwritten: the next printout is refused, naming the file. Runs
-// take turns at the check and the write, by a lock of the file's directory.
+// and the file is replaced whole by the set drawn anew. The file belongs to one run at a time: a
+// run claims it by a lock file beside it (.NAME.lock, locked for the run's life and never
+// removed) before its first printout, and another run is refused while it holds it. A file that
+// another program replaced since this run last wrote it is not overwritten: the next printout is
+// refused, naming the file. Runs take turns at the check and the write, by a lock of the file's
+// directory.
 
 #include <sys/types.h>
 
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/directory_lock.h"
 #include "platform/print_job/print_job.h"
 
 namespace platform {
@@ -23,6 +27,9 @@ class RunSetFile {
  public:
   RunSetFile(std::string path, SetRenderer render);
 
+  // Makes the file this run's until it ends; false with the reason when another run holds it
+  // ("PATH is being written by another MAZELOGRAF (process N)") or its lock file is no lock.
+  bool claim(std::string& failure);
   // Keeps the printout to go into the file with the next write.
   void hold(const PrintJob& job) { held_.push_back(job); }
   bool holds() const { return !held_.empty(); }
@@ -48,6 +55,8 @@ class RunSetFile {
   std::vector<PrintJob> written_;
   std::vector<PrintJob> held_;
   std::optional<Stamp> lastWrite_;  // the file as this run left it
+  DirectoryLock claim_;
+  bool claimed_ = false;
 };
 
 }  // namespace platform

@@ -12,6 +12,10 @@ namespace platform {
 class Printer {
  public:
   virtual ~Printer() = default;
+  // Makes the destination this run's before a puzzle number is taken for it, where a destination
+  // belongs to one run at a time (a file that holds the run's printouts); false with the reason
+  // when another run holds it.
+  virtual bool claim(std::string&) { return true; }
   // Delivers one printout; on failure returns false and says why in failure.
   virtual bool print(const PrintJob& job, std::string& failure) = 0;
   // Where the last printout delivered went, in words for the user: a file's absolute path,

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -169,6 +170,33 @@ TEST_F(RunSetFileTest, AWaitForAnotherRunsTurnEndsWhenTheProgramIsToEnd) {
   EXPECT_FALSE(write(file, 6));
   EXPECT_EQ(failure, "Cannot write " + path() + ": another run is writing in its directory");
   EXPECT_EQ(readHostFile("class.pdf"), "5 ");
+}
+
+// The file belongs to the run that claimed it first, for as long as that run lasts: another is
+// refused, naming the holder, until the holder has ended; the lock file stays beside the set.
+TEST_F(RunSetFileTest, AClaimedFileIsRefusedToEveryOtherRunUntilItsHolderEnds) {
+  auto mine = std::make_unique<platform::RunSetFile>(path(), listNumbers);
+  platform::RunSetFile theirs(path(), listNumbers);
+  ASSERT_TRUE(mine->claim(failure)) << failure;
+  ASSERT_TRUE(mine->claim(failure)) << failure;
+  EXPECT_FALSE(theirs.claim(failure));
+  EXPECT_EQ(failure, path() + " is being written by another MAZELOGRAF (process " +
+                         std::to_string(::getpid()) + ")");
+  ASSERT_TRUE(write(*mine, 5)) << failure;
+  EXPECT_FALSE(theirs.claim(failure));
+  mine.reset();
+  EXPECT_TRUE(std::filesystem::is_regular_file(host(".class.pdf.lock")));
+  ASSERT_TRUE(theirs.claim(failure)) << failure;
+  ASSERT_TRUE(write(theirs, 40)) << failure;
+  EXPECT_EQ(readHostFile("class.pdf"), "40 ");
+}
+
+TEST_F(RunSetFileTest, AClaimWhoseLockFileIsNoLockIsRefusedWithTheReason) {
+  std::filesystem::create_directory(host(".class.pdf.lock"));
+  platform::RunSetFile file(path(), listNumbers);
+  EXPECT_FALSE(file.claim(failure));
+  EXPECT_EQ(failure, "Cannot lock " + path() + " by " + host(".class.pdf.lock").string() +
+                         ": it is a directory, not a regular file");
 }
 
 }  // namespace
