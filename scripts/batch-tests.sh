@@ -111,6 +111,8 @@ case_help() {
   expect_in "$work/out" "--from-encoding windows-1252"
   expect_in "$work/out" "--import pets pets.txt"
   expect_in "$work/out" "mazelograf --export pets | mazelograf --import copy -"
+  expect_in "$work/out" "belongs"
+  expect_in "$work/out" "to one run at a time: a second run naming it is refused"
   # It fits a terminal of 80 columns.
   awk 'length > 80 { print "line " NR " is " length " wide: " $0; bad = 1 } END { exit bad }' \
     "$work/out" >&2 || fail "--help has lines wider than 80 columns"
@@ -249,6 +251,106 @@ case_four_runs_at_once() {
     [ "$(tail -c 3 "$printout" | od -An -c | tr -d ' \n')" = '\f\r\n' ] || fail "nr-$number.txt is not whole"
   done
   [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 21 1)" ] || fail "the number file is not 21 and 1"
+}
+
+# A lock file that is no lock: a FIFO (whose open would block), a directory, a symbolic link
+# loop and a file the run may not open (a colleague's, mode 600) each end the run within 2 s, in
+# one line that names the file and what is wrong, with nothing changed. Root may open any file,
+# so that run is made as another user.
+case_lock_file_that_is_no_lock() {
+  local kind
+  for kind in fifo directory loop unreadable; do
+    fresh "lock file: $kind"
+    local lock="$work/c/.mazelograf-lock" as=() reason
+    case "$kind" in
+      fifo) mkfifo "$lock"; reason="it is a FIFO, not a regular file" ;;
+      directory) mkdir "$lock"; reason="it is a directory, not a regular file" ;;
+      loop) ln -s .mazelograf-lock "$lock"; reason="it is a symbolic link, not a regular file" ;;
+      unreadable)
+        : >"$lock"
+        chmod 600 "$lock"
+        reason="permission denied"
+        if [ "$(id -u)" = 0 ]; then
+          command -v setpriv >/dev/null || { skip "setpriv is needed to run as another user"; continue; }
+          chmod 755 "$work"
+          chown -R 65534:65534 "$work/c" "$work/run"
+          chown 0:0 "$lock"
+          as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+        else
+          chmod 000 "$lock"
+        fi ;;
+    esac
+    cp "$work/c/ANIMALS.RBK" "$work/words-before"
+    local started=$SECONDS
+    launcher="timeout 10 ${as[*]}"
+    failure_case "lock file: $kind" \
+      "mazelograf: cannot lock C:\\.mazelograf-lock ($lock): $reason; nothing changed" \
+      -- --print animals --copies 2
+    launcher=""
+    [ $((SECONDS - started)) -le 2 ] || fail "the run took $((SECONDS - started)) s"
+    [ "$(wc -l <"$work/err")" = 1 ] || fail "more than one line on standard error"
+    cmp -s "$work/words-before" "$work/c/ANIMALS.RBK" || fail "the word file changed"
+    [ -e "$work/printout.txt" ] && fail "a puzzle was printed"
+  done
+}
+
+# Eight runs at once into one .pdf and into one .html without %n: the file belongs to the run
+# that claimed it first, and every other run is refused before it takes a number, in one line
+# that names the holder. The data directory's lock is held meanwhile, so that the winner cannot
+# end (and free the file for a later run) before every other run has tried it.
+case_runs_sharing_a_set_file() {
+  command -v flock >/dev/null || { skip "flock (util-linux) is needed"; return; }
+  local kind
+  for kind in pdf html; do
+    fresh "eight runs into one .$kind"
+    printf '1\r\n1\r\n' >"$work/c/PUZZELNR.QZ"
+    local set="$work/run/all.$kind"
+    flock "$work/c/.mazelograf-lock" sleep 600 </dev/null >/dev/null 2>&1 &
+    local gate=$!
+    until ! flock -n "$work/c/.mazelograf-lock" true; do sleep 0.02; done
+    local pids=() runner
+    for runner in 1 2 3 4 5 6 7 8; do
+      (cd "$work/run" && MAZELOGRAF_PRINTER="$set" MAZELOGRAF_SEED=$runner \
+        "$binary" --print animals --copies 5 </dev/null >"$work/out.$runner" 2>"$work/err.$runner"
+        echo $? >"$work/status.$runner") &
+      pids+=($!)
+    done
+    # Seven are refused at once; the eighth waits for the gate.
+    local deadline=$((SECONDS + 20))
+    until [ "$(ls "$work"/status.? 2>/dev/null | wc -l)" -ge 7 ] || [ $SECONDS -ge $deadline ]; do
+      sleep 0.05
+    done
+    pkill -KILL -P "$gate" 2>/dev/null; kill -KILL "$gate" 2>/dev/null; wait "${pids[@]}" 2>/dev/null
+    wait "$gate" 2>/dev/null
+    cat "$work"/out.? >"$work/out"
+    cat "$work"/err.? >"$work/err"
+    local printed=0 refused=0
+    for runner in 1 2 3 4 5 6 7 8; do
+      case "$(cat "$work/status.$runner")" in
+        0) printed=$((printed + 1))
+           [ -s "$work/err.$runner" ] && fail "run $runner printed and said something on standard error" ;;
+        1) refused=$((refused + 1))
+           [ -s "$work/out.$runner" ] && fail "refused run $runner announced a puzzle"
+           [ "$(wc -l <"$work/err.$runner")" = 1 ] || fail "refused run $runner said more than one line"
+           grep -qE "^mazelograf: $set is being written by another MAZELOGRAF \(process [0-9]+\)$" \
+             "$work/err.$runner" || fail "run $runner was not refused with the holder named" ;;
+        *) fail "run $runner ended with $(cat "$work/status.$runner")" ;;
+      esac
+    done
+    [ "$printed" = 1 ] && [ "$refused" = 7 ] || fail "$printed runs printed and $refused were refused"
+    [ "$(grep -o 'nr [0-9]*' "$work/out" | tr '\n' ' ')" = "nr 1 nr 2 nr 3 nr 4 nr 5 " ] ||
+      fail "the announced numbers are not 1 to 5"
+    if [ "$kind" = pdf ]; then
+      in_file="$(pdftotext "$set" - | grep -oE '^Nr: [0-9]+' | tr '\n' ' ')"
+      [ "$in_file" = "Nr: 1 Nr: 2 Nr: 3 Nr: 4 Nr: 5 " ] || fail "the PDF holds $in_file"
+    else
+      in_file="$(grep -oE '<section[^>]*data-number="[0-9]+"' "$set" | grep -oE '[0-9]+"$' | tr -d '"' | tr '\n' ' ')"
+      [ "$in_file" = "1 2 3 4 5 " ] || fail "the page holds the puzzles $in_file"
+    fi
+    [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 6 1)" ] || fail "the number file is not 6 and 1"
+    [ -f "$work/run/.all.$kind.lock" ] || fail "the claim's lock file is gone"
+    rm -f "$work"/status.? "$work"/out.? "$work"/err.?
+  done
 }
 
 # A PDF destination without %n holds the run's set: written once after the last puzzle, the
