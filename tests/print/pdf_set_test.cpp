@@ -12,6 +12,7 @@
 #include "platform/print_job/printer.h"
 #include "print/printer_puzzle.h"
 #include "sample_subjects.h"
+#include "screen/windows.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/storage_state.h"
 #include "support/command_output.h"
@@ -89,22 +90,29 @@ TEST_F(PdfSetTest, AWriteThatFailsLeavesTheFileAndTheNumber) {
   EXPECT_EQ(readDataFile("class.pdf"), before);
 }
 
-TEST_F(PdfSetTest, AFileThatAnotherRunReplacedRefusesTheNextPrintoutNamingIt) {
+// Another run of the program cannot write the file while this one holds it; another program that
+// replaced it meanwhile gets the next printout refused, naming the file, and keeps its file.
+TEST_F(PdfSetTest, AFileThatAnotherProgramReplacedRefusesTheNextPrintoutNamingIt) {
   platform::ChannelPrinter& printer = printIntoTheFile();
   fake.pushKeys("E");
   ASSERT_TRUE(run(runPrinterPuzzle));
   platform::ChannelPrinter otherRun;
   platform::installPrinter(otherRun);
   fake.pushKeys("A");
-  ASSERT_TRUE(run(runPrinterPuzzle));
-  const std::string theirs = readDataFile("class.pdf");
+  EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
+  EXPECT_NE(screenWords(fake.screenText()).find("class.pdf is being written by another MAZELOGRAF"),
+            std::string::npos)
+      << fake.screenText();
+  EXPECT_EQ(storageState.printerPuzzleNumber, 2);
+  writeDataFile("class.pdf", "another program's file");
   platform::installPrinter(printer);
+  closeAllWindows();
   fake.pushKeys("A");
   EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
   EXPECT_NE(screenWords(fake.screenText()).find("class.pdf was replaced by"), std::string::npos)
       << fake.screenText();
-  EXPECT_EQ(readDataFile("class.pdf"), theirs);
-  EXPECT_EQ(storageState.printerPuzzleNumber, 3);
+  EXPECT_EQ(readDataFile("class.pdf"), "another program's file");
+  EXPECT_EQ(storageState.printerPuzzleNumber, 2);
 }
 
 }  // namespace

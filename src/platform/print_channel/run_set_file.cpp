@@ -113,7 +113,7 @@ bool RunSetFile::attempt(std::vector<PrintJob>& jobs, std::string& failure) {
   const std::optional<Stamp> now = stampOf(path_);
   std::error_code ignored;
   if (lastWrite_ && now && *now != *lastWrite_ && !std::filesystem::is_directory(path_, ignored)) {
-    failure = path_ + " was replaced by another run since this run last wrote it; set " +
+    failure = path_ + " was replaced by another program since this run last wrote it; set " +
               "MAZELOGRAF_PRINTER to another file, or %n in its name for a file a puzzle";
     return false;
   }

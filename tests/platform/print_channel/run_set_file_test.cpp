@@ -1,6 +1,6 @@
 // A file that holds a run's printouts: every write holds all of them in order, held ones go out
 // with the next write, a failed write drops what it carried and leaves the file, and a file that
-// another run replaced is refused by its name, also when that run wrote while this one was
+// another program replaced is refused by its name, also when that run wrote while this one was
 // writing: runs take turns in the file's directory.
 
 #include "platform/print_channel/run_set_file.h"
@@ -119,7 +119,8 @@ TEST_F(RunSetFileTest, AFileReplacedByAnotherRunIsRefusedByItsName) {
   ASSERT_TRUE(write(mine, 5)) << failure;
   ASSERT_TRUE(write(theirs, 40)) << failure;
   EXPECT_FALSE(write(mine, 6));
-  EXPECT_NE(failure.find(path() + " was replaced by another run"), std::string::npos) << failure;
+  EXPECT_NE(failure.find(path() + " was replaced by another program"), std::string::npos)
+      << failure;
   EXPECT_EQ(readHostFile("class.pdf"), "40 ");
   ASSERT_TRUE(write(theirs, 41)) << failure;
   EXPECT_EQ(readHostFile("class.pdf"), "40 41 ");
@@ -157,7 +158,8 @@ TEST_F(RunSetFileTest, AWriteWaitsForAnotherRunsTurnAndThenSeesWhatItWrote) {
   other.release();
   mine.join();
   EXPECT_FALSE(written);
-  EXPECT_NE(failure.find(path() + " was replaced by another run"), std::string::npos) << failure;
+  EXPECT_NE(failure.find(path() + " was replaced by another program"), std::string::npos)
+      << failure;
   EXPECT_EQ(readHostFile("class.pdf"), "40 41 ");
 }
 
