@@ -70,12 +70,8 @@ void closeWindow() {
   // The window below takes up where it was: its interior is again the region the next window
   // saves, so every dialog it opens gives it back the same region.
   windowStack.currentRegion = r;
-  const std::uint8_t attribute = attributeAt(cursorScreenColumn(), cursorScreenRow());
+  const std::uint8_t attribute = cellAt(cursorScreenColumn(), cursorScreenRow()).attribute;
   setForeground(attribute & 0x0F);
   setBackground(attribute / 16);
   --windowStack.windowDepth;
-}
-
-void closeAllWindows() {
-  while (screenState.windowStack.windowDepth > 0) closeWindow();
 }

@@ -47,5 +47,3 @@ struct WindowRequest {
 // moves left or up to fit.
 void openWindow(const WindowRequest& window);
 void closeWindow();
-// Closes every open window, down to an empty stack.
-void closeAllWindows();

@@ -11,6 +11,8 @@
 #include "platform/random/random.h"
 #include "platform/startup/reset.h"
 #include "screen/reset.h"
+#include "screen/screen_state.h"
+#include "screen/windows.h"
 #include "settings/settings.h"
 #include "support/temporary_directory.h"
 
@@ -32,6 +34,10 @@ void ScreenTest::SetUp() {
 void ScreenTest::TearDown() {
   removeDataDirectory();
   unsetenv("MAZELOGRAF_DRIVE_C");
+}
+
+void ScreenTest::closeAllWindows() {
+  while (screenState.windowStack.windowDepth > 0) closeWindow();
 }
 
 void ScreenTest::removeDataDirectory() {

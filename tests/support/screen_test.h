@@ -30,6 +30,9 @@ class ScreenTest : public ::testing::Test {
 
   void removeDataDirectory();
 
+  // Closes every open window, down to an empty stack.
+  static void closeAllWindows();
+
   platform::FakeBackend fake;
   std::filesystem::path dataDirectory;
 };
