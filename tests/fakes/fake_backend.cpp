@@ -9,6 +9,8 @@
 namespace platform {
 namespace {
 
+std::uint8_t characterAt(int column, int row) { return cellAt(column, row).character; }
+
 int offsetOf(int column, int row) { return ((row - 1) * screenColumnCount + (column - 1)) * 2; }
 
 template <class CharacterAt>
@@ -113,15 +115,15 @@ bool FakeBackend::print(const PrintJob& job, std::string& failure) {
 }
 
 std::string FakeBackend::textAt(int column, int row, int length) const {
-  return textOf(charAt, column, row, length);
+  return textOf(characterAt, column, row, length);
 }
 
 std::string FakeBackend::rowText(int row) const { return textAt(1, row, screenColumnCount); }
 
-std::string FakeBackend::screenText() const { return screenTextOf(charAt); }
+std::string FakeBackend::screenText() const { return screenTextOf(characterAt); }
 
 std::uint8_t FakeBackend::attributeAt(int column, int row) const {
-  return platform::attributeAt(column, row);
+  return cellAt(column, row).attribute;
 }
 
 void FakeClock::pauseMilliseconds(int milliseconds) {

@@ -174,12 +174,9 @@ void setBackground(int colour) {
 std::uint8_t textAttribute() { return state().attribute; }
 void setTextAttribute(std::uint8_t attribute) { state().attribute = attribute; }
 
-std::uint8_t charAt(int screenColumn, int screenRow) {
-  return state().memory[offsetOf(screenColumn, screenRow)];
-}
-
-std::uint8_t attributeAt(int screenColumn, int screenRow) {
-  return state().memory[offsetOf(screenColumn, screenRow) + 1];
+ScreenCell cellAt(int screenColumn, int screenRow) {
+  const int offset = offsetOf(screenColumn, screenRow);
+  return {state().memory[offset], state().memory[offset + 1]};
 }
 
 void resetTextScreen() { textScreen = TextScreenState{}; }

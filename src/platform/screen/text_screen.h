@@ -68,8 +68,12 @@ void setBackground(int colour);
 std::uint8_t textAttribute();
 void setTextAttribute(std::uint8_t attribute);
 
-std::uint8_t charAt(int screenColumn, int screenRow);
-std::uint8_t attributeAt(int screenColumn, int screenRow);
+// The character and the colour attribute of a cell of the screen memory.
+struct ScreenCell {
+  std::uint8_t character = 0;
+  std::uint8_t attribute = 0;
+};
+ScreenCell cellAt(int screenColumn, int screenRow);
 
 // Back to a blank 7-on-0 screen, the whole screen as region and the cursor at 1, 1.
 void resetTextScreen();
