@@ -72,6 +72,12 @@ settings_file() {
 # The rows of the first framed grid, each with its letters.
 first_grid() { tr -d '\r' <"$1" | awk '/┌/ { inside = 1; next } /└/ { exit } inside'; }
 
+# A list of 17 pets, 124 letters: too few for a 12 x 12 puzzle, enough for 8 x 8.
+seventeen_pets() {
+  printf '%s\n' OX DOG HORSE RABBIT HAMSTER GOLDFISH PARROT TORTOISE "GUINEA PIG" CANARY FERRET \
+    LIZARD "STICK INSECT" CHINCHILLA BUDGERIGAR KITTEN "POT BELLY PIG"
+}
+
 # Failures: exit code 1, the cause named, nothing printed on standard output, and the number
 # file and the catalogue as they were.
 failure_case() {  # NAME MESSAGE [NAME=value ...] -- ARGUMENTS; after fresh and any set-up
@@ -101,7 +107,8 @@ case_help() {
   run -- --help
   expect_status 0
   expect_in "$work/out" "mazelograf --list"
-  expect_in "$work/out" "mazelograf --print SUBJECT [--copies N] [--size ROWSxCOLUMNS]"
+  expect_in "$work/out" "mazelograf --print SUBJECT [--copies N] [--size ROWSxCOLUMNS|fit]"
+  expect_in "$work/out" "--size fit"
   expect_in "$work/out" "--size 15x15"
   expect_in "$work/out" "--directions easy"
   expect_in "$work/out" "E,S,SE"
@@ -898,13 +905,17 @@ case_import_names() {
 case_import_empty_directory() {
   fresh "--import into an empty data directory"
   rm -f "$work/c"/*
-  printf 'cat\ndog\nbird\n' >"$work/run/pets.txt"
+  seventeen_pets >"$work/run/pets.txt"
   run -- --import pets --description "Pets at home" pets.txt
   expect_status 0
-  expect_in "$work/out" "PETS: 3 words added, 3 in all"
+  expect_in "$work/out" "PETS: 17 words added, 17 in all"
   [ -s "$work/err" ] && fail "something was said on standard error"
-  [ "$(cat "$work/c/RUBNAMEN.QZ")" = "$(crlf_file 1 PETS "PETS AT HOME" 3)" ] ||
+  [ "$(head -4 "$work/c/RUBNAMEN.QZ")" = "$(crlf_file 1 PETS "PETS AT HOME" 17)" ] ||
     fail "the catalogue does not hold PETS"
+  run -- --print pets --size fit
+  expect_status 0
+  expect_in "$work/out" "MAZELOGRAF nr 1: PETS, "
+  [ "$(first_grid "$work/printout.txt" | wc -l)" = 8 ] || fail "the puzzle is not 8 rows high"
   fresh "--import with a catalogue that cannot be read"
   rm -f "$work/c"/*
   mkdir "$work/c/RUBNAMEN.QZ"
@@ -922,13 +933,18 @@ case_import_readme_example() {
   local example
   example="$(sed -n 's/^    \(mazelograf --import pets --description .* pets.txt\)$/\1/p' "$root/README.md")"
   [ -n "$example" ] || { fail "the README shows no --import pets example"; return; }
-  printf 'Cat\nDog\n' >"$work/run/pets.txt"
-  (cd "$work/run" && env -u MAZELOGRAF_DRIVE_C -u XDG_DATA_HOME HOME="$work/fresh-home" \
-    PATH="$(dirname "$binary"):$PATH" bash -c "$example" </dev/null >"$work/out" 2>"$work/err")
+  seventeen_pets >"$work/run/pets.txt"
+  local fresh_home=(env -u MAZELOGRAF_DRIVE_C -u XDG_DATA_HOME HOME="$work/fresh-home")
+  (cd "$work/run" && "${fresh_home[@]}" PATH="$(dirname "$binary"):$PATH" bash -c "$example" \
+    </dev/null >"$work/out" 2>"$work/err")
   status=$?
   expect_status 0
-  expect_in "$work/out" "PETS: 2 words added, 2 in all"
+  expect_in "$work/out" "PETS: 17 words added, 17 in all"
   [ -f "$work/fresh-home/.local/share/mazelograf/PETS.RBK" ] || fail "no PETS.RBK in the default directory"
+  (cd "$work/run" && "${fresh_home[@]}" "$binary" --print pets --size fit </dev/null >"$work/out" 2>"$work/err")
+  status=$?
+  expect_status 0
+  expect_in "$work/out" "MAZELOGRAF nr 1: PETS, "
 }
 
 # Two imports at once into an empty data directory: both subjects stay.
@@ -1031,6 +1047,43 @@ case_import_latin1() {
   run -- --import pets --from-encoding klingon list.txt
   expect_status 2
   expect_in "$work/err" "--from-encoding needs the name of an encoding"
+}
+
+# A fresh data directory (see fresh) with the subject PETS of the words on standard input.
+fresh_with_pets() {
+  fresh "$1"
+  cat >"$work/run/pets.txt"
+  run -- --import pets pets.txt
+}
+
+# A subject too short for its grid: the message names the largest grid of the same shape that
+# it fills, in the form --size takes, and how many letters the asked grid needs; that size then
+# works, and --size fit makes it. The words longer than the grid are named as left out.
+case_short_subject() {
+  fresh_with_pets "a subject of 17 words at 12 x 12" < <(seventeen_pets)
+  failure_case "a subject of 17 words at 12 x 12" \
+    "too few letters in subject PETS for a 12 x 12 printer puzzle: it needs 274 letters of words, PETS has 124; the largest grid of that shape it fills is --size 8x8 (--size fit makes it)" \
+    -- --print pets --size 12x12
+  grep -q "left out" "$work/err" && fail "left-out words named for a puzzle not made"
+  run -- --print pets --size 8x8
+  expect_status 0
+  expect_in "$work/out" "MAZELOGRAF nr 12: PETS, "
+  expect_in "$work/err" "left out, longer than the 8 x 8 grid is wide or high: BUDGERIGAR, CHINCHILLA, GUINEA PIG, POT BELLY PIG, STICK INSECT"
+  [ "$(first_grid "$work/printout.txt" | wc -l)" = 8 ] || fail "the puzzle is not 8 rows high"
+  rm "$work/printout.txt"
+  run -- --print pets --size fit --copies 2
+  expect_status 0
+  expect_in "$work/out" "MAZELOGRAF nr 14: PETS, "
+  [ "$(grep -c "left out" "$work/err")" = 1 ] || fail "the left-out words are not named once"
+  [ "$(first_grid "$work/printout.txt" | wc -l)" = 8 ] || fail "--size fit is not 8 rows high"
+  fresh_with_pets "a subject of 17 words at 20 x 15" < <(seventeen_pets)
+  failure_case "a subject of 17 words at 20 x 15" \
+    "it needs 570 letters of words, PETS has 124; the largest grid of that shape it fills is --size 9x6" \
+    -- --print pets --size 20x15
+  fresh_with_pets "a subject that fills no grid of the shape" < <(printf 'CAT\nDOG\n')
+  failure_case "a subject that fills no grid of the shape" \
+    "too few letters in subject PETS for a 12 x 12 printer puzzle: it needs 274 letters of words, PETS has 6; it fills no grid of that shape: give it more words" \
+    -- --print pets --size fit
 }
 
 # A description as the dialog stores it: typographic quotes, apostrophes and dashes as the plain

@@ -25,9 +25,22 @@ int nextWordIndex(int i) { return i >= storageState.loadedWordCount ? 1 : i + 1;
 
 }  // namespace
 
+int lettersNeeded(int cellCount, int emptyCellTarget) {
+  // The fewest letters S with 10 x (S + target) >= 19 x cells.
+  return (19 * cellCount + 9) / 10 - emptyCellTarget;
+}
+
 bool lettersSuffice(int letters) {
-  return 10 * (letters + generatorState.PuzzleGrid.emptyCellTarget) >=
-         19 * generatorState.PuzzleGrid.cellCount;
+  return letters >= lettersNeeded(generatorState.PuzzleGrid.cellCount,
+                                  generatorState.PuzzleGrid.emptyCellTarget);
+}
+
+int eligibleLetters(int wordCount) {
+  int letters = 0;
+  for (int i = 1; i <= wordCount; ++i) {
+    if (eligible(storageState.WordList[i])) letters += lengthOf(storageState.WordList[i]);
+  }
+  return letters;
 }
 
 bool checkEnoughLetters() {

@@ -66,9 +66,14 @@ struct CandidateWord {
   friend bool operator==(const CandidateWord&, const CandidateWord&) = default;
 };
 
-// Whether `letters` of candidate words are enough for the grid: 1.9 letters a cell, less the
-// empty-cell target.
+// The letters of candidate words that a grid of `cellCount` cells asks for: 1.9 letters a cell,
+// less the empty-cell target.
+int lettersNeeded(int cellCount, int emptyCellTarget);
+// Whether `letters` of candidate words are enough for the grid being made.
 bool lettersSuffice(int letters);
+// The letters of the first `wordCount` words of WordList that a puzzle may take, being no longer
+// than effectiveMaxWordLength: what the letter check counts, used or not.
+int eligibleLetters(int wordCount);
 
 // The operations of a generation, in the order the driver calls them.
 // False when the subject's eligible words cannot fill the grid; clears every used flag when only

@@ -1,7 +1,9 @@
 // --print: printer puzzles of one subject, each made as main-menu choice "2" makes it once the
 // picker has chosen that subject.
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "settings/settings.h"
 #include "shell/batch_common.h"
 #include "shell/batch_run.h"
+#include "shell/grid_fit.h"
 #include "storage/catalogue.h"
 #include "storage/data_lock.h"
 #include "storage/disk_error.h"
@@ -83,6 +86,35 @@ std::string puzzleSize() {
   return std::to_string(settings.printerRows) + " x " + std::to_string(settings.printerColumns);
 }
 
+// "a 12 x 12", "an 8 x 8", "an 11 x 11".
+std::string aPuzzleSize() {
+  const int rows = settings.printerRows;
+  return (rows == 8 || rows == 11 || rows == 18 ? "an " : "a ") + puzzleSize();
+}
+
+GridSize printerSize() { return {settings.printerRows, settings.printerColumns}; }
+
+std::string sizeOption(GridSize size) {
+  return std::to_string(size.rows) + "x" + std::to_string(size.columns);
+}
+
+int subjectLetters(int subject) {
+  return eligibleLetters(storageState.SubjectCatalogue[subject].wordCount);
+}
+
+// What the run would need, and the largest grid of the shape asked that the subject does fill.
+std::string tooFewLetters(int subject) {
+  const std::string name = shown(subjectName(subject));
+  const std::string needs =
+      "too few letters in subject " + name + " for " + aPuzzleSize() +
+      " printer puzzle: it needs " + std::to_string(lettersNeededFor(printerSize())) +
+      " letters of words, " + name + " has " + std::to_string(subjectLetters(subject));
+  const std::optional<GridSize> fits = largestFilledGrid(printerSize(), subjectLetters(subject));
+  if (!fits) return needs + "; it fills no grid of that shape: give it more words";
+  return needs + "; the largest grid of that shape it fills is --size " + sizeOption(*fits) +
+         " (--size fit makes it)";
+}
+
 // One puzzle as the menu choice makes it once the picker has chosen `subject`; false after a
 // failure, which has been named.
 bool printOnePuzzle(int subject, Delivery delivery, UndeliveredPuzzles& undelivered) {
@@ -114,9 +146,7 @@ bool printOnePuzzle(int subject, Delivery delivery, UndeliveredPuzzles& undelive
       return false;
     case PrinterPuzzleResult::tooFewLetters:
       deliverHeldPuzzles(undelivered);
-      complain("too few letters in subject " + shown(subjectName(subject)) + " for a " +
-               puzzleSize() +
-               " printer puzzle: change the configuration or choose a subject with more words");
+      complain(tooFewLetters(subject));
       return false;
     case PrinterPuzzleResult::notDelivered:
       complain("the printout could not be delivered: " + made.printerFailure);
@@ -139,6 +169,41 @@ void takeOptions(const CommandLine& line) {
   if (line.eachWordOnce) generatorState.PuzzleGrid.rules.eachWordOnce = true;
 }
 
+// The words that no line of the grid is long enough for are left out of every puzzle.
+void nameWordsTooLong(int subject) {
+  const int longestLine = std::max(settings.printerRows, settings.printerColumns);
+  std::string words;
+  for (int i = 1; i <= storageState.SubjectCatalogue[subject].wordCount; ++i) {
+    const std::string word = storageState.WordList[i].text.str();
+    const auto length = static_cast<int>(word.size());
+    if (length > longestLine && length <= storageState.effectiveMaxWordLength)
+      words += (words.empty() ? "" : ", ") + shown(word);
+  }
+  if (!words.empty())
+    complain("left out, longer than the " + puzzleSize() + " grid is wide or high: " + words);
+}
+
+// The words of the subject, read before the first puzzle; for --size fit the printer size
+// becomes the largest grid of the settings' shape that they fill. False after a failure, which
+// has been named.
+bool prepareRun(int subject, bool sizeFit) {
+  if (loadWordFile(static_cast<std::int16_t>(subject)).fileSkipped) {
+    complain("no puzzle made: the words of " + shown(subjectName(subject)) + " could not be read");
+    return false;
+  }
+  if (sizeFit) {
+    const std::optional<GridSize> fits = largestFilledGrid(printerSize(), subjectLetters(subject));
+    if (!fits) {
+      complain(tooFewLetters(subject));
+      return false;
+    }
+    settings.printerRows = static_cast<std::int16_t>(fits->rows);
+    settings.printerColumns = static_cast<std::int16_t>(fits->columns);
+  }
+  if (subjectLetters(subject) >= lettersNeededFor(printerSize())) nameWordsTooLong(subject);
+  return true;
+}
+
 }  // namespace
 
 int printSubjectPuzzles(const CommandLine& line) {
@@ -148,7 +213,7 @@ int printSubjectPuzzles(const CommandLine& line) {
   loadCatalogue();
   loadPuzzleNumbers();
   const int position = findSubjectOrSay(subject);
-  if (position == 0) return 1;
+  if (position == 0 || !prepareRun(position, line.sizeFit)) return 1;
   UndeliveredPuzzles undelivered;
   for (int copy = 1; copy <= line.copies; ++copy) {
     const Delivery delivery = copy < line.copies ? Delivery::withNext : Delivery::now;

@@ -24,7 +24,7 @@ constexpr OptionRule optionRules[] = {
     {"--list", {}},
     {"--print", "a subject, by its name or position"},
     {"--copies", "a number from 1 to 999"},
-    {"--size", "ROWSxCOLUMNS, from 8x5 to 55x36"},
+    {"--size", "ROWSxCOLUMNS, from 8x5 to 55x36, or fit"},
     {"--directions", directionSetValues},
     {"--unique", {}},
     {"--import",
@@ -135,8 +135,9 @@ bool takePrintOption(const Given& option, CommandLine& line) {
   } else if (option.name == "--copies") {
     return readCopies(option.value, line.copies);
   } else if (option.name == "--size") {
+    line.sizeFit = option.value == "fit";
     line.size = readSize(option.value);
-    return line.size.has_value();
+    return line.sizeFit || line.size.has_value();
   } else if (option.name == "--directions") {
     line.directions = parseDirectionSet(option.value);
     return line.directions.has_value();

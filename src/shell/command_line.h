@@ -16,6 +16,7 @@ enum class RunKind { menus, help, version, list, print, importWords, exportWords
 struct GridSize {
   int rows = 0;
   int columns = 0;
+  friend bool operator==(const GridSize&, const GridSize&) = default;
 };
 
 struct CommandLine {
@@ -24,8 +25,10 @@ struct CommandLine {
   // capitals.
   std::string subject;
   int copies = 1;  // for print: 1 to 999
-  // For print: this run's puzzle size and directions, and whether each word is found once.
+  // For print: this run's puzzle size (or the largest of the settings' shape that the subject
+  // fills) and directions, and whether each word is found once.
   std::optional<GridSize> size;
+  bool sizeFit = false;
   std::optional<DirectionSet> directions;
   bool eachWordOnce = false;
   // For import: the description of a new subject as it is stored, the word list's file ("-" for

@@ -29,7 +29,7 @@ namespace {
 constexpr const char* usageText =
     "Usage: mazelograf [--help | --version]\n"
     "       mazelograf --list\n"
-    "       mazelograf --print SUBJECT [--copies N] [--size ROWSxCOLUMNS]\n"
+    "       mazelograf --print SUBJECT [--copies N] [--size ROWSxCOLUMNS|fit]\n"
     "                  [--directions SET] [--unique]\n"
     "       mazelograf --import NAME [--description TEXT] [--from-encoding NAME]\n"
     "                  FILE|-\n"
@@ -47,6 +47,8 @@ constexpr const char* usageText =
     "  --size ROWSxCOLUMNS\n"
     "                     with --print: that grid size for this run only, 8x5 to\n"
     "                     55x36, e.g. --size 15x15; the settings file is not touched\n"
+    "  --size fit         with --print: the settings' size, or the largest grid of\n"
+    "                     its shape that the subject has letters enough for\n"
     "  --directions SET   with --print: the directions words may run in, as\n"
     "                     MAZELOGRAF_DIRECTIONS takes them, e.g. --directions easy;\n"
     "                     wins over the variable\n"

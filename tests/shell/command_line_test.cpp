@@ -23,7 +23,7 @@ std::string joined(const std::vector<std::string_view>& arguments) {
 TEST(CommandLine, EachArgumentListAsksForOneRunOrIsRefused) {
   const std::string needsSubject = "--print needs a subject, by its name or position";
   const std::string copiesRange = "--copies needs a number from 1 to 999";
-  const std::string sizeRange = "--size needs ROWSxCOLUMNS, from 8x5 to 55x36";
+  const std::string sizeRange = "--size needs ROWSxCOLUMNS, from 8x5 to 55x36, or fit";
   const std::string directionValues = std::string("--directions needs ") + directionSetValues;
   const Case cases[] = {
       {{}, RunKind::menus},
@@ -77,6 +77,7 @@ TEST(CommandLine, EachArgumentListAsksForOneRunOrIsRefused) {
       {{"--print", "A", "--size", "15"}, RunKind::refused, "", 1, sizeRange},
       {{"--print", "A", "--size", "15x"}, RunKind::refused, "", 1, sizeRange},
       {{"--print", "A", "--size", "x15"}, RunKind::refused, "", 1, sizeRange},
+      {{"--print", "A", "--size", "FIT"}, RunKind::refused, "", 1, sizeRange},
       {{"--print", "A", "--size"}, RunKind::refused, "", 1, sizeRange},
       {{"--print", "A", "--size", "9x9", "--size", "9x9"},
        RunKind::refused,
@@ -104,6 +105,7 @@ TEST(CommandLine, PrintTakesASizeAndDirectionsForItsRun) {
     std::vector<std::string_view> arguments;
     std::optional<GridSize> size;
     std::optional<DirectionSet> directions;
+    bool sizeFit = false;
   };
   const PrintCase cases[] = {
       {{"--print", "A"}, std::nullopt, std::nullopt},
@@ -114,6 +116,7 @@ TEST(CommandLine, PrintTakesASizeAndDirectionsForItsRun) {
       {{"--directions=E,s", "--print", "A", "--size", "10x12"},
        GridSize{10, 12},
        parseDirectionSet("E,S")},
+      {{"--print", "A", "--size", "fit"}, std::nullopt, std::nullopt, true},
   };
   for (const PrintCase& c : cases) {
     SCOPED_TRACE(joined(c.arguments));
@@ -126,6 +129,43 @@ TEST(CommandLine, PrintTakesASizeAndDirectionsForItsRun) {
       EXPECT_EQ(line.size->columns, c.size->columns);
     }
     EXPECT_EQ(line.directions, c.directions);
+    EXPECT_EQ(line.sizeFit, c.sizeFit);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandLine, ImportTakesADescriptionAndAnEncodingForItsFile) {
+  const std::string descriptionRule =
+      "--description needs 1 to 30 letters, digits, blanks or signs";
+  const std::string encodingRule =
+      "--from-encoding needs the name of an encoding, such as windows-1252, iso-8859-1 or utf-16";
+  struct ImportCase {
+    std::vector<std::string_view> arguments;
+    std::string refusal;
+    std::string fromEncoding = {};
+  };
+  const ImportCase cases[] = {
+      {{"--import", "pets", "list.txt"}, ""},
+      {{"--import", "pets", "--from-encoding", "windows-1252", "list.txt"}, "", "windows-1252"},
+      {{"--from-encoding=UTF-16", "--import", "pets", "-"}, "", "UTF-16"},
+      {{"--import", "pets", "--from-encoding", "klingon", "list.txt"}, encodingRule},
+      {{"--import", "pets", "--from-encoding=", "list.txt"}, encodingRule},
+      {{"--import", "pets", "--description", "", "list.txt"}, descriptionRule},
+      {{"--import", "pets", "--description=", "list.txt"}, descriptionRule},
+      {{"--from-encoding", "utf-8", "list.txt"}, "--from-encoding goes with --import NAME"},
+      {{"--description", "Pets", "list.txt"}, "--description goes with --import NAME"},
+  };
+  for (const ImportCase& c : cases) {
+    SCOPED_TRACE(joined(c.arguments));
+    const CommandLine line = parseCommandLine(c.arguments);
+    EXPECT_EQ(line.refusal, c.refusal);
+    if (c.refusal.empty()) {
+      EXPECT_EQ(line.kind, RunKind::importWords);
+      EXPECT_EQ(line.fromEncoding, c.fromEncoding);
+    }
   }
 }
 
