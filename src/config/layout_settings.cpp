@@ -9,6 +9,7 @@
 #include "screen/menu.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
+#include "storage/loaded_words.h"
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
 
@@ -52,7 +53,7 @@ void editMaxWordLength() {
   editScaleValue(settings.maxWordLength, settings.maxWordLengthLimit, settings.minWordLengthLimit,
                  standardSettings.maxWordLength);
   // A puzzle can never use a word longer than the longest one of the loaded subject.
-  storageState.effectiveMaxWordLength = std::min(settings.maxWordLength, storageState.longestWord);
+  applyMaxWordLength();
   closeWindow();
 }
 

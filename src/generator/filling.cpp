@@ -12,6 +12,7 @@
 #include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
+#include "storage/loaded_words.h"
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
 
@@ -26,12 +27,8 @@ bool takeMessageWord(int i) {
   if (generatorState.PuzzleGrid.messageWordCount == maxMessageWords) return false;
   generatorState.PuzzleGrid.messageWords[++generatorState.PuzzleGrid.messageWordCount] =
       storageState.WordList[i].text;
-  storageState.WordList[i].used = true;
+  markWordUsed(i, true);
   return true;
-}
-
-void freeEveryWord() {
-  for (int i = 1; i <= storageState.loadedWordCount; ++i) storageState.WordList[i].used = false;
 }
 
 FileOutcome saveWithWarning(std::int16_t subject) {
@@ -42,10 +39,10 @@ FileOutcome saveWithWarning(std::int16_t subject) {
 
 // The own subject once more, with only its hidden words marked.
 FileOutcome tryOwnSubjectAfresh() {
-  freeEveryWord();
+  freeLoadedWords();
   for (int j = 1; j <= generatorState.candidateCount; ++j) {
     if (generatorState.candidates[j].placed)
-      storageState.WordList[generatorState.candidates[j].wordIndex].used = true;
+      markWordUsed(generatorState.candidates[j].wordIndex, true);
   }
   const FileOutcome saved = saveWithWarning(storageState.loadedSubject);
   chooseMessageWords();
@@ -62,7 +59,7 @@ FileOutcome tryOtherSubjects() {
     if (generatorHooks.loadWords(subject).fileSkipped) continue;
     chooseMessageWords();
     if (generatorState.PuzzleGrid.messageWordCount != 0) break;
-    freeEveryWord();
+    freeLoadedWords();
     saveWithWarning(subject);
     chooseMessageWords();
   } while (generatorState.PuzzleGrid.messageWordCount == 0 && subject != home);

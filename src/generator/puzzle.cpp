@@ -5,6 +5,7 @@
 #include "generator/random_draws.h"
 #include "generator/slot_sort.h"
 #include "storage/disk_error.h"
+#include "storage/loaded_words.h"
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
 
@@ -55,7 +56,7 @@ bool checkEnoughLetters() {
   }
   if (!lettersSuffice(total)) return false;
   if (!lettersSuffice(fresh)) {
-    for (int i = 1; i <= storageState.loadedWordCount; ++i) storageState.WordList[i].used = false;
+    freeLoadedWords();
   }
   return true;
 }
@@ -65,12 +66,12 @@ void chooseCandidates() {
   int chosen = 0;
   int i = drawIndex(storageState.loadedWordCount);
   while (!lettersSuffice(chosen)) {
-    WordEntry& entry = storageState.WordList[i];
+    const WordEntry& entry = storageState.WordList[i];
     if (!entry.used && eligible(entry)) {
       ++generatorState.candidateCount;
       generatorState.candidates[generatorState.candidateCount] = {entry.text, false,
                                                                   static_cast<std::int16_t>(i)};
-      entry.used = true;
+      markWordUsed(i, true);
       chosen += lengthOf(entry);
       i = drawIndex(storageState.loadedWordCount);
     } else {

@@ -12,12 +12,12 @@
 #include "shell/batch_run.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
+#include "storage/loaded_words.h"
 #include "storage/storage_state.h"
+#include "storage/subject_save.h"
 #include "storage/word_file.h"
 #include "subjects/maintenance.h"
-#include "subjects/word_editor.h"
 #include "subjects/word_import.h"
-#include "subjects/word_list_edit.h"
 #include "subjects/word_list_text.h"
 
 namespace {
@@ -112,7 +112,7 @@ struct ListFill {
     if (storageState.SubjectCatalogue[subject].wordCount >= maxWordCount)
       return "the subject holds 500 words, as many as it can";
     seen.insert(word);
-    insertWord(subject, WordText(word));
+    insertLoadedWord(subject, WordText(word));
     ++added;
     return {};
   }
@@ -170,7 +170,7 @@ int importWords(const CommandLine& line) {
     complain("no word to import in " + fileShown(line.wordFile) + "; nothing changed");
     return 1;
   }
-  if (fill.added > 0 && !saveEditedWords(subject, reportDataLoss)) return 1;
+  if (fill.added > 0 && !saveSubjectWords(subject, reportDataLoss)) return 1;
   std::printf("%s: %s added, %d in all\n", line.subject.c_str(),
               counted(fill.added, "word").c_str(),
               storageState.SubjectCatalogue[subject].wordCount);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/files/data_files.h"
-#include "settings/settings.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
+#include "storage/loaded_words.h"
 #include "storage/storage_state.h"
 #include "storage/text_format.h"
 
@@ -23,7 +23,7 @@ void workOutLongestWord(int wordCount) {
   for (int j = 1; j <= wordCount; ++j)
     longest = std::max(longest, storageState.WordList[j].text.size());
   storageState.longestWord = static_cast<std::int16_t>(longest);
-  storageState.effectiveMaxWordLength = std::min(settings.maxWordLength, storageState.longestWord);
+  applyMaxWordLength();
 }
 
 }  // namespace

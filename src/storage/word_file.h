@@ -11,8 +11,10 @@
 #include "platform/text/fixed_string.h"
 #include "storage/catalogue.h"
 
+using WordText = FixedString<19>;
+
 struct WordEntry {
-  FixedString<19> text;
+  WordText text;
   // Set for a word that has been hidden in a puzzle.
   bool used = false;
   bool operator==(const WordEntry&) const = default;

@@ -12,7 +12,9 @@
 #include "storage/data_lock.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
+#include "storage/loaded_words.h"
 #include "storage/storage_state.h"
+#include "storage/subject_save.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
 #include "subjects/subject_screen.h"
@@ -86,14 +88,14 @@ void renameChosenSubject(std::int16_t chosenSubject, const SubjectNameAnswer& an
     // Without its words the new name would list nothing.
     removeSubjectNamed(renamed.name.view());
     putSubject(old);
-    storageState.loadedSubject = subjectNamed(old.name.view());
+    setLoadedSubject(subjectNamed(old.name.view()));
     return;
   }
   const FileOutcome listed = changeCatalogue([&] {
     removeSubjectNamed(old.name.view());
     putSubject(renamed);
   });
-  storageState.loadedSubject = subjectNamed(renamed.name.view());
+  setLoadedSubject(subjectNamed(renamed.name.view()));
   if (!listed.fileSkipped && !sameFile) deleteWordFile(old.name);
 }
 
@@ -125,14 +127,6 @@ void addSubject() {
   }
   editWords(WordEditMode::addWords,
             insertNewSubject(answer.newSubjectName, answer.newSubjectDescription));
-}
-
-std::int16_t insertNewSubject(const SubjectNameText& name,
-                              const SubjectDescriptionText& description) {
-  putSubject(Subject{name, description, 0});
-  const std::int16_t position = subjectNamed(name.view());
-  startNewSubjectWords(position);
-  return position;
 }
 
 // The catalogue goes first and the word file after it, and only once the catalogue without the

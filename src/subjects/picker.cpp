@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
+#include "storage/loaded_words.h"
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects/subject_screen.h"
@@ -114,8 +115,7 @@ namespace {
 // A skipped load leaves no subject chosen and none loaded.
 std::int16_t loadChosenWords(std::int16_t chosenSubject) {
   if (!loadWordFile(chosenSubject).fileSkipped) return chosenSubject;
-  storageState.loadedSubject = 0;
-  storageState.loadedWordCount = 0;
+  forgetLoadedWords();
   return -1;
 }
 

@@ -13,7 +13,9 @@
 #include "storage/data_lock.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
+#include "storage/loaded_words.h"
 #include "storage/storage_state.h"
+#include "storage/subject_save.h"
 #include "storage/word_file.h"
 #include "subjects/maintenance.h"
 #include "subjects/picker.h"
@@ -90,10 +92,10 @@ void applyWord(const WordText& word) {
       showMaximumWords();
       return;
     }
-    const WordChange change = insertWord(editor().subject, word);
+    const WordChange change = insertLoadedWord(editor().subject, word);
     editor().listPosition = change.listPosition;
     editor().changed = editor().changed || change.changed;
-  } else if (deleteWord(editor().subject, word)) {
+  } else if (deleteLoadedWord(editor().subject, word)) {
     editor().changed = true;
   }
 }
@@ -126,63 +128,14 @@ void readEntries() {
   }
 }
 
-// A new subject that the catalogue has no room for any more: its entry and its words are kept in
-// backups beside the files.
-void setSubjectAside(const Subject& subject) {
-  writeNewDataFile(dataFileName(subject.name + ".RBK"), wordLines(subject.wordCount));
-  writeNewDataFile(dataFileName(catalogueFile()), catalogueLinesOf(subject));
-}
-
-// The subject as the catalogue holds it now, put in again when another run deleted it; a new one
-// whose name another run took meanwhile joins that subject (same description) or takes the next
-// numbered name. Its place, or 0 when there is no room for it.
-std::int16_t findSubjectAgain(Subject& subject, bool newSubject) {
-  reloadCatalogue();
-  if (newSubject) subject.name = nameForDescription(subject.name, subject.description, 0);
-  std::int16_t position = subjectNamed(subject.name.view());
-  if (position == 0) {
-    if (!putSubject(subject)) return 0;
-    position = subjectNamed(subject.name.view());
-  }
-  storageState.SubjectCatalogue[position].wordCount = subject.wordCount;
-  storageState.loadedSubject = position;
-  return position;
-}
-
 void saveChanges() {
   useMarkedForeground();
   platform::writeText(" Just a moment, please ");
   useTextForeground();
-  saveEditedWords(editor().subject, showDataLossWarning);
+  saveSubjectWords(editor().subject, showDataLossWarning);
 }
 
 }  // namespace
-
-bool saveEditedWords(std::int16_t subject, void (*warnDataLoss)()) {
-  const DataLockHold hold;
-  Subject saved = storageState.SubjectCatalogue[subject];
-  if (!hold.taken()) {
-    warnDataLoss();
-    return false;
-  }
-  const std::int16_t position = findSubjectAgain(saved, wordFileUnwritten(subject));
-  if (position == 0) {
-    setSubjectAside(saved);
-    warnDataLoss();
-    return false;
-  }
-  const SavedWords words = mergeWordFile(position);
-  if (words.outcome.fileSkipped) warnDataLoss();
-  // A new subject whose words could not be written is not listed on disk yet, where it would not
-  // open; it stays in memory, loaded, so that its words can be saved again.
-  if (words.outcome.fileSkipped && !wordFileOnDisk(position)) return false;
-  if (words.wordsSetAside) warnDataLoss();
-  saved.wordCount = storageState.SubjectCatalogue[position].wordCount;
-  const FileOutcome listed = changeCatalogue([&saved] { putSubject(saved); });
-  storageState.loadedSubject = subjectNamed(saved.name.view());
-  if (listed.fileSkipped) warnDataLoss();
-  return !words.outcome.fileSkipped && !listed.fileSkipped;
-}
 
 void editWords(WordEditMode startMode, std::int16_t subject) {
   if (subject == 0) {

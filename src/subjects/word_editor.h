@@ -1,7 +1,7 @@
 #pragma once
 // The word list editor: shows a subject's words in three columns, adds and deletes one typed word
 // at a time keeping the list sorted and free of repeats, and saves word file and catalogue at the
-// end when anything changed.
+// end when anything changed, through saveSubjectWords.
 
 #include <cstdint>
 
@@ -23,12 +23,3 @@ struct WordEditorState {
 // must already be the loadedSubject, with its words in the WordList. The save, at the end,
 // applies the words added and deleted in this visit to the files as they are then.
 void editWords(WordEditMode startMode, std::int16_t subject);
-
-// What the editor saves when it ends with changes, under the data directory's lock: the words
-// added to and deleted from WordList since the subject was read go into its word file as it is
-// now, then the catalogue gets the subject (again, if another run deleted it) with the merged
-// word count. A new subject whose name another run took meanwhile joins it (same description)
-// or takes the next numbered name. `warnDataLoss` follows each save that was skipped and words
-// that no longer fit (kept in a backup). True when both were written; the subject's place is the
-// loadedSubject afterwards (0 when the catalogue had no room for it).
-bool saveEditedWords(std::int16_t subject, void (*warnDataLoss)());

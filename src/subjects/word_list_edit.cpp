@@ -18,7 +18,7 @@ constexpr int shownRows = 13;
 constexpr int firstListRow = 8;
 constexpr std::string_view verticalLine(&singleLine.vertical, 1);
 
-std::int16_t& wordCountOf(std::int16_t subject) {
+std::int16_t wordCountOf(std::int16_t subject) {
   return storageState.SubjectCatalogue[subject].wordCount;
 }
 
@@ -41,37 +41,6 @@ void drawCell(int index, std::int16_t subject, std::int16_t listPosition, std::s
 void pollTypeAhead() {
   char key = 0;
   if (!screenState.keyLog.full()) pollTypeAheadKey(key);
-}
-
-WordChange insertWord(std::int16_t subject, const WordText& word) {
-  std::int16_t& count = wordCountOf(subject);
-  int lastWalked = 0;
-  int equal = 0;
-  for (int i = 1; i <= count && !(word < storageState.WordList[i].text); ++i) {
-    pollTypeAhead();
-    lastWalked = i;
-    if (storageState.WordList[i].text == word) equal = i;
-  }
-  if (equal != 0) return {static_cast<std::int16_t>(equal), false};
-  const int place = lastWalked + 1;
-  for (int i = count; i >= place; --i) storageState.WordList[i + 1] = storageState.WordList[i];
-  storageState.WordList[place] = WordEntry{word, false};
-  ++count;
-  return {static_cast<std::int16_t>(place), true};
-}
-
-bool deleteWord(std::int16_t subject, const WordText& word) {
-  std::int16_t& count = wordCountOf(subject);
-  int found = 0;
-  for (int i = 1; i <= count; ++i) {
-    pollTypeAhead();
-    if (found == 0 && storageState.WordList[i].text == word) found = i;
-  }
-  if (found == 0) return false;
-  for (int i = found; i < count; ++i) storageState.WordList[i] = storageState.WordList[i + 1];
-  storageState.WordList[count] = WordEntry{};
-  --count;
-  return true;
 }
 
 std::int16_t jumpPosition(std::int16_t subject, char letter) {

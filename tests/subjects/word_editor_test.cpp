@@ -8,6 +8,7 @@
 #include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "storage/catalogue.h"
+#include "storage/loaded_words.h"
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
@@ -236,8 +237,8 @@ TEST_F(WordEditorTest, ItsTypeAheadPollsNeverWaitHoweverSlowTheMachine) {
     std::function<void()> work;
   };
   const Case cases[] = {
-      {"adding a word after all others", [] { insertWord(1, WordText("ZEBRA")); }},
-      {"deleting the last word", [] { deleteWord(1, WordText("ZEBRA")); }},
+      {"adding a word after all others", [] { insertLoadedWord(1, WordText("ZEBRA")); }},
+      {"deleting the last word", [] { deleteLoadedWord(1, WordText("ZEBRA")); }},
       {"drawing the list", [] { drawWordList(1, 30); }},
   };
   for (const Case& c : cases) {

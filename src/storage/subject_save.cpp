@@ -1,0 +1,69 @@
+#include "storage/subject_save.h"
+
+#include "storage/catalogue.h"
+#include "storage/data_lock.h"
+#include "storage/file_operation.h"
+#include "storage/storage_state.h"
+#include "storage/subject_names.h"
+#include "storage/word_file.h"
+
+namespace {
+
+// A new subject that the catalogue has no room for any more: its entry and its words are kept in
+// backups beside the files.
+void setSubjectAside(const Subject& subject) {
+  writeNewDataFile(dataFileName(subject.name + ".RBK"), wordLines(subject.wordCount));
+  writeNewDataFile(dataFileName(catalogueFile()), catalogueLinesOf(subject));
+}
+
+// The subject as the catalogue holds it now, put in again when another run deleted it; a new one
+// whose name another run took meanwhile joins that subject (same description) or takes the next
+// numbered name. Its place, or 0 when there is no room for it.
+std::int16_t findSubjectAgain(Subject& subject, bool newSubject) {
+  reloadCatalogue();
+  if (newSubject) subject.name = nameForDescription(subject.name, subject.description, 0);
+  std::int16_t position = subjectNamed(subject.name.view());
+  if (position == 0) {
+    if (!putSubject(subject)) return 0;
+    position = subjectNamed(subject.name.view());
+  }
+  storageState.SubjectCatalogue[position].wordCount = subject.wordCount;
+  storageState.loadedSubject = position;
+  return position;
+}
+
+}  // namespace
+
+std::int16_t insertNewSubject(const SubjectNameText& name,
+                              const SubjectDescriptionText& description) {
+  putSubject(Subject{name, description, 0});
+  const std::int16_t position = subjectNamed(name.view());
+  startNewSubjectWords(position);
+  return position;
+}
+
+bool saveSubjectWords(std::int16_t subject, void (*warnDataLoss)()) {
+  const DataLockHold hold;
+  Subject saved = storageState.SubjectCatalogue[subject];
+  if (!hold.taken()) {
+    warnDataLoss();
+    return false;
+  }
+  const std::int16_t position = findSubjectAgain(saved, wordFileUnwritten(subject));
+  if (position == 0) {
+    setSubjectAside(saved);
+    warnDataLoss();
+    return false;
+  }
+  const SavedWords words = mergeWordFile(position);
+  if (words.outcome.fileSkipped) warnDataLoss();
+  // A new subject whose words could not be written is not listed on disk yet, where it would not
+  // open; it stays in memory, loaded, so that its words can be saved again.
+  if (words.outcome.fileSkipped && !wordFileOnDisk(position)) return false;
+  if (words.wordsSetAside) warnDataLoss();
+  saved.wordCount = storageState.SubjectCatalogue[position].wordCount;
+  const FileOutcome listed = changeCatalogue([&saved] { putSubject(saved); });
+  storageState.loadedSubject = subjectNamed(saved.name.view());
+  if (listed.fileSkipped) warnDataLoss();
+  return !words.outcome.fileSkipped && !listed.fileSkipped;
+}
