@@ -51,11 +51,14 @@ def settings_file(rows, columns):
 
 
 def make_pages(fixture, examples, work, seed, size, copies, printer, subject="animals",
-               answer_key=None):
-    """Runs the fixture on a fresh copy of the samples; returns the table, a puzzle a line."""
+               answer_key=None, word_file=None):
+    """Runs the fixture on a fresh copy of the samples, the subject's word file replaced by
+    word_file when given; returns the table, a puzzle a line."""
     data, run = work / "c", work / "run"
     shutil.rmtree(work, ignore_errors=True)
     shutil.copytree(examples, data)
+    if word_file is not None:
+        (data / f"{subject.upper()}.RBK").write_bytes(word_file)
     run.mkdir(parents=True)
     (run / "SETUP.QZ").write_bytes(settings_file(*size).encode())
     table = work / "table.jsonl"
@@ -328,6 +331,8 @@ def test_single_pages(browser, fixture, examples, work):
         page = Page(browser, path)
         check(browser.title == f"MAZELOGRAF nr {puzzle['number']}", f"title {browser.title}")
         check(browser.execute_script("return document.documentElement.lang") == "en", "lang")
+        headings = [h.text for h in browser.find_elements(By.CSS_SELECTOR, "h1")]
+        check(headings == [browser.title], f"a page of one puzzle is headed {headings}")
         check_grid_and_layout(page, puzzle)
         check_wrong_pair_refused(page, puzzle)
         keyed = len(puzzle["words"]) - 1
@@ -389,29 +394,42 @@ def take_screenshot(browser, fixture, examples, work, target):
     browser.save_screenshot(str(target))
 
 
-def main():
+def arguments(more=()):
     parser = argparse.ArgumentParser()
     parser.add_argument("--fixture", required=True, type=Path)
     parser.add_argument("--examples", required=True, type=Path)
-    parser.add_argument("--screenshot", type=Path)
+    for name, kind in more:
+        parser.add_argument(name, type=kind)
     args = parser.parse_args()
     args.fixture, args.examples = args.fixture.resolve(), args.examples.resolve()
+    return args
+
+
+def run_tests(args, tests, what):
+    """Each test with the browser, a fixture and a work folder; 1 on the first failure."""
     with tempfile.TemporaryDirectory(prefix="mzl-browser-") as temporary:
         work = Path(temporary)
         browser = start_browser(work / "profile")
         try:
-            if args.screenshot:
-                take_screenshot(browser, args.fixture, args.examples, work, args.screenshot)
-                return 0
-            for test in (test_single_pages, test_run_page, test_without_answers):
+            for test in tests:
                 test(browser, args.fixture, args.examples, work)
         except Exception:  # every failure is reported, the browser closed
             traceback.print_exc()
             return 1
         finally:
             browser.quit()
-    print("browser tests passed")
+    print(f"{what} passed")
     return 0
+
+
+def main():
+    args = arguments([("--screenshot", Path)])
+    if args.screenshot:
+        def screenshot(browser, fixture, examples, work):
+            take_screenshot(browser, fixture, examples, work, args.screenshot)
+        return run_tests(args, [screenshot], "screenshot")
+    return run_tests(args, [test_single_pages, test_run_page, test_without_answers],
+                     "browser tests")
 
 
 if __name__ == "__main__":

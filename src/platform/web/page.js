@@ -59,7 +59,47 @@ function solutionText(number, messageWords) {
   return ["The solution of MAZELOGRAF nr " + number + " is:", messageWords.join(" ")];
 }
 
-const wrongPairShownFor = 2500;  // milliseconds
+// Where a key takes the cursor from [row, column] in a grid of [rows, columns], as in the screen
+// puzzle: the arrows and Home, PgUp, End, PgDn (the diagonals) move one cell, each coordinate
+// kept inside the grid on its own; with Ctrl the last four go to the corners. Null for other keys.
+function keyTarget(key, ctrl, [row, column], [rows, columns]) {
+  const corners = { Home: [1, 1], PageUp: [1, columns], End: [rows, 1], PageDown: [rows, columns] };
+  if (ctrl) return corners[key] || null;
+  const moves = {
+    ArrowUp: [-1, 0],
+    ArrowDown: [1, 0],
+    ArrowLeft: [0, -1],
+    ArrowRight: [0, 1],
+    Home: [-1, -1],
+    PageUp: [-1, 1],
+    End: [1, -1],
+    PageDown: [1, 1],
+  };
+  if (!moves[key]) return null;
+  const within = (value, last) => Math.min(Math.max(value, 1), last);
+  return [within(row + moves[key][0], rows), within(column + moves[key][1], columns)];
+}
+
+// The cells from a to b when they lie on one line in one of the eight directions; else a alone.
+function lineCells(a, b) {
+  const rows = b[0] - a[0];
+  const columns = b[1] - a[1];
+  const straight = rows === 0 || columns === 0 || Math.abs(rows) === Math.abs(columns);
+  return wordCells(straight ? [...a, ...b] : [...a, ...a]);
+}
+
+// Where the outline of a word lies: its first cell, the distance between the middles of its end
+// cells in cells, and its angle.
+function outlineShape([firstRow, firstColumn, lastRow, lastColumn]) {
+  const rows = lastRow - firstRow;
+  const columns = lastColumn - firstColumn;
+  return {
+    row: firstRow,
+    column: firstColumn,
+    length: Math.hypot(rows, columns),
+    angle: (Math.atan2(rows, columns) * 180) / Math.PI,
+  };
+}
 
 class PagePuzzle {
   constructor(section) {
@@ -77,16 +117,19 @@ class PagePuzzle {
     this.answersButton = section.querySelector(".show-answers");
     this.first = null;
     this.pressed = null;
+    this.path = [];
+    this.wrong = [];
+    this.touches = new Map();  // the fingers on the grid, for a pan by two of them
     this.cursor = this.rows[0][0];
-    this.statusTimer = 0;
     this.listen();
   }
 
   listen() {
     this.grid.addEventListener("pointerdown", (event) => this.press(event));
     this.grid.addEventListener("keydown", (event) => this.key(event));
+    document.addEventListener("pointermove", (event) => this.move(event));
     document.addEventListener("pointerup", (event) => this.release(event));
-    document.addEventListener("pointercancel", () => (this.pressed = null));
+    document.addEventListener("pointercancel", (event) => this.cancel(event));
     if (this.answersButton) this.answersButton.addEventListener("click", () => this.showAnswers());
   }
 
@@ -98,23 +141,63 @@ class PagePuzzle {
     return this.rows[row - 1][column - 1];
   }
 
+  cellUnder(event) {
+    const under = document.elementFromPoint(event.clientX, event.clientY);
+    const cell = under && under.closest(".cell");
+    return cell && this.grid.contains(cell) ? cell : null;
+  }
+
   press(event) {
     const cell = event.target.closest(".cell");
     if (!cell || event.button > 0) return;
     event.preventDefault();
+    if (event.pointerType === "touch") {
+      this.touches.set(event.pointerId, [event.clientX, event.clientY]);
+      // A second finger turns the drag into a pan of the page.
+      if (this.touches.size > 1) {
+        this.pressed = null;
+        this.markPath([]);
+        return;
+      }
+    }
+    this.startAction();
     this.pressed = cell;
     this.moveCursor(cell);
+    this.markPath([cell]);
+  }
+
+  move(event) {
+    if (this.touches.size > 1 && this.touches.has(event.pointerId)) {
+      this.pan(event);
+    } else if (this.pressed) {
+      const cell = this.cellUnder(event);
+      if (cell) {
+        const cells = lineCells(this.position(this.pressed), this.position(cell));
+        this.markPath(cells.map(([row, column]) => this.cellAt(row, column)));
+      }
+    }
+  }
+
+  // The page follows the middle of the fingers.
+  pan(event) {
+    const middle = (points) => [0, 1].map((i) => points.reduce((sum, p) => sum + p[i], 0) / 2);
+    const before = middle([...this.touches.values()]);
+    this.touches.set(event.pointerId, [event.clientX, event.clientY]);
+    const after = middle([...this.touches.values()]);
+    window.scrollBy(before[0] - after[0], before[1] - after[1]);
   }
 
   // A release on another cell than the press is a drag from one end to the other; on the same
   // cell it is a tap.
   release(event) {
+    const panned = this.touches.size > 1;
+    this.touches.delete(event.pointerId);
     const pressed = this.pressed;
-    if (!pressed) return;
+    if (!pressed || panned) return;
     this.pressed = null;
-    const under = document.elementFromPoint(event.clientX, event.clientY);
-    const cell = under && under.closest(".cell");
-    if (!cell || !this.grid.contains(cell)) return;
+    this.markPath([]);
+    const cell = this.cellUnder(event);
+    if (!cell) return;
     if (cell === pressed) {
       this.tap(cell);
     } else {
@@ -123,15 +206,21 @@ class PagePuzzle {
     }
   }
 
+  cancel(event) {
+    this.touches.delete(event.pointerId);
+    this.pressed = null;
+    this.markPath([]);
+  }
+
   key(event) {
-    const moves = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] };
-    if (moves[event.key]) {
-      const [row, column] = this.position(this.cursor);
-      const [rowStep, columnStep] = moves[event.key];
-      const newRow = Math.min(Math.max(row + rowStep, 1), this.rows.length);
-      const newColumn = Math.min(Math.max(column + columnStep, 1), this.rows[0].length);
-      this.moveCursor(this.cellAt(newRow, newColumn));
+    const target = keyTarget(event.key, event.ctrlKey, this.position(this.cursor), [
+      this.rows.length,
+      this.rows[0].length,
+    ]);
+    if (target) {
+      this.moveCursor(this.cellAt(...target));
     } else if (event.key === "Enter" || event.key === " ") {
+      this.startAction();
       this.tap(this.cursor);
     } else {
       return;
@@ -145,7 +234,21 @@ class PagePuzzle {
     this.cursor = cell;
     cell.classList.add("cursor");
     cell.tabIndex = 0;
-    cell.focus();
+    cell.focus({ preventScroll: true });
+    cell.scrollIntoView({ block: "nearest", inline: "nearest" });
+  }
+
+  markPath(cells) {
+    for (const cell of this.path) cell.classList.remove("path");
+    this.path = cells;
+    for (const cell of cells) cell.classList.add("path");
+  }
+
+  // What the last action left, a message and a wrong pair's mark, goes with the next.
+  startAction() {
+    for (const cell of this.wrong) cell.classList.remove("wrong");
+    this.wrong = [];
+    this.say("", false);
   }
 
   choose(cell) {
@@ -161,7 +264,6 @@ class PagePuzzle {
       this.say("First letter " + cell.textContent + " chosen.", false);
     } else if (this.first === cell) {
       this.choose(null);
-      this.say("", false);
     } else {
       const first = this.first;
       this.choose(null);
@@ -173,6 +275,8 @@ class PagePuzzle {
     if (this.allFound()) return;
     const index = matchingWord(this.answers.words, this.found, this.position(a), this.position(b));
     if (index < 0) {
+      this.wrong = [a, b];
+      for (const cell of this.wrong) cell.classList.add("wrong");
       this.say("not a hidden word", true);
       return;
     }
@@ -187,13 +291,22 @@ class PagePuzzle {
 
   markFound(index) {
     this.found[index] = true;
-    for (const [row, column] of wordCells(this.answers.words[index])) {
+    const ends = this.answers.words[index];
+    for (const [row, column] of wordCells(ends)) {
       const cell = this.cellAt(row, column);
       if (!cell.classList.contains("found")) {
         cell.classList.add("found");
         cell.setAttribute("aria-label", cell.getAttribute("aria-label") + ", found");
       }
     }
+    const shape = outlineShape(ends);
+    const outline = document.createElement("div");
+    outline.className = "outline";
+    outline.style.setProperty("--row", shape.row);
+    outline.style.setProperty("--column", shape.column);
+    outline.style.setProperty("--length", shape.length);
+    outline.style.setProperty("--angle", shape.angle + "deg");
+    this.grid.append(outline);
     this.items[index].dataset.found = "true";
     this.items[index].classList.add("found");
   }
@@ -204,6 +317,7 @@ class PagePuzzle {
 
   showAnswers() {
     const byPlayer = this.found.filter(Boolean).length;
+    this.startAction();
     this.choose(null);
     this.found.forEach((isFound, index) => isFound || this.markFound(index));
     this.finish(
@@ -233,17 +347,10 @@ class PagePuzzle {
     this.say(ending, false);
   }
 
-  // A wrong pair's message goes away by itself; others stay until the next.
+  // A message stays until the next action.
   say(text, isWrong) {
-    clearTimeout(this.statusTimer);
     this.status.textContent = text;
     this.status.classList.toggle("wrong", isWrong);
-    if (isWrong) {
-      this.statusTimer = setTimeout(() => {
-        this.status.textContent = "";
-        this.status.classList.remove("wrong");
-      }, wrongPairShownFor);
-    }
   }
 }
 
@@ -251,5 +358,14 @@ if (typeof document !== "undefined") {
   for (const section of document.querySelectorAll("section.puzzle")) new PagePuzzle(section);
 }
 if (typeof module !== "undefined") {
-  module.exports = { decodeAnswers, wordCells, matchingWord, remainingCells, solutionText };
+  module.exports = {
+    decodeAnswers,
+    wordCells,
+    matchingWord,
+    remainingCells,
+    solutionText,
+    keyTarget,
+    lineCells,
+    outlineShape,
+  };
 }

@@ -133,11 +133,16 @@ std::string countText(std::size_t words) {
   return std::to_string(words) + (words == 1 ? " word hidden" : " words hidden");
 }
 
-std::string sectionMarkup(const PagePuzzle& original, const PageOptions& options) {
+// A page of one puzzle has its heading as the page's; on a page of several, the list of puzzles
+// above them has it.
+std::string sectionMarkup(const PagePuzzle& original, const PageOptions& options, bool onePuzzle) {
   const PagePuzzle puzzle = shownPuzzle(original);
   const std::string number = std::to_string(puzzle.number);
   const std::array values{
       TemplateValue{"number", number},
+      TemplateValue{"heading", onePuzzle ? "h1" : "h2"},
+      TemplateValue{"wordsHeading", onePuzzle ? "h2" : "h3"},
+      TemplateValue{"wordCount", std::to_string(puzzle.words.size())},
       TemplateValue{"answers", encodedAnswers(answersJson(puzzle), puzzle.number)},
       TemplateValue{"description", htmlEscaped(puzzle.description)},
       TemplateValue{"count", countText(puzzle.words.size())},
@@ -151,7 +156,7 @@ std::string sectionMarkup(const PagePuzzle& original, const PageOptions& options
                         ? "<button type=\"button\" class=\"show-answers\">Show the answers</button>"
                         : ""},
       // Ids are unique on a page: on a page of several puzzles each solution has its number.
-      TemplateValue{"solutionId", options.listsPuzzles ? "solution-" + number : "solution"},
+      TemplateValue{"solutionId", onePuzzle ? "solution" : "solution-" + number},
   };
   return filledTemplate(web_templates::puzzle, values);
 }
@@ -252,13 +257,15 @@ std::string encodedAnswers(std::string_view json, int number) {
 
 std::string webPage(std::span<const PagePuzzle> puzzles, const PageOptions& options) {
   const std::string title = puzzles.empty() ? "MAZELOGRAF" : pageTitle(puzzles);
+  const bool onePuzzle = puzzles.size() == 1;
   std::string sections;
-  for (const PagePuzzle& puzzle : puzzles) sections += sectionMarkup(puzzle, options);
+  for (const PagePuzzle& puzzle : puzzles) sections += sectionMarkup(puzzle, options, onePuzzle);
+  const bool listed = options.listsPuzzles && !onePuzzle;
   const std::array values{
       TemplateValue{"title", title},
       TemplateValue{"version", MAZELOGRAF_VERSION},
       TemplateValue{"style", std::string(web_templates::style)},
-      TemplateValue{"contents", options.listsPuzzles ? contentsMarkup(puzzles, title) : ""},
+      TemplateValue{"contents", listed ? contentsMarkup(puzzles, title) : ""},
       TemplateValue{"puzzles", sections},
       TemplateValue{"script", std::string(web_templates::script)},
       TemplateValue{"scriptHash", digestBase64(web_templates::scriptSha256)},

@@ -12,7 +12,7 @@
 namespace platform {
 
 struct PageOptions {
-  bool listsPuzzles = false;  // a list of links to the puzzles at the top, for a page of a run
+  bool listsPuzzles = false;  // a list of links to the puzzles at the top when there are several
   bool answersButton = true;  // a "Show the answers" button in each puzzle
 };
 

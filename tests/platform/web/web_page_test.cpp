@@ -175,8 +175,28 @@ TEST(WebPage, APageOfTheRunListsItsPuzzlesAndKeepsIdsApart) {
   EXPECT_EQ(count(page, "<script>"), 1u);
 }
 
-TEST(WebPage, APageOfOnePuzzleHasNoList) {
-  EXPECT_EQ(onePage(smallPuzzle()).find("<nav"), std::string::npos);
+// A page of one puzzle, whether or not the page of a run, is headed by the puzzle itself.
+TEST(WebPage, APageOfOnePuzzleHasNoListAndItsHeadingFirst) {
+  const PagePuzzle puzzle = smallPuzzle();
+  for (const bool listsPuzzles : {false, true}) {
+    const std::string page = platform::webPage({&puzzle, 1}, {listsPuzzles, true});
+    EXPECT_EQ(page.find("<nav"), std::string::npos);
+    EXPECT_NE(page.find("<h1 id=\"heading-7\">MAZELOGRAF nr 7</h1>"), std::string::npos);
+    EXPECT_NE(page.find("<h2>Following words are hidden in the MAZELOGRAF.</h2>"),
+              std::string::npos);
+    EXPECT_NE(page.find("id=\"solution\""), std::string::npos);
+  }
+  const std::vector<PagePuzzle> two{smallPuzzle(1), smallPuzzle(2)};
+  const std::string set = platform::webPage(two, {true, true});
+  EXPECT_EQ(count(set, "<h1>"), 1u);
+  EXPECT_EQ(count(set, "<h2 id=\"heading-"), 2u);
+  EXPECT_EQ(count(set, "<h3>Following words"), 2u);
+}
+
+// The style sheet sizes the grid and, in print, the room of the word list from these.
+TEST(WebPage, GivesTheSizesOfGridAndListToTheStyleSheet) {
+  EXPECT_NE(onePage(smallPuzzle()).find("style=\"--words: 2; --rows: 3; --columns: 4\""),
+            std::string::npos);
 }
 
 TEST(WebPage, AllowsItsOwnScriptByItsHashAlone) {
