@@ -1121,6 +1121,20 @@ case_export() {
   failure_case "--export of an unknown subject" "no subject named or numbered NOPE" -- --export NOPE
 }
 
+# The build installed to a prefix given only at install time, and relative to where the install
+# runs: the manual page names that prefix's examples and printing module (check-install.sh).
+case_install() {
+  fresh "install into a relative prefix"
+  local build
+  build="$(dirname "$binary")"
+  [ -f "$build/cmake_install.cmake" ] || { skip "no install step beside $binary"; return; }
+  (cd "$work/run" && cmake --install "$build" --prefix relative-prefix >/dev/null &&
+    "$root/scripts/check-install.sh" relative-prefix) >"$work/out" 2>"$work/err"
+  status=$?
+  expect_status 0
+  expect_in "$work/out" "PASS: installation in $work/run/relative-prefix"
+}
+
 # The cases in the order of this file, as ctest finds them.
 mapfile -t every_case < <(sed -n 's/^case_\([a-z0-9_]*\)() {$/\1/p' "${BASH_SOURCE[0]}")
 chosen=("${@:2}")

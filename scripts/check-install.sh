@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks an installation: the program runs by its name, tells its version and makes a PDF with its
 # printing module, and man finds its page, through the lines that the README gives for PATH and
-# MANPATH; the sample subjects are there, and the manual page names that version and the examples
-# directory of this prefix (in FILES and in the copy command of EXAMPLES), also when the prefix was
-# given only at install time.
+# MANPATH; the sample subjects are there, and the manual page names that version, the examples
+# directory of this prefix (in FILES and in the copy command of EXAMPLES) and the printing module
+# where it was installed, also when the prefix was given only at install time.
 #   scripts/check-install.sh PREFIX
 set -euo pipefail
 prefix="$(cd "$1" && pwd)"
@@ -57,7 +57,8 @@ head -n 1 "$page" | grep -qF " \"$version\" " || fail "the manual page does not 
 written="${examples//-/\\-}"
 grep -qxF ".I $written" "$page" || fail "FILES does not name $examples"
 grep -qxF "cp $written/* ~/puzzles/" "$page" || fail "EXAMPLES does not copy from $examples"
-if [ "$prefix" != /usr/local ] && grep -qF /usr/local/share "$page"; then
-  fail "the manual page still names /usr/local/share"
+grep -qxF ".I ${module//-/\\-}" "$page" || fail "FILES does not name the printing module $module"
+if [ "$prefix" != /usr/local ] && grep -qF /usr/local/ "$page"; then
+  fail "the manual page still names /usr/local"
 fi
 echo "PASS: installation in $prefix"
