@@ -15,7 +15,7 @@ command -v pdftotext >/dev/null || { echo "FAIL: pdftotext (poppler-utils) is ne
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/mzl-batch-XXXXXX")"
 unlock=""  # the command that makes the data directory writable again
-trap 'if [ -n "$unlock" ]; then $unlock; fi; rm -rf "$work"' EXIT
+trap 'if [ -n "$unlock" ]; then $unlock; fi; stop_print_server; rm -rf "$work"' EXIT
 
 # No test reaches a print server: the default destination finds a closed port.
 export CUPS_SERVER=127.0.0.1:1
@@ -91,6 +91,27 @@ failure_case() {  # NAME MESSAGE [NAME=value ...] -- ARGUMENTS; after fresh and 
   [ -s "$work/out" ] && fail "a puzzle was announced"
   (cd "$work/c" && sha256sum --quiet -c "$work/before.sum") >&2 || fail "a data file changed"
 }
+
+# start_print_server FAULT BYTES [paused | rejecting REASON]: a private print server on 127.0.0.1
+# with the queue office, behind a relay whose connections go wrong as FAULT says (see
+# tests/tools/print_server_relay_main.cpp); sets relay and server to their addresses. The relay
+# says "fault N" on ${RELAY[0]} as each connection goes wrong.
+start_print_server() {
+  local tool
+  tool="$(dirname "$binary")/tests/print_server_relay"
+  [ -x "$tool" ] || { skip "no print server relay at $tool (build the tests)"; return 1; }
+  coproc RELAY { exec "$tool" "$@"; }
+  read -r -t 20 relay server <&"${RELAY[0]}" || { fail "the print server did not start"; return 1; }
+}
+stop_print_server() {
+  [ -n "${RELAY_PID:-}" ] || return 0
+  kill "$RELAY_PID" 2>/dev/null
+  wait "$RELAY_PID" 2>/dev/null
+  RELAY_PID=""
+}
+# The jobs the print server has not finished with; none is the empty text.
+jobs_left() { CUPS_SERVER="$server" lpstat -o office; }
+milliseconds() { echo $(($(date +%s%N) / 1000000)); }
 
 keep_printout() {  # FILE NAME=value ... -- ARGUMENTS: the printout of a fresh run, kept in FILE
   local kept="$1"
@@ -513,6 +534,75 @@ case_printer_failures() {
   fresh "print server cannot be reached"
   failure_case "print server cannot be reached" "the printout could not be delivered: " \
     MAZELOGRAF_PRINTER=lp: -- --print animals
+}
+
+# A print server that stalls after 3000 bytes, one that stalls after the queue's lookup and one
+# that closes in the middle of the document: each is a printer failure within 12 s that names
+# the server, the number and the catalogue stay, and no job is left on the server.
+case_print_server_faults() {
+  local fault bytes reason started
+  while read -r fault bytes reason; do
+    fresh "print server that $fault"
+    start_print_server "$fault" "$bytes" || return
+    started=$(milliseconds)
+    failure_case "print server that $fault" \
+      "the printout could not be delivered: The print server $relay $reason" \
+      MAZELOGRAF_PRINTER=lp:office CUPS_SERVER="$relay" -- --print animals
+    [ $(($(milliseconds) - started)) -lt 12000 ] || fail "it took $(($(milliseconds) - started)) ms"
+    [ -z "$(jobs_left)" ] || fail "jobs left on the server: $(jobs_left)"
+    stop_print_server
+  done <<'END'
+stall-after-bytes 3000 did not confirm the document
+stall-after-first-answer 0 does not answer
+close-after-bytes 3000 did not confirm the document
+END
+}
+
+# SIGTERM while the program waits for a stalled print server ends it within a second, with exit
+# status 143; the number is given back and no job is left on the server.
+case_print_server_signal() {
+  local fault bytes pid sent
+  while read -r fault bytes; do
+    fresh "SIGTERM while the print server $fault"
+    start_print_server "$fault" "$bytes" || return
+    (cd "$work/run" && MAZELOGRAF_PRINTER=lp:office CUPS_SERVER="$relay" \
+      exec "$binary" --print animals </dev/null >"$work/out" 2>"$work/err") &
+    pid=$!
+    read -r -t 10 _ <&"${RELAY[0]}" || fail "the relay saw no fault"
+    sleep 0.3
+    sent=$(milliseconds)
+    kill -s TERM "$pid"
+    wait "$pid"
+    status=$?
+    [ $(($(milliseconds) - sent)) -lt 1000 ] || fail "it ended $(($(milliseconds) - sent)) ms after SIGTERM"
+    expect_status 143
+    [ "$(head -n 1 "$work/c/PUZZELNR.QZ")" = $'12\r' ] || fail "the number was not given back"
+    [ -s "$work/out" ] && fail "a puzzle was announced"
+    [ -z "$(jobs_left)" ] || fail "jobs left on the server: $(jobs_left)"
+    stop_print_server
+  done <<'END'
+stall-after-bytes 3000
+stall-after-first-answer 0
+END
+}
+
+# A paused queue takes the job and the line says so; a queue that rejects jobs is named with the
+# server's reason and the administrator's.
+case_print_server_queue_states() {
+  fresh "paused queue"
+  start_print_server none 0 paused || return
+  run MAZELOGRAF_PRINTER=lp:office CUPS_SERVER="$relay" -- --print animals
+  expect_status 0
+  expect_in "$work/out" "MAZELOGRAF nr 12: ANIMALS, "
+  expect_in "$work/out" "; queued; queue office is paused"
+  [ -n "$(jobs_left)" ] || fail "no job waits in the paused queue"
+  stop_print_server
+  fresh "rejecting queue"
+  start_print_server none 0 rejecting "Out of toner until Monday" || return
+  failure_case "rejecting queue" "the printout could not be delivered: Print queue office refuses \
+the job: Destination \"office\" is not accepting jobs. The queue says: Out of toner until Monday" \
+    MAZELOGRAF_PRINTER=lp:office CUPS_SERVER="$relay" -- --print animals
+  stop_print_server
 }
 
 # A data directory without a catalogue has no subjects yet: the list says so and where it looked.

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "generator/generate.h"
 #include "platform/print_job/printer.h"
@@ -11,6 +12,7 @@
 #include "print/printer_failure.h"
 #include "screen/impossible.h"
 #include "screen/keys.h"
+#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/disk_error.h"
@@ -29,6 +31,26 @@ void showPrintingNotice() {
   platform::presentScreen();  // a printer command may take a while
 }
 
+// In place of the printing notice (a long one on the line above it too), what the user should
+// know of the printout delivered, until a key typed after it appeared.
+void showPrinterNote(const std::string& note) {
+  constexpr std::size_t noticeWidth = 42;
+  screenState.keyLog.clear();
+  platform::discardTypedKeys();
+  std::vector<std::string> lines = wrappedReason("queued; " + note, noticeWidth);
+  lines.resize(2);
+  if (lines[1].empty()) std::swap(lines[0], lines[1]);
+  for (int row = 1; row <= 2; ++row) {
+    std::string& line = lines[static_cast<std::size_t>(row - 1)];
+    line.resize(noticeWidth, ' ');
+    platform::gotoXY(2, row);
+    platform::writeText(line);
+  }
+  platform::gotoXY(2, 3);
+  platform::writeText("Hit any key.");
+  if (readKeyDirect() == 0) readKeyDirect();
+}
+
 }  // namespace
 
 // The printout goes out with the number it was given; the file holds the next one before it
@@ -36,12 +58,12 @@ void showPrintingNotice() {
 PrinterPuzzle makePrinterPuzzle(Delivery delivery) {
   std::string notClaimed;
   if (!platform::installedPrinter().claim(notClaimed))
-    return {PrinterPuzzleResult::notClaimed, std::move(notClaimed)};
+    return {PrinterPuzzleResult::notClaimed, std::move(notClaimed), {}};
   const Generation generation = generatePuzzle(settings.printerRows, settings.printerColumns);
-  if (generation.fileSkipped) return {PrinterPuzzleResult::discarded, {}};
-  if (!generation.made) return {PrinterPuzzleResult::tooFewLetters, {}};
+  if (generation.fileSkipped) return {PrinterPuzzleResult::discarded, {}, {}};
+  if (!generation.made) return {PrinterPuzzleResult::tooFewLetters, {}, {}};
   const ReservedNumber reserved = reservePrinterPuzzleNumber();
-  if (!reserved.lockTaken) return {PrinterPuzzleResult::discarded, {}};
+  if (!reserved.lockTaken) return {PrinterPuzzleResult::discarded, {}, {}};
   const std::int16_t number = reserved.number;
   const bool numberSaved = !reserved.outcome.fileSkipped;
   std::int16_t& current = storageState.printerPuzzleNumber;
@@ -58,10 +80,12 @@ PrinterPuzzle makePrinterPuzzle(Delivery delivery) {
   current = next;
   if (!held && !printed.delivered) {
     if (numberSaved) givePrinterPuzzleNumbersBack(number);
-    return {PrinterPuzzleResult::notDelivered, std::move(printed.printerFailure), number};
+    return {PrinterPuzzleResult::notDelivered, std::move(printed.printerFailure), {}, number};
   }
-  if (!numberSaved) return {PrinterPuzzleResult::numberNotSaved, {}, number};
-  return {held ? PrinterPuzzleResult::held : PrinterPuzzleResult::printed, {}, number};
+  std::string note = held ? "" : platform::installedPrinter().lastNote();
+  if (!numberSaved) return {PrinterPuzzleResult::numberNotSaved, {}, std::move(note), number};
+  return {
+      held ? PrinterPuzzleResult::held : PrinterPuzzleResult::printed, {}, std::move(note), number};
 }
 
 void givePuzzleNumbersBack(std::int16_t firstHeld) { givePrinterPuzzleNumbersBack(firstHeld); }
@@ -83,6 +107,8 @@ void runPrinterPuzzle() {
       showDataLossWarning();
       break;
     case PrinterPuzzleResult::printed:
+      if (!made.printerNote.empty()) showPrinterNote(made.printerNote);
+      break;
     case PrinterPuzzleResult::held:
     case PrinterPuzzleResult::discarded:
       break;

@@ -32,6 +32,8 @@ struct PrinterPuzzle {
   PrinterPuzzleResult result = PrinterPuzzleResult::printed;
   // Why the printer could not take it, with notDelivered.
   std::string printerFailure;
+  // What the user should know of a printout delivered, such as "queue NAME is paused".
+  std::string printerNote;
   // The number the printout carries.
   std::int16_t number = 0;
 };

@@ -10,7 +10,9 @@
 #include "generator/generate.h"
 #include "generator/generator_state.h"
 #include "generator/puzzle.h"
+#include "platform/keys/ending_signal.h"
 #include "platform/print_job/printer.h"
+#include "platform/terminal/terminal_session.h"
 #include "print/page_layout.h"
 #include "print/printer_puzzle.h"
 #include "settings/settings.h"
@@ -52,7 +54,9 @@ struct UndeliveredPuzzles {
   }
   void announceDelivered() {
     const std::string destination = platform::installedPrinter().lastDestination();
-    const std::string where = destination.empty() ? "" : "; printed to " + destination;
+    const std::string note = platform::installedPrinter().lastNote();
+    std::string where = destination.empty() ? "" : "; printed to " + destination;
+    if (!note.empty()) where = "; queued; " + note;
     for (const std::string& line : announcements) std::puts((line + where).c_str());
     std::fflush(stdout);
     announcements.clear();
@@ -209,6 +213,7 @@ bool prepareRun(int subject, bool sizeFit) {
 int printSubjectPuzzles(const CommandLine& line) {
   const std::string_view subject = line.subject;
   startWithoutTerminal();
+  platform::catchEndingSignals();
   takeOptions(line);
   loadCatalogue();
   loadPuzzleNumbers();
@@ -217,7 +222,14 @@ int printSubjectPuzzles(const CommandLine& line) {
   UndeliveredPuzzles undelivered;
   for (int copy = 1; copy <= line.copies; ++copy) {
     const Delivery delivery = copy < line.copies ? Delivery::withNext : Delivery::now;
-    if (!printOnePuzzle(position, delivery, undelivered)) return 1;
+    const bool printed = printOnePuzzle(position, delivery, undelivered);
+    // As in the menus, an ending signal ends the run once the printout under way is delivered
+    // or its number given back; the printouts held for the set file go unwritten.
+    if (const int signalNumber = platform::recordedEndingSignal(); signalNumber != 0) {
+      undelivered.giveBack();
+      return 128 + signalNumber;
+    }
+    if (!printed) return 1;
   }
   return standardOutputWritten() ? 0 : 1;
 }

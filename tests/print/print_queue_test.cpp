@@ -86,4 +86,20 @@ TEST_F(PrintQueueTest, AQueueThatDoesNotExistIsNamedInTheErrorWindow) {
   EXPECT_EQ(storageState.printerPuzzleNumber, 1);
 }
 
+// The printout waits in a paused queue: the wait window says so in place of the printing notice
+// until a key, and the number goes on as for any printout delivered.
+TEST_F(PrintQueueTest, APausedQueueIsSaidInTheWaitWindowUntilAKey) {
+  server.tool("cupsdisable office");
+  EXPECT_FALSE(printThrough("lp:office"));  // waits for the key
+  const std::string screen = fake.screenText();
+  EXPECT_NE(screen.find(" MAZELOGRAF PRINTER PUZZLE "), std::string::npos) << screen;
+  EXPECT_NE(screen.find("queued; queue office is paused"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("PRINTING MAZELOGRAF."), std::string::npos) << screen;
+  EXPECT_EQ(storageState.printerPuzzleNumber, 2);
+
+  server.tool("cupsenable office");
+  ASSERT_TRUE(printThrough("lp:office"));  // no key needed
+  EXPECT_EQ(storageState.printerPuzzleNumber, 3);
+}
+
 }  // namespace

@@ -15,6 +15,8 @@ class PrivatePrintServer {
   bool start(const std::string& queue, std::string& failure);
   ~PrivatePrintServer();
 
+  // "127.0.0.1:PORT".
+  const std::string& address() const { return server_; }
   // Runs a CUPS command-line tool against this server; its standard output.
   std::string tool(const std::string& arguments) const;
   // Waits (boundedly) until the server lists a completed job on the queue.

@@ -41,7 +41,10 @@ bool ChannelPrinter::print(const PrintJob& job, std::string& failure) {
   if (!target) return false;
   const bool delivered =
       runSet_ ? runSet_->write(&job, failure) : deliverPrintout(*target, job, failure, server_);
-  if (delivered) lastDestination_ = destinationText(*target, job.puzzleNumber);
+  if (delivered) {
+    lastDestination_ = destinationText(*target, job.puzzleNumber);
+    lastNote_ = deliveryNote(*target, server_);
+  }
   return delivered;
 }
 
@@ -55,6 +58,7 @@ bool ChannelPrinter::deliverHeld(std::string& failure) {
   if (!runSet_ || !runSet_->holds()) return true;
   if (!runSet_->write(nullptr, failure)) return false;
   lastDestination_ = destinationText(channel_, 0);
+  lastNote_.clear();
   return true;
 }
 

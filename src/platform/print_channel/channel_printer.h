@@ -20,12 +20,14 @@ class ChannelPrinter final : public Printer {
   bool hold(const PrintJob& job) override;
   bool deliverHeld(std::string& failure) override;
   std::string lastDestination() const override { return lastDestination_; }
+  std::string lastNote() const override { return lastNote_; }
 
  private:
   PrinterChannel channel_;
   PrintServerMemory server_;
   std::optional<RunSetFile> runSet_;
   std::string lastDestination_;
+  std::string lastNote_;
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "platform/files/environment_value.h"
 #include "platform/files/write_all.h"
@@ -70,12 +71,16 @@ bool printAsText(const PrinterChannel& channel, const PrintJob& job, std::string
   return appendToFile(numberedPath(channel.destination, job.puzzleNumber), bytes, failure);
 }
 
-bool printToQueue(const PrinterChannel& channel, const std::string& queue, const PrintJob& job,
-                  std::string& failure) {
+bool printToQueue(const PrinterChannel& channel, const PrintJob& job, std::string& failure,
+                  PrintServerMemory& memory) {
   const PrintingModule* module = printingModule(failure);
   std::string pdf;
-  return module && makePdf(job, pdfChoicesOf(channel), pdf, failure) &&
-         module->sendPdfToQueue(queue, job.title, pdf, channel.serverBound, failure);
+  if (!module || !makePdf(job, pdfChoicesOf(channel), pdf, failure)) return false;
+  QueueDelivery delivery =
+      module->sendPdfToQueue(channel.destination, job.title, pdf, channel.serverBound);
+  failure = std::move(delivery.failure);
+  memory.lastQueuePaused = delivery.taken && delivery.queuePaused;
+  return delivery.taken;
 }
 
 KeyChoice keyChoiceFrom(const std::string& value) {
@@ -140,6 +145,7 @@ std::string reportedWebPage(std::span<const PagePuzzle> puzzles, bool listsPuzzl
 
 bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure,
                      PrintServerMemory& memory) {
+  memory.lastQueuePaused = false;
   const std::optional<PrinterChannel> target = lookedUpChannel(channel, memory, failure);
   if (!target) return false;
   switch (target->kind) {
@@ -152,7 +158,7 @@ bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::st
                                  failure);
     }
     case PrinterKind::queue:
-      return printToQueue(*target, target->destination, job, failure);
+      return printToQueue(*target, job, failure, memory);
     case PrinterKind::textFile:
     case PrinterKind::command:
     case PrinterKind::systemDefault:
@@ -200,6 +206,11 @@ std::string destinationText(const PrinterChannel& channel, int puzzleNumber) {
   }
   const std::filesystem::path path = numberedPath(channel.destination, puzzleNumber);
   return quotedForShell(std::filesystem::absolute(path).lexically_normal().string());
+}
+
+std::string deliveryNote(const PrinterChannel& channel, const PrintServerMemory& memory) {
+  if (channel.kind != PrinterKind::queue || !memory.lastQueuePaused) return "";
+  return "queue " + channel.destination + " is paused";
 }
 
 std::string quotedForShell(std::string_view text) {

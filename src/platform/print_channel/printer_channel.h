@@ -55,9 +55,11 @@ std::string printerBytes(std::string_view bytes, bool sendsCp437);
 std::string numberedPath(std::string_view path, int number);
 
 // What a run has learnt of the print server that might have a default destination: one that
-// took the connection and did not answer is not asked again in this run.
+// took the connection and did not answer is not asked again in this run. And whether the last
+// printout delivered waits in a paused queue.
 struct PrintServerMemory {
   bool silent = false;
+  bool lastQueuePaused = false;
 };
 
 // What the channel's PDFs hold.
@@ -86,6 +88,10 @@ std::optional<PrinterChannel> lookedUpChannel(const PrinterChannel& channel,
 // Where a printout of that number goes on a looked-up channel, as a user would name it: a file's
 // absolute path (quoted for the shell where it needs it), "queue NAME" or "command CMD".
 std::string destinationText(const PrinterChannel& channel, int puzzleNumber);
+
+// What the user should know of the last printout delivered to the looked-up channel beyond
+// where it went: "queue NAME is paused" when it waits there; else empty.
+std::string deliveryNote(const PrinterChannel& channel, const PrintServerMemory& memory);
 
 // The text as one word for a POSIX shell: as it stands when it holds only letters, digits and
 // "/._-+,:@%=", else in single quotes.

@@ -20,6 +20,13 @@ struct DefaultQueue {
   std::string failure;        // why there is none, naming the server
 };
 
+// How a PDF job fared at its queue.
+struct QueueDelivery {
+  bool taken = false;        // the server confirmed the whole document
+  bool queuePaused = false;  // it waits in a queue that is paused (stopped)
+  std::string failure;       // why it was not taken, naming the server or the queue
+};
+
 // What the module offers.
 struct PrintingModule {
   // The pages of every job in order, then their answer keys when asked, as one PDF; false with
@@ -28,9 +35,10 @@ struct PrintingModule {
                      std::string& failure);
   // The print server's default destination, given up when the server keeps silent for the bound.
   DefaultQueue (*defaultQueue)(std::chrono::milliseconds bound);
-  // Sends the PDF as one job to the queue; false with the reason naming the server or queue.
-  bool (*sendPdfToQueue)(const std::string& queue, const std::string& title, std::string_view pdf,
-                         std::chrono::milliseconds bound, std::string& failure);
+  // Sends the PDF as one job to the queue, each step given up when it makes no progress for the
+  // bound.
+  QueueDelivery (*sendPdfToQueue)(const std::string& queue, const std::string& title,
+                                  std::string_view pdf, std::chrono::milliseconds bound);
 };
 
 inline constexpr const char* printingModuleFile = "mazelograf-printing.so";

@@ -21,6 +21,9 @@ class Printer {
   // Where the last printout delivered went, in words for the user: a file's absolute path,
   // "queue NAME" or "command CMD"; empty where the printer cannot say.
   virtual std::string lastDestination() const { return {}; }
+  // What the user should know of the last printout delivered beyond where it went, such as
+  // "queue NAME is paused"; empty when nothing.
+  virtual std::string lastNote() const { return {}; }
   // Where the destination gathers a run's printouts into one file, keeps the printout to go out
   // with the next delivery and says so; elsewhere keeps nothing, and the caller prints it.
   virtual bool hold(const PrintJob&) { return false; }

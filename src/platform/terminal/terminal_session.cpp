@@ -44,7 +44,9 @@ void recordAndWake(int signalNumber) {
   errno = savedErrno;
 }
 
-void installEndingSignalHandlers() {
+}  // namespace
+
+void catchEndingSignals() {
   if (wakeUpPipe[0] < 0 && ::pipe2(wakeUpPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
     wakeUpPipe[0] = wakeUpPipe[1] = -1;
   }
@@ -56,8 +58,6 @@ void installEndingSignalHandlers() {
     ::sigaction(signalNumber, &action, nullptr);
   }
 }
-
-}  // namespace
 
 // Registered once per process: a second session in the same run must not add it again.
 static void giveTerminalBackAtExit() {
@@ -80,7 +80,7 @@ bool openTerminalSession(std::string& failure) {
   }
   terminalHeld = 1;
   giveTerminalBackAtExit();
-  installEndingSignalHandlers();
+  catchEndingSignals();
   ::raw();
   ::noecho();
   ::nonl();

@@ -17,6 +17,9 @@ void closeTerminalSession();
 // recorded when they arrive; this ends the program, with the terminal given back and exit code
 // 128 + the signal, once one has. Waits for a key, and for the data directory's lock, call it.
 void endIfSignalled();
+// Only records those signals from now on, for the program's waits to see; the terminal session
+// does this itself, a run without a terminal calls it.
+void catchEndingSignals();
 // Readable once such a signal has arrived, so that a wait for input can watch it too.
 int endingSignalDescriptor();
 // True when the locale's character set is UTF-8.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/print_channel/printer_channel.h"
 #include "support/private_print_server.h"
@@ -106,12 +107,38 @@ TEST_F(CupsQueueTest, AQueueThatDoesNotExistIsAFailureNamingIt) {
                          std::string(getenv("CUPS_SERVER")));
 }
 
-TEST_F(CupsQueueTest, AQueueThatRefusesJobsIsNamedWithTheServersReason) {
-  server.tool("cupsreject " + queue);
+// The server's reason, then what the administrator said in rejecting (or the server's words for
+// a rejection without a reason).
+TEST_F(CupsQueueTest, AQueueThatRefusesJobsIsNamedWithTheServersReasonAndItsMessage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "Rejecting Jobs"},
+      {" -r 'Out of toner until Monday'", "Out of toner until Monday"},
+  };
+  for (const auto& [option, message] : cases) {
+    server.tool("cupsreject" + std::string(option) + " " + queue);
+    std::string failure;
+    EXPECT_FALSE(platform::deliverPrintout({queue, PrinterKind::queue}, pageJob(), failure));
+    EXPECT_EQ(failure,
+              "Print queue office refuses the job: Destination \"office\" is not accepting jobs."
+              " The queue says: " +
+                  std::string(message));
+  }
+  EXPECT_EQ(server.tool("lpstat -o " + queue), "");
+}
+
+// A job that waits in a paused queue is delivered, and the run knows the queue is paused; the
+// next printout to a queue that goes on is no longer said to be paused.
+TEST_F(CupsQueueTest, APausedQueueTakesTheJobAndIsSaidToBePaused) {
+  const platform::PrinterChannel channel{queue, PrinterKind::queue};
+  platform::PrintServerMemory memory;
   std::string failure;
-  EXPECT_FALSE(platform::deliverPrintout({queue, PrinterKind::queue}, pageJob(), failure));
-  EXPECT_EQ(failure,
-            "Print queue office refuses the job: Destination \"office\" is not accepting jobs.");
+  server.tool("cupsdisable " + queue);
+  ASSERT_TRUE(platform::deliverPrintout(channel, pageJob(), failure, memory)) << failure;
+  EXPECT_EQ(platform::deliveryNote(channel, memory), "queue office is paused");
+  EXPECT_NE(server.tool("lpstat -o " + queue).find(queue + "-1 "), std::string::npos);
+  server.tool("cupsenable " + queue);
+  ASSERT_TRUE(platform::deliverPrintout(channel, pageJob(), failure, memory)) << failure;
+  EXPECT_EQ(platform::deliveryNote(channel, memory), "");
 }
 
 TEST_F(CupsQueueTest, WithoutADefaultDestinationLpFailsAndUnsetFallsBackToTheTextFile) {
