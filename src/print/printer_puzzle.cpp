@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generator/generate.h"
+#include "platform/keys/key_poll.h"
 #include "platform/print_job/printer.h"
 #include "platform/screen/presentation.h"
 #include "platform/screen/text_screen.h"
