@@ -13,6 +13,7 @@
 
 #include "platform/print_channel/printer_channel.h"
 #include "support/private_print_server.h"
+#include "support/queue_page_job.h"
 #include "support/temporary_drive.h"
 
 namespace {
@@ -20,22 +21,6 @@ namespace {
 using platform::PrinterKind;
 
 const std::string queue = "office";
-
-platform::PrintJob pageJob() {
-  platform::PrintJob job;
-  job.puzzleNumber = 4;
-  job.title = "MAZELOGRAF nr 4";
-  job.text = "the text printout\r\n\x0C\r\n";
-  job.drawPages = [](platform::PageCanvas& canvas) {
-    canvas.startPage();
-    canvas.drawText({72, 72}, 12, "Following words are hidden", 0);
-  };
-  job.drawKeyPage = [](platform::PageCanvas& canvas) {
-    canvas.startPage();
-    canvas.drawText({72, 72}, 12, "MAZELOGRAF nr 4: answer key", 0);
-  };
-  return job;
-}
 
 class CupsQueueTest : public TemporaryDrive {
  protected:
@@ -62,7 +47,7 @@ class CupsQueueTest : public TemporaryDrive {
 
 TEST_F(CupsQueueTest, APrintoutIsOnePdfJobForTheQueueNamed) {
   std::string failure;
-  ASSERT_TRUE(platform::deliverPrintout({queue, PrinterKind::queue}, pageJob(), failure))
+  ASSERT_TRUE(platform::deliverPrintout({queue, PrinterKind::queue}, queuePageJob(), failure))
       << failure;
   expectFirstJobIsThePdf();
 }
@@ -73,7 +58,7 @@ TEST_F(CupsQueueTest, WithoutAPrinterNamedTheDefaultDestinationGetsThePdf) {
   std::filesystem::current_path(directory);
   std::string failure;
   const bool delivered = platform::deliverPrintout(
-      {"mazelograf-printout.txt", PrinterKind::systemDefault}, pageJob(), failure);
+      {"mazelograf-printout.txt", PrinterKind::systemDefault}, queuePageJob(), failure);
   std::filesystem::current_path(before);
   ASSERT_TRUE(delivered) << failure;
   expectFirstJobIsThePdf();
@@ -102,7 +87,7 @@ TEST_F(CupsQueueTest, TheDefaultDestinationLookedUpIsTheQueueOrElseTheTextFile) 
 
 TEST_F(CupsQueueTest, AQueueThatDoesNotExistIsAFailureNamingIt) {
   std::string failure;
-  EXPECT_FALSE(platform::deliverPrintout({"nowhere", PrinterKind::queue}, pageJob(), failure));
+  EXPECT_FALSE(platform::deliverPrintout({"nowhere", PrinterKind::queue}, queuePageJob(), failure));
   EXPECT_EQ(failure, "Print queue nowhere does not exist on the print server " +
                          std::string(getenv("CUPS_SERVER")));
 }
@@ -117,7 +102,7 @@ TEST_F(CupsQueueTest, AQueueThatRefusesJobsIsNamedWithTheServersReasonAndItsMess
   for (const auto& [option, message] : cases) {
     server.tool("cupsreject" + std::string(option) + " " + queue);
     std::string failure;
-    EXPECT_FALSE(platform::deliverPrintout({queue, PrinterKind::queue}, pageJob(), failure));
+    EXPECT_FALSE(platform::deliverPrintout({queue, PrinterKind::queue}, queuePageJob(), failure));
     EXPECT_EQ(failure,
               "Print queue office refuses the job: Destination \"office\" is not accepting jobs."
               " The queue says: " +
@@ -133,24 +118,24 @@ TEST_F(CupsQueueTest, APausedQueueTakesTheJobAndIsSaidToBePaused) {
   platform::PrintServerMemory memory;
   std::string failure;
   server.tool("cupsdisable " + queue);
-  ASSERT_TRUE(platform::deliverPrintout(channel, pageJob(), failure, memory)) << failure;
+  ASSERT_TRUE(platform::deliverPrintout(channel, queuePageJob(), failure, memory)) << failure;
   EXPECT_EQ(platform::deliveryNote(channel, memory), "queue office is paused");
   EXPECT_NE(server.tool("lpstat -o " + queue).find(queue + "-1 "), std::string::npos);
   server.tool("cupsenable " + queue);
-  ASSERT_TRUE(platform::deliverPrintout(channel, pageJob(), failure, memory)) << failure;
+  ASSERT_TRUE(platform::deliverPrintout(channel, queuePageJob(), failure, memory)) << failure;
   EXPECT_EQ(platform::deliveryNote(channel, memory), "");
 }
 
 TEST_F(CupsQueueTest, WithoutADefaultDestinationLpFailsAndUnsetFallsBackToTheTextFile) {
   std::string failure;
-  EXPECT_FALSE(platform::deliverPrintout({"", PrinterKind::queue}, pageJob(), failure));
+  EXPECT_FALSE(platform::deliverPrintout({"", PrinterKind::queue}, queuePageJob(), failure));
   EXPECT_EQ(failure, "No default printer: The print server " + std::string(getenv("CUPS_SERVER")) +
                          " has no default destination");
 
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(directory);
   const bool delivered = platform::deliverPrintout(
-      {"mazelograf-printout.txt", PrinterKind::systemDefault}, pageJob(), failure);
+      {"mazelograf-printout.txt", PrinterKind::systemDefault}, queuePageJob(), failure);
   std::filesystem::current_path(before);
   EXPECT_TRUE(delivered) << failure;
   EXPECT_EQ(readHostFile("mazelograf-printout.txt"), "the text printout\r\n\x0C\r\n");

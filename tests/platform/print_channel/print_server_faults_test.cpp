@@ -16,6 +16,7 @@
 #include "platform/print_channel/printer_channel.h"
 #include "support/print_server_relay.h"
 #include "support/private_print_server.h"
+#include "support/queue_page_job.h"
 #include "support/temporary_drive.h"
 
 namespace {
@@ -24,21 +25,6 @@ using platform::PrinterKind;
 using Clock = std::chrono::steady_clock;
 
 const std::string queue = "office";
-
-platform::PrintJob pageJob() {
-  platform::PrintJob job;
-  job.puzzleNumber = 4;
-  job.title = "MAZELOGRAF nr 4";
-  job.drawPages = [](platform::PageCanvas& canvas) {
-    canvas.startPage();
-    canvas.drawText({72, 72}, 12, "Following words are hidden", 0);
-  };
-  job.drawKeyPage = [](platform::PageCanvas& canvas) {
-    canvas.startPage();
-    canvas.drawText({72, 72}, 12, "MAZELOGRAF nr 4: answer key", 0);
-  };
-  return job;
-}
 
 struct FaultCase {
   const char* name;
@@ -69,7 +55,8 @@ class PrintServerFaultsTest : public TemporaryDrive {
 
 TEST_F(PrintServerFaultsTest, TheDocumentIsLongerThanTheBytesBeforeTheFault) {
   std::string pdf, failure;
-  ASSERT_TRUE(platform::makePdf(pageJob(), {true, platform::PdfLayout::printout}, pdf, failure))
+  ASSERT_TRUE(
+      platform::makePdf(queuePageJob(), {true, platform::PdfLayout::printout}, pdf, failure))
       << failure;
   EXPECT_GT(pdf.size(), 2 * faultCases[0].bytes);
 }
@@ -81,7 +68,7 @@ TEST_F(PrintServerFaultsTest, EachFaultIsAPrinterFailureNamingTheServerAndLeaves
     platform::PrinterChannel channel{queue, PrinterKind::queue};
     channel.serverBound = std::chrono::milliseconds(300);
     std::string failure;
-    EXPECT_FALSE(platform::deliverPrintout(channel, pageJob(), failure));
+    EXPECT_FALSE(platform::deliverPrintout(channel, queuePageJob(), failure));
     EXPECT_EQ(failure, "The print server " + relay.address() + " " + fault.failure);
     EXPECT_GE(relay.faults(), 1);
     EXPECT_EQ(jobsLeft(), "");
@@ -91,7 +78,7 @@ TEST_F(PrintServerFaultsTest, EachFaultIsAPrinterFailureNamingTheServerAndLeaves
 TEST_F(PrintServerFaultsTest, WithoutAFaultTheRelayPassesTheJob) {
   PrintServerRelay relay(server.address(), RelayFault::none);
   std::string failure;
-  EXPECT_TRUE(platform::deliverPrintout({queue, PrinterKind::queue}, pageJob(), failure))
+  EXPECT_TRUE(platform::deliverPrintout({queue, PrinterKind::queue}, queuePageJob(), failure))
       << failure;
   EXPECT_TRUE(server.jobCompleted(queue));
 }
@@ -108,7 +95,7 @@ TEST_F(TimedPrintServerFaultsTest, AStalledServerIsGivenUpWithinTheProgramsOwnBo
   PrintServerRelay relay(server.address(), RelayFault::stallAfterBytes, 3000);
   std::string failure;
   const Clock::time_point start = Clock::now();
-  EXPECT_FALSE(platform::deliverPrintout({queue, PrinterKind::queue}, pageJob(), failure));
+  EXPECT_FALSE(platform::deliverPrintout({queue, PrinterKind::queue}, queuePageJob(), failure));
   EXPECT_LT(Clock::now() - start, std::chrono::seconds(12));
   EXPECT_EQ(failure, "The print server " + relay.address() + " did not confirm the document");
   EXPECT_EQ(jobsLeft(), "");
@@ -127,7 +114,7 @@ TEST_F(TimedPrintServerFaultsTest, AnEndingSignalEndsEachFaultWithinASecond) {
       platform::recordEndingSignal(SIGTERM);
     });
     std::string failure;
-    EXPECT_FALSE(platform::deliverPrintout({queue, PrinterKind::queue}, pageJob(), failure));
+    EXPECT_FALSE(platform::deliverPrintout({queue, PrinterKind::queue}, queuePageJob(), failure));
     const Clock::time_point ended = Clock::now();
     signal.join();
     EXPECT_LT(ended - signalled, std::chrono::seconds(1));
