@@ -94,24 +94,31 @@ void drawFrame(const WorksheetGrid& grid, platform::PageCanvas& canvas) {
   canvas.drawLine({grid.left, bottom}, {grid.left, grid.top}, line);
 }
 
-// Every letter centred in its cell; on the key the letters of no hidden word lighter.
+// Every letter centred in its cell; on the key the letters of no hidden word lighter. A row at a
+// time, so that the canvas can draw the row's letters of each look together.
 void drawGrid(const WorksheetPuzzle& puzzle, const WorksheetGrid& grid, bool keyed,
               platform::PageCanvas& canvas) {
   drawFrame(grid, canvas);
   const platform::FontMetrics font = canvas.fontMetrics();
   const double size = grid.letterSize;
+  std::vector<std::string> shown(static_cast<std::size_t>(puzzle.columns));
+  std::vector<platform::PlacedText> row;
   for (int r = 0; r < puzzle.rows; ++r) {
+    row.clear();
     for (int c = 0; c < puzzle.columns; ++c) {
       const char letter = puzzle.letters[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       if (letter == ' ') continue;
       const bool inWord =
           puzzle.hidden[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != ' ';
       const platform::PagePoint centre = cellCentre(grid, r, c);
-      canvas.drawText({centre.x - font.advance * size / 2,
-                       centre.y + (font.boxTop - font.boxHeight / 2) * size},
-                      size, platform::cp437TextToUtf8(std::string(1, letter)),
-                      keyed && !inWord ? fillerGrey : 0);
+      std::string& text = shown[static_cast<std::size_t>(c)];
+      text = platform::cp437TextToUtf8(std::string(1, letter));
+      row.push_back({{centre.x - font.advance * size / 2,
+                      centre.y + (font.boxTop - font.boxHeight / 2) * size},
+                     text,
+                     keyed && !inWord ? fillerGrey : 0});
     }
+    canvas.drawTexts(row, size);
   }
 }
 

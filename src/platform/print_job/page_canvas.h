@@ -4,6 +4,7 @@
 // keeps what was drawn for tests.
 
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +19,13 @@ struct PageArea {
   double top = 0;
   double width = 0;
   double height = 0;
+};
+
+// A piece of text, where its baseline starts and its grey.
+struct PlacedText {
+  PagePoint at;
+  std::string_view text;
+  double grey = 0;
 };
 
 // The monospaced font at a size of one point.
@@ -37,6 +45,11 @@ class PageCanvas {
   virtual void startPage() = 0;
   // UTF-8 text whose baseline starts at `at`, in the given size and grey (0 black, 1 white).
   virtual void drawText(PagePoint at, double size, std::string_view text, double grey) = 0;
+  // Pieces of one size, as drawText draws them one by one in their order; a canvas that can
+  // draws those of each grey in one go.
+  virtual void drawTexts(const std::vector<PlacedText>& pieces, double size) {
+    for (const PlacedText& piece : pieces) drawText(piece.at, size, piece.text, piece.grey);
+  }
   // The outline of the segment from `from` to `to` widened by `radius` on every side, with
   // round ends: a stroked line of `lineWidth`.
   virtual void drawRoundedOutline(PagePoint from, PagePoint to, double radius,

@@ -3,9 +3,11 @@
 #include <cairo-pdf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace platform {
 
@@ -77,6 +79,49 @@ void PdfCanvas::drawText(PagePoint at, double size, std::string_view text, doubl
   cairo_move_to(context_, at.x, at.y);
   const std::string terminated(text);
   cairo_show_text(context_, terminated.c_str());
+}
+
+// One run of glyphs for the pieces of each grey: cairo's PDF output then handles one text object
+// where it spent most of its time joining the regions of many.
+void PdfCanvas::drawTexts(const std::vector<PlacedText>& pieces, double size) {
+  cairo_set_font_size(context_, size);
+  std::vector<double> greys;
+  for (const PlacedText& piece : pieces) {
+    if (std::find(greys.begin(), greys.end(), piece.grey) == greys.end())
+      greys.push_back(piece.grey);
+  }
+  for (const double grey : greys) drawGlyphRun(pieces, grey);
+}
+
+// The pieces of the grey as one run of glyphs, each glyph where its piece places it and each
+// piece's characters kept with its glyphs, so that a reader extracts the same text.
+void PdfCanvas::drawGlyphRun(const std::vector<PlacedText>& pieces, double grey) {
+  cairo_scaled_font_t* font = cairo_get_scaled_font(context_);
+  std::string text;
+  std::vector<cairo_glyph_t> glyphs;
+  std::vector<cairo_text_cluster_t> clusters;
+  for (const PlacedText& piece : pieces) {
+    if (piece.grey != grey) continue;
+    cairo_glyph_t* pieceGlyphs = nullptr;
+    int glyphCount = 0;
+    cairo_text_cluster_t* pieceClusters = nullptr;
+    int clusterCount = 0;
+    cairo_text_cluster_flags_t flags{};
+    if (cairo_scaled_font_text_to_glyphs(font, piece.at.x, piece.at.y, piece.text.data(),
+                                         static_cast<int>(piece.text.size()), &pieceGlyphs,
+                                         &glyphCount, &pieceClusters, &clusterCount,
+                                         &flags) != CAIRO_STATUS_SUCCESS)
+      continue;
+    text.append(piece.text);
+    glyphs.insert(glyphs.end(), pieceGlyphs, pieceGlyphs + glyphCount);
+    clusters.insert(clusters.end(), pieceClusters, pieceClusters + clusterCount);
+    cairo_glyph_free(pieceGlyphs);
+    cairo_text_cluster_free(pieceClusters);
+  }
+  cairo_set_source_rgb(context_, grey, grey, grey);
+  cairo_show_text_glyphs(context_, text.data(), static_cast<int>(text.size()), glyphs.data(),
+                         static_cast<int>(glyphs.size()), clusters.data(),
+                         static_cast<int>(clusters.size()), cairo_text_cluster_flags_t{});
 }
 
 void PdfCanvas::drawRoundedOutline(PagePoint from, PagePoint to, double radius, double lineWidth) {

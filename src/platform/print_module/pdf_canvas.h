@@ -23,6 +23,7 @@ class PdfCanvas final : public PageCanvas {
   FontMetrics fontMetrics() const override { return metrics_; }
   void startPage() override;
   void drawText(PagePoint at, double size, std::string_view text, double grey) override;
+  void drawTexts(const std::vector<PlacedText>& pieces, double size) override;
   void drawRoundedOutline(PagePoint from, PagePoint to, double radius, double lineWidth) override;
   void drawLine(PagePoint from, PagePoint to, double lineWidth) override;
 
@@ -32,6 +33,7 @@ class PdfCanvas final : public PageCanvas {
   bool finish(std::string& pdf, std::string& failure);
 
  private:
+  void drawGlyphRun(const std::vector<PlacedText>& pieces, double grey);
   static cairo_status_t collect(void* closure, const unsigned char* data, unsigned int length);
   FontMetrics measureFont();
 
