@@ -26,6 +26,12 @@ namespace {
 std::string quoted(const std::string& text) {
   std::string json = "\"";
   for (const char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+      json += escaped;
+      continue;
+    }
     if (c == '"' || c == '\\') json += '\\';
     json += c;
   }

@@ -51,9 +51,10 @@ def settings_file(rows, columns):
 
 
 def make_pages(fixture, examples, work, seed, size, copies, printer, subject="animals",
-               answer_key=None, word_file=None):
+               answer_key=None, word_file=None, errors=None):
     """Runs the fixture on a fresh copy of the samples, the subject's word file replaced by
-    word_file when given; returns the table, a puzzle a line."""
+    word_file when given; returns the table, a puzzle a line. The lines of standard error go to
+    the list errors when given."""
     data, run = work / "c", work / "run"
     shutil.rmtree(work, ignore_errors=True)
     shutil.copytree(examples, data)
@@ -68,8 +69,12 @@ def make_pages(fixture, examples, work, seed, size, copies, printer, subject="an
     env.pop("MAZELOGRAF_ANSWER_KEY", None)
     if answer_key is not None:
         env["MAZELOGRAF_ANSWER_KEY"] = answer_key
-    subprocess.run([fixture, str(table), "--print", subject, "--copies", str(copies)], cwd=run,
-                   env=env, check=True, timeout=RUN_SECONDS, stdout=subprocess.DEVNULL)
+    done = subprocess.run([fixture, str(table), "--print", subject, "--copies", str(copies)],
+                          cwd=run, env=env, check=True, timeout=RUN_SECONDS,
+                          stdout=subprocess.DEVNULL,
+                          stderr=None if errors is None else subprocess.PIPE)
+    if errors is not None:
+        errors += done.stderr.decode().splitlines()
     return [json.loads(line) for line in table.read_text().splitlines()]
 
 
@@ -382,6 +387,41 @@ def test_without_answers(browser, fixture, examples, work):
     check_no_requests(page)
 
 
+def test_letters_beyond_ascii(browser, fixture, examples, work):
+    """Code page 437 letters as such on the page; control characters as U+FFFD, each named."""
+    print("letters beyond ASCII and control characters of a word file")
+    words = [b"K\x07\x8eSE", b"BL\x07\x8eSER", b"SCH\x07\x8eRFE", b"K\x8eSE", b"B\x8eR",
+             b"H\x8eNDE", b"M\x8eHNE", b"K\x8eFER", b"L\x8eRM", b"S\x8eGE", b"T\x8eLER",
+             b"GL\x8eSER", b"N\x8eGEL", b"B\x8eCKER", b"W\x8eLDER", b"D\x8eCHER", b"F\x8eHRE",
+             b"SCH\x8eL", b"R\x8eDER", b"\x8eRGER", b"G\x8eRTEN", b"M\x8eNNER", b"ST\x8eDTE",
+             b"PL\x8eTZE", b"K\x8eMME", b"BL\x8eTTER", b"H\x8eFEN", b"\x8ePFEL"]
+    path = work / "letters" / "puzzle.html"
+    errors = []
+    puzzle, = make_pages(fixture, examples, work / "letters", 5, (8, 8), 1, path,
+                         subject="colours", errors=errors,
+                         word_file=b"".join(word + b"\r\n0\r\n" for word in words))
+    shown = lambda text: text.replace("\x07", "\ufffd")
+    named = [(kind, w) for kind, texts in (("word", [w["text"] for w in puzzle["words"]]),
+                                          ("message word", puzzle["message"]))
+             for w in texts if "\x07" in w]
+    check(named and errors == [f'mazelograf: web page: nr {puzzle["number"]} {kind} '
+                               f'"{shown(w)}": control character U+0007 written as U+FFFD'
+                               for kind, w in named], f"standard error: {errors}")
+    check(any("\u00c4" in word for word in puzzle["message"]), "no message word with \u00c4")
+    check(not re.search(r"[\x00-\x09\x0b-\x1f\x7f]", path.read_text(encoding="utf-8")),
+          "a control character reached the page")
+    page = Page(browser, path)
+    section = page.section(puzzle["number"])
+    listed = [item.get_attribute("data-word") for item in
+              section.find_elements(By.CSS_SELECTOR, "[data-word]")]
+    check(listed == [shown(w["text"]) for w in puzzle["words"]], f"the list shows {listed}")
+    section.find_element(By.CSS_SELECTOR, ".show-answers").click()
+    solution = page.solution(puzzle["number"])
+    page.wait(lambda: solution.is_displayed(), "the solution")
+    message = " ".join(shown(word) for word in puzzle["message"])
+    check(message in solution.text, f"the solution shows {solution.text!r}, not {message!r}")
+
+
 def take_screenshot(browser, fixture, examples, work, target):
     path = work / "shot" / "puzzle-%n.html"
     puzzle, = make_pages(fixture, examples, work / "shot", 7, (12, 14), 1, path, subject="fruit")
@@ -428,8 +468,8 @@ def main():
         def screenshot(browser, fixture, examples, work):
             take_screenshot(browser, fixture, examples, work, args.screenshot)
         return run_tests(args, [screenshot], "screenshot")
-    return run_tests(args, [test_single_pages, test_run_page, test_without_answers],
-                     "browser tests")
+    return run_tests(args, [test_single_pages, test_run_page, test_without_answers,
+                            test_letters_beyond_ascii], "browser tests")
 
 
 if __name__ == "__main__":
