@@ -7,6 +7,7 @@
 #include "generator/puzzle.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
+#include "storage/loaded_words.h"
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
 
@@ -27,7 +28,7 @@ bool gridFilled() {
 void takeCandidatesAgain() {
   for (int j = 1; j <= generatorState.candidateCount; ++j) {
     generatorState.candidates[j].placed = false;
-    storageState.WordList[generatorState.candidates[j].wordIndex].used = true;
+    markWordUsed(generatorState.candidates[j].wordIndex, true);
   }
 }
 
@@ -42,8 +43,7 @@ void setPuzzleSize(std::int16_t rows, std::int16_t columns) {
 namespace {
 
 Generation generateFromLoadedWords(std::int16_t rows, std::int16_t columns) {
-  storageState.loadedWordCount =
-      storageState.SubjectCatalogue[storageState.loadedSubject].wordCount;
+  countLoadedWords();
   if (!checkEnoughLetters()) return {};
   generatorState.PuzzleGrid.rows = rows;
   generatorState.PuzzleGrid.columns = columns;

@@ -96,7 +96,7 @@ void sortCandidates() {
 FileOutcome releaseUnplacedWords() {
   for (int j = 1; j <= generatorState.candidateCount; ++j) {
     if (!generatorState.candidates[j].placed)
-      storageState.WordList[generatorState.candidates[j].wordIndex].used = false;
+      markWordUsed(generatorState.candidates[j].wordIndex, false);
   }
   const FileOutcome saved = generatorHooks.saveWords(storageState.loadedSubject);
   // The puzzle's words would come round again: say so, and tell the caller.

@@ -2,7 +2,10 @@
 // Where the program's state lives, and how the layers are connected.
 //
 // State that lasts between calls is one record per layer, declared in the layer's header with
-// its start values and reset by assigning a fresh one (resetEveryLayer does all of them):
+// its start values and reset by assigning a fresh one (resetEveryLayer does all of them). The
+// folder named with a record owns it: only its code writes the record (assigns it or a member,
+// increments one, calls a mutating member, binds a non-const reference or pointer to it); every
+// other folder reads it, or changes it through the owner's functions.
 //   record settings               settings          the working configuration
 //   record screen                 screenState       the window stack and the keys read ahead
 //   record storage                storageState      catalogue, loaded word list, puzzle numbers
@@ -17,6 +20,21 @@
 //   record platform/random        generator         the random generator
 //   record platform/screen        textScreen        screen memory, region, cursor and colours
 //   record platform/screen        presentation      the screen as last shown on the display
+//
+// Folders that still write a record of another folder, each named here; the ownership test
+// (scripts/check-record-owners.py) fails on any other write:
+//   writer config                 settings          the configuration dialogs
+//   writer play                   settings          the game's colours
+//   writer screen                 settings          the frame's colours
+//   writer shell                  settings          start-up and the command line's --size
+//   writer storage                settings          the settings file, drive and path
+//   writer config                 screenState       the dialogs empty the key log
+//   writer print                  screenState       the printer error window empties the key log
+//   writer storage                screenState       the drive-and-path dialog empties the key log
+//   writer subjects               screenState       the subject dialogs empty the key log
+//   writer print                  storageState      the printout's number, set while it prints
+//   writer play                   generatorState    the game marks found words in the grid
+//   writer shell                  generatorState    the command line's hiding rules
 //
 // A hook is a pointer to a function or to an interface that a layer calls without knowing who
 // answers. There are two kinds, and no other mutable object of static storage:

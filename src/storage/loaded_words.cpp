@@ -46,6 +46,11 @@ void freeLoadedWords() {
   for (int i = 1; i <= storageState.loadedWordCount; ++i) storageState.WordList[i].used = false;
 }
 
+void countLoadedWords() {
+  storageState.loadedWordCount =
+      storageState.SubjectCatalogue[storageState.loadedSubject].wordCount;
+}
+
 void setLoadedSubject(std::int16_t subject) { storageState.loadedSubject = subject; }
 
 void forgetLoadedWords() {

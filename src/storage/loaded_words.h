@@ -26,6 +26,8 @@ bool deleteLoadedWord(std::int16_t subject, const WordText& word);
 void markWordUsed(int i, bool used);
 // Every loaded word free again.
 void freeLoadedWords();
+// loadedWordCount as the catalogue gives the loaded subject, for a generation from WordList.
+void countLoadedWords();
 
 // The subject whose words are in WordList; after a failed load, none, with no words.
 void setLoadedSubject(std::int16_t subject);

@@ -1,0 +1,3 @@
+#include "alpha/alpha_state.h"
+
+void reset() { alphaState.count = 0; }

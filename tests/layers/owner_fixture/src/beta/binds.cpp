@@ -1,0 +1,3 @@
+#include "alpha/alpha_state.h"
+
+int* counter() { return &alphaState.count; }

@@ -1,0 +1,3 @@
+#include "alpha/alpha_state.h"
+
+void add() { alphaState.items.push_back(2); }

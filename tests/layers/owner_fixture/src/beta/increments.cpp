@@ -1,0 +1,3 @@
+#include "alpha/alpha_state.h"
+
+void count() { alphaState.count++; }
