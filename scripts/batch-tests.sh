@@ -888,7 +888,7 @@ case_unique() {
 # kept, changed or dropped, each change and drop named, the subject where its name belongs.
 case_import_new_subject() {
   fresh "--import into a new subject"
-  printf '\xEF\xBB\xBFCr\xC3\xA8me br\xC3\xBBl\xC3\xA9e\r\n  hen  \r\n+\r\n-\r\nA\r\n\xD0\x9F\xD1\x80\xD0\xB8\r\nHEN\r\nGUINEA PIG\nijsbeer' \
+  printf '\xEF\xBB\xBFCr\xC3\xA8me br\xC3\xBBl\xC3\xA9e\r\n  hen  \r\n+\r\n-\r\nA\r\n\xD0\x9F\xD1\x80\xD0\xB8\r\nHEN\r\nGUINEA PIG\nijsbeer\nzebra!' \
     >"$work/run/list.txt"
   run -- --import pets --description "Pets at home" list.txt
   expect_status 0
@@ -897,15 +897,18 @@ case_import_new_subject() {
     'line 3: "+" dropped: fewer than two letters' 'line 4: "-" dropped: fewer than two letters' \
     'line 5: "A" dropped: fewer than two letters' \
     'line 6: "При" dropped: П has no form in the letters A to Z: it is a letter of the Cyrillic script' \
-    'line 7: "HEN" dropped: HEN is in the list before'; do
+    'line 7: "HEN" dropped: HEN is in the list before' \
+    'line 10: "zebra!" becomes ZEBRA ("!" removed)'; do
     expect_in "$work/err" "$said"
   done
-  [ "$(wc -l <"$work/err")" = 7 ] || fail "more lines are named than were changed or dropped"
-  expect_in "$work/out" "PETS: 4 words added, 4 in all"
-  [ "$(cat "$work/c/PETS.RBK")" = "$(crlf_file "CREME BRULEE" 0 "GUINEA PIG" 0 HEN 0 IJSBEER 0)" ] ||
-    fail "PETS.RBK does not hold the four words, sorted and unused"
+  [ "$(wc -l <"$work/err")" = 8 ] || fail "more lines are named than were changed or dropped"
+  sed -n 's/^mazelograf: line \([0-9]*\):.*/\1/p' "$work/err" | sort -n -c 2>/dev/null ||
+    fail "the lines are not named in their order"
+  expect_in "$work/out" "PETS: 5 words added, 5 in all"
+  [ "$(cat "$work/c/PETS.RBK")" = "$(crlf_file "CREME BRULEE" 0 "GUINEA PIG" 0 HEN 0 IJSBEER 0 ZEBRA 0)" ] ||
+    fail "PETS.RBK does not hold the five words, sorted and unused"
   run -- --list
-  grep -qE '^ 8  PETS          4  PETS AT HOME$' "$work/out" || fail "PETS is not listed eighth"
+  grep -qE '^ 8  PETS          5  PETS AT HOME$' "$work/out" || fail "PETS is not listed eighth"
 }
 
 # Into an existing subject from standard input: its description stays (with a note), its words
