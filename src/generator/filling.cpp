@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
+#include "generator/avoided_words.h"
 #include "generator/generator_hooks.h"
 #include "generator/generator_state.h"
 #include "generator/puzzle.h"
@@ -93,14 +93,20 @@ UnusedLengths countUnusedLengths() {
 
 std::int16_t randomLetter() { return randomFiller(drawBelow(25)); }
 
-// The letter drawn on the cell makes a copy of a hidden word: one is drawn again until it makes
-// none; false, the cell free again, when no letter can stand there.
+// Whether the letter on the cell breaks a hiding rule: a copy of a hidden word, or a word to avoid.
+bool breaksRules(int cell) {
+  return (generatorState.PuzzleGrid.rules.eachWordOnce && copyThrough(cell)) ||
+         avoidedWordThrough(cell);
+}
+
+// The letter drawn on the cell breaks a rule with each word found once: one is drawn again until
+// it breaks none; false, the cell free again, when no letter can stand there.
 bool redrawKeepingEachWordOnce(int cell) {
   std::int16_t& value = generatorState.PuzzleGrid.cells[cell];
   std::array<bool, 25> fits{};
   for (int letter = 0; letter < 25; ++letter) {
     value = randomFiller(letter);
-    fits[static_cast<std::size_t>(letter)] = !copyThrough(cell);
+    fits[static_cast<std::size_t>(letter)] = !breaksRules(cell);
   }
   if (std::ranges::none_of(fits, [](bool fit) { return fit; })) {
     value = freeCell;
@@ -112,15 +118,33 @@ bool redrawKeepingEachWordOnce(int cell) {
   return true;
 }
 
-// With each word found once, stops at a cell where no letter fits and leaves it and the cells
-// after it free.
+// How many letters a cell draws at most for a word to avoid before the puzzle is made again.
+constexpr int maxAvoidingDraws = 26;
+
+// The letter drawn on the cell spells a word to avoid: letters are drawn again, a bounded number
+// of times; false, the cell free again, when the last one still spells one.
+bool redrawAvoiding(int cell) {
+  std::int16_t& value = generatorState.PuzzleGrid.cells[cell];
+  for (int draw = 2; draw <= maxAvoidingDraws; ++draw) {
+    value = randomLetter();
+    if (!avoidedWordThrough(cell)) return true;
+  }
+  value = freeCell;
+  return false;
+}
+
+bool redrawn(int cell) {
+  return generatorState.PuzzleGrid.rules.eachWordOnce ? redrawKeepingEachWordOnce(cell)
+                                                      : redrawAvoiding(cell);
+}
+
+// With each word found once or words to avoid, stops at a cell where no letter fits and leaves it
+// and the cells after it free.
 void fillWithRandomLetters() {
   for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
     if (generatorState.PuzzleGrid.cells[cell] != freeCell) continue;
     generatorState.PuzzleGrid.cells[cell] = randomLetter();
-    if (generatorState.PuzzleGrid.rules.eachWordOnce && copyThrough(cell) &&
-        !redrawKeepingEachWordOnce(cell))
-      break;
+    if (breaksRules(cell) && !redrawn(cell)) break;
   }
   generatorState.PuzzleGrid.messageSubjectDescription = " ";
 }
@@ -141,15 +165,21 @@ void writeMessage() {
   }
 }
 
-// The message written in for the look, and taken off again.
-bool messageKeepsEachWordOnce() {
-  std::vector<int> filled;
-  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
-    if (generatorState.PuzzleGrid.cells[cell] == freeCell) filled.push_back(cell);
-  }
+// The message written in for the look, and taken off again: the free cells are the only ones
+// that get filler letters.
+bool messageKeepsRules() {
+  const HidingRules& rules = generatorState.PuzzleGrid.rules;
+  if (!rules.eachWordOnce && rules.avoided.empty()) return true;
   writeMessage();
-  const bool kept = std::ranges::none_of(filled, copyThrough);
-  for (const int cell : filled) generatorState.PuzzleGrid.cells[cell] = freeCell;
+  bool kept = true;
+  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount && kept; ++cell) {
+    const std::int16_t value = generatorState.PuzzleGrid.cells[cell];
+    if ((isFiller(value) || value == fillerOf(' ')) && breaksRules(cell)) kept = false;
+  }
+  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
+    std::int16_t& value = generatorState.PuzzleGrid.cells[cell];
+    if (isFiller(value) || value == fillerOf(' ')) value = freeCell;
+  }
   return kept;
 }
 
@@ -183,9 +213,8 @@ void chooseMessageWords() {
       i = passStart = drawIndex(storageState.loadedWordCount);
     }
   }
-  // Message words that spell a hidden word again count as not found.
-  if (free != 0 || (generatorState.PuzzleGrid.rules.eachWordOnce && !messageKeepsEachWordOnce()))
-    generatorState.PuzzleGrid.messageWordCount = 0;
+  // Message words that spell a hidden word again or a word to avoid count as not found.
+  if (free != 0 || !messageKeepsRules()) generatorState.PuzzleGrid.messageWordCount = 0;
 }
 
 void fillLeftCellsPlainly() {

@@ -14,7 +14,7 @@
 namespace {
 
 // How often a puzzle is made again, the draws going on, when a cell takes no letter without
-// spelling a hidden word a second time.
+// spelling a hidden word a second time or a word to avoid.
 constexpr int maxRemakes = 20;
 
 bool gridFilled() {

@@ -1,9 +1,11 @@
 #include "generator/placement.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
-#include <vector>
+#include <span>
 
+#include "generator/avoided_words.h"
 #include "generator/cell_bits.h"
 #include "generator/directions.h"
 #include "generator/generator_hooks.h"
@@ -163,18 +165,37 @@ bool findFreeStarts(const WordScan& word, int direction, int step, StartRange ra
   return true;
 }
 
-// Whether the hiding rules take the word where it fits at `cell`: with each word found once, the
-// word is written there for the look and taken off again.
+// The cells of a word that were free before it was written there for the look.
+struct NewCells {
+  std::array<int, 19> cells{};
+  int count = 0;
+  std::span<const int> view() const {
+    return std::span(cells).first(static_cast<std::size_t>(count));
+  }
+};
+
+bool spellsNoAvoidedWord(const NewCells& newCells, const CellRun& placing) {
+  return std::ranges::none_of(newCells.view(),
+                              [&](int cell) { return avoidedWordThrough(cell, placing); });
+}
+
+// Whether the hiding rules take the word where it fits at `cell`: with each word found once or
+// words to avoid, the word is written there for the look and taken off again.
 bool rulesTake(std::string_view text, const WordScan& word, int cell, int step) {
-  if (!generatorState.PuzzleGrid.rules.eachWordOnce) return true;
-  std::vector<int> newCells;
+  const HidingRules& rules = generatorState.PuzzleGrid.rules;
+  if (!rules.eachWordOnce && rules.avoided.empty()) return true;
+  NewCells newCells;
   for (int k = 0; k < word.length; ++k) {
     std::int16_t& value = generatorState.PuzzleGrid.cells[cell + k * step];
-    if (value == freeCell) newCells.push_back(cell + k * step);
+    if (value == freeCell)
+      newCells.cells[static_cast<std::size_t>(newCells.count++)] = cell + k * step;
     value = word.letters[k];
   }
-  const bool taken = placementKeepsEachWordOnce(text.substr(0, word.length), cell, step, newCells);
-  for (const int free : newCells) generatorState.PuzzleGrid.cells[free] = freeCell;
+  const bool taken =
+      (!rules.eachWordOnce ||
+       placementKeepsEachWordOnce(text.substr(0, word.length), cell, step, newCells.view())) &&
+      spellsNoAvoidedWord(newCells, {cell, step, word.length});
+  for (const int free : newCells.view()) generatorState.PuzzleGrid.cells[free] = freeCell;
   return taken;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "generator/avoided_words.h"
 #include "generator/cell_values.h"
 #include "generator/directions.h"
 #include "platform/text/fixed_string.h"
@@ -30,6 +31,8 @@ struct HidingRules {
   DirectionSet directions = allDirections;
   // Each hidden word readable in one place of the finished grid only.
   bool eachWordOnce = false;
+  // Words the grid must not spell (none: the draws are as without the list).
+  AvoidedWords avoided;
   friend bool operator==(const HidingRules&, const HidingRules&) = default;
 };
 

@@ -119,7 +119,7 @@ bool copyThrough(int cell) {
 }
 
 bool placementKeepsEachWordOnce(std::string_view text, int firstCell, int step,
-                                const std::vector<int>& newCells) {
+                                std::span<const int> newCells) {
   const Place own{firstCell, step, static_cast<int>(text.size())};
   for (const int cell : newCells) {
     if (copyThrough(cell)) return false;

@@ -4,8 +4,8 @@
 // another hidden word. Cells still free are read as no letter, so a copy counts only once every
 // cell under it holds a letter.
 
+#include <span>
 #include <string_view>
-#include <vector>
 
 // True when a hidden word can be read through the cell somewhere else than where it is hidden.
 bool copyThrough(int cell);
@@ -13,4 +13,4 @@ bool copyThrough(int cell);
 // those of them that were free before: true when every hidden word and this one can still be read
 // in their own place only.
 bool placementKeepsEachWordOnce(std::string_view text, int firstCell, int step,
-                                const std::vector<int>& newCells);
+                                std::span<const int> newCells);

@@ -131,7 +131,7 @@ TEST_F(DirectionSets, WordsHiddenAtTwelveByTwelve) {
   load(subject);
   for (const bool eachWordOnce : {false, true}) {
     for (const SetCase& set : setCases) {
-      generatorState.PuzzleGrid.rules = {set.directions, eachWordOnce};
+      generatorState.PuzzleGrid.rules = {set.directions, eachWordOnce, {}};
       int hidden = 0, puzzles = 0;
       for (std::uint64_t seed = 1; seed <= 50; ++seed) {
         if (!generate(seed, {12, 12})) continue;
