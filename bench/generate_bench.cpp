@@ -1,6 +1,7 @@
 // Puzzle generation on the 500 words of words500.txt: the driver in memory, the driver with the
 // durable saves that a real puzzle makes, the grid work alone, and the search for message words
-// across 200 subjects with their word files read and written.
+// across 200 subjects with their word files read and written; and beside a plain generation, what
+// each word found once and the list of words to avoid cost. Only those cases avoid words.
 
 #include <benchmark/benchmark.h>
 
@@ -217,11 +218,11 @@ double spread(std::vector<double> values) {
   return values[values.size() * 3 / 4] - values[values.size() / 4];
 }
 
-// One whole generation from every word unused, seeded, in microseconds.
+// One whole generation from every word unused, seeded, under the rules, in microseconds.
 double timedGeneration(std::uint64_t seed, std::int16_t rows, std::int16_t columns,
-                       bool eachWordOnce) {
+                       const HidingRules& rules) {
   for (int j = 1; j <= storageState.loadedWordCount; ++j) storageState.WordList[j].used = false;
-  generatorState.PuzzleGrid.rules.eachWordOnce = eachWordOnce;
+  generatorState.PuzzleGrid.rules = rules;
   platform::seedRandom(seed);
   setPuzzleSize(rows, columns);
   const auto start = std::chrono::steady_clock::now();
@@ -230,39 +231,66 @@ double timedGeneration(std::uint64_t seed, std::int16_t rows, std::int16_t colum
   return std::chrono::duration<double, std::micro>(end - start).count();
 }
 
-// What each word found once costs: every round makes the puzzle of one seed twice, as today and
-// with the option, in turn which goes first; the counters are the medians of each side per
-// puzzle and of the paired difference, with the spread of the middle half of the rounds.
-void eachWordOnceCost(benchmark::State& state, const char* subject, std::int16_t rows,
-                      std::int16_t columns) {
+// What a hiding rule costs: every round makes the puzzle of one seed twice, as today and with the
+// rule, in turn which goes first; the counters are the medians of each side per puzzle (the rule's
+// side named `side`) and of the paired difference, with the spread of the middle half of the
+// rounds.
+void ruleCost(benchmark::State& state, const char* subject, std::int16_t rows, std::int16_t columns,
+              const HidingRules& rules, const std::string& side, const char* label) {
   BenchData data;
   const std::string name(subject);
   loadWordFile(static_cast<std::int16_t>(
       data.addSubject(name, name == "WORDS" ? benchWords() : sampleWords(name))));
-  std::vector<double> today, once, difference;
+  std::vector<double> today, ruled, difference;
   std::uint64_t seed = 0;
   for (auto _ : state) {
     ++seed;
-    double plain = 0, single = 0;
+    double plain = 0, withRule = 0;
     if (seed % 2) {
-      plain = timedGeneration(seed, rows, columns, false);
-      single = timedGeneration(seed, rows, columns, true);
+      plain = timedGeneration(seed, rows, columns, {});
+      withRule = timedGeneration(seed, rows, columns, rules);
     } else {
-      single = timedGeneration(seed, rows, columns, true);
-      plain = timedGeneration(seed, rows, columns, false);
+      withRule = timedGeneration(seed, rows, columns, rules);
+      plain = timedGeneration(seed, rows, columns, {});
     }
     today.push_back(plain);
-    once.push_back(single);
-    difference.push_back(single - plain);
+    ruled.push_back(withRule);
+    difference.push_back(withRule - plain);
   }
   state.counters["today_us"] = median(today);
   state.counters["today_spread_us"] = spread(today);
-  state.counters["once_us"] = median(once);
-  state.counters["once_spread_us"] = spread(once);
+  state.counters[side + "_us"] = median(ruled);
+  state.counters[side + "_spread_us"] = spread(ruled);
   state.counters["extra_us"] = median(difference);
   state.counters["extra_spread_us"] = spread(difference);
-  state.SetLabel(
-      "each round: one seed made as today and with each word found once, taking turns first");
+  state.SetLabel(label);
+}
+
+void eachWordOnceCost(benchmark::State& state, const char* subject, std::int16_t rows,
+                      std::int16_t columns) {
+  HidingRules rules;
+  rules.eachWordOnce = true;
+  ruleCost(state, subject, rows, columns, rules, "once",
+           "each round: one seed made as today and with each word found once, taking turns first");
+}
+
+// The program's own list of words to avoid.
+std::vector<std::string> avoidedWords() {
+  std::ifstream in(std::string(BENCH_DATA_DIR) + "/../data/avoided-words.txt");
+  std::vector<std::string> words;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty()) words.push_back(line);
+  }
+  return words;
+}
+
+void avoidingCost(benchmark::State& state, const char* subject, std::int16_t rows,
+                  std::int16_t columns) {
+  HidingRules rules;
+  rules.avoided = AvoidedWords(avoidedWords());
+  ruleCost(state, subject, rows, columns, rules, "avoid",
+           "each round: one seed made with nothing to avoid and with the program's own list of "
+           "words to avoid, taking turns first");
 }
 
 }  // namespace
@@ -274,6 +302,14 @@ BENCHMARK_CAPTURE(eachWordOnceCost, ANIMALS, "ANIMALS", 12, 12)
     ->Iterations(200);
 BENCHMARK_CAPTURE(eachWordOnceCost, words500, "WORDS", 55, 36)
     ->Name("unique/words500/55x36")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(60);
+BENCHMARK_CAPTURE(avoidingCost, ANIMALS, "ANIMALS", 12, 12)
+    ->Name("avoid/ANIMALS/12x12")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(avoidingCost, words500, "WORDS", 55, 36)
+    ->Name("avoid/words500/55x36")
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(60);
 BENCHMARK_CAPTURE(generationInMemory, 10x10, 10, 10)

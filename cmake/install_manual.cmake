@@ -1,9 +1,10 @@
-# Installs the manual page with the examples directory and the printing module's directory of the
-# prefix that it is installed to, in place of the default ones that the page in the source tree
-# names. Run at install time, when CMAKE_INSTALL_PREFIX is the prefix in force; the install step
-# sets MZL_MANUAL (the page), MZL_MANUAL_COPY (where to write the installed form), MZL_DATADIR,
-# MZL_LIBDIR and MZL_MANDIR (relative to the prefix, or absolute) and MZL_VERSION, which the
-# page's header line gets after the name.
+# Installs the manual page with the data directory (the examples and the list of words to avoid)
+# and the printing module's directory of the prefix that it is installed to, in place of the
+# default ones that the page in the source tree names. Run at install time, when
+# CMAKE_INSTALL_PREFIX is the prefix in force; the install step sets MZL_MANUAL (the page),
+# MZL_MANUAL_COPY (where to write the installed form), MZL_DATADIR, MZL_LIBDIR and MZL_MANDIR
+# (relative to the prefix, or absolute) and MZL_VERSION, which the page's header line gets after
+# the name.
 
 # A prefix given relative is taken from the directory the install runs in, as the files are.
 function(under_prefix directory result)
@@ -25,11 +26,11 @@ endfunction()
 under_prefix("${MZL_DATADIR}" data_directory)
 under_prefix("${MZL_LIBDIR}" library_directory)
 under_prefix("${MZL_MANDIR}" manual_directory)
-in_page_markup("${data_directory}/mazelograf/examples" examples)
+in_page_markup("${data_directory}/mazelograf/" share)
 in_page_markup("${library_directory}/mazelograf/mazelograf-printing.so" module)
 
 file(READ "${MZL_MANUAL}" page)
-string(REPLACE "/usr/local/share/mazelograf/examples" "${examples}" page "${page}")
+string(REPLACE "/usr/local/share/mazelograf/" "${share}" page "${page}")
 string(REPLACE "/usr/local/lib/mazelograf/mazelograf-printing.so" "${module}" page "${page}")
 string(REGEX REPLACE "^(\\.TH [^\n]*)\"mazelograf\"" "\\1\"mazelograf ${MZL_VERSION}\"" page
                      "${page}")

@@ -22,6 +22,8 @@ export CUPS_SERVER=127.0.0.1:1
 export HOME="$work/home" XDG_DATA_HOME="$work/xdg-data" XDG_CONFIG_HOME="$work/xdg-config"
 export MAZELOGRAF_DRIVE_C="$work/c" LC_ALL=C.UTF-8
 unset MAZELOGRAF_PRINTER_CHARSET MAZELOGRAF_ANSWER_KEY
+# The draws of the cases are the plain ones: the words to avoid only where a case asks for them.
+export MAZELOGRAF_AVOID=none
 failures=0
 skipped=0
 
@@ -135,6 +137,8 @@ case_help() {
   expect_in "$work/out" "E,S,SE"
   expect_in "$work/out" "--unique"
   expect_in "$work/out" "MAZELOGRAF_UNIQUE"
+  expect_in "$work/out" "--avoid FILE|none"
+  expect_in "$work/out" "MAZELOGRAF_AVOID"
   expect_in "$work/out" "mazelograf --import NAME [--description TEXT] [--from-encoding NAME]"
   expect_in "$work/out" "--from-encoding windows-1252"
   expect_in "$work/out" "--import pets pets.txt"
@@ -882,6 +886,66 @@ case_unique() {
   cmp -s "$work/unique-option" "$work/unique" || fail "--unique did not win over MAZELOGRAF_UNIQUE=0"
   keep_printout "$work/unique-off" MAZELOGRAF_SEED=8 MAZELOGRAF_UNIQUE=0 -- --print animals
   cmp -s "$work/unique-off" "$work/plain" || fail "MAZELOGRAF_UNIQUE=0 changed the puzzle"
+}
+
+# Words to avoid: a teacher's list by the variable or the option (which wins), folded as an import
+# is; with seed 7 it changes the puzzle of animals, and none is the plain puzzle. The program's own
+# list beside it is taken when the variable is unset or empty.
+case_avoid_teachers_list() {
+  printf 'eat\r\nT\xC3\xA9a\n\n ate \none\nten\nnet\nrat\ntar\nart\n' >"$work/avoid.txt"
+  keep_printout "$work/plain" -- --print animals
+  keep_printout "$work/avoiding" MAZELOGRAF_AVOID="$work/avoid.txt" -- --print animals
+  cmp -s "$work/plain" "$work/avoiding" && fail "the teacher's list did not change the puzzle"
+  keep_printout "$work/avoid-option" -- --print animals --avoid "$work/avoid.txt"
+  cmp -s "$work/avoid-option" "$work/avoiding" || fail "--avoid FILE differs from the variable"
+  keep_printout "$work/avoid-none" MAZELOGRAF_AVOID="$work/avoid.txt" -- --print animals \
+    --avoid none
+  cmp -s "$work/avoid-none" "$work/plain" || fail "--avoid none did not win over the variable"
+  keep_printout "$work/own-list" MAZELOGRAF_AVOID= -- --print animals
+}
+
+# A copy of the program without its list beside it (nor in a data directory) refuses to make
+# puzzles, naming where it looked, until told none; --list needs no list.
+case_avoid_list_missing() {
+  mkdir -p "$work/elsewhere"
+  cp "$binary" "$work/elsewhere/mazelograf"
+  fresh "no list of words to avoid beside the program"
+  (cd "$work/run" && env -u MAZELOGRAF_AVOID "$work/elsewhere/mazelograf" --print animals \
+    </dev/null >"$work/out" 2>"$work/err")
+  status=$?
+  expect_status 2
+  expect_in "$work/err" \
+    "the list of words to avoid is missing: it is neither at $work/elsewhere/avoided-words.txt"
+  expect_in "$work/err" "MAZELOGRAF_AVOID=none goes without it"
+  [ -e "$work/printout.txt" ] && fail "something was printed"
+  (cd "$work/run" && env -u MAZELOGRAF_AVOID "$work/elsewhere/mazelograf" --list \
+    </dev/null >"$work/out" 2>"$work/err")
+  status=$?
+  expect_status 0
+  (cd "$work/run" && "$work/elsewhere/mazelograf" --print animals </dev/null >"$work/out" 2>"$work/err")
+  status=$?
+  expect_status 0
+}
+
+# A list that cannot be read or holds a word the list refuses ends the run with exit code 2 and the
+# reason, with its line, before anything is printed.
+case_avoid_bad_lists() {
+  printf 'cat\nA b\n' >"$work/short"
+  printf '\xCE\x94\xCE\xAD\n' >"$work/greek"
+  local bad
+  for bad in "missing.txt|MAZELOGRAF_AVOID: cannot read $work/missing.txt: No such file or directory" \
+    "short|MAZELOGRAF_AVOID: $work/short line 2: AB has fewer than 3 letters" \
+    "greek|MAZELOGRAF_AVOID: $work/greek line 1: "; do
+    fresh "words to avoid: ${bad%%|*}"
+    run MAZELOGRAF_AVOID="$work/${bad%%|*}" -- --print animals
+    expect_status 2
+    expect_in "$work/err" "${bad#*|}"
+    [ -e "$work/printout.txt" ] && fail "something was printed"
+  done
+  fresh "--avoid with a file that cannot be read"
+  run -- --print animals --avoid "$work/missing.txt"
+  expect_status 2
+  expect_in "$work/err" "--avoid: cannot read $work/missing.txt"
 }
 
 # --import: every kind of line of a word list, from a file, into a new subject; the file's lines

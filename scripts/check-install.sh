@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks an installation: the program runs by its name, tells its version and makes a PDF with its
-# printing module, and man finds its page, through the lines that the README gives for PATH and
-# MANPATH; the sample subjects are there, and the manual page names that version, the examples
-# directory of this prefix (in FILES and in the copy command of EXAMPLES) and the printing module
-# where it was installed, also when the prefix was given only at install time.
+# printing module and its list of words to avoid, and man finds its page, through the lines that
+# the README gives for PATH and MANPATH; the sample subjects are there, and the manual page names
+# that version, the examples directory of this prefix (in FILES and in the copy command of
+# EXAMPLES), the list of words to avoid and the printing module where they were installed, also
+# when the prefix was given only at install time.
 #   scripts/check-install.sh PREFIX
 set -euo pipefail
 prefix="$(cd "$1" && pwd)"
@@ -40,6 +41,9 @@ if command -v man >/dev/null; then
     fail "with MANPATH set, man does not find the page after: $manpath_line"
 fi
 [ -f "$examples/RUBNAMEN.QZ" ] || fail "no sample subjects in $examples"
+# The list of words to avoid, which the printout below needs as well.
+avoided="$prefix/share/mazelograf/avoided-words.txt"
+grep -qx SEX "$avoided" || fail "no list of words to avoid at $avoided"
 # The printing module in the program's library directory, found by the installed program for a
 # PDF printout of the samples.
 module="$(find "$prefix" -path '*/mazelograf/mazelograf-printing.so' | head -n 1)"
@@ -56,6 +60,7 @@ head -n 1 "$page" | grep -qF " \"$version\" " || fail "the manual page does not 
 # The page writes each minus of the path as \- so that it can be copied as it is shown.
 written="${examples//-/\\-}"
 grep -qxF ".I $written" "$page" || fail "FILES does not name $examples"
+grep -qxF ".I ${avoided//-/\\-}" "$page" || fail "FILES does not name $avoided"
 grep -qxF "cp $written/* ~/puzzles/" "$page" || fail "EXAMPLES does not copy from $examples"
 grep -qxF ".I ${module//-/\\-}" "$page" || fail "FILES does not name the printing module $module"
 if [ "$prefix" != /usr/local ] && grep -qF /usr/local/ "$page"; then

@@ -130,6 +130,8 @@ tt_write_runner() {
     echo "export XDG_CONFIG_HOME='$TT_DIR/xdg-config' MAZELOGRAF_DRIVE_C='$TT_DIR/drive-c'"
     echo "export MAZELOGRAF_PRINTER='$TT_DIR/printout.txt' LANG=C.UTF-8 LC_ALL=C.UTF-8"
     echo "unset NO_COLOR MAZELOGRAF_SEED MAZELOGRAF_PRINTER_CHARSET"
+    # The plain draws, that the tests' screens expect; a test may ask for words to avoid.
+    echo "export MAZELOGRAF_AVOID=none"
     for assignment in "$@"; do
       value="${assignment#*=}"
       printf "export %s='%s'\n" "${assignment%%=*}" "${value//\'/\'\\\'\'}"

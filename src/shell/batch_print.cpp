@@ -164,7 +164,8 @@ bool printOnePuzzle(int subject, Delivery delivery, UndeliveredPuzzles& undelive
 }
 
 // The options of the line over the settings and the environment, for this run only.
-void takeOptions(const CommandLine& line) {
+void takeOptions(const CommandLine& line, const AvoidedWords& avoided) {
+  generatorState.PuzzleGrid.rules.avoided = avoided;
   if (line.size) {
     settings.printerRows = static_cast<std::int16_t>(line.size->rows);
     settings.printerColumns = static_cast<std::int16_t>(line.size->columns);
@@ -210,11 +211,11 @@ bool prepareRun(int subject, bool sizeFit) {
 
 }  // namespace
 
-int printSubjectPuzzles(const CommandLine& line) {
+int printSubjectPuzzles(const CommandLine& line, const AvoidedWords& avoided) {
   const std::string_view subject = line.subject;
   startWithoutTerminal();
   platform::catchEndingSignals();
-  takeOptions(line);
+  takeOptions(line, avoided);
   loadCatalogue();
   loadPuzzleNumbers();
   const int position = findSubjectOrSay(subject);

@@ -27,6 +27,7 @@ constexpr OptionRule optionRules[] = {
     {"--size", "ROWSxCOLUMNS, from 8x5 to 55x36, or fit"},
     {"--directions", directionSetValues},
     {"--unique", {}},
+    {"--avoid", "a file of words to avoid, one a line, or none"},
     {"--import",
      "a subject name of 1 to 8 characters, a letter or blank first, then letters, digits or "
      "blanks"},
@@ -143,6 +144,8 @@ bool takePrintOption(const Given& option, CommandLine& line) {
     return line.directions.has_value();
   } else if (option.name == "--unique") {
     line.eachWordOnce = true;
+  } else if (option.name == "--avoid") {
+    line.avoid = std::string(option.value);
   }
   return true;
 }

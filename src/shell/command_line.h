@@ -31,6 +31,8 @@ struct CommandLine {
   bool sizeFit = false;
   std::optional<DirectionSet> directions;
   bool eachWordOnce = false;
+  // For print: the file of words to avoid, or "none", over MAZELOGRAF_AVOID.
+  std::optional<std::string> avoid;
   // For import: the description of a new subject as it is stored, the word list's file ("-" for
   // standard input) and its encoding when the command line names it.
   std::optional<std::string> description;

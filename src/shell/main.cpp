@@ -18,6 +18,7 @@
 #include "platform/screen/display.h"
 #include "platform/startup/environment_check.h"
 #include "platform/terminal/curses_backend.h"
+#include "shell/avoid_list.h"
 #include "shell/batch_common.h"
 #include "shell/batch_run.h"
 #include "shell/command_line.h"
@@ -30,7 +31,7 @@ constexpr const char* usageText =
     "Usage: mazelograf [--help | --version]\n"
     "       mazelograf --list\n"
     "       mazelograf --print SUBJECT [--copies N] [--size ROWSxCOLUMNS|fit]\n"
-    "                  [--directions SET] [--unique]\n"
+    "                  [--directions SET] [--unique] [--avoid FILE|none]\n"
     "       mazelograf --import NAME [--description TEXT] [--from-encoding NAME]\n"
     "                  FILE|-\n"
     "       mazelograf --export SUBJECT\n"
@@ -54,6 +55,8 @@ constexpr const char* usageText =
     "                     wins over the variable\n"
     "  --unique           with --print: each hidden word can be read in one place\n"
     "                     only, e.g. --print animals --unique; as MAZELOGRAF_UNIQUE=1\n"
+    "  --avoid FILE|none  with --print: the words the grids must not spell, as\n"
+    "                     MAZELOGRAF_AVOID takes them; wins over the variable\n"
     "  --import NAME FILE add the words of a plain word list (UTF-8, UTF-16 or\n"
     "                     UTF-32, a word a line; - for standard input) to the\n"
     "                     subject NAME, made anew when there is none, e.g.\n"
@@ -107,6 +110,11 @@ constexpr const char* usageText =
     "                     compass names joined by commas, e.g. E,S,SE, in any case\n"
     "  MAZELOGRAF_UNIQUE  1 or 0 (default): whether each hidden word can be read in\n"
     "                     one place of the grid only, e.g. MAZELOGRAF_UNIQUE=1\n"
+    "  MAZELOGRAF_AVOID   FILE or none: the words no grid may spell in any direction\n"
+    "                     but inside a hidden word, one a line (3 letters or more),\n"
+    "                     folded as --import folds them; unset, the program's own\n"
+    "                     list of rude English words, avoided-words.txt; none\n"
+    "                     avoids nothing\n"
     "  MAZELOGRAF_SEED    a decimal number (0 to 18446744073709551615) that seeds\n"
     "                     the puzzle generator\n"
     "  NO_COLOR           when set, the screen is drawn without colours\n"
@@ -114,7 +122,7 @@ constexpr const char* usageText =
 
 // The runs without a terminal print through the printer channel and say everything else on the
 // standard streams.
-int runWithoutTerminal(const CommandLine& line) {
+int runWithoutTerminal(const CommandLine& line, const AvoidedWords& avoided) {
   platform::HeadlessBackend headless;
   platform::installDisplay(headless);
   platform::installKeyboard(headless);
@@ -127,11 +135,11 @@ int runWithoutTerminal(const CommandLine& line) {
     case RunKind::exportWords:
       return exportWords(line.subject);
     default:
-      return printSubjectPuzzles(line);
+      return printSubjectPuzzles(line, avoided);
   }
 }
 
-int runMenus() {
+int runMenus(const AvoidedWords& avoided) {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     complain("needs a terminal on standard input and output");
     return 1;
@@ -145,7 +153,7 @@ int runMenus() {
   platform::installDisplay(terminal);
   platform::installKeyboard(terminal);
   platform::prepareDefaultDrive();
-  return runProgram();
+  return runProgram(avoided);
 }
 
 }  // namespace
@@ -171,13 +179,20 @@ int main(int argc, char** argv) {
   }
   std::optional<std::string> fault = platform::environmentFault();
   if (!fault) fault = hidingRulesFault();
+  // Only puzzles are to avoid words; the list is read, and refused, before any of them.
+  AvoidList avoid;
+  if (!fault && (line.kind == RunKind::menus || line.kind == RunKind::print)) {
+    avoid = readAvoidList(line.avoid);
+    if (!avoid.fault.empty()) fault = avoid.fault;
+  }
   if (fault) {
     complain(*fault);
     return 2;
   }
+  const AvoidedWords avoided(avoid.words);
   platform::ChannelPrinter printer;
   platform::SystemClock clock;
   platform::installPrinter(printer);
   platform::installClock(clock);
-  return line.kind == RunKind::menus ? runMenus() : runWithoutTerminal(line);
+  return line.kind == RunKind::menus ? runMenus(avoided) : runWithoutTerminal(line, avoided);
 }

@@ -38,8 +38,9 @@ void clearScreen() {
   platform::clearRegion();
 }
 
-void startUp() {
+void startUp(const AvoidedWords& avoided) {
   findSettings();
+  generatorState.PuzzleGrid.rules.avoided = avoided;
   askDriveAndPath();
   loadSetupOfDataDirectory();
   openTitleWindow();
@@ -87,9 +88,9 @@ void initialiseState() {
   generatorState.PuzzleGrid.rules = hidingRulesOfEnvironment();
 }
 
-int runProgram() {
+int runProgram(const AvoidedWords& avoided) {
   connectLayers();
-  startUp();
+  startUp(avoided);
   runMainLoop();
   closeDown();
   return 0;

@@ -87,6 +87,12 @@ TEST(CommandLine, EachArgumentListAsksForOneRunOrIsRefused) {
       {{"--print", "A", "--directions", "up"}, RunKind::refused, "", 1, directionValues},
       {{"--print", "A", "--directions="}, RunKind::refused, "", 1, directionValues},
       {{"--print", "A", "--directions"}, RunKind::refused, "", 1, directionValues},
+      {{"--print", "A", "--avoid"},
+       RunKind::refused,
+       "",
+       1,
+       "--avoid needs a file of words to avoid, one a line, or none"},
+      {{"--avoid", "x.txt"}, RunKind::refused, "", 1, "--avoid goes with --print SUBJECT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(joined(c.arguments));

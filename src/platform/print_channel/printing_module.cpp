@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/files/program_files.h"
+
 namespace platform {
 
 PrintingModuleState printingModuleState;
@@ -16,11 +18,7 @@ namespace fs = std::filesystem;
 // Where the module may be: beside the program in a build, then the library directory of the
 // prefix it was installed to.
 std::vector<fs::path> placesOfTheModule() {
-  std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  const fs::path directory = error ? fs::path(".") : program.parent_path();
-  return {directory / printingModuleFile,
-          (directory / MAZELOGRAF_MODULE_DIR_FROM_BINARY / printingModuleFile).lexically_normal()};
+  return placesOfProgramFile(printingModuleFile, MAZELOGRAF_MODULE_DIR_FROM_BINARY);
 }
 
 using Entry = const PrintingModule* (*)();
