@@ -145,6 +145,7 @@ def test_phone_pan(browser, fixture, examples, work):
         status = page.section(number).find_element(By.CSS_SELECTOR, ".status")
         page.wait(lambda: status.text == f"First letter {puzzle['rows'][0][-1]} chosen.",
                   "the last column's cell chosen by a tap")
+        page.wait(lambda: in_viewport(page, status), "the message in view across the pan")
         # Two fingers on the grid move the page back and neither drags nor chooses.
         scrolled = browser.execute_script("return scrollX")
         points = [(x - 60, y + 100), (x - 20, y + 100)]

@@ -131,6 +131,11 @@ class PagePuzzle {
     document.addEventListener("pointerup", (event) => this.release(event));
     document.addEventListener("pointercancel", (event) => this.cancel(event));
     if (this.answersButton) this.answersButton.addEventListener("click", () => this.showAnswers());
+    // The message sticks to the top by itself; sideways, across a grid wider than the window,
+    // it follows the page.
+    window.addEventListener("scroll", () => (this.status.style.translate = scrollX + "px 0"), {
+      passive: true,
+    });
   }
 
   position(cell) {
@@ -302,6 +307,7 @@ class PagePuzzle {
     const shape = outlineShape(ends);
     const outline = document.createElement("div");
     outline.className = "outline";
+    outline.setAttribute("aria-hidden", "true");  // the cells say "found" themselves
     outline.style.setProperty("--row", shape.row);
     outline.style.setProperty("--column", shape.column);
     outline.style.setProperty("--length", shape.length);
