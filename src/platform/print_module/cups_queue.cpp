@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -128,6 +129,8 @@ ipp_t* jobRequest(ipp_op_t operation, const std::string& queue, int job) {
   return request;
 }
 
+std::string queueResource(const std::string& queue) { return "/printers/" + queue; }
+
 bool writeDocument(ServerConnection& server, std::string_view document) {
   while (!document.empty()) {
     const std::size_t length = std::min(document.size(), documentChunk);
@@ -166,9 +169,8 @@ http_status_t post(ServerConnection& server, ipp_t* request, const std::string& 
 // One request (with its document) and its answer, sent without asking the server first whether
 // it will take it: libcups waits a second for that answer, deaf to an ending signal. A server
 // that asks for a password gets it as libcups would ask for it. The request is used up.
-Answer exchange(ServerConnection& server, ipp_t* request, const std::string& queue,
+Answer exchange(ServerConnection& server, ipp_t* request, const std::string& resource,
                 std::string_view document = {}) {
-  const std::string resource = "/printers/" + queue;
   constexpr int mostAuthentications = 3;
   http_status_t status = post(server, request, resource, document);
   for (int tries = 0; status == HTTP_STATUS_UNAUTHORIZED && tries < mostAuthentications; ++tries) {
@@ -211,7 +213,7 @@ std::optional<QueueState> lookUpQueue(ServerConnection& server, const std::strin
   static const char* const wanted[] = {"printer-state", "printer-state-message"};
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
                 wanted);
-  const Answer answer = exchange(server, request, queue);
+  const Answer answer = exchange(server, request, queueResource(queue));
   failure = server.trouble();
   if (failure.empty() && answer.status == IPP_STATUS_ERROR_NOT_FOUND)
     failure = "Print queue " + queue + " does not exist on the print server " + server.name();
@@ -227,7 +229,7 @@ int createJob(ServerConnection& server, const std::string& queue, const std::str
               const QueueState& state, std::string& failure) {
   ipp_t* request = queueRequest(IPP_OP_CREATE_JOB, queue);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
-  const Answer answer = exchange(server, request, queue);
+  const Answer answer = exchange(server, request, queueResource(queue));
   failure = server.trouble();
   ipp_attribute_t* job = ippFindAttribute(answer.response.get(), "job-id", IPP_TAG_INTEGER);
   if (failure.empty() && answer.ok() && job) return ippGetInteger(job, 0);
@@ -246,7 +248,7 @@ bool sendDocument(ServerConnection& server, const std::string& queue, int job,
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
                CUPS_FORMAT_PDF);
   ippAddBoolean(request, IPP_TAG_OPERATION, "last-document", 1);
-  const Answer answer = exchange(server, request, queue, pdf);
+  const Answer answer = exchange(server, request, queueResource(queue), pdf);
   if (answer.ok()) return true;
   if (recordedEndingSignal() != 0) {
     failure = server.trouble();
@@ -262,9 +264,27 @@ bool sendDocument(ServerConnection& server, const std::string& queue, int job,
 void cancelJob(const std::string& queue, int job, std::chrono::milliseconds bound,
                std::string& failure) {
   ServerConnection server(recordedEndingSignal() != 0 ? boundsAfterSignal : boundsOf(bound));
-  if (server.http() && exchange(server, jobRequest(IPP_OP_CANCEL_JOB, queue, job), queue).ok())
+  if (server.http() &&
+      exchange(server, jobRequest(IPP_OP_CANCEL_JOB, queue, job), queueResource(queue)).ok())
     return;
   failure += "; its job " + queue + "-" + std::to_string(job) + " could not be cancelled";
+}
+
+// The default that the user names, as libcups takes it: LPDEST, else PRINTER unless it is "lp".
+std::string defaultOfTheUser() {
+  const char* named = std::getenv("LPDEST");
+  if (!named || !*named) named = std::getenv("PRINTER");
+  if (!named || std::string_view(named) == "lp") return "";
+  return named;
+}
+
+// The server's default destination, asked over the connection as every other step.
+std::string defaultOfTheServer(ServerConnection& server) {
+  ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+               "printer-name");
+  const Answer answer = exchange(server, request, "/");
+  return answer.ok() ? answer.text("printer-name") : "";
 }
 
 }  // namespace
@@ -273,8 +293,8 @@ DefaultQueue defaultQueue(std::chrono::milliseconds bound) {
   ServerConnection server(boundsOf(bound));
   DefaultQueue found;
   if (server.http()) {
-    server.startStep();
-    if (const char* name = cupsGetDefault2(server.http())) found.name = name;
+    found.name = defaultOfTheUser();
+    if (found.name.empty()) found.name = defaultOfTheServer(server);
   }
   found.serverSilent = server.silent();
   found.failure = server.trouble();

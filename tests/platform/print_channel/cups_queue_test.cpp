@@ -85,6 +85,37 @@ TEST_F(CupsQueueTest, TheDefaultDestinationLookedUpIsTheQueueOrElseTheTextFile) 
   }
 }
 
+// As the CUPS tools take it: LPDEST, else PRINTER unless it is "lp", else the server's default.
+TEST_F(CupsQueueTest, TheUsersDefaultComesBeforeTheServers) {
+  struct UserDefault {
+    const char* lpdest;
+    const char* printer;
+    const char* destination;
+  };
+  const UserDefault cases[] = {
+      {"office", nullptr, "queue office"},
+      {nullptr, "office", "queue office"},
+      {"office", "elsewhere", "queue office"},
+      {nullptr, "lp", "mazelograf-printout.txt"},
+  };
+  const platform::PrinterChannel unset{"mazelograf-printout.txt", PrinterKind::systemDefault};
+  for (const UserDefault& user : cases) {
+    SCOPED_TRACE(std::string(user.lpdest ? user.lpdest : "-") + " " +
+                 (user.printer ? user.printer : "-"));
+    for (const auto& [name, value] : {std::pair{"LPDEST", user.lpdest}, {"PRINTER", user.printer}})
+      value ? setenv(name, value, 1) : unsetenv(name);
+    platform::PrintServerMemory memory;
+    std::string failure;
+    const auto target = platform::lookedUpChannel(unset, memory, failure);
+    unsetenv("LPDEST");
+    unsetenv("PRINTER");
+    ASSERT_TRUE(target) << failure;
+    EXPECT_EQ(target->kind == PrinterKind::queue ? platform::destinationText(*target, 4)
+                                                 : target->destination,
+              user.destination);
+  }
+}
+
 TEST_F(CupsQueueTest, AQueueThatDoesNotExistIsAFailureNamingIt) {
   std::string failure;
   EXPECT_FALSE(platform::deliverPrintout({"nowhere", PrinterKind::queue}, queuePageJob(), failure));
