@@ -562,12 +562,12 @@ close-after-bytes 3000 did not confirm the document
 END
 }
 
-# SIGTERM while the program waits for a stalled print server ends it within a second, with exit
-# status 143; the number is given back and no job is left on the server.
+# An ending signal while the program waits for a stalled print server ends it within a second,
+# with exit status 128 + the signal; the number is given back and no job is left on the server.
 case_print_server_signal() {
-  local fault bytes pid sent
-  while read -r fault bytes; do
-    fresh "SIGTERM while the print server $fault"
+  local fault bytes signal expected pid sent
+  while read -r fault bytes signal expected; do
+    fresh "SIG$signal while the print server $fault"
     start_print_server "$fault" "$bytes" || return
     (cd "$work/run" && MAZELOGRAF_PRINTER=lp:office CUPS_SERVER="$relay" \
       exec "$binary" --print animals </dev/null >"$work/out" 2>"$work/err") &
@@ -575,18 +575,21 @@ case_print_server_signal() {
     read -r -t 10 _ <&"${RELAY[0]}" || fail "the relay saw no fault"
     sleep 0.3
     sent=$(milliseconds)
-    kill -s TERM "$pid"
+    kill -s "$signal" "$pid"
     wait "$pid"
     status=$?
-    [ $(($(milliseconds) - sent)) -lt 1000 ] || fail "it ended $(($(milliseconds) - sent)) ms after SIGTERM"
-    expect_status 143
+    [ $(($(milliseconds) - sent)) -lt 1000 ] || fail "it ended $(($(milliseconds) - sent)) ms after SIG$signal"
+    expect_status "$expected"
     [ "$(head -n 1 "$work/c/PUZZELNR.QZ")" = $'12\r' ] || fail "the number was not given back"
     [ -s "$work/out" ] && fail "a puzzle was announced"
     [ -z "$(jobs_left)" ] || fail "jobs left on the server: $(jobs_left)"
     stop_print_server
   done <<'END'
-stall-after-bytes 3000
-stall-after-first-answer 0
+stall-after-bytes 3000 TERM 143
+stall-after-first-answer 0 TERM 143
+stall-after-bytes 3000 HUP 129
+stall-after-first-answer 0 INT 130
+stall-after-bytes 3000 QUIT 131
 END
 }
 
