@@ -168,14 +168,20 @@ http_status_t post(ServerConnection& server, ipp_t* request, const std::string& 
 
 // One request (with its document) and its answer, sent without asking the server first whether
 // it will take it: libcups waits a second for that answer, deaf to an ending signal. A server
-// that asks for a password gets it as libcups would ask for it. The request is used up.
+// that asks for a password or for encryption gets them as libcups would give them (a server on
+// this machine asks for neither). The request is used up.
 Answer exchange(ServerConnection& server, ipp_t* request, const std::string& resource,
                 std::string_view document = {}) {
-  constexpr int mostAuthentications = 3;
+  constexpr int mostRetries = 3;
   http_status_t status = post(server, request, resource, document);
-  for (int tries = 0; status == HTTP_STATUS_UNAUTHORIZED && tries < mostAuthentications; ++tries) {
+  for (int tries = 0; tries < mostRetries && (status == HTTP_STATUS_UNAUTHORIZED ||
+                                              status == HTTP_STATUS_UPGRADE_REQUIRED);
+       ++tries) {
     httpFlush(server.http());
-    if (cupsDoAuthentication(server.http(), "POST", resource.c_str()) != 0) break;
+    const int answered = status == HTTP_STATUS_UNAUTHORIZED
+                             ? cupsDoAuthentication(server.http(), "POST", resource.c_str())
+                             : httpEncryption(server.http(), HTTP_ENCRYPTION_REQUIRED);
+    if (answered != 0) break;
     status = post(server, request, resource, document);
   }
   ippDelete(request);
