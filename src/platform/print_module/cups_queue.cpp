@@ -99,6 +99,7 @@ using Response = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
 
 // What the server answered to one request.
 struct Answer {
+  bool heard = false;  // the server answered, if only with an HTTP error
   Response response{nullptr, ippDelete};
   ipp_status_t status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
   std::string message;
@@ -186,9 +187,11 @@ Answer exchange(ServerConnection& server, ipp_t* request, const std::string& res
   }
   ippDelete(request);
   Answer answer;
+  if (status == HTTP_STATUS_ERROR) return answer;
+  answer.heard = true;
   if (status != HTTP_STATUS_OK) {
     answer.message = httpStatus(status);
-    if (status != HTTP_STATUS_ERROR) httpFlush(server.http());
+    httpFlush(server.http());
     return answer;
   }
   answer.response.reset(ippNew());
@@ -196,6 +199,7 @@ Answer exchange(ServerConnection& server, ipp_t* request, const std::string& res
     state = ippRead(server.http(), answer.response.get());
     if (state == IPP_STATE_ERROR) {
       answer.response.reset();
+      answer.heard = false;
       return answer;
     }
   }
@@ -204,6 +208,15 @@ Answer exchange(ServerConnection& server, ipp_t* request, const std::string& res
   answer.message = answer.text("status-message");
   if (answer.message.empty()) answer.message = ippErrorString(answer.status);
   return answer;
+}
+
+// What kept the server from answering: the connection's trouble, or a server that closed the
+// connection first; empty when it answered.
+std::string troubleWith(const ServerConnection& server, const Answer& answer) {
+  std::string trouble = server.trouble();
+  if (trouble.empty() && !answer.heard)
+    trouble = "The print server " + server.name() + " closed the connection without an answer";
+  return trouble;
 }
 
 struct QueueState {
@@ -220,7 +233,7 @@ std::optional<QueueState> lookUpQueue(ServerConnection& server, const std::strin
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
                 wanted);
   const Answer answer = exchange(server, request, queueResource(queue));
-  failure = server.trouble();
+  failure = troubleWith(server, answer);
   if (failure.empty() && answer.status == IPP_STATUS_ERROR_NOT_FOUND)
     failure = "Print queue " + queue + " does not exist on the print server " + server.name();
   if (failure.empty() && !answer.ok()) failure = "Print queue " + queue + ": " + answer.message;
@@ -236,7 +249,7 @@ int createJob(ServerConnection& server, const std::string& queue, const std::str
   ipp_t* request = queueRequest(IPP_OP_CREATE_JOB, queue);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
   const Answer answer = exchange(server, request, queueResource(queue));
-  failure = server.trouble();
+  failure = troubleWith(server, answer);
   ipp_attribute_t* job = ippFindAttribute(answer.response.get(), "job-id", IPP_TAG_INTEGER);
   if (failure.empty() && answer.ok() && job) return ippGetInteger(job, 0);
   if (failure.empty()) {
@@ -258,7 +271,7 @@ bool sendDocument(ServerConnection& server, const std::string& queue, int job,
   if (answer.ok()) return true;
   if (recordedEndingSignal() != 0) {
     failure = server.trouble();
-  } else if (answer.response) {
+  } else if (answer.heard) {
     failure = "Print queue " + queue + " refuses the document: " + answer.message;
   } else {
     failure = "The print server " + server.name() + " did not confirm the document";

@@ -37,6 +37,8 @@ const FaultCase faultCases[] = {
     {"stalls after 3000 bytes", RelayFault::stallAfterBytes, 3000, "did not confirm the document"},
     {"stalls after the lookup", RelayFault::stallAfterFirstAnswer, 0, "does not answer"},
     {"closes mid-document", RelayFault::closeAfterBytes, 3000, "did not confirm the document"},
+    {"closes in the lookup", RelayFault::closeAfterBytes, 50,
+     "closed the connection without an answer"},
 };
 
 class PrintServerFaultsTest : public TemporaryDrive {
