@@ -5,14 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fakes/fake_backend.h"
-#include "platform/startup/reset.h"
-#include "screen/reset.h"
-#include "settings/settings.h"
-
 // The first byte gives the field length, the second whether letters are upcased, the next ones
-// the mask, one class each; the rest are the keys, where 0 and the byte after it make a key
-// without a character.
+// the mask, one class each; the rest are the keys, each one byte, where 0 and the three bytes
+// after it make a code past one byte, up to the last Unicode code point. The keys go to the pure
+// step one at a time until ENTER or ESC.
 
 namespace {
 
@@ -39,17 +35,7 @@ bool fitsClass(char maskCharacter, char c) {
   }
 }
 
-platform::FakeBackend& freshBackend() {
-  static platform::FakeBackend fake;
-  fake = platform::FakeBackend{};
-  fake.emptyPollLimit = 0;  // the first wait for a key the script does not hold ends the run
-  platform::installBackend(fake);
-  platform::resetPlatformState();
-  resetScreenState();
-  return fake;
-}
-
-void checkAccepted(const ControlString& mask, const EditText& text, bool upcase) {
+void checkText(const ControlString& mask, const EditText& text, bool upcase) {
   if (text.size() > mask.size()) __builtin_trap();
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (!fitsClass(mask[i], text[i])) __builtin_trap();
@@ -57,14 +43,34 @@ void checkAccepted(const ControlString& mask, const EditText& text, bool upcase)
   }
 }
 
+// The text after the step against the text before, by the effect the step named.
+void checkStep(const EditText& before, const FieldStep& step, KeyCode key) {
+  const EditText& after = step.text;
+  switch (step.effect) {
+    case KeyEffect::typed:
+      if (key > 'z' || after.size() != before.size() + 1) __builtin_trap();
+      if (std::string_view(after.view()).substr(0, before.size()) != before.view())
+        __builtin_trap();
+      break;
+    case KeyEffect::deleted:
+      if (before.empty() || after.size() + 1 != before.size()) __builtin_trap();
+      break;
+    case KeyEffect::cleared:
+      if (!after.empty()) __builtin_trap();
+      break;
+    case KeyEffect::entered:
+    case KeyEffect::escaped:
+    case KeyEffect::beeped:
+      if (after != before) __builtin_trap();
+      break;
+    case KeyEffect::badMask:
+      __builtin_trap();  // every mask here is made of the classes
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool prepared = [] {
-    resetSettingsState();
-    return true;
-  }();
-  (void)prepared;
   if (size < 2) return 0;
   const std::size_t length = std::min<std::size_t>(data[0] % 80, size - 2);
   const bool upcase = data[1] & 1;
@@ -72,26 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < length; ++i) {
     mask.push_back(maskClasses[data[2 + i] % maskClasses.size()]);
   }
-  platform::FakeBackend& fake = freshBackend();
+  EditText text;
   for (std::size_t i = 2 + length; i < size; ++i) {
-    if (data[i] == 0 && i + 1 < size) {
-      fake.pushExtended(data[++i]);
-    } else {
-      fake.pushKey(data[i]);
+    KeyCode key = data[i];
+    if (key == 0 && i + 3 < size) {
+      key = ((KeyCode{data[i + 1]} << 16) | (KeyCode{data[i + 2]} << 8) | data[i + 3]) % 0x110000;
+      i += 3;
     }
-  }
-  EditResult result;
-  try {
-    result = editField(1, 1, mask, "", upcase, 0);
-  } catch (const platform::RunEnded& end) {
-    if (!end.scriptExhausted) __builtin_trap();  // the editor stopped the program
-    return 0;
-  }
-  if (result.editEscaped) {
-    // ESC keeps text and number
-    if (!result.editValue.empty() || result.editNumber != 0) __builtin_trap();
-  } else {
-    checkAccepted(mask, result.editValue, upcase);
+    const FieldStep step = stepField(mask, upcase, text, key);
+    checkStep(text, step, key);
+    text = step.text;
+    checkText(mask, text, upcase);
+    if (step.effect == KeyEffect::entered || step.effect == KeyEffect::escaped) break;
   }
   return 0;
 }

@@ -9,7 +9,6 @@
 #include "screen/field_editor.h"
 #include "screen/keys.h"
 #include "screen/menu.h"
-#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 
@@ -44,12 +43,12 @@ constexpr int narrowestPaper = 21, widestPaper = 80;
 void editPrinterNumber(const NumberDialog& dialog) {
   openWindow(
       {dialog.left, dialog.top, dialog.right, dialog.bottom, 1, dialog.title, dialog.footer});
-  screenState.keyLog.clear();
+  DialogFields fields;
   platform::writeAt(dialog.promptColumn, 2, dialog.prompt);
   std::int16_t& setting = settings.*dialog.setting;
   char shown[8];
   std::snprintf(shown, sizeof shown, "%3d", setting);
-  const EditResult typed = editField(dialog.fieldColumn, 2, "%%%", shown, false, setting);
+  const EditResult typed = fields.edit(dialog.fieldColumn, 2, "%%%", shown, false, setting);
   if (!typed.editEscaped && typed.editNumber != 0) {
     if (typed.editNumber >= dialog.lowest && typed.editNumber <= dialog.highest) {
       setting = typed.editNumber;

@@ -25,25 +25,28 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
   platform::endProgram(0, badControlString);
 }
 
-// Whether the mask character's class takes the key; a character outside the classes is a fault
-// of the program itself, not of the user.
-bool maskAccepts(char maskCharacter, char c) {
+enum class MaskAnswer { takes, refuses, badMask };
+
+// Whether the mask character's class takes the character; a mask character outside the classes
+// is a fault of the program itself, not of the user.
+MaskAnswer maskAnswer(char maskCharacter, char c) {
   const bool letter = isSmallLetter(c) || isCapital(c);
+  const auto takes = [](bool yes) { return yes ? MaskAnswer::takes : MaskAnswer::refuses; };
   switch (maskCharacter) {
     case '@':
-      return c >= ' ' && c <= 'z';
+      return takes(c >= ' ' && c <= 'z');
     case '%':
-      return isDigit(c);
+      return takes(isDigit(c));
     case 'a':
-      return c == ' ' || isSmallLetter(c);
+      return takes(c == ' ' || isSmallLetter(c));
     case 'A':
-      return c == ' ' || isCapital(c);
+      return takes(c == ' ' || isCapital(c));
     case '$':
-      return c == ' ' || letter;
+      return takes(c == ' ' || letter);
     case '&':
-      return c == ' ' || letter || isDigit(c);
+      return takes(c == ' ' || letter || isDigit(c));
     default:
-      stopForBadControlString();
+      return MaskAnswer::badMask;
   }
 }
 
@@ -65,6 +68,11 @@ std::int16_t numberOf(std::string_view text) {
   return static_cast<std::int16_t>(value);
 }
 
+bool isCharacter(KeyCode key, char character) {
+  return key == static_cast<unsigned char>(character);
+}
+
+// Draws each key's effect on the field and feeds the keys to the step until ENTER or ESC.
 class FieldEdit {
  public:
   FieldEdit(int column, int row, const ControlString& mask, EditText copy, bool upcase)
@@ -86,21 +94,30 @@ class FieldEdit {
   bool editUntilDone() {
     for (;;) {
       platform::setInputCursor(inputColumn(), row_);
-      key_ = nextKey();
-      const unsigned char code = static_cast<unsigned char>(key_);
-      if (code >= ' ' && code <= 'z') {
-        typeCharacter();
-      } else if (key_ == key::backspace || key_ == key::del) {
-        deleteLast();
-      } else if (key_ == key::enter) {
-        return true;
-      } else if (key_ == key::ctrlX) {
-        writeAt(blank_);
-        copy_.clear();
-      } else if (key_ == key::escape) {
-        return false;
-      } else {
-        beep(settings.beepOn);
+      const FieldStep step = stepField(mask_, upcase_, copy_, nextKey());
+      copy_ = step.text;
+      switch (step.effect) {
+        case KeyEffect::typed:
+          writeAt(copy_);
+          if (copy_.size() < length_) platform::writeText("_");
+          break;
+        case KeyEffect::deleted:
+          writeAt(copy_);
+          platform::writeText("_");
+          if (copy_.size() + 1 < length_) platform::writeText(".");
+          break;
+        case KeyEffect::cleared:
+          writeAt(blank_);
+          break;
+        case KeyEffect::entered:
+          return true;
+        case KeyEffect::escaped:
+          return false;
+        case KeyEffect::beeped:
+          beep(settings.beepOn);
+          break;
+        case KeyEffect::badMask:
+          stopForBadControlString();
       }
     }
   }
@@ -124,38 +141,13 @@ class FieldEdit {
     return column_ + static_cast<int>(std::min(copy_.size(), last));
   }
 
-  static char nextKey() {
+  static KeyCode nextKey() {
     KeyLog& keyLog = screenState.keyLog;
     char polled = 0;
     while (keyLog.empty()) pollKey(polled);
     const char c = keyLog.front();
     keyLog.erase_front();
-    return c;
-  }
-
-  void typeCharacter() {
-    if (upcase_) key_ = upperCaseOf(key_);
-    // Past the field's end the full-field class "&" applies, so a full field never reaches the
-    // fault of a bad mask character.
-    const char maskCharacter = copy_.size() < length_ ? mask_[copy_.size()] : '&';
-    if (!maskAccepts(maskCharacter, key_) || copy_.size() >= length_) {
-      beep(settings.beepOn);
-      return;
-    }
-    copy_.push_back(key_);
-    writeAt(copy_);
-    if (copy_.size() < length_) platform::writeText("_");
-  }
-
-  void deleteLast() {
-    if (copy_.empty()) {
-      beep(settings.beepOn);
-      return;
-    }
-    copy_.pop_back();
-    writeAt(copy_);
-    platform::writeText("_");
-    if (copy_.size() + 1 < length_) platform::writeText(".");
+    return static_cast<unsigned char>(c);
   }
 
   int column_;
@@ -165,13 +157,10 @@ class FieldEdit {
   std::string blank_;
   EditText copy_;
   bool upcase_;
-  char key_ = ' ';
 };
 
-}  // namespace
-
-EditResult editField(int column, int row, const ControlString& editMask, EditText editValue,
-                     bool editUpcase, std::int16_t editNumber) {
+EditResult editFieldKeepingTheLog(int column, int row, const ControlString& editMask,
+                                  EditText editValue, bool editUpcase, std::int16_t editNumber) {
   useColours(settings.headingColours);
   editValue.truncate(editMask.size());
   FieldEdit edit(column, row, editMask, editValue, editUpcase);
@@ -186,4 +175,50 @@ EditResult editField(int column, int row, const ControlString& editMask, EditTex
   }
   useColours(settings.textColours);
   return result;
+}
+
+}  // namespace
+
+FieldStep stepField(const ControlString& mask, bool upcase, const EditText& text, KeyCode key) {
+  FieldStep step{text, KeyEffect::beeped};
+  if (key >= ' ' && key <= 'z') {
+    const char typed = upcase ? upperCaseOf(static_cast<char>(key)) : static_cast<char>(key);
+    // Past the field's end the full-field class "&" applies, so a full field never reaches the
+    // fault of a bad mask character.
+    const char maskCharacter = text.size() < mask.size() ? mask[text.size()] : '&';
+    const MaskAnswer answer = maskAnswer(maskCharacter, typed);
+    if (answer == MaskAnswer::badMask) {
+      step.effect = KeyEffect::badMask;
+    } else if (answer == MaskAnswer::takes && text.size() < mask.size()) {
+      step.text.push_back(typed);
+      step.effect = KeyEffect::typed;
+    }
+  } else if (isCharacter(key, key::backspace) || isCharacter(key, key::del)) {
+    if (!text.empty()) {
+      step.text.pop_back();
+      step.effect = KeyEffect::deleted;
+    }
+  } else if (isCharacter(key, key::enter)) {
+    step.effect = KeyEffect::entered;
+  } else if (isCharacter(key, key::ctrlX)) {
+    step.text.clear();
+    step.effect = KeyEffect::cleared;
+  } else if (isCharacter(key, key::escape)) {
+    step.effect = KeyEffect::escaped;
+  }
+  return step;
+}
+
+DialogFields::DialogFields(KeyLogEmptying emptying) : emptying_(emptying) {
+  screenState.keyLog.clear();
+}
+
+EditResult DialogFields::edit(int column, int row, const ControlString& editMask,
+                              EditText editValue, bool editUpcase, std::int16_t editNumber) {
+  const bool startsAfresh =
+      emptying_ == KeyLogEmptying::beforeEachField ||
+      (emptying_ == KeyLogEmptying::beforeEachPair && fieldsEdited_ > 0 && fieldsEdited_ % 2 == 0);
+  if (startsAfresh) screenState.keyLog.clear();
+  ++fieldsEdited_;
+  return editFieldKeepingTheLog(column, row, editMask, editValue, editUpcase, editNumber);
 }

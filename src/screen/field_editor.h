@@ -1,6 +1,7 @@
 #pragma once
 // The masked one-line field editor: one mask character per position decides what may be typed
-// there; editing appends at the end and deletes from the end; ENTER accepts, ESC abandons.
+// there; editing appends at the end and deletes from the end; ENTER accepts, ESC abandons. A pure
+// step gives each key's effect on the text; a thin loop feeds it keys and draws the field.
 
 #include <cstdint>
 
@@ -17,8 +18,51 @@ struct EditResult {
   bool editEscaped = false;
 };
 
-// Edits `editValue` in a field at (column, row) of the active region, as long as `editMask`. Keys
-// come from the key log first, oldest first. On ENTER the result holds the edited text and its
-// decimal value (0 when it is not a whole number).
-EditResult editField(int column, int row, const ControlString& editMask, EditText editValue,
-                     bool editUpcase, std::int16_t editNumber);
+// A character code, wide enough for any Unicode code point.
+using KeyCode = char32_t;
+
+// What one key does to the text of a field.
+enum class KeyEffect {
+  typed,    // the character was added at the end
+  deleted,  // the last character was deleted
+  cleared,  // Ctrl-X emptied the field
+  entered,  // ENTER accepts the text
+  escaped,  // ESC abandons the edit
+  beeped,   // the key was refused; the text is as it was
+  badMask,  // the mask holds a character outside the classes: a fault of the program
+};
+
+struct FieldStep {
+  EditText text;
+  KeyEffect effect = KeyEffect::beeped;
+};
+
+// The one key's effect on the text of a field of the mask, with letters upcased first when
+// `upcase` is set. Characters from space to "z" are typed, each against its own position's
+// class; backspace and DEL delete, Ctrl-X clears, ENTER and ESC end; every other key beeps.
+FieldStep stepField(const ControlString& mask, bool upcase, const EditText& text, KeyCode key);
+
+// When a dialog empties the key log, so that the keys typed before it opened (the menu's own
+// key, the keys that earlier windows did not use) do not land in its fields.
+enum class KeyLogEmptying {
+  beforeEachField,  // the usual choice
+  onceAtStart,      // keys typed while the dialog runs stay for its later fields
+  beforeEachPair,   // fields come in pairs; each pair starts afresh
+};
+
+// The fields of one dialog. It is made where the dialog starts its editing, which empties the key
+// log, and every field of the dialog is edited through it.
+class DialogFields {
+ public:
+  explicit DialogFields(KeyLogEmptying emptying = KeyLogEmptying::beforeEachField);
+
+  // Edits `editValue` in a field at (column, row) of the active region, as long as `editMask`.
+  // Keys come from the key log first, oldest first. On ENTER the result holds the edited text
+  // and its decimal value (0 when it is not a whole number).
+  EditResult edit(int column, int row, const ControlString& editMask, EditText editValue,
+                  bool editUpcase, std::int16_t editNumber);
+
+ private:
+  KeyLogEmptying emptying_;
+  int fieldsEdited_ = 0;
+};

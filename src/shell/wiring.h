@@ -28,10 +28,7 @@
 //   writer screen                 settings          the frame's colours
 //   writer shell                  settings          start-up and the command line's --size
 //   writer storage                settings          the settings file, drive and path
-//   writer config                 screenState       the dialogs empty the key log
-//   writer print                  screenState       the printer error window empties the key log
-//   writer storage                screenState       the drive-and-path dialog empties the key log
-//   writer subjects               screenState       the subject dialogs empty the key log
+//   writer print                  screenState       the printer's windows empty the key log
 //   writer print                  storageState      the printout's number, set while it prints
 //   writer play                   generatorState    the game marks found words in the grid
 //   writer shell                  generatorState    the command line's hiding rules

@@ -4,7 +4,6 @@
 
 #include "platform/screen/text_screen.h"
 #include "screen/field_editor.h"
-#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 
@@ -12,11 +11,10 @@ namespace {
 
 constexpr int fieldColumn = 32;
 
-void askDrive() {
+void askDrive(DialogFields& fields) {
   platform::gotoXY(2, 2);
   platform::writeText("Enter drive LETTER (A-E) :");
-  screenState.keyLog.clear();
-  const EditResult drive = editField(fieldColumn, 2, "$", settings.subjectDrive, true, 0);
+  const EditResult drive = fields.edit(fieldColumn, 2, "$", settings.subjectDrive, true, 0);
   if (drive.editEscaped) {
     settings.subjectDrive = standardSettings.subjectDrive;
   } else {
@@ -24,12 +22,11 @@ void askDrive() {
   }
 }
 
-void askPath() {
-  screenState.keyLog.clear();
+void askPath(DialogFields& fields) {
   platform::gotoXY(2, 4);
   platform::writeText("Enter directory-path     :");
   const EditResult path =
-      editField(fieldColumn, 4, std::string(32, '@'), settings.subjectPath, true, 0);
+      fields.edit(fieldColumn, 4, std::string(32, '@'), settings.subjectPath, true, 0);
   if (path.editEscaped) {
     settings.subjectPath = standardSettings.subjectPath;
   } else {
@@ -50,7 +47,8 @@ void askDriveAndPath() {
   platform::setRegion(1, 1, settings.screenWidth, platform::screenRowCount);
   openWindow({4, 8, settings.screenWidth - 3, 18, 2, " SET DRIVE AND PATH FOR SUBJECTS. ",
               " (Just ENTER for standard Drive + Path)"});
-  askDrive();
-  askPath();
+  DialogFields fields;
+  askDrive(fields);
+  askPath(fields);
   closeWindow();
 }

@@ -5,7 +5,6 @@
 #include "platform/text/letters.h"
 #include "screen/field_editor.h"
 #include "screen/keys.h"
-#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
@@ -51,11 +50,6 @@ bool askAboutChosenSubject(std::int16_t chosenSubject, int right, std::string_vi
   openWindow({8, 11, right, 17, 1, "SUBJECT : " + subject.description, " "});
   platform::writeAt(2, 2, question);
   return answeredYes();
-}
-
-SubjectNameAnswer askNewNameAndDescription(std::int16_t setAside) {
-  screenState.keyLog.clear();
-  return enterSubjectName(setAside);
 }
 
 bool newNameGiven(const SubjectNameAnswer& answer) {
@@ -113,7 +107,7 @@ void showMaximumSubjects() {
 }  // namespace
 
 void addSubject() {
-  const SubjectNameAnswer answer = askNewNameAndDescription(noSubject);
+  const SubjectNameAnswer answer = enterSubjectName(noSubject);
   if (!newNameGiven(answer)) return;
   const NameSearch search = findSubjectName(answer.newSubjectName, noSubject);
   if (search.taken) {
@@ -153,7 +147,7 @@ void changeSubject() {
   const std::int16_t chosenSubject = pickSubject();
   if (chosenSubject <= 0) return;
   if (askAboutChosenSubject(chosenSubject, 61, "CHANGE this subject name or description (Y/N) ?")) {
-    const SubjectNameAnswer answer = askNewNameAndDescription(chosenSubject);
+    const SubjectNameAnswer answer = enterSubjectName(chosenSubject);
     if (newNameGiven(answer) && !findSubjectName(answer.newSubjectName, chosenSubject).taken) {
       renameChosenSubject(chosenSubject, answer);
     }

@@ -26,17 +26,18 @@ SubjectNameText nameFromDescription(std::string_view description) {
 
 SubjectNameAnswer enterSubjectName(std::int16_t setAsideSubject) {
   SubjectNameAnswer answer;
+  DialogFields fields(KeyLogEmptying::beforeEachPair);
   openWindow({4, 5, 70, 13, 1, "ENTER SUBJECT NAME", " "});
   platform::writeAt(2, 2, "Description subject  : ");
   platform::writeAt(2, 4, "Filename subject     : ");
-  const EditResult description = editField(26, 2, descriptionMask, "", true, 0);
+  const EditResult description = fields.edit(26, 2, descriptionMask, "", true, 0);
   answer.editEscaped = description.editEscaped;
   if (!answer.editEscaped) {
     answer.newSubjectDescription = description.editValue;
     const SubjectNameText proposal =
         nameForDescription(nameFromDescription(answer.newSubjectDescription),
                            answer.newSubjectDescription, setAsideSubject);
-    const EditResult name = editField(26, 4, nameMask, proposal, true, 0);
+    const EditResult name = fields.edit(26, 4, nameMask, proposal, true, 0);
     answer.newSubjectName = name.editValue;
     answer.editEscaped = name.editEscaped;
   }

@@ -6,7 +6,6 @@
 #include "screen/field_editor.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
-#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
@@ -119,9 +118,9 @@ void handleEntry(EditText entry) {
   writeStatus();
 }
 
-void readEntries() {
+void readEntries(DialogFields& fields) {
   while (!editor().ended) {
-    const EditResult entry = editField(28, 22, wordMask, "", true, 0);
+    const EditResult entry = fields.edit(28, 22, wordMask, "", true, 0);
     if (entry.editEscaped) continue;
     if (entry.editValue.empty()) break;
     handleEntry(entry.editValue);
@@ -145,9 +144,10 @@ void editWords(WordEditMode startMode, std::int16_t subject) {
   editor() = WordEditorState{};
   editor().subject = subject;
   editor().mode = startMode;
-  screenState.keyLog.clear();
+  // Keys typed while the list is drawn are the next entries.
+  DialogFields fields(KeyLogEmptying::onceAtStart);
   drawEditorScreen();
-  readEntries();
+  readEntries(fields);
   if (editor().changed) saveChanges();
   closeWindow();
 }

@@ -13,12 +13,13 @@ namespace {
 
 class FieldEditorTest : public ScreenTest {
  protected:
-  // Edits `start` in a field of `mask` at column 5, row 3 with the scripted keys.
+  // Edits `start` in a field of `mask` at column 5, row 3 with the scripted keys, as a field of a
+  // dialog that keeps the keys logged since it started.
   bool edit(std::string_view mask, std::string_view start, bool upcase = false) {
     maskValue = mask;
     text = start;
     return run([&] {
-      const EditResult result = editField(5, 3, maskValue, text, upcase, number);
+      const EditResult result = fields.edit(5, 3, maskValue, text, upcase, number);
       text = result.editValue;
       number = result.editNumber;
       escaped = result.editEscaped;
@@ -26,6 +27,7 @@ class FieldEditorTest : public ScreenTest {
   }
   std::string field(int length) const { return fake.textAt(5, 3, length); }
 
+  DialogFields fields{KeyLogEmptying::onceAtStart};
   ControlString maskValue;
   EditText text;
   std::int16_t number = -1;
@@ -235,6 +237,72 @@ TEST_F(FieldEditorTest, AMaskCharacterOutsideTheClassesEndsTheProgram) {
   EXPECT_EQ(fake.bellCount, 1);
   EXPECT_NE(fake.screenText().find("Programmeursfout met controlestring voor invoer"),
             std::string::npos);
+}
+
+// The step alone: each key's effect on the text, whatever the code; a code past one byte is never
+// taken for the byte it ends in.
+TEST(FieldStepTest, EachKeyGivesItsEffectAndTheNewText) {
+  struct Case {
+    const char* mask;
+    const char* text;
+    KeyCode key;
+    const char* after;
+    KeyEffect effect;
+  };
+  const Case cases[] = {
+      {"@@@", "AB", U'c', "ABc", KeyEffect::typed},
+      {"AAA", "AB", U'c', "AB", KeyEffect::beeped},
+      {"@@", "AB", U'c', "AB", KeyEffect::beeped},
+      {"@@@", "AB", 0x08, "A", KeyEffect::deleted},
+      {"@@@", "AB", 0x7f, "A", KeyEffect::deleted},
+      {"@@@", "", 0x08, "", KeyEffect::beeped},
+      {"@@@", "AB", 0x18, "", KeyEffect::cleared},
+      {"@@@", "AB", U'\r', "AB", KeyEffect::entered},
+      {"@@@", "AB", 0x1b, "AB", KeyEffect::escaped},
+      {"@@@", "AB", U'{', "AB", KeyEffect::beeped},
+      {"@@@", "AB", 0xe9, "AB", KeyEffect::beeped},
+      {"@@@", "AB", U'\u0141', "AB", KeyEffect::beeped},      // ends in the byte of "A"
+      {"@@@", "AB", U'\U0001F60D', "AB", KeyEffect::beeped},  // ends in the byte of ENTER
+      {"@X@", "A", U'b', "A", KeyEffect::badMask},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mask) + " " + c.text + " " + std::to_string(c.key));
+    const FieldStep step = stepField(c.mask, false, c.text, c.key);
+    EXPECT_EQ(step.text, c.after);
+    EXPECT_EQ(step.effect, c.effect);
+  }
+  EXPECT_EQ(stepField("A", true, "", U'c').text, "C");
+}
+
+// Each dialog's choice: the keys logged before the dialog started are dropped, and so are those
+// logged before a field that starts afresh, which then reads the keys typed after.
+TEST_F(FieldEditorTest, EachChoiceEmptiesTheKeyLogWhereItSays) {
+  struct Case {
+    KeyLogEmptying emptying;
+    const char* fieldsRead;
+  };
+  const Case cases[] = {
+      {KeyLogEmptying::beforeEachField, "FGH"},
+      {KeyLogEmptying::onceAtStart, "FLL"},
+      {KeyLogEmptying::beforeEachPair, "FLG"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fieldsRead);
+    screenState.keyLog = "S\r";  // typed before the dialog started
+    fake.pushKeys("F\rG\rH\r");
+    std::string read;
+    ASSERT_TRUE(run([&] {
+      DialogFields dialog(c.emptying);
+      for (int field = 0; field < 3; ++field) {
+        if (field > 0) screenState.keyLog = "L\r";  // logged while the dialog ran
+        read += dialog.edit(5, 3, "@", "", false, 0).editValue.str();
+      }
+    }));
+    EXPECT_EQ(read, c.fieldsRead);
+    run([] {
+      for (;;) waitKey();  // the keys left for the next case
+    });
+  }
 }
 
 }  // namespace
