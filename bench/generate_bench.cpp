@@ -107,6 +107,18 @@ class BenchData {
   fs::path directory_;
 };
 
+// A puzzle of rows x columns from the loaded subject, with the standard empty-cell share.
+PuzzleRequest requestOfLoaded(std::int16_t rows, std::int16_t columns, HidingRules rules) {
+  return {rows, columns, settings.emptyCellPercentage, rules, storageState.loadedSubject};
+}
+
+// The grid's size and empty-cell target for the steps of a generation run one by one.
+void sizeTheGrid(std::int16_t rows, std::int16_t columns) {
+  generatorState.PuzzleGrid.cellCount = static_cast<std::int16_t>(rows * columns);
+  generatorState.PuzzleGrid.emptyCellTarget =
+      emptyCellTargetFor(rows * columns, settings.emptyCellPercentage);
+}
+
 // The driver with its word files unconnected: every step of a generation but the saves.
 void generationInMemory(benchmark::State& state, std::int16_t rows, std::int16_t columns) {
   BenchData data;
@@ -114,8 +126,7 @@ void generationInMemory(benchmark::State& state, std::int16_t rows, std::int16_t
   {
     AllocationCounter allocations(state);
     for (auto _ : state) {
-      setPuzzleSize(rows, columns);
-      benchmark::DoNotOptimize(generatePuzzle(rows, columns));
+      benchmark::DoNotOptimize(generatePuzzle(requestOfLoaded(rows, columns, {})));
     }
   }
   state.counters["hidden"] = generatorState.PuzzleGrid.hiddenWordCount;
@@ -133,8 +144,7 @@ void generationWithSaves(benchmark::State& state, std::int16_t rows, std::int16_
   {
     AllocationCounter allocations(state);
     for (auto _ : state) {
-      setPuzzleSize(rows, columns);
-      benchmark::DoNotOptimize(generatePuzzle(rows, columns));
+      benchmark::DoNotOptimize(generatePuzzle(requestOfLoaded(rows, columns, {})));
       advancePuzzleNumber(storageState.printerPuzzleNumber);
       benchmark::DoNotOptimize(savePuzzleNumbers());
     }
@@ -150,7 +160,7 @@ void gridWork(benchmark::State& state, std::int16_t rows, std::int16_t columns) 
   long hidden = 0, free = 0, runs = 0;
   AllocationCounter allocations(state);
   for (auto _ : state) {
-    setPuzzleSize(rows, columns);
+    sizeTheGrid(rows, columns);
     generatorState.PuzzleGrid.rows = rows;
     generatorState.PuzzleGrid.columns = columns;
     checkEnoughLetters();
@@ -185,7 +195,7 @@ void fallbackAcrossSubjects(benchmark::State& state) {
     state.PauseTiming();
     generatorState.PuzzleGrid.rows = 5;
     generatorState.PuzzleGrid.columns = 6;
-    setPuzzleSize(5, 6);
+    sizeTheGrid(5, 6);
     emptyGrid();
     for (int cell = 8; cell <= 30; ++cell) generatorState.PuzzleGrid.cells[cell] = 'X';
     generatorState.PuzzleGrid.freeCellCount = 7;
@@ -222,11 +232,10 @@ double spread(std::vector<double> values) {
 double timedGeneration(std::uint64_t seed, std::int16_t rows, std::int16_t columns,
                        const HidingRules& rules) {
   for (int j = 1; j <= storageState.loadedWordCount; ++j) storageState.WordList[j].used = false;
-  generatorState.PuzzleGrid.rules = rules;
   platform::seedRandom(seed);
-  setPuzzleSize(rows, columns);
+  const PuzzleRequest request = requestOfLoaded(rows, columns, rules);
   const auto start = std::chrono::steady_clock::now();
-  benchmark::DoNotOptimize(generatePuzzle(rows, columns));
+  benchmark::DoNotOptimize(generatePuzzle(request));
   const auto end = std::chrono::steady_clock::now();
   return std::chrono::duration<double, std::micro>(end - start).count();
 }

@@ -5,7 +5,6 @@
 #include "generator/generator_state.h"
 #include "generator/placement.h"
 #include "generator/puzzle.h"
-#include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/loaded_words.h"
 #include "storage/storage_state.h"
@@ -34,19 +33,21 @@ void takeCandidatesAgain() {
 
 }  // namespace
 
-void setPuzzleSize(std::int16_t rows, std::int16_t columns) {
-  generatorState.PuzzleGrid.cellCount = static_cast<std::int16_t>(rows * columns);
-  generatorState.PuzzleGrid.emptyCellTarget =
-      emptyCellTargetFor(generatorState.PuzzleGrid.cellCount, settings.emptyCellPercentage);
-}
-
 namespace {
 
-Generation generateFromLoadedWords(std::int16_t rows, std::int16_t columns) {
+// The size, the empty-cell target and the rules of the request, in the grid being made.
+void takeRequest(const PuzzleRequest& request) {
+  PuzzleRecord& grid = generatorState.PuzzleGrid;
+  grid.cellCount = static_cast<std::int16_t>(request.rows * request.columns);
+  grid.emptyCellTarget = emptyCellTargetFor(grid.cellCount, request.emptyCellPercentage);
+  grid.rules = request.rules;
+}
+
+Generation generateFromLoadedWords(const PuzzleRequest& request) {
   countLoadedWords();
   if (!checkEnoughLetters()) return {};
-  generatorState.PuzzleGrid.rows = rows;
-  generatorState.PuzzleGrid.columns = columns;
+  generatorState.PuzzleGrid.rows = request.rows;
+  generatorState.PuzzleGrid.columns = request.columns;
   chooseCandidates();
   sortCandidates();
   FileOutcome last;
@@ -54,7 +55,7 @@ Generation generateFromLoadedWords(std::int16_t rows, std::int16_t columns) {
     placeCandidates();
     last = releaseUnplacedWords();
     generatorState.PuzzleGrid.puzzleSubjectDescription =
-        storageState.SubjectCatalogue[storageState.loadedSubject].description;
+        storageState.SubjectCatalogue[request.subject].description;
     if (const std::optional<FileOutcome> filled = fillFreeCells()) last = *filled;
     if (gridFilled() || last.fileSkipped) break;
     // A subject of one-letter words could leave no letter for a cell however often it is made.
@@ -65,18 +66,18 @@ Generation generateFromLoadedWords(std::int16_t rows, std::int16_t columns) {
     takeCandidatesAgain();
   }
   sortHiddenWords();
-  return {true, last.fileSkipped};
+  return {true, last.fileSkipped, generatorState.PuzzleGrid};
 }
 
 }  // namespace
 
 // The words are read again, under the lock, when another run changed them since they were
 // picked.
-Generation generatePuzzle(std::int16_t rows, std::int16_t columns) {
-  Generation generation{false, true};
-  if (generatorHooks.holdFiles() &&
-      !generatorHooks.loadWords(storageState.loadedSubject).fileSkipped) {
-    generation = generateFromLoadedWords(rows, columns);
+Generation generatePuzzle(const PuzzleRequest& request) {
+  takeRequest(request);
+  Generation generation{false, true, {}};
+  if (generatorHooks.holdFiles() && !generatorHooks.loadWords(request.subject).fileSkipped) {
+    generation = generateFromLoadedWords(request);
   }
   generatorHooks.releaseFiles();
   return generation;

@@ -47,12 +47,13 @@ void numberThePuzzle() {
 
 }  // namespace
 
-void playScreenPuzzle() {
-  setPuzzleSize(settings.screenRows, settings.screenColumns);
+void playScreenPuzzle(const HidingRules& rules) {
   if (pickSubject() <= 0) return;
   openWindow({19, 12, settings.screenWidth - 11, 20, 2, "MAZELOGRAF SCREEN PUZZLE.",
               "Just a moment please."});
-  const Generation generation = generatePuzzle(settings.screenRows, settings.screenColumns);
+  const Generation generation =
+      generatePuzzle({settings.screenRows, settings.screenColumns, settings.emptyCellPercentage,
+                      rules, storageState.loadedSubject});
   if (generation.fileSkipped) {
     closeWindow();
     return;

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "generator/puzzle.h"
+
 // Main-menu choice 1.
-void playScreenPuzzle();
+void playScreenPuzzle(const HidingRules& rules);
 
 // The framed box around the grid, in screen columns and rows.
 struct GridBox {

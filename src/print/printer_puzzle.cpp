@@ -56,11 +56,11 @@ void showPrinterNote(const std::string& note) {
 
 // The printout goes out with the number it was given; the file holds the next one before it
 // goes, so that another run never prints the same number, even if this one is killed meanwhile.
-PrinterPuzzle makePrinterPuzzle(Delivery delivery) {
+PrinterPuzzle makePrinterPuzzle(const PuzzleRequest& request, Delivery delivery) {
   std::string notClaimed;
   if (!platform::installedPrinter().claim(notClaimed))
     return {PrinterPuzzleResult::notClaimed, std::move(notClaimed), {}};
-  const Generation generation = generatePuzzle(settings.printerRows, settings.printerColumns);
+  const Generation generation = generatePuzzle(request);
   if (generation.fileSkipped) return {PrinterPuzzleResult::discarded, {}, {}};
   if (!generation.made) return {PrinterPuzzleResult::tooFewLetters, {}, {}};
   const ReservedNumber reserved = reservePrinterPuzzleNumber();
@@ -73,11 +73,11 @@ PrinterPuzzle makePrinterPuzzle(Delivery delivery) {
   current = number;  // the number the printout carries
   bool held = false;
   if (delivery == Delivery::withNext) {
-    composePrintout(settings.printerRows, settings.printerColumns);
+    composePrintout(request.rows, request.columns);
     held = platform::installedPrinter().hold(composedJob());
   }
   PrintDelivery printed;
-  if (!held) printed = printPuzzle(settings.printerRows, settings.printerColumns);
+  if (!held) printed = printPuzzle(request.rows, request.columns);
   current = next;
   if (!held && !printed.delivered) {
     if (numberSaved) givePrinterPuzzleNumbersBack(number);
@@ -91,11 +91,12 @@ PrinterPuzzle makePrinterPuzzle(Delivery delivery) {
 
 void givePuzzleNumbersBack(std::int16_t firstHeld) { givePrinterPuzzleNumbersBack(firstHeld); }
 
-void runPrinterPuzzle() {
-  setPuzzleSize(settings.printerRows, settings.printerColumns);
+void runPrinterPuzzle(const HidingRules& rules) {
   if (pickSubject() <= 0) return;
   openWindow({5, 13, 50, 21, 2, "MAZELOGRAF PRINTER PUZZLE", "Just a moment please."});
-  const PrinterPuzzle made = makePrinterPuzzle();
+  const PrinterPuzzle made =
+      makePrinterPuzzle({settings.printerRows, settings.printerColumns,
+                         settings.emptyCellPercentage, rules, storageState.loadedSubject});
   switch (made.result) {
     case PrinterPuzzleResult::tooFewLetters:
       showImpossible();

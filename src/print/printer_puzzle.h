@@ -1,14 +1,13 @@
 #pragma once
-
-#include <cstdint>
-
 // Main-menu choice "2": a puzzle of the printer size from a subject the user picks, printed with
 // the current printer puzzle number, which then advances.
 
 #include <cstdint>
 #include <string>
 
-void runPrinterPuzzle();
+#include "generator/generate.h"
+
+void runPrinterPuzzle(const HidingRules& rules);
 
 enum class PrinterPuzzleResult {
   printed,         // and the printer puzzle number advanced and saved
@@ -37,7 +36,7 @@ struct PrinterPuzzle {
   // The number the printout carries.
   std::int16_t number = 0;
 };
-PrinterPuzzle makePrinterPuzzle(Delivery delivery = Delivery::now);
+PrinterPuzzle makePrinterPuzzle(const PuzzleRequest& request, Delivery delivery = Delivery::now);
 
 // The numbers of puzzles that a printer held and then could not deliver are free again: the
 // printer puzzle number goes back to `firstHeld` and is saved, unless another run has taken a

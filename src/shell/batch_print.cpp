@@ -19,6 +19,7 @@
 #include "shell/batch_common.h"
 #include "shell/batch_run.h"
 #include "shell/grid_fit.h"
+#include "shell/hiding_rules.h"
 #include "storage/catalogue.h"
 #include "storage/data_lock.h"
 #include "storage/disk_error.h"
@@ -86,17 +87,17 @@ void deliverHeldPuzzles(UndeliveredPuzzles& undelivered) {
   undelivered.giveBack();
 }
 
-std::string puzzleSize() {
-  return std::to_string(settings.printerRows) + " x " + std::to_string(settings.printerColumns);
+std::string puzzleSize(const PuzzleRequest& request) {
+  return std::to_string(request.rows) + " x " + std::to_string(request.columns);
 }
 
 // "a 12 x 12", "an 8 x 8", "an 11 x 11".
-std::string aPuzzleSize() {
-  const int rows = settings.printerRows;
-  return (rows == 8 || rows == 11 || rows == 18 ? "an " : "a ") + puzzleSize();
+std::string aPuzzleSize(const PuzzleRequest& request) {
+  const int rows = request.rows;
+  return (rows == 8 || rows == 11 || rows == 18 ? "an " : "a ") + puzzleSize(request);
 }
 
-GridSize printerSize() { return {settings.printerRows, settings.printerColumns}; }
+GridSize printerSize(const PuzzleRequest& request) { return {request.rows, request.columns}; }
 
 std::string sizeOption(GridSize size) {
   return std::to_string(size.rows) + "x" + std::to_string(size.columns);
@@ -107,13 +108,15 @@ int subjectLetters(int subject) {
 }
 
 // What the run would need, and the largest grid of the shape asked that the subject does fill.
-std::string tooFewLetters(int subject) {
+std::string tooFewLetters(const PuzzleRequest& request) {
+  const int subject = request.subject;
   const std::string name = shown(subjectName(subject));
   const std::string needs =
-      "too few letters in subject " + name + " for " + aPuzzleSize() +
-      " printer puzzle: it needs " + std::to_string(lettersNeededFor(printerSize())) +
+      "too few letters in subject " + name + " for " + aPuzzleSize(request) +
+      " printer puzzle: it needs " + std::to_string(lettersNeededFor(printerSize(request))) +
       " letters of words, " + name + " has " + std::to_string(subjectLetters(subject));
-  const std::optional<GridSize> fits = largestFilledGrid(printerSize(), subjectLetters(subject));
+  const std::optional<GridSize> fits =
+      largestFilledGrid(printerSize(request), subjectLetters(subject));
   if (!fits) return needs + "; it fills no grid of that shape: give it more words";
   return needs + "; the largest grid of that shape it fills is --size " + sizeOption(*fits) +
          " (--size fit makes it)";
@@ -121,13 +124,14 @@ std::string tooFewLetters(int subject) {
 
 // One puzzle as the menu choice makes it once the picker has chosen `subject`; false after a
 // failure, which has been named.
-bool printOnePuzzle(int subject, Delivery delivery, UndeliveredPuzzles& undelivered) {
-  setPuzzleSize(settings.printerRows, settings.printerColumns);
+bool printOnePuzzle(const PuzzleRequest& request, Delivery delivery,
+                    UndeliveredPuzzles& undelivered) {
+  const int subject = request.subject;
   if (loadWordFile(static_cast<std::int16_t>(subject)).fileSkipped) {
     complain("no puzzle made: the words of " + shown(subjectName(subject)) + " could not be read");
     return false;
   }
-  const PrinterPuzzle made = makePrinterPuzzle(delivery);
+  const PrinterPuzzle made = makePrinterPuzzle(request, delivery);
   const PrinterPuzzleResult result = made.result;
   const int number = made.number;
   if (result == PrinterPuzzleResult::printed || result == PrinterPuzzleResult::held ||
@@ -150,7 +154,7 @@ bool printOnePuzzle(int subject, Delivery delivery, UndeliveredPuzzles& undelive
       return false;
     case PrinterPuzzleResult::tooFewLetters:
       deliverHeldPuzzles(undelivered);
-      complain(tooFewLetters(subject));
+      complain(tooFewLetters(request));
       return false;
     case PrinterPuzzleResult::notDelivered:
       complain("the printout could not be delivered: " + made.printerFailure);
@@ -163,20 +167,25 @@ bool printOnePuzzle(int subject, Delivery delivery, UndeliveredPuzzles& undelive
   return false;
 }
 
-// The options of the line over the settings and the environment, for this run only.
-void takeOptions(const CommandLine& line, const AvoidedWords& avoided) {
-  generatorState.PuzzleGrid.rules.avoided = avoided;
+// The puzzles of the subject at `position`: the options of the line over the settings and the
+// environment, and the words to avoid.
+PuzzleRequest requestOf(const CommandLine& line, int position, const AvoidedWords& avoided) {
+  PuzzleRequest request{settings.printerRows, settings.printerColumns, settings.emptyCellPercentage,
+                        hidingRulesOfEnvironment(), static_cast<std::int16_t>(position)};
+  request.rules.avoided = avoided;
   if (line.size) {
-    settings.printerRows = static_cast<std::int16_t>(line.size->rows);
-    settings.printerColumns = static_cast<std::int16_t>(line.size->columns);
+    request.rows = static_cast<std::int16_t>(line.size->rows);
+    request.columns = static_cast<std::int16_t>(line.size->columns);
   }
-  if (line.directions) generatorState.PuzzleGrid.rules.directions = *line.directions;
-  if (line.eachWordOnce) generatorState.PuzzleGrid.rules.eachWordOnce = true;
+  if (line.directions) request.rules.directions = *line.directions;
+  if (line.eachWordOnce) request.rules.eachWordOnce = true;
+  return request;
 }
 
 // The words that no line of the grid is long enough for are left out of every puzzle.
-void nameWordsTooLong(int subject) {
-  const int longestLine = std::max(settings.printerRows, settings.printerColumns);
+void nameWordsTooLong(const PuzzleRequest& request) {
+  const int subject = request.subject;
+  const int longestLine = std::max(request.rows, request.columns);
   std::string words;
   for (int i = 1; i <= storageState.SubjectCatalogue[subject].wordCount; ++i) {
     const std::string word = storageState.WordList[i].text.str();
@@ -185,27 +194,30 @@ void nameWordsTooLong(int subject) {
       words += (words.empty() ? "" : ", ") + shown(word);
   }
   if (!words.empty())
-    complain("left out, longer than the " + puzzleSize() + " grid is wide or high: " + words);
+    complain("left out, longer than the " + puzzleSize(request) +
+             " grid is wide or high: " + words);
 }
 
-// The words of the subject, read before the first puzzle; for --size fit the printer size
+// The words of the subject, read before the first puzzle; for --size fit the request's size
 // becomes the largest grid of the settings' shape that they fill. False after a failure, which
 // has been named.
-bool prepareRun(int subject, bool sizeFit) {
+bool prepareRun(PuzzleRequest& request, bool sizeFit) {
+  const int subject = request.subject;
   if (loadWordFile(static_cast<std::int16_t>(subject)).fileSkipped) {
     complain("no puzzle made: the words of " + shown(subjectName(subject)) + " could not be read");
     return false;
   }
   if (sizeFit) {
-    const std::optional<GridSize> fits = largestFilledGrid(printerSize(), subjectLetters(subject));
+    const std::optional<GridSize> fits =
+        largestFilledGrid(printerSize(request), subjectLetters(subject));
     if (!fits) {
-      complain(tooFewLetters(subject));
+      complain(tooFewLetters(request));
       return false;
     }
-    settings.printerRows = static_cast<std::int16_t>(fits->rows);
-    settings.printerColumns = static_cast<std::int16_t>(fits->columns);
+    request.rows = static_cast<std::int16_t>(fits->rows);
+    request.columns = static_cast<std::int16_t>(fits->columns);
   }
-  if (subjectLetters(subject) >= lettersNeededFor(printerSize())) nameWordsTooLong(subject);
+  if (subjectLetters(subject) >= lettersNeededFor(printerSize(request))) nameWordsTooLong(request);
   return true;
 }
 
@@ -215,15 +227,16 @@ int printSubjectPuzzles(const CommandLine& line, const AvoidedWords& avoided) {
   const std::string_view subject = line.subject;
   startWithoutTerminal();
   platform::catchEndingSignals();
-  takeOptions(line, avoided);
   loadCatalogue();
   loadPuzzleNumbers();
   const int position = findSubjectOrSay(subject);
-  if (position == 0 || !prepareRun(position, line.sizeFit)) return 1;
+  if (position == 0) return 1;
+  PuzzleRequest request = requestOf(line, position, avoided);
+  if (!prepareRun(request, line.sizeFit)) return 1;
   UndeliveredPuzzles undelivered;
   for (int copy = 1; copy <= line.copies; ++copy) {
     const Delivery delivery = copy < line.copies ? Delivery::withNext : Delivery::now;
-    const bool printed = printOnePuzzle(position, delivery, undelivered);
+    const bool printed = printOnePuzzle(request, delivery, undelivered);
     // As in the menus, an ending signal ends the run once the printout under way is delivered
     // or its number given back; the printouts held for the set file go unwritten.
     if (const int signalNumber = platform::recordedEndingSignal(); signalNumber != 0) {

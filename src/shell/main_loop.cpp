@@ -14,13 +14,13 @@ namespace {
 bool isMenuDigit(char c) { return c >= '1' && c <= '5'; }
 
 // Runs the choice; false once the user has confirmed quitting.
-bool dispatch(char choice) {
+bool dispatch(char choice, const HidingRules& rules) {
   switch (choice) {
     case '1':
-      playScreenPuzzle();
+      playScreenPuzzle(rules);
       break;
     case '2':
-      runPrinterPuzzle();
+      runPrinterPuzzle(rules);
       break;
     case '3':
       runEditMenu();
@@ -54,7 +54,7 @@ bool confirmQuit() {
   return answer == 'Y' || answer == 'y';
 }
 
-void runMainLoop() {
-  while (dispatch(readMainMenuChoice())) {
+void runMainLoop(const HidingRules& rules) {
+  while (dispatch(readMainMenuChoice(), rules)) {
   }
 }

@@ -1,7 +1,10 @@
 #pragma once
-// The main loop: one digit of the main menu a pass, until the user confirms quitting.
+// The main loop: one digit of the main menu a pass, until the user confirms quitting; the
+// puzzles of the run hide their words by `rules`.
 
-void runMainLoop();
+#include "generator/puzzle.h"
+
+void runMainLoop(const HidingRules& rules);
 // Polls until a digit 1 to 5 arrives and returns it; other keys beep.
 char readMainMenuChoice();
 // Asks before quitting; true for "Y" or "y".

@@ -1,6 +1,5 @@
 #include "shell/startup.h"
 
-#include "generator/generator_state.h"
 #include "platform/random/random.h"
 #include "platform/screen/presentation.h"
 #include "platform/screen/program_end.h"
@@ -38,9 +37,8 @@ void clearScreen() {
   platform::clearRegion();
 }
 
-void startUp(const AvoidedWords& avoided) {
+void startUp() {
   findSettings();
-  generatorState.PuzzleGrid.rules.avoided = avoided;
   askDriveAndPath();
   loadSetupOfDataDirectory();
   openTitleWindow();
@@ -85,13 +83,14 @@ void loadSetupOfDataDirectory() {
 void initialiseState() {
   resetEveryLayer();
   platform::seedRandom(platform::startupSeed());
-  generatorState.PuzzleGrid.rules = hidingRulesOfEnvironment();
 }
 
 int runProgram(const AvoidedWords& avoided) {
   connectLayers();
-  startUp(avoided);
-  runMainLoop();
+  startUp();
+  HidingRules rules = hidingRulesOfEnvironment();
+  rules.avoided = avoided;
+  runMainLoop(rules);
   closeDown();
   return 0;
 }

@@ -253,8 +253,7 @@ class AvoidedInPuzzles : public GeneratorTest {
     platform::seedRandom(seed);
     openWaitingWindow();
     useGrid(size.rows, size.columns);
-    const Generation generation = generatePuzzle(static_cast<std::int16_t>(size.rows),
-                                                 static_cast<std::int16_t>(size.columns));
+    const Generation generation = generatePuzzle(requestFor(size.rows, size.columns));
     closeWindow();
     return generation.made && !generation.fileSkipped;
   }

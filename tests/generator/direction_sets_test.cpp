@@ -89,9 +89,7 @@ class DirectionSets : public GeneratorTest {
     platform::seedRandom(seed);
     openWaitingWindow();
     useGrid(size.rows, size.columns);
-    const bool made = generatePuzzle(static_cast<std::int16_t>(size.rows),
-                                     static_cast<std::int16_t>(size.columns))
-                          .made;
+    const bool made = generatePuzzle(requestFor(size.rows, size.columns)).made;
     closeWindow();
     return made;
   }

@@ -69,12 +69,12 @@ TEST(EmptyCellTarget, FallsAtMostOneBelowTheExactShare) {
   }
 }
 
-TEST(EmptyCellTarget, SetPuzzleSizeUsesTheSetting) {
-  settings.emptyCellPercentage = 85;
-  setPuzzleSize(10, 10);
+// The grid being made takes its size and target from the request, whether or not the subject's
+// letters then suffice.
+TEST(EmptyCellTarget, TheRequestSetsSizeAndTarget) {
+  generatePuzzle({10, 10, 85, {}, 0});
   EXPECT_EQ(generatorState.PuzzleGrid.cellCount, 100);
   EXPECT_EQ(generatorState.PuzzleGrid.emptyCellTarget, 15);
-  settings.emptyCellPercentage = 100;
-  setPuzzleSize(11, 11);
+  generatePuzzle({11, 11, 100, {}, 0});
   EXPECT_EQ(generatorState.PuzzleGrid.emptyCellTarget, 1);
 }

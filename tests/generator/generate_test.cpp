@@ -21,10 +21,7 @@ namespace {
 
 class GenerateTest : public GeneratorTest {
  protected:
-  Generation generate(int rows, int columns) {
-    setPuzzleSize(static_cast<std::int16_t>(rows), static_cast<std::int16_t>(columns));
-    return generatePuzzle(static_cast<std::int16_t>(rows), static_cast<std::int16_t>(columns));
-  }
+  Generation generate(int rows, int columns) { return generatePuzzle(requestFor(rows, columns)); }
 };
 
 TEST_F(GenerateTest, TooFewLettersIsImpossibleAndChangesNothing) {

@@ -216,8 +216,7 @@ TEST_P(GenerationProperties, EveryPuzzleHoldsTogether) {
       const std::set<int> before = usedInMemory();
       const int cellsBefore = generatorState.PuzzleGrid.cells[1];
       const bool restarts = rotationRestarts();
-      const Generation generation = generatePuzzle(static_cast<std::int16_t>(size.rows),
-                                                   static_cast<std::int16_t>(size.columns));
+      const Generation generation = generatePuzzle(requestFor(size.rows, size.columns));
       if (!generation.made) {
         EXPECT_EQ(usedInMemory(), before);
         EXPECT_EQ(generatorState.PuzzleGrid.cells[1], cellsBefore);

@@ -10,6 +10,7 @@
 #include "generator/reset.h"
 #include "platform/random/random.h"
 #include "screen/windows.h"
+#include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
 #include "storage/reset.h"
@@ -97,7 +98,15 @@ void GeneratorTest::scriptDraws(std::initializer_list<int> values) {
 void GeneratorTest::useGrid(int rows, int columns) {
   generatorState.PuzzleGrid.rows = static_cast<std::int16_t>(rows);
   generatorState.PuzzleGrid.columns = static_cast<std::int16_t>(columns);
-  setPuzzleSize(generatorState.PuzzleGrid.rows, generatorState.PuzzleGrid.columns);
+  generatorState.PuzzleGrid.cellCount = static_cast<std::int16_t>(rows * columns);
+  generatorState.PuzzleGrid.emptyCellTarget =
+      emptyCellTargetFor(rows * columns, settings.emptyCellPercentage);
+}
+
+PuzzleRequest GeneratorTest::requestFor(int rows, int columns) {
+  return {static_cast<std::int16_t>(rows), static_cast<std::int16_t>(columns),
+          settings.emptyCellPercentage, generatorState.PuzzleGrid.rules,
+          storageState.loadedSubject};
 }
 
 void GeneratorTest::openWaitingWindow() {

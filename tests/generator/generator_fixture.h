@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/generate.h"
 #include "generator/puzzle.h"
 #include "storage/disk_error.h"
 #include "support/screen_test.h"
@@ -38,6 +39,9 @@ class GeneratorTest : public ScreenTest {
   void scriptDraws(std::initializer_list<int> values);
   // An empty grid of rows x columns with the target for the settings.
   void useGrid(int rows, int columns);
+  // A puzzle of rows x columns from the loaded subject, with the empty-cell share of the
+  // settings and the rules in PuzzleGrid.
+  static PuzzleRequest requestFor(int rows, int columns);
   void openWaitingWindow();
 };
 

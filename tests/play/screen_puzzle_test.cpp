@@ -72,7 +72,7 @@ class ScreenPuzzleTest : public ScreenTest {
 TEST_F(ScreenPuzzleTest, LeavingThePickerShowsNothing) {
   const std::string before = fake.screenText();
   fake.pushKey(platform::character::escape);
-  EXPECT_TRUE(run(playScreenPuzzle));
+  EXPECT_TRUE(run([] { playScreenPuzzle({}); }));
   EXPECT_EQ(fake.screenText(), before);
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
   EXPECT_EQ(storageState.screenPuzzleNumber, 7);
@@ -81,7 +81,7 @@ TEST_F(ScreenPuzzleTest, LeavingThePickerShowsNothing) {
 
 TEST_F(ScreenPuzzleTest, PuzzleIsNumberedAndSavedBeforeItShows) {
   fake.pushKey('A');
-  EXPECT_FALSE(run(playScreenPuzzle));  // waits for the first key of the game
+  EXPECT_FALSE(run([] { playScreenPuzzle({}); }));  // waits for the first key of the game
   EXPECT_EQ(storageState.screenPuzzleNumber, 8);
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "4\r\n8\r\n");
   EXPECT_EQ(screenState.windowStack.windowDepth, 3)
@@ -94,14 +94,14 @@ TEST_F(ScreenPuzzleTest, PuzzleIsNumberedAndSavedBeforeItShows) {
 TEST_F(ScreenPuzzleTest, AfterTheLargestNumberThePuzzleIsNumberOne) {
   storageState.screenPuzzleNumber = 32767;
   fake.pushKey('A');
-  EXPECT_FALSE(run(playScreenPuzzle));
+  EXPECT_FALSE(run([] { playScreenPuzzle({}); }));
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "4\r\n1\r\n");
   EXPECT_NE(fake.rowText(2).find(" WORDS HIDDEN IN MAZELOGRAF NUMBER 1 "), std::string::npos);
 }
 
 TEST_F(ScreenPuzzleTest, EqualHeadingAndTextColoursMoveForTheGameOnly) {
   fake.pushKey('A');
-  EXPECT_FALSE(run(playScreenPuzzle));
+  EXPECT_FALSE(run([] { playScreenPuzzle({}); }));
   EXPECT_EQ(settings.textColours, (ColourPair{8, 1}));
   EXPECT_EQ(secondLetterAttribute(), 0x18);
 
@@ -112,7 +112,7 @@ TEST_F(ScreenPuzzleTest, EqualHeadingAndTextColoursMoveForTheGameOnly) {
   fake.pushKey(platform::character::escape);
   fake.pushKey('y');
   fake.pushKey(' ');
-  EXPECT_TRUE(run(playScreenPuzzle));
+  EXPECT_TRUE(run([] { playScreenPuzzle({}); }));
   EXPECT_EQ(settings.textColours, (ColourPair{7, 0}));
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
   EXPECT_EQ(fake.screenText(), before);
@@ -121,28 +121,28 @@ TEST_F(ScreenPuzzleTest, EqualHeadingAndTextColoursMoveForTheGameOnly) {
 TEST_F(ScreenPuzzleTest, WhiteOnGreyMovesOnlyItsForegroundSoLettersStayReadable) {
   settings.headingColours = settings.textColours = {15, 7};
   fake.pushKey('A');
-  EXPECT_FALSE(run(playScreenPuzzle));
+  EXPECT_FALSE(run([] { playScreenPuzzle({}); }));
   EXPECT_EQ(settings.textColours, (ColourPair{16, 7}));
   EXPECT_EQ(secondLetterAttribute(), 0x70) << "black letters on grey, not black on black";
 
   closeAllWindows();
   settings.textColours = {15, 7};
   fake.pushKeys("A\x1by ");
-  EXPECT_TRUE(run(playScreenPuzzle));
+  EXPECT_TRUE(run([] { playScreenPuzzle({}); }));
   EXPECT_EQ(settings.textColours, (ColourPair{15, 7}));
 }
 
 TEST_F(ScreenPuzzleTest, DifferentHeadingColoursLeaveTheTextColoursAlone) {
   settings.headingColours = {14, 1};
   fake.pushKey('A');
-  EXPECT_FALSE(run(playScreenPuzzle));
+  EXPECT_FALSE(run([] { playScreenPuzzle({}); }));
   EXPECT_EQ(settings.textColours, (ColourPair{7, 0}));
   EXPECT_EQ(secondLetterAttribute(), 0x07);
 }
 
 TEST_F(ScreenPuzzleTest, WaitingWindowShowsAroundTheDialogsOverIt) {
   fake.pushKey('B');
-  EXPECT_FALSE(run(playScreenPuzzle));  // the impossible message covers its left part
+  EXPECT_FALSE(run([] { playScreenPuzzle({}); }));  // the impossible message covers its left part
   EXPECT_EQ(fake.textAt(62, 12, 7), "══════╗") << fake.screenText();
   EXPECT_EQ(fake.textAt(62, 14, 7), "══════╣");
   EXPECT_EQ(fake.textAt(68, 15, 1), "║");
@@ -153,7 +153,7 @@ TEST_F(ScreenPuzzleTest, WaitingWindowShowsAroundTheDialogsOverIt) {
   fake.pushKey('A');
   fake.pushKey(platform::character::escape);  // skips the failed save; the data-loss warning covers
                                               // rows 7 to 18
-  EXPECT_FALSE(run(playScreenPuzzle));
+  EXPECT_FALSE(run([] { playScreenPuzzle({}); }));
   EXPECT_EQ(fake.textAt(19, 19, 50), "║              Just a moment please.             ║")
       << fake.screenText();
   EXPECT_EQ(fake.textAt(19, 20, 1), "╚");
@@ -162,13 +162,13 @@ TEST_F(ScreenPuzzleTest, WaitingWindowShowsAroundTheDialogsOverIt) {
 
 TEST_F(ScreenPuzzleTest, ImpossibleSubjectUsesNoNumber) {
   fake.pushKey('B');
-  EXPECT_FALSE(run(playScreenPuzzle));
+  EXPECT_FALSE(run([] { playScreenPuzzle({}); }));
   EXPECT_NE(fake.screenText().find("IMPOSSIBLE TO MAKE A MAZELOGRAF."), std::string::npos);
   EXPECT_EQ(screenState.windowStack.windowDepth, 2) << "over the waiting window";
   closeAllWindows();
   fake.pushKey('B');
   fake.pushKey(' ');
-  EXPECT_TRUE(run(playScreenPuzzle));
+  EXPECT_TRUE(run([] { playScreenPuzzle({}); }));
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
   EXPECT_EQ(storageState.screenPuzzleNumber, 7);
   EXPECT_FALSE(numberFileExists());
@@ -178,13 +178,13 @@ TEST_F(ScreenPuzzleTest, SkippedNumberSaveWarnsAndThenShowsThePuzzle) {
   std::filesystem::create_directory(dataFile("PUZZELNR.QZ"));
   fake.pushKey('A');
   fake.pushKey(platform::character::escape);  // skips the failed save
-  EXPECT_FALSE(run(playScreenPuzzle));
+  EXPECT_FALSE(run([] { playScreenPuzzle({}); }));
   EXPECT_NE(fake.screenText().find("PROBABLE LOSS OF DATA !!!"), std::string::npos);
   closeAllWindows();
   fake.pushKey('A');
   fake.pushKey(platform::character::escape);
   fake.pushKey(' ');  // leaves the warning
-  EXPECT_FALSE(run(playScreenPuzzle));
+  EXPECT_FALSE(run([] { playScreenPuzzle({}); }));
   EXPECT_EQ(fake.screenText().find("PROBABLE LOSS"), std::string::npos);
   EXPECT_NE(fake.rowText(2).find("MAZELOGRAF NUMBER 9"), std::string::npos) << fake.rowText(2);
 }

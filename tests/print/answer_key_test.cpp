@@ -61,7 +61,7 @@ class AnswerKeyTest : public SampleSubjectsTest {
     fake.printedKeys.clear();
     fake.pages = {};
     fake.pushKeys("E");
-    EXPECT_TRUE(run(runPrinterPuzzle));
+    EXPECT_TRUE(run([] { runPrinterPuzzle({}); }));
     const std::vector<std::string> lines = splitLines(fake.printedKeys);
     const std::string heading = lines[1].substr(lines[1].find_first_not_of(' '));
     EXPECT_EQ(

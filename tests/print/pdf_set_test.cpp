@@ -59,10 +59,10 @@ class PdfSetTest : public SampleSubjectsTest {
 TEST_F(PdfSetTest, TwoPuzzlesFromTheMenuGoIntoTheFileWithBothKeysOnOnePage) {
   printIntoTheFile();
   fake.pushKeys("E");
-  ASSERT_TRUE(run(runPrinterPuzzle));
+  ASSERT_TRUE(run([] { runPrinterPuzzle({}); }));
   EXPECT_EQ(pages(), 2);
   fake.pushKeys("A");
-  ASSERT_TRUE(run(runPrinterPuzzle));
+  ASSERT_TRUE(run([] { runPrinterPuzzle({}); }));
   ASSERT_EQ(pages(), 3);
   EXPECT_NE(text("-l 1").find("\nNr: 1\n"), std::string::npos);
   EXPECT_NE(text("-f 2 -l 2").find("\nNr: 2\n"), std::string::npos);
@@ -75,13 +75,13 @@ TEST_F(PdfSetTest, TwoPuzzlesFromTheMenuGoIntoTheFileWithBothKeysOnOnePage) {
 TEST_F(PdfSetTest, AWriteThatFailsLeavesTheFileAndTheNumber) {
   printIntoTheFile();
   fake.pushKeys("E");
-  ASSERT_TRUE(run(runPrinterPuzzle));
+  ASSERT_TRUE(run([] { runPrinterPuzzle({}); }));
   const std::string before = readDataFile("class.pdf");
   // A directory in the file's place makes the next write fail.
   std::filesystem::rename(path(), dataFile("kept.pdf"));
   std::filesystem::create_directory(path());
   fake.pushKeys("A");
-  EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
+  EXPECT_FALSE(run([] { runPrinterPuzzle({}); }));  // waits in the printer error window
   EXPECT_NE(screenWords(fake.screenText()).find("class.pdf: it"), std::string::npos)
       << fake.screenText();
   EXPECT_EQ(storageState.printerPuzzleNumber, 2);
@@ -95,11 +95,11 @@ TEST_F(PdfSetTest, AWriteThatFailsLeavesTheFileAndTheNumber) {
 TEST_F(PdfSetTest, AFileThatAnotherProgramReplacedRefusesTheNextPrintoutNamingIt) {
   platform::ChannelPrinter& printer = printIntoTheFile();
   fake.pushKeys("E");
-  ASSERT_TRUE(run(runPrinterPuzzle));
+  ASSERT_TRUE(run([] { runPrinterPuzzle({}); }));
   platform::ChannelPrinter otherRun;
   platform::installPrinter(otherRun);
   fake.pushKeys("A");
-  EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
+  EXPECT_FALSE(run([] { runPrinterPuzzle({}); }));  // waits in the printer error window
   EXPECT_NE(screenWords(fake.screenText()).find("class.pdf is being written by another MAZELOGRAF"),
             std::string::npos)
       << fake.screenText();
@@ -108,7 +108,7 @@ TEST_F(PdfSetTest, AFileThatAnotherProgramReplacedRefusesTheNextPrintoutNamingIt
   platform::installPrinter(printer);
   closeAllWindows();
   fake.pushKeys("A");
-  EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
+  EXPECT_FALSE(run([] { runPrinterPuzzle({}); }));  // waits in the printer error window
   EXPECT_NE(screenWords(fake.screenText()).find("class.pdf was replaced by"), std::string::npos)
       << fake.screenText();
   EXPECT_EQ(readDataFile("class.pdf"), "another program's file");

@@ -37,7 +37,7 @@ class PrintQueueTest : public SampleSubjectsTest {
     platform::ChannelPrinter channel;
     platform::installPrinter(channel);
     fake.pushKeys("E");
-    const bool returned = run(runPrinterPuzzle);
+    const bool returned = run([] { runPrinterPuzzle({}); });
     platform::installPrinter(fake);
     return returned;
   }

@@ -59,7 +59,7 @@ class PrinterPuzzleTest : public SampleSubjectsTest {
 TEST_F(PrinterPuzzleTest, EmptyCatalogueReturnsAtOnce) {
   storageState.subjectCount = 0;
   const std::string before = fake.screenText();
-  EXPECT_TRUE(run(runPrinterPuzzle));
+  EXPECT_TRUE(run([] { runPrinterPuzzle({}); }));
   EXPECT_EQ(fake.screenText(), before);
   EXPECT_EQ(fake.bellCount, 0);
   EXPECT_TRUE(fake.printed.empty());
@@ -68,7 +68,7 @@ TEST_F(PrinterPuzzleTest, EmptyCatalogueReturnsAtOnce) {
 
 TEST_F(PrinterPuzzleTest, LeavingThePickerPrintsNothing) {
   fake.pushKey(platform::character::escape);
-  EXPECT_TRUE(run(runPrinterPuzzle));
+  EXPECT_TRUE(run([] { runPrinterPuzzle({}); }));
   EXPECT_TRUE(fake.printed.empty());
   EXPECT_EQ(storageState.printerPuzzleNumber, 1);
   EXPECT_FALSE(fs::exists(dataFile("PUZZELNR.QZ")));
@@ -76,7 +76,7 @@ TEST_F(PrinterPuzzleTest, LeavingThePickerPrintsNothing) {
 
 TEST_F(PrinterPuzzleTest, PrintsWithTheCurrentNumberAndThenAdvancesIt) {
   fake.pushKeys("E");
-  ASSERT_TRUE(run(runPrinterPuzzle));
+  ASSERT_TRUE(run([] { runPrinterPuzzle({}); }));
   const std::vector<std::string> first = splitLines(fake.printed);
   const int rows = settings.printerRows;
   ASSERT_GT(first.size(), static_cast<std::size_t>(rows + 8));
@@ -90,7 +90,7 @@ TEST_F(PrinterPuzzleTest, PrintsWithTheCurrentNumberAndThenAdvancesIt) {
 
   fake.printed.clear();
   fake.pushKeys("E");
-  ASSERT_TRUE(run(runPrinterPuzzle));
+  ASSERT_TRUE(run([] { runPrinterPuzzle({}); }));
   EXPECT_EQ(splitLines(fake.printed)[rows + 7], std::string(28, ' ') + "  Nr: 2");
   EXPECT_EQ(savedNumbers(), (std::vector<std::int16_t>{3, 5}));
 }
@@ -98,7 +98,7 @@ TEST_F(PrinterPuzzleTest, PrintsWithTheCurrentNumberAndThenAdvancesIt) {
 TEST_F(PrinterPuzzleTest, TheLargestNumberIsPrintedAndThenNumberingStartsAgainAtOne) {
   storageState.printerPuzzleNumber = 32767;
   fake.pushKeys("E");
-  ASSERT_TRUE(run(runPrinterPuzzle));
+  ASSERT_TRUE(run([] { runPrinterPuzzle({}); }));
   EXPECT_EQ(splitLines(fake.printed)[settings.printerRows + 7],
             std::string(28, ' ') + "  Nr: 32767");
   EXPECT_EQ(storageState.printerPuzzleNumber, 1);
@@ -109,7 +109,7 @@ TEST_F(PrinterPuzzleTest, CellCountAndEmptyCellTargetFollowThePrinterSize) {
   settings.printerRows = 15;
   settings.printerColumns = 7;
   fake.pushKeys("E");
-  ASSERT_TRUE(run(runPrinterPuzzle));
+  ASSERT_TRUE(run([] { runPrinterPuzzle({}); }));
   EXPECT_EQ(generatorState.PuzzleGrid.cellCount, 105);
   EXPECT_EQ(generatorState.PuzzleGrid.emptyCellTarget,
             1);  // 105 / 100 * 100 comes out just below 105
@@ -118,11 +118,11 @@ TEST_F(PrinterPuzzleTest, CellCountAndEmptyCellTargetFollowThePrinterSize) {
 
 TEST_F(PrinterPuzzleTest, ImpossibleSubjectIsReportedAndNothingIsPrinted) {
   fake.pushKeys("D");
-  EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the impossible window
+  EXPECT_FALSE(run([] { runPrinterPuzzle({}); }));  // waits in the impossible window
   EXPECT_NE(fake.screenText().find("IMPOSSIBLE TO MAKE A MAZELOGRAF."), std::string::npos);
 
   fake.pushKeys("Dx");
-  EXPECT_TRUE(run(runPrinterPuzzle));
+  EXPECT_TRUE(run([] { runPrinterPuzzle({}); }));
   EXPECT_TRUE(fake.printed.empty());
   EXPECT_EQ(storageState.printerPuzzleNumber, 1);
   EXPECT_FALSE(fs::exists(dataFile("PUZZELNR.QZ")));
@@ -131,7 +131,7 @@ TEST_F(PrinterPuzzleTest, ImpossibleSubjectIsReportedAndNothingIsPrinted) {
 TEST_F(PrinterPuzzleTest, UndeliveredPrintoutIsReportedOverTheBlinkingNotice) {
   fake.printerFails = true;
   fake.pushKeys("E");
-  EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
+  EXPECT_FALSE(run([] { runPrinterPuzzle({}); }));  // waits in the printer error window
   // The notice runs over the progress line, from column 2 of the text area's second row.
   EXPECT_EQ(fake.textAt(8, 17, 40), printingNotice.substr(0, 40));
   EXPECT_TRUE(fake.attributeAt(16, 17) & 128);
@@ -149,7 +149,7 @@ TEST_F(PrinterPuzzleTest, TheReasonShowsWholeOverAsManyLinesAsItNeeds) {
       "Printer command lp -d office failed with exit code 1: lp: The printer or class does not "
       "exist, and a_name_far_longer_than_one_line_of_the_window_can_hold_so_it_is_broken.";
   fake.pushKeys("E");
-  EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
+  EXPECT_FALSE(run([] { runPrinterPuzzle({}); }));  // waits in the printer error window
   // The window's text area starts at column 12, row 5; the text at its second column.
   const std::vector<std::string> expected = {
       "The MAZELOGRAF could not be printed:",
@@ -186,7 +186,7 @@ TEST_F(PrinterPuzzleTest, ALongReasonPagesWithPgUpAndPgDnAndAnyOtherKeyClosesIt)
     SCOPED_TRACE(c.pageKeys.size());
     fake.pushKeys("E");
     for (std::uint8_t scan : c.pageKeys) fake.pushExtended(scan);
-    EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
+    EXPECT_FALSE(run([] { runPrinterPuzzle({}); }));  // waits in the printer error window
     EXPECT_TRUE(shows(" PgUp, PgDn: more. Any other key closes. "));
     EXPECT_EQ(shows("printed: (page 1 of 2)"), !c.lastPage);
     EXPECT_EQ(shows("line-1."), !c.lastPage);
@@ -198,7 +198,7 @@ TEST_F(PrinterPuzzleTest, ALongReasonPagesWithPgUpAndPgDnAndAnyOtherKeyClosesIt)
   fake.pushKeys("E");
   fake.pushExtended(platform::scan::pageDown);
   fake.pushExtended(platform::scan::f1);
-  EXPECT_TRUE(run(runPrinterPuzzle));  // F1 closed the window
+  EXPECT_TRUE(run([] { runPrinterPuzzle({}); }));  // F1 closed the window
 }
 
 TEST_F(PrinterPuzzleTest, LettersOfCodePage437ShowInTheReasonAndOthersAsQuestionMarks) {
@@ -206,7 +206,7 @@ TEST_F(PrinterPuzzleTest, LettersOfCodePage437ShowInTheReasonAndOthersAsQuestion
   fake.failureReason =
       "Cannot write /home/j\xc3\xbcrgen/r\xc3\xb6tsel-\xe2\x82\xac.pdf\x07: gone\xff";
   fake.pushKeys("E");
-  EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
+  EXPECT_FALSE(run([] { runPrinterPuzzle({}); }));  // waits in the printer error window
   EXPECT_NE(fake.screenText().find("Cannot write /home/jürgen/rötsel-?.pdf?: gone?"),
             std::string::npos)
       << fake.screenText();
@@ -218,7 +218,7 @@ TEST_F(PrinterPuzzleTest, KeysTypedWhilePrintingDoNotCloseTheErrorWindow) {
   fake.printerFails = true;
   fake.typedWhilePrinting = "xy\r";
   fake.pushKeys("E");
-  EXPECT_FALSE(run(runPrinterPuzzle));
+  EXPECT_FALSE(run([] { runPrinterPuzzle({}); }));
   EXPECT_NE(fake.screenText().find(" PRINTER ERROR "), std::string::npos);
   EXPECT_EQ(storageState.printerPuzzleNumber, 1);
 
@@ -235,7 +235,7 @@ TEST_F(PrinterPuzzleTest, TerminalShowsTheNoticeWhileThePrintoutGoes) {
   WatchedBackend watched;
   platform::installBackend(watched);
   watched.pushKeys("E");
-  ASSERT_TRUE(run(runPrinterPuzzle));
+  ASSERT_TRUE(run([] { runPrinterPuzzle({}); }));
   EXPECT_EQ(watched.shownWhilePrintingAt(8, 17, 40), printingNotice.substr(0, 40));
   EXPECT_FALSE(watched.printed.empty());
   platform::installBackend(fake);
@@ -244,7 +244,7 @@ TEST_F(PrinterPuzzleTest, TerminalShowsTheNoticeWhileThePrintoutGoes) {
 TEST_F(PrinterPuzzleTest, UndeliveredPrintoutGivesItsNumberBack) {
   fake.printerFails = true;
   fake.pushKeys("Ex");
-  EXPECT_TRUE(run(runPrinterPuzzle));
+  EXPECT_TRUE(run([] { runPrinterPuzzle({}); }));
   EXPECT_EQ(storageState.printerPuzzleNumber, 1);
   EXPECT_EQ(readDataFile("PUZZELNR.QZ").substr(0, 3), "1\r\n");
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
@@ -256,7 +256,7 @@ TEST_F(PrinterPuzzleTest, ADestinationOfAnotherRunIsRefusedBeforeANumberIsTaken)
   fake.claimedElsewhere = "share.pdf is being written by another MAZELOGRAF (process 4711)";
   const std::string words = readDataFile("ANIMALS.RBK");
   fake.pushKeys("A");
-  EXPECT_FALSE(run(runPrinterPuzzle));  // waits in the printer error window
+  EXPECT_FALSE(run([] { runPrinterPuzzle({}); }));  // waits in the printer error window
   const std::string screen = fake.screenText();
   EXPECT_NE(screen.find(" PRINTER ERROR "), std::string::npos);
   EXPECT_NE(screen.find("share.pdf is being written by another MAZELOGRAF "), std::string::npos)
@@ -270,8 +270,8 @@ TEST_F(PrinterPuzzleTest, ADestinationOfAnotherRunIsRefusedBeforeANumberIsTaken)
 TEST_F(PrinterPuzzleTest, SkippedNumberSaveKeepsThePrintoutAndWarns) {
   fs::create_directory(dataFile("PUZZELNR.QZ"));  // cannot be replaced by a file
   fake.pushKeys("E");
-  fake.pushKey(platform::character::escape);  // skip the disk error
-  EXPECT_FALSE(run(runPrinterPuzzle));        // waits in the data-loss warning
+  fake.pushKey(platform::character::escape);        // skip the disk error
+  EXPECT_FALSE(run([] { runPrinterPuzzle({}); }));  // waits in the data-loss warning
   EXPECT_NE(fake.screenText().find("PROBABLE LOSS OF DATA !!!"), std::string::npos);
   EXPECT_FALSE(fake.printed.empty());
   EXPECT_EQ(storageState.printerPuzzleNumber, 2);

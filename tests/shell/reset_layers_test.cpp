@@ -38,9 +38,9 @@ class ResetLayersTest : public ProgramTest {
     fake.pushKeys("A");
     fake.pushExtended(platform::scan::right);
     fake.pushKeys("\r\x1bY ");
-    EXPECT_TRUE(run(playScreenPuzzle));
+    EXPECT_TRUE(run([] { playScreenPuzzle({}); }));
     fake.pushKeys("A");
-    EXPECT_TRUE(run(runPrinterPuzzle));
+    EXPECT_TRUE(run([] { runPrinterPuzzle({}); }));
     fake.pushKeys("2");
     EXPECT_TRUE(run(chooseBeep));
     EXPECT_EQ(fake.keysLeft(), 0u);
