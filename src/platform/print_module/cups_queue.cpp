@@ -82,8 +82,8 @@ class ServerConnection {
 
   // What stands in the way of a step, naming the server; empty when nothing does.
   std::string trouble() const {
-    if (!http_) return "The print server " + name_ + " cannot be reached";
     if (recordedEndingSignal() != 0) return "Printing was given up: the program is ending";
+    if (!http_) return "The print server " + name_ + " cannot be reached";
     if (patience_.gaveUp) return "The print server " + name_ + " does not answer";
     return "";
   }

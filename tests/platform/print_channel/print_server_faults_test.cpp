@@ -49,6 +49,11 @@ class PrintServerFaultsTest : public TemporaryDrive {
     ASSERT_TRUE(server.start(queue, failure)) << failure;
   }
 
+  void TearDown() override {
+    platform::recordEndingSignal(0);
+    TemporaryDrive::TearDown();
+  }
+
   // The jobs the server has not finished with, as lpstat lists them.
   std::string jobsLeft() const { return server.tool("lpstat -o " + queue); }
 
@@ -85,13 +90,16 @@ TEST_F(PrintServerFaultsTest, WithoutAFaultTheRelayPassesTheJob) {
   EXPECT_TRUE(server.jobCompleted(queue));
 }
 
-class TimedPrintServerFaultsTest : public PrintServerFaultsTest {
- protected:
-  void TearDown() override {
-    platform::recordEndingSignal(0);
-    PrintServerFaultsTest::TearDown();
-  }
-};
+// A program that is to end sends nothing more: no job is made.
+TEST_F(PrintServerFaultsTest, AfterAnEndingSignalNoJobIsMade) {
+  platform::recordEndingSignal(SIGTERM);
+  std::string failure;
+  EXPECT_FALSE(platform::deliverPrintout({queue, PrinterKind::queue}, queuePageJob(), failure));
+  EXPECT_EQ(failure, "Printing was given up: the program is ending");
+  EXPECT_EQ(server.tool("lpstat -W all -o " + queue), "");
+}
+
+class TimedPrintServerFaultsTest : public PrintServerFaultsTest {};
 
 TEST_F(TimedPrintServerFaultsTest, AStalledServerIsGivenUpWithinTheProgramsOwnBound) {
   PrintServerRelay relay(server.address(), RelayFault::stallAfterBytes, 3000);
