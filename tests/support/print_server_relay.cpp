@@ -46,13 +46,15 @@ int connectTo(const std::string& server) {
   return fd;
 }
 
-// Up to `most` bytes from one end to the other; how many, 0 when the end was closed.
+// Up to `most` bytes from one end to the other; how many, 0 when either end was closed (which
+// raises no SIGPIPE in the test).
 std::size_t passOn(int from, int to, std::size_t most) {
   char bytes[chunk];
   const ssize_t count = ::read(from, bytes, std::min(most, chunk));
   if (count <= 0) return 0;
   for (ssize_t written = 0; written < count;) {
-    const ssize_t step = ::write(to, bytes + written, static_cast<std::size_t>(count - written));
+    const ssize_t step =
+        ::send(to, bytes + written, static_cast<std::size_t>(count - written), MSG_NOSIGNAL);
     if (step <= 0) return 0;
     written += step;
   }
