@@ -193,7 +193,8 @@ bool rulesTake(std::string_view text, const WordScan& word, int cell, int step) 
   }
   const bool taken =
       (!rules.eachWordOnce ||
-       placementKeepsEachWordOnce(text.substr(0, word.length), cell, step, newCells.view())) &&
+       placementKeepsEachWordOnce(text.substr(0, word.length), cell, step, newCells.view(),
+                                  sets().letterCells[static_cast<std::size_t>(word.letters[0])])) &&
       spellsNoAvoidedWord(newCells, {cell, step, word.length});
   for (const int free : newCells.view()) generatorState.PuzzleGrid.cells[free] = freeCell;
   return taken;

@@ -1,5 +1,8 @@
 #include "generator/single_copies.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "generator/directions.h"
 #include "generator/generator_state.h"
 #include "generator/puzzle.h"
@@ -58,6 +61,19 @@ bool holdsLetter(int x, int y, char letter) {
   return letterAt(y * grid.columns + x + 1) == letter;
 }
 
+// Whether the text can be read in the direction with its letter k on column x, row y (from 0),
+// elsewhere than at `own`.
+bool readsElsewhereAlong(std::string_view text, const Place& own, int x, int y, int k,
+                         int direction) {
+  const GridStep move = gridSteps[direction];
+  const int startX = x - k * move.columns, startY = y - k * move.rows;
+  if (!readsAt(text, startX, startY, direction)) return false;
+  const Place found{startY * generatorState.PuzzleGrid.columns + startX + 1,
+                    cellStep(direction, generatorState.PuzzleGrid.columns),
+                    static_cast<int>(text.size())};
+  return !samePlace(found, own);
+}
+
 // Whether the text can be read with its letter k on the cell elsewhere than at `own`. A
 // neighbour of the cell rules most directions out before the whole text is read.
 bool readsElsewhereThrough(std::string_view text, const Place& own, int cell, int k) {
@@ -69,20 +85,89 @@ bool readsElsewhereThrough(std::string_view text, const Place& own, int cell, in
     const GridStep move = gridSteps[direction];
     if (text.size() > 1 && !holdsLetter(x + side * move.columns, y + side * move.rows, text[next]))
       continue;
-    const int startX = x - k * move.columns, startY = y - k * move.rows;
-    if (!readsAt(text, startX, startY, direction)) continue;
-    const Place found{startY * generatorState.PuzzleGrid.columns + startX + 1,
-                      cellStep(direction, generatorState.PuzzleGrid.columns),
-                      static_cast<int>(text.size())};
-    if (!samePlace(found, own)) return true;
+    if (readsElsewhereAlong(text, own, x, y, k, direction)) return true;
   }
   return false;
 }
 
-bool readsElsewhere(std::string_view text, const Place& own) {
+CopyIndex& copies() { return generatorState.copies; }
+
+int bucketOf(char letter, char before, char after) {
+  const auto code = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)); };
+  return static_cast<int>((code(letter) << 10 ^ code(before) << 5 ^ code(after)) %
+                          CopyIndex::bucketCount);
+}
+
+void addEntry(const CopyIndex::Entry& entry) {
+  CopyIndex& index = copies();
+  const int bucket = bucketOf(entry.letter, entry.before, entry.after);
+  CopyIndex::Entry& slot = index.entries[static_cast<std::size_t>(++index.entryCount)];
+  slot = entry;
+  slot.next = index.heads[static_cast<std::size_t>(bucket)];
+  index.heads[static_cast<std::size_t>(bucket)] = static_cast<std::int16_t>(index.entryCount);
+}
+
+void indexWord(int h) {
+  const std::string_view text = generatorState.PuzzleGrid.hiddenWords[h].text.view();
+  const std::size_t length = text.size();
+  if (length == 1) ++copies().oneLetterWords;
+  for (std::size_t k = 0; k < length; ++k) {
+    addEntry({text[k], k > 0 ? text[k - 1] : '\0', k + 1 < length ? text[k + 1] : '\0',
+              static_cast<std::int8_t>(k), static_cast<std::int16_t>(h), 0});
+  }
+}
+
+// The index of the hidden words as they are: the words added since the last check are indexed,
+// and a table that lost words (a new grid) is indexed afresh.
+void catchUpIndex() {
+  CopyIndex& index = copies();
+  const int count = generatorState.PuzzleGrid.hiddenWordCount;
+  if (index.wordsIndexed > count) {
+    index.heads.fill(0);
+    index.entryCount = 0;
+    index.oneLetterWords = 0;
+    index.wordsIndexed = 0;
+  }
+  while (index.wordsIndexed < count) indexWord(++index.wordsIndexed);
+}
+
+// The letter beside column x, row y (from 0) `side` steps along the direction; 0 off the grid
+// or on a free cell.
+char letterBeside(int x, int y, int direction, int side) {
+  const GridStep move = gridSteps[direction];
+  const int nx = x + side * move.columns, ny = y + side * move.rows;
+  const PuzzleRecord& grid = generatorState.PuzzleGrid;
+  if (nx < 0 || ny < 0 || nx >= grid.columns || ny >= grid.rows) return 0;
+  return letterAt(ny * grid.columns + nx + 1);
+}
+
+// Whether a hidden word with the letter between `before` and `after` (0: its first or last
+// letter) reads through column x, row y in the direction elsewhere than its own place.
+bool bucketReadsElsewhere(char letter, char before, char after, int x, int y, int direction) {
+  const CopyIndex& index = copies();
+  for (int e = index.heads[static_cast<std::size_t>(bucketOf(letter, before, after))]; e != 0;
+       e = index.entries[static_cast<std::size_t>(e)].next) {
+    const CopyIndex::Entry& entry = index.entries[static_cast<std::size_t>(e)];
+    if (entry.letter != letter || entry.before != before || entry.after != after) continue;
+    const HiddenWord& word = generatorState.PuzzleGrid.hiddenWords[entry.word];
+    if (readsElsewhereAlong(word.text.view(), placeOf(word), x, y, entry.position, direction))
+      return true;
+  }
+  return false;
+}
+
+// The cells that hold the text's first letter are those of `firstLetterCells` and the new ones
+// that took it.
+bool readsElsewhere(std::string_view text, const Place& own, std::span<const int> newCells,
+                    const CellBits& firstLetterCells) {
   if (text.empty()) return false;
-  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
+  for (const int cell : newCells) {
     if (letterAt(cell) == text[0] && readsElsewhereThrough(text, own, cell, 0)) return true;
+  }
+  for (int w = 0; w <= generatorState.PuzzleGrid.cellCount / 64; ++w) {
+    for (std::uint64_t bits = firstLetterCells[w]; bits != 0; bits &= bits - 1) {
+      if (readsElsewhereThrough(text, own, w * 64 + std::countr_zero(bits), 0)) return true;
+    }
   }
   return false;
 }
@@ -96,6 +181,11 @@ bool holdsCell(const Place& place, int cell) {
 
 // Every cell of `inner` is one of `outer`.
 bool liesInside(const Place& inner, const Place& outer) {
+  if (inner.length > outer.length) return false;
+  const int last = outer.lastCell();
+  if (inner.firstCell < std::min(outer.firstCell, last) ||
+      inner.firstCell > std::max(outer.firstCell, last))
+    return false;
   for (int k = 0; k < inner.length; ++k) {
     if (!holdsCell(outer, inner.firstCell + k * inner.step)) return false;
   }
@@ -106,25 +196,29 @@ bool liesInside(const Place& inner, const Place& outer) {
 
 bool copyThrough(int cell) {
   const char letter = letterAt(cell);
-  for (int h = 1; h <= generatorState.PuzzleGrid.hiddenWordCount; ++h) {
-    const HiddenWord& word = generatorState.PuzzleGrid.hiddenWords[h];
-    const std::string_view text = word.text.view();
-    for (int k = 0; k < static_cast<int>(text.size()); ++k) {
-      if (text[static_cast<std::size_t>(k)] == letter &&
-          readsElsewhereThrough(text, placeOf(word), cell, k))
-        return true;
-    }
+  if (letter == 0) return false;
+  catchUpIndex();
+  const int x = (cell - 1) % generatorState.PuzzleGrid.columns,
+            y = (cell - 1) / generatorState.PuzzleGrid.columns;
+  for (int direction = 1; direction <= directionCount; ++direction) {
+    const char before = letterBeside(x, y, direction, -1), after = letterBeside(x, y, direction, 1);
+    // A copy with the cell's letter as its only, first, last or a middle letter.
+    if ((copies().oneLetterWords != 0 && bucketReadsElsewhere(letter, 0, 0, x, y, direction)) ||
+        (after != 0 && bucketReadsElsewhere(letter, 0, after, x, y, direction)) ||
+        (before != 0 && bucketReadsElsewhere(letter, before, 0, x, y, direction)) ||
+        (before != 0 && after != 0 && bucketReadsElsewhere(letter, before, after, x, y, direction)))
+      return true;
   }
   return false;
 }
 
 bool placementKeepsEachWordOnce(std::string_view text, int firstCell, int step,
-                                std::span<const int> newCells) {
+                                std::span<const int> newCells, const CellBits& firstLetterCells) {
   const Place own{firstCell, step, static_cast<int>(text.size())};
   for (const int cell : newCells) {
     if (copyThrough(cell)) return false;
   }
-  if (readsElsewhere(text, own)) return false;
+  if (readsElsewhere(text, own, newCells, firstLetterCells)) return false;
   for (int h = 1; h <= generatorState.PuzzleGrid.hiddenWordCount; ++h) {
     const Place other = placeOf(generatorState.PuzzleGrid.hiddenWords[h]);
     if (liesInside(own, other) || liesInside(other, own)) return false;
