@@ -54,6 +54,10 @@ const std::set<int>& TerminalModel::attributesAt(int column, int row) const {
   return cells_[static_cast<std::size_t>(row * columns_ + column)].attributes;
 }
 
+bool TerminalModel::lineDrawingAt(int column, int row) const {
+  return cells_[static_cast<std::size_t>(row * columns_ + column)].lineDrawing;
+}
+
 TerminalModel::Cell& TerminalModel::at(int column, int row) {
   return cells_[static_cast<std::size_t>(row * columns_ + column)];
 }
@@ -82,7 +86,9 @@ void TerminalModel::feed(std::string_view bytes) {
       cursor_ = {};
     } else if (byte == '\b') {
       cursor_.column = std::max(0, cursor_.column - 1);
-    } else if (byte != '\x0e' && byte != '\x0f' && byte != '\a') {  // the character sets, the bell
+    } else if (byte == '\x0e' || byte == '\x0f') {
+      shifted_ = byte == '\x0e';
+    } else if (byte != '\a') {
       ADD_FAILURE() << "the terminal model does not know the control byte " << int{code};
     }
     ++i;
@@ -96,9 +102,16 @@ std::size_t TerminalModel::escape(std::string_view bytes, std::size_t at) {
     return bytes.size();
   }
   const char kind = bytes[at + 1];
-  if (kind == '(' || kind == ')') return std::min(bytes.size(), at + 3);  // a character set
-  if (kind == 'c') {                                                      // the reset, which clears
+  if (kind == '(' && at + 2 < bytes.size()) firstSetDraws_ = bytes[at + 2] == '0';
+  if (kind == '(' || kind == ')') return std::min(bytes.size(), at + 3);
+  if (kind == 'M') {
+    wrapPending_ = false;
+    reverseLineFeed();
+    return at + 2;
+  }
+  if (kind == 'c') {  // the reset, which clears
     attributes_.clear();
+    firstSetDraws_ = shifted_ = false;
     insertMode_ = false;
     wrapPending_ = false;
     erase(0, columns_ * rows_);
@@ -173,12 +186,39 @@ void TerminalModel::control(char final, const std::vector<int>& parameters) {
   }
 }
 
-// 0 turns everything off; 10 to 12 choose a character set and are no attribute.
+namespace {
+
+bool isForeground(int parameter) {
+  return (parameter >= 30 && parameter <= 37) || (parameter >= 90 && parameter <= 97);
+}
+bool isBackground(int parameter) {
+  return (parameter >= 40 && parameter <= 47) || (parameter >= 100 && parameter <= 107);
+}
+
+}  // namespace
+
+// 0 turns everything off; 10 to 12 choose a character set and are no attribute; 22 to 27 turn one
+// off; a colour takes the place of the one before.
 void TerminalModel::setAttributes(const std::vector<int>& parameters) {
   for (const int parameter : parameters) {
+    if (parameter == 38 || parameter == 48) {
+      ADD_FAILURE() << "the terminal model does not know the colours of SGR " << parameter;
+      return;
+    }
     if (parameter == 0) {
       attributes_.clear();
-    } else if (parameter < 10 || parameter > 12) {
+    } else if (parameter >= 10 && parameter <= 12) {
+      continue;
+    } else if (parameter >= 22 && parameter <= 27) {
+      attributes_.erase(parameter - 20);
+      if (parameter == 22) attributes_.erase(2);
+    } else if (isForeground(parameter) || parameter == 39) {
+      std::erase_if(attributes_, isForeground);
+      if (parameter != 39) attributes_.insert(parameter);
+    } else if (isBackground(parameter) || parameter == 49) {
+      std::erase_if(attributes_, isBackground);
+      if (parameter != 49) attributes_.insert(parameter);
+    } else {
       attributes_.insert(parameter);
     }
   }
@@ -194,6 +234,7 @@ void TerminalModel::print(std::string_view glyph) {
   Cell& cell = at(cursor_.column, cursor_.row);
   cell.bytes = glyph;
   cell.attributes = attributes_;
+  cell.lineDrawing = shifted_ || firstSetDraws_;
   if (cursor_.column < columns_ - 1) {
     ++cursor_.column;
   } else if (automaticMargins_ && wrapsLate_) {
@@ -210,6 +251,17 @@ void TerminalModel::lineFeed() {
   } else {
     scroll();
   }
+}
+
+// Up a line; on the top line the picture moves down instead.
+void TerminalModel::reverseLineFeed() {
+  if (cursor_.row > 0) {
+    --cursor_.row;
+    return;
+  }
+  std::rotate(cells_.rbegin(), cells_.rbegin() + columns_, cells_.rend());
+  std::fill(cells_.begin(), cells_.begin() + columns_, Cell{});
+  ++scrolls_;
 }
 
 void TerminalModel::scroll() {

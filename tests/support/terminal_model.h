@@ -4,7 +4,9 @@
 // description says: with automatic margins the cursor goes on to the next line after the last
 // column is written (scrolling on the bottom line); a terminal that also ignores a line feed right
 // after that wrap holds the cursor on the last column until the next character instead. It knows
-// the controls of the ANSI family; any other control fails the test.
+// the controls of the ANSI family; any other control fails the test. It keeps which character set
+// each cell was written in: the line-drawing set comes in by ESC ( 0, or by SO with the second set
+// taken as line drawing, as the terminals that shift to it have it.
 
 #include <set>
 #include <string>
@@ -27,17 +29,21 @@ class TerminalModel {
   // The graphic attributes the cell was written in, by their numbers (1 bold, 4 underline, 5
   // blink, 7 reverse, 30 to 47 colours).
   const std::set<int>& attributesAt(int column, int row) const;
+  // True where the cell was written in the line-drawing character set.
+  bool lineDrawingAt(int column, int row) const;
 
  private:
   struct Cell {
     std::string bytes = " ";
     std::set<int> attributes;
+    bool lineDrawing = false;
   };
 
   void print(std::string_view glyph);
   void control(char final, const std::vector<int>& parameters);
   void setAttributes(const std::vector<int>& parameters);
   void lineFeed();
+  void reverseLineFeed();
   void scroll();
   void insertBlanks(int count);
   void erase(int from, int to);  // cell indices, from included, to excluded
@@ -53,5 +59,7 @@ class TerminalModel {
   bool wrapPending_ = false;
   bool insertMode_ = false;
   std::set<int> attributes_;
+  bool firstSetDraws_ = false;  // ESC ( 0 chose line drawing for the first set
+  bool shifted_ = false;        // SO: the second set, line drawing, is in use
   int scrolls_ = 0;
 };

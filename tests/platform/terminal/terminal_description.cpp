@@ -10,12 +10,15 @@
 
 namespace {
 
-// Every character as itself, one column wide, so that the model's cells read as the screen's.
+// Every character as itself, one column wide, so that the model's cells read as the screen's; the
+// single lines as the line-drawing letters, as where the locale lacks them.
 std::array<platform::Glyph, 256> plainGlyphs() {
   std::array<platform::Glyph, 256> glyphs;
   for (int code = 0; code < 256; ++code) {
     glyphs[static_cast<std::size_t>(code)] = {std::string(1, static_cast<char>(code)), false, 1};
   }
+  glyphs[0xC4] = {"q", true, 1};
+  glyphs[0xB3] = {"x", true, 1};
   return glyphs;
 }
 
@@ -37,9 +40,10 @@ bool DescribedTerminal::load(const std::string& type,
   int status = 0;
   loaded_ = ::setupterm(type.c_str(), STDOUT_FILENO, &status) == OK;
   if (!loaded_) return false;
-  // Curses counts colours only with the terminal taken over; the description's number says it.
-  depth_ = ::tigetnum("colors") >= 8 ? platform::ColourDepth::eightColours
-                                     : platform::ColourDepth::monochrome;
+  // Curses counts colours only with the terminal taken over; the description's numbers say it.
+  const bool hasColours =
+      ::tigetstr("setaf") != nullptr && ::tigetstr("setaf") != reinterpret_cast<char*>(-1);
+  depth_ = platform::colourDepthFor(hasColours, ::tigetnum("colors"), ::tigetnum("pairs"), false);
   platform::TerminalControls controls = platform::terminalControls(depth_);
   if (adjust) adjust(controls);
   output_.emplace(controls, plainGlyphs(), depth_);
