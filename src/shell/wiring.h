@@ -34,10 +34,12 @@
 //   writer shell                  generatorState    the command line's hiding rules
 //
 // A hook is a pointer to a function or to an interface that a layer calls without knowing who
-// answers. There are two kinds, and no other mutable object of static storage:
-// - upward: a layer reaches one above it, which connectLayers below puts in at start-up;
-// - outward: the platform reaches the host (terminal, files, printer, clock) through an installed
-//   interface with a real side and a fake side, and a test puts in the fake.
+// answers, each with a working default. There are two kinds, and no other mutable object of
+// static storage:
+// - seams between layers: connectLayers below puts in the program's answers at start-up (tests
+//   and benchmarks run with the defaults or put in their own);
+// - services: the platform reaches the host (terminal, files, printer, clock) through an
+//   installed interface with a real side and a fake side, and a test puts in the fake.
 //   hook config              openMainScreen    redraws the title window and the main menu
 //   hook generator           generatorHooks    progress line, word files, data-loss warning, lock
 //   hook generator           drawSource        the generator's random draws; tests script them
