@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -152,12 +153,25 @@ void generationWithSaves(benchmark::State& state, std::int16_t rows, std::int16_
   state.counters["hidden"] = generatorState.PuzzleGrid.hiddenWordCount;
 }
 
+// The candidates of the puzzle just made, sorted as placement takes them, as one line of words
+// separated by commas.
+void writeCandidates(std::ostream& out) {
+  for (int j = 1; j <= generatorState.candidateCount; ++j)
+    out << (j > 1 ? "," : "") << generatorState.candidates[j].text.view();
+  out << '\n';
+}
+
 // Choice, placement and the message words from the own list; the used flags of the words left
-// out are released in memory only.
+// out are released in memory only. With MAZELOGRAF_BENCH_CANDIDATES naming a file, the candidate
+// lists of the first puzzles go there, for the peer of bench/compare-peer.sh to get the same words.
 void gridWork(benchmark::State& state, std::int16_t rows, std::int16_t columns) {
   BenchData data;
   loadWordFile(static_cast<std::int16_t>(data.addSubject("WORDS", benchWords())));
   long hidden = 0, free = 0, runs = 0;
+  const char* listsFile = std::getenv("MAZELOGRAF_BENCH_CANDIDATES");
+  std::ofstream lists;
+  if (listsFile != nullptr) lists.open(listsFile);
+  constexpr long listsKept = 200;
   AllocationCounter allocations(state);
   for (auto _ : state) {
     sizeTheGrid(rows, columns);
@@ -166,6 +180,7 @@ void gridWork(benchmark::State& state, std::int16_t rows, std::int16_t columns) 
     checkEnoughLetters();
     chooseCandidates();
     sortCandidates();
+    if (lists.is_open() && runs < listsKept) writeCandidates(lists);
     placeCandidates();
     for (int j = 1; j <= generatorState.candidateCount; ++j) {
       if (!generatorState.candidates[j].placed)
@@ -334,5 +349,7 @@ BENCHMARK_CAPTURE(generationWithSaves, 55x36, 55, 36)
     ->Name("generate-with-saves/55x36")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(gridWork, 10x10, 10, 10)->Name("grid/10x10")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(gridWork, 20x20, 20, 20)->Name("grid/20x20")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(gridWork, 35x35, 35, 35)->Name("grid/35x35")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(gridWork, 55x36, 55, 36)->Name("grid/55x36")->Unit(benchmark::kMicrosecond);
 BENCHMARK(fallbackAcrossSubjects)->Name("fill/fallback200subjects")->Unit(benchmark::kMillisecond);
