@@ -58,6 +58,12 @@ struct PuzzleRecord {
   friend bool operator==(const PuzzleRecord&, const PuzzleRecord&) = default;
 };
 
+// How many words a puzzle hides, and how many its remaining letters form.
+struct PuzzleCounts {
+  int hiddenWords = 0;
+  int messageWords = 0;
+};
+
 // The index of column x, row y of the grid.
 int cellIndex(int column, int row);
 

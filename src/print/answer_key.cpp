@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "print/grid_lines.h"
 #include "print/page_layout.h"
@@ -19,19 +18,18 @@ constexpr double outlineRadiusInPitches = 0.37;
 constexpr double nestedRadiusShare = 0.68;
 constexpr int deepestNesting = 2;
 
-PrintedSheet keySheet(const std::string& puzzleNumberText, ShownCells shown, bool framed) {
-  const int columns = generatorState.PuzzleGrid.columns;
+PrintedSheet keySheet(const PuzzleRecord& puzzle, const std::string& puzzleNumberText,
+                      ShownCells shown, bool framed) {
+  const int columns = puzzle.columns;
   PrintedSheet sheet = {
       "", framed ? centredLine("MAZELOGRAF nr " + puzzleNumberText + ": answer key") : "", ""};
   sheet.push_back(framed ? gridTopEdge(columns) : "");
-  for (int r = 1; r <= generatorState.PuzzleGrid.rows; ++r)
-    sheet.push_back(gridRow(r, columns, shown, framed));
+  for (int r = 1; r <= puzzle.rows; ++r) sheet.push_back(gridRow(puzzle, r, shown, framed));
   sheet.push_back(framed ? gridBottomEdge(columns) : "");
   return sheet;
 }
 
-AnswerKey::Mark markOf(const HiddenWord& word) {
-  const int columns = generatorState.PuzzleGrid.columns;
+AnswerKey::Mark markOf(const HiddenWord& word, int columns) {
   const auto line = [&](int cell) { return firstGridLine + (cell - 1) / columns; };
   const auto character = [&](int cell) {
     return gridCharacterOf((cell - 1) % columns + 1, columns);
@@ -115,12 +113,12 @@ double nestedRadius(double radius, int nesting) {
   return radius;
 }
 
-AnswerKey composeAnswerKey(const std::string& puzzleNumberText) {
+AnswerKey composeAnswerKey(const PuzzleRecord& puzzle, const std::string& puzzleNumberText) {
   AnswerKey key;
-  key.hiddenLetters = keySheet(puzzleNumberText, ShownCells::hiddenWords, true);
-  key.fillerLetters = keySheet(puzzleNumberText, ShownCells::filler, false);
-  for (int i = 1; i <= generatorState.PuzzleGrid.hiddenWordCount; ++i)
-    key.marks.push_back(markOf(generatorState.PuzzleGrid.hiddenWords[i]));
+  key.hiddenLetters = keySheet(puzzle, puzzleNumberText, ShownCells::hiddenWords, true);
+  key.fillerLetters = keySheet(puzzle, puzzleNumberText, ShownCells::filler, false);
+  for (int i = 1; i <= puzzle.hiddenWordCount; ++i)
+    key.marks.push_back(markOf(puzzle.hiddenWords[i], puzzle.columns));
   nestMarks(key.marks);
   return key;
 }

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "generator/puzzle.h"
 #include "platform/print_job/page_canvas.h"
 #include "print/pdf_pages.h"
 #include "print/printout_sheets.h"
 
-// The puzzle in PuzzleGrid as its key shows it.
+// A puzzle as its key shows it.
 struct AnswerKey {
   PrintedSheet hiddenLetters;  // the text key: frame, heading and the hidden words' letters
   PrintedSheet fillerLetters;  // only the other letters, in the same places
@@ -30,8 +31,8 @@ inline constexpr double markLineInEms = 0.05;
 // The radius of an outline that lies inside `nesting` others.
 double nestedRadius(double radius, int nesting);
 
-// The key of the puzzle just printed with this number.
-AnswerKey composeAnswerKey(const std::string& puzzleNumberText);
+// The key of the puzzle printed with this number.
+AnswerKey composeAnswerKey(const PuzzleRecord& puzzle, const std::string& puzzleNumberText);
 
 // The key on a page of its own, in the printout's geometry.
 void drawAnswerKeyPage(const AnswerKey& key, const SheetGeometry& geometry,

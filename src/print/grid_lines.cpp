@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "settings/settings.h"
 
@@ -41,12 +40,13 @@ std::string gridTopEdge(int columns) { return edge(columns, topLeftPiece, topRig
 
 std::string gridBottomEdge(int columns) { return edge(columns, bottomLeftPiece, bottomRightPiece); }
 
-std::string gridRow(int row, int columns, ShownCells shown, bool framed) {
+std::string gridRow(const PuzzleRecord& puzzle, int row, ShownCells shown, bool framed) {
+  const int columns = puzzle.columns;
   const std::string vertical = framed ? std::string(settings.framePieces[verticalPiece]) : " ";
   std::string line(static_cast<std::size_t>(gridMargin(columns)), ' ');
   line += vertical + " ";
   for (int c = 1; c <= columns; ++c) {
-    const std::int16_t value = generatorState.PuzzleGrid.cells[(row - 1) * columns + c];
+    const std::int16_t value = puzzle.cells[(row - 1) * columns + c];
     line += shows(shown, value) ? shownLetter(value) : ' ';
     line += ' ';
   }

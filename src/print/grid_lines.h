@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "generator/puzzle.h"
+
 // Which cells of a row show their letter; the others are blanks.
 enum class ShownCells { all, hiddenWords, filler };
 
@@ -15,5 +17,5 @@ int gridCharacterOf(int column, int columns);
 
 std::string gridTopEdge(int columns);
 std::string gridBottomEdge(int columns);
-// Row `row` (from 1) of the grid in PuzzleGrid; without the frame its pieces are blanks too.
-std::string gridRow(int row, int columns, ShownCells shown, bool framed = true);
+// Row `row` (from 1) of the puzzle's grid; without the frame its pieces are blanks too.
+std::string gridRow(const PuzzleRecord& puzzle, int row, ShownCells shown, bool framed = true);

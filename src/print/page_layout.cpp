@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "platform/print_job/printer.h"
 #include "print/answer_key.h"
@@ -17,32 +16,9 @@
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
 
-Printout printout;
-
 namespace {
 
 using LineBuffer = FixedString<80>;
-
-void send(std::string_view text) { printout.line.append(text); }
-
-void endLine() {
-  printout.composed.sheets.back().push_back(printout.line);
-  printout.line.clear();
-}
-
-void sendLine(std::string_view text = {}) {
-  send(text);
-  endLine();
-}
-
-void sendBlanks(int n) {
-  if (n > 0) printout.line.append(static_cast<std::size_t>(n), ' ');
-}
-
-void sendDashLine() {
-  send(" ");
-  sendLine(printout.dashLine);
-}
 
 // Decimal, right-aligned in a field of at least `width` characters.
 std::string rightAligned(int value, std::size_t width) {
@@ -51,105 +27,161 @@ std::string rightAligned(int value, std::size_t width) {
   return digits;
 }
 
-void startPrintout() {
-  printout.composed = {{PrintedSheet{}}, static_cast<char>(settings.formFeedCode & 0xFF)};
-  printout.line.clear();
-  printout.puzzleNumberText = std::to_string(storageState.printerPuzzleNumber);
-  printout.dashLine.clear();
-  for (int i = 0; i < settings.paperWidth - 2 && !printout.dashLine.full(); ++i)
-    printout.dashLine += '-';
-  printout.linesOnPage = 0;
+// As a worksheet says it, in one sentence.
+std::string remainingLettersSentence(const PuzzleRecord& puzzle) {
+  if (puzzle.messageWordCount == 0) return "The remaining letters are at random.";
+  return "The remaining letters form " + messageSentence(puzzle) + ".";
 }
 
-std::string headingText() {
-  std::string text = rightAligned(generatorState.PuzzleGrid.hiddenWordCount, 3) + "   ";
-  for (char c : generatorState.PuzzleGrid.puzzleSubjectDescription) {
-    text += c;
-    text += ' ';
+// One printout being composed: the sheets so far, the line being composed, and how many lines
+// the current sheet holds.
+class PrintoutComposer {
+ public:
+  PrintoutComposer(const PuzzleRecord& puzzle, int number) : puzzle_(puzzle) {
+    composed_ = {{PrintedSheet{}}, static_cast<char>(settings.formFeedCode & 0xFF)};
+    puzzleNumberText_ = std::to_string(number);
+    for (int i = 0; i < settings.paperWidth - 2 && !dashLine_.full(); ++i) dashLine_ += '-';
   }
-  if (generatorState.PuzzleGrid.messageWordCount != 0)
-    text += "  + " + rightAligned(generatorState.PuzzleGrid.messageWordCount, 3);
-  return text;
-}
 
-void printHeading() {
-  sendLine();
-  sendDashLine();
-  printCentred(headingText());
-  sendDashLine();
-  sendLine();
-  printout.linesOnPage = 5;
-}
+  PrintoutSheets compose() {
+    printHeading();
+    printGrid();
+    sendLine();
+    sendLine();
+    countLines(2);
+    printCentred(" Following words are hidden in the MAZELOGRAF.");
+    sendLine();
+    countLines(2);
+    printWordList();
+    printRemainingLetters();
+    if (puzzle_.messageWordCount != 0) printSolution();
+    return composed_;
+  }
 
-void printGrid(std::int16_t rows, std::int16_t columns) {
-  sendLine(gridTopEdge(columns));
-  for (int r = 1; r <= rows; ++r) sendLine(gridRow(r, columns, ShownCells::all));
-  sendLine(gridBottomEdge(columns));
-  sendBlanks(gridMargin(columns));
-  send("  Nr: ");
-  sendLine(printout.puzzleNumberText);
-  printout.linesOnPage += rows + 2;
-  countLines(1);
-}
+ private:
+  void send(std::string_view text) { line_.append(text); }
 
-// The hidden words run down K columns of L + 1 characters each. Paper narrower than one column
-// still gets one, whose words run past its edge, rather than no list at all.
-void printWordList() {
-  const int width = storageState.effectiveMaxWordLength + 1;
-  const int wordColumns =
-      std::max(1, settings.paperWidth / (storageState.effectiveMaxWordLength + 2));
-  const int hidden = generatorState.PuzzleGrid.hiddenWordCount;
-  const int listRows = hidden / wordColumns + (hidden % wordColumns != 0 ? 1 : 0);
-  const int margin = (settings.paperWidth - width * wordColumns) / 2 + 2;
-  for (int j = 1; j <= listRows; ++j) {
-    sendBlanks(margin);
-    for (int m = 0; m < wordColumns; ++m) {
-      const int index = listRows * m + j;
-      std::string cell =
-          index <= hidden ? generatorState.PuzzleGrid.hiddenWords[index].text.str() : std::string();
-      cell.resize(static_cast<std::size_t>(width), ' ');
-      send(cell);
-    }
+  void endLine() {
+    composed_.sheets.back().push_back(line_);
+    line_.clear();
+  }
+
+  void sendLine(std::string_view text = {}) {
+    send(text);
     endLine();
+  }
+
+  void sendBlanks(int n) {
+    if (n > 0) line_.append(static_cast<std::size_t>(n), ' ');
+  }
+
+  void sendDashLine() {
+    send(" ");
+    sendLine(dashLine_);
+  }
+
+  void printCentred(std::string_view text) { sendLine(centredLine(text)); }
+
+  // Counts n lines just sent; past the paper length it starts a new sheet with the
+  // "(Continued)" heading.
+  void countLines(int n) {
+    linesOnPage_ += n;
+    if (linesOnPage_ <= settings.paperLength) return;
+    composed_.sheets.emplace_back();
+    sendLine();
+    printCentred("MAZELOGRAF Nr.: " + puzzleNumberText_ + " (Continued)");
+    sendLine();
+    linesOnPage_ = 4;
+  }
+
+  std::string headingText() const {
+    std::string text = rightAligned(puzzle_.hiddenWordCount, 3) + "   ";
+    for (char c : puzzle_.puzzleSubjectDescription) {
+      text += c;
+      text += ' ';
+    }
+    if (puzzle_.messageWordCount != 0) text += "  + " + rightAligned(puzzle_.messageWordCount, 3);
+    return text;
+  }
+
+  void printHeading() {
+    sendLine();
+    sendDashLine();
+    printCentred(headingText());
+    sendDashLine();
+    sendLine();
+    linesOnPage_ = 5;
+  }
+
+  void printGrid() {
+    const int columns = puzzle_.columns;
+    sendLine(gridTopEdge(columns));
+    for (int r = 1; r <= puzzle_.rows; ++r) sendLine(gridRow(puzzle_, r, ShownCells::all));
+    sendLine(gridBottomEdge(columns));
+    sendBlanks(gridMargin(columns));
+    send("  Nr: ");
+    sendLine(puzzleNumberText_);
+    linesOnPage_ += puzzle_.rows + 2;
     countLines(1);
   }
-}
 
-// As a worksheet says it, in one sentence.
-std::string remainingLettersSentence() {
-  if (generatorState.PuzzleGrid.messageWordCount == 0)
-    return "The remaining letters are at random.";
-  return "The remaining letters form " + messageSentence(generatorState.PuzzleGrid) + ".";
-}
-
-void printRemainingLetters() {
-  sendLine();
-  if (generatorState.PuzzleGrid.messageWordCount == 0) {
-    printCentred("The remaining letters are at random.");
-    sendLine();
-    countLines(3);
-    return;
+  // The hidden words run down K columns of L + 1 characters each. Paper narrower than one column
+  // still gets one, whose words run past its edge, rather than no list at all.
+  void printWordList() {
+    const int width = storageState.effectiveMaxWordLength + 1;
+    const int wordColumns =
+        std::max(1, settings.paperWidth / (storageState.effectiveMaxWordLength + 2));
+    const int hidden = puzzle_.hiddenWordCount;
+    const int listRows = hidden / wordColumns + (hidden % wordColumns != 0 ? 1 : 0);
+    const int margin = (settings.paperWidth - width * wordColumns) / 2 + 2;
+    for (int j = 1; j <= listRows; ++j) {
+      sendBlanks(margin);
+      for (int m = 0; m < wordColumns; ++m) {
+        const int index = listRows * m + j;
+        std::string cell = index <= hidden ? puzzle_.hiddenWords[index].text.str() : std::string();
+        cell.resize(static_cast<std::size_t>(width), ' ');
+        send(cell);
+      }
+      endLine();
+      countLines(1);
+    }
   }
-  printCentred("The remaining letters form ");
-  countLines(2);
-  printCentred(messageSentence(generatorState.PuzzleGrid));
-  sendLine();
-  countLines(2);
-}
 
-// Sent whole: on the current sheet when it fits there, otherwise on a new one.
-void printSolution() {
-  const int count = generatorState.PuzzleGrid.messageWordCount;
-  if (printout.linesOnPage + 6 + count > settings.paperLength)
-    countLines(static_cast<std::int16_t>(count + 7));
-  sendDashLine();
-  printCentred(" S  O  L  U  T  I  O  N ");
-  sendDashLine();
-  sendLine();
-  printCentred("The solution of MAZELOGRAF nr " + printout.puzzleNumberText + " is: ");
-  sendLine();
-  for (int i = 1; i <= count; ++i) printCentred(generatorState.PuzzleGrid.messageWords[i]);
-}
+  void printRemainingLetters() {
+    sendLine();
+    if (puzzle_.messageWordCount == 0) {
+      printCentred("The remaining letters are at random.");
+      sendLine();
+      countLines(3);
+      return;
+    }
+    printCentred("The remaining letters form ");
+    countLines(2);
+    printCentred(messageSentence(puzzle_));
+    sendLine();
+    countLines(2);
+  }
+
+  // Sent whole: on the current sheet when it fits there, otherwise on a new one.
+  void printSolution() {
+    const int count = puzzle_.messageWordCount;
+    if (linesOnPage_ + 6 + count > settings.paperLength) countLines(count + 7);
+    sendDashLine();
+    printCentred(" S  O  L  U  T  I  O  N ");
+    sendDashLine();
+    sendLine();
+    printCentred("The solution of MAZELOGRAF nr " + puzzleNumberText_ + " is: ");
+    sendLine();
+    for (int i = 1; i <= count; ++i) printCentred(puzzle_.messageWords[i]);
+  }
+
+  const PuzzleRecord& puzzle_;
+  PrintoutSheets composed_;
+  std::string line_;
+  std::string puzzleNumberText_;
+  FixedString<80> dashLine_;
+  int linesOnPage_ = 0;
+};
 
 }  // namespace
 
@@ -164,64 +196,41 @@ std::string centredLine(std::string_view text) {
   return line.str();
 }
 
-void printCentred(std::string_view text) { sendLine(centredLine(text)); }
-
-void countLines(std::int16_t n) {
-  printout.linesOnPage += n;
-  if (printout.linesOnPage <= settings.paperLength) return;
-  printout.composed.sheets.emplace_back();
-  sendLine();
-  printCentred("MAZELOGRAF Nr.: " + printout.puzzleNumberText + " (Continued)");
-  sendLine();
-  printout.linesOnPage = 4;
+PrintoutSheets printoutSheets(const PuzzleRecord& puzzle, int number) {
+  return PrintoutComposer(puzzle, number).compose();
 }
 
-platform::PrintJob composedJob() {
+platform::PrintJob composePrintout(const PuzzleRecord& puzzle, int number) {
+  const PrintoutSheets sheets = printoutSheets(puzzle, number);
+  const std::string numberText = std::to_string(number);
   platform::PrintJob job;
-  job.puzzleNumber = storageState.printerPuzzleNumber;
-  job.title = "MAZELOGRAF nr " + printout.puzzleNumberText.str();
-  job.text = textStream(printout.composed);
-  job.drawPages = [sheets = printout.composed](platform::PageCanvas& canvas) {
-    drawPrintoutPages(sheets, canvas);
-  };
-  const AnswerKey key = composeAnswerKey(printout.puzzleNumberText.str());
-  job.keyText = textStream({{key.hiddenLetters}, printout.composed.formFeed});
-  job.drawKeyPage = [key, sheets = printout.composed.sheets](platform::PageCanvas& canvas) {
+  job.puzzleNumber = number;
+  job.title = "MAZELOGRAF nr " + numberText;
+  job.text = textStream(sheets);
+  job.drawPages = [sheets](platform::PageCanvas& canvas) { drawPrintoutPages(sheets, canvas); };
+  const AnswerKey key = composeAnswerKey(puzzle, numberText);
+  job.keyText = textStream({{key.hiddenLetters}, sheets.formFeed});
+  job.drawKeyPage = [key, sheets = sheets.sheets](platform::PageCanvas& canvas) {
     drawAnswerKeyPage(key, sheetGeometry(sheets, canvas), canvas);
   };
   job.drawKeyIn = [key](platform::PageCanvas& canvas, platform::PageArea area) {
     drawAnswerKeyIn(key, canvas, area);
   };
   const WorksheetPuzzle worksheet =
-      composeWorksheet(printout.puzzleNumberText.str(), remainingLettersSentence(), key);
+      composeWorksheet(puzzle, numberText, remainingLettersSentence(puzzle), key);
   job.drawWorksheet = [worksheet](platform::PageCanvas& canvas) {
     drawWorksheetPages(worksheet, canvas);
   };
   job.drawWorksheetKey = [worksheet](platform::PageCanvas& canvas) {
     drawWorksheetKeyPage(worksheet, canvas);
   };
-  job.page = pagePuzzle(generatorState.PuzzleGrid, job.puzzleNumber);
+  job.page = pagePuzzle(puzzle, number);
   return job;
 }
 
-void composePrintout(std::int16_t rows, std::int16_t columns) {
-  startPrintout();
-  printHeading();
-  printGrid(rows, columns);
-  sendLine();
-  sendLine();
-  countLines(2);
-  printCentred(" Following words are hidden in the MAZELOGRAF.");
-  sendLine();
-  countLines(2);
-  printWordList();
-  printRemainingLetters();
-  if (generatorState.PuzzleGrid.messageWordCount != 0) printSolution();
-}
-
-PrintDelivery printPuzzle(std::int16_t rows, std::int16_t columns) {
-  composePrintout(rows, columns);
+PrintDelivery printPuzzle(const PuzzleRecord& puzzle, int number) {
   PrintDelivery delivery;
-  delivery.delivered = platform::installedPrinter().print(composedJob(), delivery.printerFailure);
+  delivery.delivered =
+      platform::installedPrinter().print(composePrintout(puzzle, number), delivery.printerFailure);
   return delivery;
 }

@@ -67,26 +67,27 @@ PrinterPuzzle makePrinterPuzzle(const PuzzleRequest& request, Delivery delivery)
   if (!reserved.lockTaken) return {PrinterPuzzleResult::discarded, {}, {}};
   const std::int16_t number = reserved.number;
   const bool numberSaved = !reserved.outcome.fileSkipped;
-  std::int16_t& current = storageState.printerPuzzleNumber;
-  const std::int16_t next = current;
+  const PuzzleRecord& puzzle = generation.PuzzleGrid;
   showPrintingNotice();
-  current = number;  // the number the printout carries
   bool held = false;
-  if (delivery == Delivery::withNext) {
-    composePrintout(request.rows, request.columns);
-    held = platform::installedPrinter().hold(composedJob());
-  }
+  if (delivery == Delivery::withNext)
+    held = platform::installedPrinter().hold(composePrintout(puzzle, number));
   PrintDelivery printed;
-  if (!held) printed = printPuzzle(request.rows, request.columns);
-  current = next;
+  if (!held) printed = printPuzzle(puzzle, number);
+  const PuzzleCounts counts{puzzle.hiddenWordCount, puzzle.messageWordCount};
   if (!held && !printed.delivered) {
     if (numberSaved) givePrinterPuzzleNumbersBack(number);
-    return {PrinterPuzzleResult::notDelivered, std::move(printed.printerFailure), {}, number};
+    return {
+        PrinterPuzzleResult::notDelivered, std::move(printed.printerFailure), {}, number, counts};
   }
   std::string note = held ? "" : platform::installedPrinter().lastNote();
-  if (!numberSaved) return {PrinterPuzzleResult::numberNotSaved, {}, std::move(note), number};
-  return {
-      held ? PrinterPuzzleResult::held : PrinterPuzzleResult::printed, {}, std::move(note), number};
+  if (!numberSaved)
+    return {PrinterPuzzleResult::numberNotSaved, {}, std::move(note), number, counts};
+  return {held ? PrinterPuzzleResult::held : PrinterPuzzleResult::printed,
+          {},
+          std::move(note),
+          number,
+          counts};
 }
 
 void givePuzzleNumbersBack(std::int16_t firstHeld) { givePrinterPuzzleNumbersBack(firstHeld); }

@@ -35,6 +35,8 @@ struct PrinterPuzzle {
   std::string printerNote;
   // The number the printout carries.
   std::int16_t number = 0;
+  // How many words the puzzle printed hides, and how many its remaining letters form.
+  PuzzleCounts counts{};
 };
 PrinterPuzzle makePrinterPuzzle(const PuzzleRequest& request, Delivery delivery = Delivery::now);
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 
-#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "platform/text/cp437_text.h"
 #include "print/grid_lines.h"
@@ -248,9 +247,8 @@ std::string titleOf(const WorksheetPuzzle& puzzle) {
 
 }  // namespace
 
-WorksheetPuzzle composeWorksheet(const std::string& numberText, const std::string& sentence,
-                                 const AnswerKey& key) {
-  const PuzzleRecord& grid = generatorState.PuzzleGrid;
+WorksheetPuzzle composeWorksheet(const PuzzleRecord& grid, const std::string& numberText,
+                                 const std::string& sentence, const AnswerKey& key) {
   WorksheetPuzzle puzzle;
   puzzle.numberText = numberText;
   puzzle.description = grid.puzzleSubjectDescription.str();
@@ -263,8 +261,8 @@ WorksheetPuzzle composeWorksheet(const std::string& numberText, const std::strin
     return cells;
   };
   for (int r = 1; r <= grid.rows; ++r) {
-    puzzle.letters.push_back(cellsOf(gridRow(r, grid.columns, ShownCells::all)));
-    puzzle.hidden.push_back(cellsOf(gridRow(r, grid.columns, ShownCells::hiddenWords)));
+    puzzle.letters.push_back(cellsOf(gridRow(grid, r, ShownCells::all)));
+    puzzle.hidden.push_back(cellsOf(gridRow(grid, r, ShownCells::hiddenWords)));
   }
   for (int i = 1; i <= grid.hiddenWordCount; ++i)
     puzzle.words.push_back(grid.hiddenWords[i].text.str());

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "generator/generate.h"
-#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "platform/keys/ending_signal.h"
 #include "platform/print_job/printer.h"
@@ -37,10 +36,10 @@ std::string counted(int count, const char* thing) {
   return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
 
-std::string announcement(int number, int subject) {
+std::string announcement(int number, int subject, PuzzleCounts counts) {
   return "MAZELOGRAF nr " + std::to_string(number) + ": " + shown(subjectName(subject)) + ", " +
-         counted(generatorState.PuzzleGrid.hiddenWordCount, "word") + " hidden, " +
-         counted(generatorState.PuzzleGrid.messageWordCount, "message word");
+         counted(counts.hiddenWords, "word") + " hidden, " +
+         counted(counts.messageWords, "message word");
 }
 
 // The puzzles made so far whose printouts the printer has not delivered yet, as a file that holds
@@ -136,7 +135,7 @@ bool printOnePuzzle(const PuzzleRequest& request, Delivery delivery,
   const int number = made.number;
   if (result == PrinterPuzzleResult::printed || result == PrinterPuzzleResult::held ||
       result == PrinterPuzzleResult::numberNotSaved || result == PrinterPuzzleResult::notDelivered)
-    undelivered.add(number, announcement(number, subject));
+    undelivered.add(number, announcement(number, subject, made.counts));
   switch (result) {
     case PrinterPuzzleResult::printed:
       undelivered.announceDelivered();

@@ -3,7 +3,6 @@
 #include "generator/reset.h"
 #include "platform/startup/reset.h"
 #include "play/reset.h"
-#include "print/reset.h"
 #include "screen/reset.h"
 #include "settings/settings.h"
 #include "storage/reset.h"
@@ -17,5 +16,4 @@ void resetEveryLayer() {
   resetSubjectsState();
   resetGeneratorState();
   resetPlayState();
-  resetPrintState();
 }

@@ -6,7 +6,6 @@
 #include "generator/puzzle.h"
 #include "generator/reset.h"
 #include "print/page_layout.h"
-#include "print/reset.h"
 #include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/reset.h"
@@ -26,10 +25,9 @@ void LayoutTest::SetUp() {
   ScreenTest::SetUp();
   resetStorageState();
   resetGeneratorState();
-  resetPrintState();
   settings.paperWidth = 80;
   settings.paperLength = 66;
-  storageState.printerPuzzleNumber = 7;
+  number = 7;
   storageState.effectiveMaxWordLength = 10;
   generatorState.PuzzleGrid.rows = 12;
   generatorState.PuzzleGrid.columns = 12;
@@ -87,8 +85,9 @@ void LayoutTest::useFrameStyle(int style) {
 
 std::vector<std::string> LayoutTest::printLines() {
   fake.printed.clear();
-  EXPECT_TRUE(
-      printPuzzle(generatorState.PuzzleGrid.rows, generatorState.PuzzleGrid.columns).delivered);
+  sheets = printoutSheets(generatorState.PuzzleGrid, number);
+  job = composePrintout(generatorState.PuzzleGrid, number);
+  EXPECT_TRUE(printPuzzle(generatorState.PuzzleGrid, number).delivered);
   return splitLines(fake.printed);
 }
 

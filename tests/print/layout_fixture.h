@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/print_job/print_job.h"
+#include "print/printout_sheets.h"
 #include "support/screen_test.h"
 
 class LayoutTest : public ScreenTest {
@@ -18,8 +20,14 @@ class LayoutTest : public ScreenTest {
   void useLargePuzzle();
   // Another frame style, its pieces with it.
   static void useFrameStyle(int style);
-  // Prints the puzzle in PuzzleGrid and returns the printout split at its line ends.
+  // Prints the puzzle in PuzzleGrid with `number` and returns the printout split at its line
+  // ends; `sheets` and the job of composedJob are then the printout's.
   std::vector<std::string> printLines();
+  platform::PrintJob composedJob() const { return job; }
+
+  int number = 7;
+  PrintoutSheets sheets;
+  platform::PrintJob job;
 
   static std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
   // A text centred as on the paper: `left` blanks before it and `right` after.

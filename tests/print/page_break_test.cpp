@@ -21,7 +21,7 @@ long formFeedsIn(const std::string& bytes) {
 
 TEST_F(LayoutTest, WordListCrossingTheSheetGoesOnAfterTheContinuedHeading) {
   settings.paperLength = 26;
-  storageState.printerPuzzleNumber = 123;
+  number = 123;
   const std::vector<std::string> lines = printLines();
   EXPECT_EQ(lines[26], blanks(9) + "BANANA     DATE       LEMON      NECTARINE  PEAR" + blanks(18));
   EXPECT_EQ(lines[27], "\x0C");

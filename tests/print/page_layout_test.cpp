@@ -15,9 +15,7 @@ namespace {
 
 std::string centredAlone(int width, const std::string& text) {
   settings.paperWidth = static_cast<std::int16_t>(width);
-  printout.composed.sheets = {PrintedSheet{}};
-  printCentred(text);
-  return printout.composed.sheets.back().back() + "\r\n";
+  return centredLine(text) + "\r\n";
 }
 
 TEST_F(LayoutTest, CentringGivesEqualBlanksAndFillsTheLine) {

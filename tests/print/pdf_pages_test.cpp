@@ -45,14 +45,14 @@ TEST_F(LayoutTest, EverySheetFitsItsPageInOneSize) {
     platform::RecordingCanvas canvas;
     canvas.width = c.width;
     canvas.height = c.height;
-    drawPrintoutPages(printout.composed, canvas);
+    drawPrintoutPages(sheets, canvas);
 
-    EXPECT_EQ(canvas.pageCount, static_cast<int>(printout.composed.sheets.size()));
+    EXPECT_EQ(canvas.pageCount, static_cast<int>(sheets.sheets.size()));
     const double size = canvas.texts.front().size;
     const double pitch = canvas.metrics.boxHeight * size;
     const double margin = 15.0 * 72.0 / 25.4;
     std::size_t longestSheet = 0;
-    for (const PrintedSheet& sheet : printout.composed.sheets)
+    for (const PrintedSheet& sheet : sheets.sheets)
       longestSheet = std::max(longestSheet, sheet.size());
     // The longest sheet may end in blank lines, which are not drawn.
     bool fillsWidthOrHeight =
@@ -78,7 +78,7 @@ TEST_F(LayoutTest, FrameLinesFollowEachOtherAtTheBoxGlyphHeight) {
     useFrameStyle(style);
     printLines();
     platform::RecordingCanvas canvas;
-    drawPrintoutPages(printout.composed, canvas);
+    drawPrintoutPages(sheets, canvas);
     const auto& texts = canvas.texts;
     // Drawn: the dash line, the heading, the dash line, then the top edge and the 12 rows.
     const double pitch = canvas.metrics.boxHeight * texts.front().size;

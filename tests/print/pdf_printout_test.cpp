@@ -81,13 +81,13 @@ class PdfPrintoutTest : public LayoutTest {
 
   // The text printout's sheets as the PDF reader should give them back.
   std::vector<std::vector<Words>> textSheets() const {
-    std::vector<std::string> sheets;
-    for (const PrintedSheet& sheet : printout.composed.sheets) {
+    std::vector<std::string> pages;
+    for (const PrintedSheet& sheet : sheets.sheets) {
       std::string text;
       for (const std::string& line : sheet) text += line + "\n";
-      sheets.push_back(platform::printerBytes(text, false));
+      pages.push_back(platform::printerBytes(text, false));
     }
-    return pagesOfWords(sheets);
+    return pagesOfWords(pages);
   }
 };
 
@@ -107,7 +107,7 @@ TEST_F(PdfPrintoutTest, ExtractedTextIsTheTextPrintoutSheetBySheet) {
           split(commandOutput("pdftotext -layout '" + pdf + "' -"), '\f');
       if (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos)
         pages.pop_back();
-      EXPECT_EQ(pages.size(), printout.composed.sheets.size());
+      EXPECT_EQ(pages.size(), sheets.sheets.size());
       EXPECT_EQ(pagesOfWords(pages), textSheets());
     }
   }

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "generator/reset.h"
-#include "print/reset.h"
 #include "shell/wiring.h"
 #include "storage/catalogue.h"
 #include "storage/puzzle_numbers.h"
@@ -25,7 +24,6 @@ void SampleSubjectsTest::SetUp() {
   resetStorageState();
   resetSubjectsState();
   resetGeneratorState();
-  resetPrintState();
   connectLayers();
   loadCatalogue();
   storageState.printerPuzzleNumber = 1;

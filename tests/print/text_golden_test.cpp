@@ -31,11 +31,11 @@ struct GoldenCase {
 TEST_F(LayoutTest, PrintoutsAreByteForByteAsKept) {
   const GoldenCase cases[] = {
       {"double-frame-sheets.printout",
-       [] {
+       [this] {
          useFrameStyle(2);
          settings.paperLength = 26;
          settings.formFeedCode = 140;
-         storageState.printerPuzzleNumber = 123;
+         number = 123;
        }},
       {"random-filler-ascii-frame.printout",
        [this] {

@@ -16,7 +16,6 @@
 #include "platform/screen/text_screen.h"
 #include "play/find_words.h"
 #include "play/screen_puzzle.h"
-#include "print/page_layout.h"
 #include "print/printer_puzzle.h"
 #include "program_test.h"
 #include "screen/screen_state.h"
@@ -58,7 +57,6 @@ std::vector<std::string> recordsNotFresh(const platform::ScreenImage& blankScree
       {"subjectsState", subjectsState == SubjectsState{}},
       {"generatorState", generatorState == *freshGenerator},
       {"screenGame", screenGame == ScreenGame{}},
-      {"printout", printout == Printout{}},
       {"screen memory", platform::screenMemory() == blankScreen},
   };
   std::vector<std::string> names;
@@ -74,7 +72,7 @@ TEST_F(ResetLayersTest, EveryRecordIsFreshAfterTheReset) {
   runASessionThatTouchesEveryLayer();
   EXPECT_EQ(recordsNotFresh(blankScreen),
             (std::vector<std::string>{"settings", "screenState", "storageState", "subjectsState",
-                                      "generatorState", "screenGame", "printout", "screen memory"}))
+                                      "generatorState", "screenGame", "screen memory"}))
       << "the session left these records fresh";
   resetEveryLayer();
   EXPECT_EQ(recordsNotFresh(blankScreen), std::vector<std::string>{});
