@@ -524,7 +524,8 @@ case_printer_failures() {
   failure_case "PDF set file cannot be written" \
     "the printout could not be delivered: Cannot write $work/none/class.pdf: No such file or directory" \
     MAZELOGRAF_PRINTER="$work/none/class.pdf" -- --print animals --copies 3
-  expect_in "$work/err" "the 3 puzzles of this run were not delivered; the next puzzle gets number 12 again"
+  # The file is written as the puzzles come: a file that cannot be begun stops the run at the first.
+  [ "$(wc -l <"$work/err")" = 1 ] || fail "the run went on after the file could not be begun"
   fresh "PDF set file is a directory"
   mkdir "$work/run/class.pdf"
   failure_case "PDF set file is a directory" "Cannot write $work/run/class.pdf: it is a directory" \

@@ -95,35 +95,6 @@ IoCondition checkReplaceable(const fs::path& path, FileKind& kind) {
   return IoCondition::none;
 }
 
-// Writes and flushes the content into a new temporary file beside the target; on failure nothing
-// is left behind.
-IoCondition fillTemporaryFile(const fs::path& target, std::string_view content,
-                              const FileKind& kind, std::vector<char>& temporaryName) {
-  if (const IoCondition refused = stepAllowed(WriteStep::createTemporary);
-      refused != IoCondition::none) {
-    return refused;
-  }
-  removeStaleTemporaries(target.parent_path());
-  const std::string pattern = temporaryPattern(target);
-  temporaryName.assign(pattern.begin(), pattern.end());
-  temporaryName.push_back('\0');
-  const int fd = ::mkostemp(temporaryName.data(), O_CLOEXEC);
-  if (fd < 0) return conditionFromError(errno, target);
-  IoCondition condition = stepAllowed(WriteStep::writeContent);
-  if (condition == IoCondition::none) giveOwner(fd, kind);
-  // The mode after the owner, as a change of owner clears the set-id bits.
-  if (condition == IoCondition::none && (!writeAll(fd, content) || ::fchmod(fd, kind.mode) != 0)) {
-    condition = conditionFromError(errno, target);
-  }
-  if (condition == IoCondition::none) condition = stepAllowed(WriteStep::flushContent);
-  if (condition == IoCondition::none && ::fsync(fd) != 0)
-    condition = conditionFromError(errno, target);
-  if (::close(fd) != 0 && condition == IoCondition::none)
-    condition = conditionFromError(errno, target);
-  if (condition != IoCondition::none) ::unlink(temporaryName.data());
-  return condition;
-}
-
 // Gives the temporary file the target's name: replacing what is there, or only when the name is
 // free.
 IoCondition publish(const char* temporaryName, const fs::path& target, bool replacing) {
@@ -142,36 +113,30 @@ IoCondition publish(const char* temporaryName, const fs::path& target, bool repl
   return errno == EEXIST ? IoCondition::accessDenied : conditionFromError(errno, target);
 }
 
-IoCondition writeFileSteps(const fs::path& target, std::string_view content, const FileKind& kind,
-                           bool replacing) {
-  std::vector<char> temporaryName;
-  IoCondition condition = fillTemporaryFile(target, content, kind, temporaryName);
-  if (condition != IoCondition::none) return condition;
-  condition = stepAllowed(WriteStep::publish);
-  if (condition == IoCondition::none) condition = publish(temporaryName.data(), target, replacing);
-  if (condition != IoCondition::none) {
-    ::unlink(temporaryName.data());
-    return condition;
+// SIGTERM, SIGHUP, SIGQUIT and SIGINT wait while it lives, so that they never end the program
+// half way through a write and leave its temporary file behind.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld() {
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signalNumber : {SIGTERM, SIGHUP, SIGQUIT, SIGINT})
+      sigaddset(&ending, signalNumber);
+    ::sigprocmask(SIG_BLOCK, &ending, &before_);
   }
-  stepAllowed(WriteStep::flushDirectory);
-  syncDirectory(target.parent_path());
-  return IoCondition::none;
-}
+  ~EndingSignalsHeld() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
 
-// SIGTERM, SIGHUP, SIGQUIT and SIGINT wait until the file is written, so that they never end the
-// program half way through a write and leave its temporary file behind.
-IoCondition writeFile(const fs::path& target, std::string_view content, const FileKind& kind,
-                      bool replacing) {
-  // Past a file size limit the write is to fail like a full disk, not end the program.
-  std::signal(SIGXFSZ, SIG_IGN);
-  sigset_t ending;
-  sigset_t before;
-  sigemptyset(&ending);
-  for (const int signalNumber : {SIGTERM, SIGHUP, SIGQUIT, SIGINT})
-    sigaddset(&ending, signalNumber);
-  ::sigprocmask(SIG_BLOCK, &ending, &before);
-  const IoCondition condition = writeFileSteps(target, content, kind, replacing);
-  ::sigprocmask(SIG_SETMASK, &before, nullptr);
+ private:
+  sigset_t before_;
+};
+
+IoCondition writeFile(FileReplacement& file, IoCondition started, std::string_view content) {
+  IoCondition condition = started;
+  if (condition == IoCondition::none) condition = file.append(content);
+  if (condition == IoCondition::none) condition = file.publish();
+  if (condition != IoCondition::none) file.drop();
   return condition;
 }
 
@@ -202,18 +167,113 @@ IoCondition readWholeFile(const fs::path& path, std::string& content) {
 }
 
 IoCondition replaceFile(const fs::path& path, std::string_view content) {
-  fs::path target;
-  FileKind kind;
-  IoCondition condition = linkTarget(path, target);
-  if (condition == IoCondition::none) condition = checkReplaceable(target, kind);
-  if (condition != IoCondition::none) return condition;
-  return writeFile(target, content, kind, true);
+  const EndingSignalsHeld held;
+  FileReplacement file;
+  return writeFile(file, file.begin(path), content);
 }
 
 IoCondition createNewFile(const fs::path& path, std::string_view content) {
+  const EndingSignalsHeld held;
+  FileReplacement file;
+  return writeFile(file, file.beginNew(path), content);
+}
+
+IoCondition FileReplacement::begin(const fs::path& path) {
+  fs::path target;
+  IoCondition condition = linkTarget(path, target);
+  FileKind kind;
+  if (condition == IoCondition::none) condition = checkReplaceable(target, kind);
+  if (condition != IoCondition::none) return condition;
+  mode_ = kind.mode;
+  owner_ = kind.owner;
+  group_ = kind.group;
+  return start(target, true);
+}
+
+IoCondition FileReplacement::beginNew(const fs::path& path) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) == 0) return IoCondition::accessDenied;
-  return writeFile(path, content, newFileKind(path), false);
+  const FileKind kind = newFileKind(path);
+  mode_ = kind.mode;
+  owner_ = kind.owner;
+  group_ = kind.group;
+  return start(path, false);
+}
+
+IoCondition FileReplacement::start(const fs::path& target, bool replacing) {
+  drop();
+  // Past a file size limit the write is to fail like a full disk, not end the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+  target_ = target;
+  replacing_ = replacing;
+  size_ = 0;
+  if (const IoCondition refused = stepAllowed(WriteStep::createTemporary);
+      refused != IoCondition::none) {
+    return refused;
+  }
+  removeStaleTemporaries(target.parent_path());
+  std::vector<char> name;
+  const std::string pattern = temporaryPattern(target);
+  name.assign(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  descriptor_ = ::mkostemp(name.data(), O_CLOEXEC);
+  if (descriptor_ < 0) return conditionFromError(errno, target);
+  temporaryName_ = name.data();
+  const IoCondition condition = stepAllowed(WriteStep::writeContent);
+  if (condition != IoCondition::none) return condition;
+  giveOwner(descriptor_, {mode_, owner_, group_});
+  return IoCondition::none;
+}
+
+IoCondition FileReplacement::append(std::string_view bytes) {
+  if (!writeAll(descriptor_, bytes)) return conditionFromError(errno, target_);
+  size_ += bytes.size();
+  return IoCondition::none;
+}
+
+IoCondition FileReplacement::overwrite(std::size_t offset, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written =
+        ::pwrite(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return conditionFromError(written < 0 ? errno : ENOSPC, target_);
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    offset += static_cast<std::size_t>(written);
+  }
+  return IoCondition::none;
+}
+
+IoCondition FileReplacement::publish() {
+  const EndingSignalsHeld held;
+  const IoCondition condition = finishSteps();
+  if (condition != IoCondition::none) drop();
+  return condition;
+}
+
+// The mode after the owner, as a change of owner clears the set-id bits.
+IoCondition FileReplacement::finishSteps() {
+  if (::fchmod(descriptor_, mode_) != 0) return conditionFromError(errno, target_);
+  IoCondition condition = stepAllowed(WriteStep::flushContent);
+  if (condition == IoCondition::none && ::fsync(descriptor_) != 0)
+    condition = conditionFromError(errno, target_);
+  const int closed = ::close(descriptor_);
+  descriptor_ = -1;
+  if (closed != 0 && condition == IoCondition::none) condition = conditionFromError(errno, target_);
+  if (condition == IoCondition::none) condition = stepAllowed(WriteStep::publish);
+  if (condition == IoCondition::none)
+    condition = platform::publish(temporaryName_.c_str(), target_, replacing_);
+  if (condition != IoCondition::none) return condition;
+  temporaryName_.clear();
+  stepAllowed(WriteStep::flushDirectory);
+  syncDirectory(target_.parent_path());
+  return IoCondition::none;
+}
+
+void FileReplacement::drop() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = -1;
+  if (!temporaryName_.empty()) ::unlink(temporaryName_.c_str());
+  temporaryName_.clear();
 }
 
 void setWriteStepHook(WriteStepHook hook) { writeStepHook = std::move(hook); }

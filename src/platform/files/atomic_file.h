@@ -29,4 +29,42 @@ enum class WriteStep { createTemporary, writeContent, flushContent, publish, flu
 using WriteStepHook = std::function<IoCondition(WriteStep)>;
 void setWriteStepHook(WriteStepHook hook);
 
+// A replacement written in pieces, for content made as it goes: each piece goes to the temporary
+// file beside the target at once, and the file takes the target's place only when published.
+// One that is not published leaves nothing behind. Ending signals are held off only while the
+// file is published, so a kill meanwhile leaves a temporary file that a later write sweeps away.
+class FileReplacement {
+ public:
+  FileReplacement() = default;
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+  ~FileReplacement() { drop(); }
+
+  // Starts the temporary file for replacing the file at path (or a link's target).
+  IoCondition begin(const std::filesystem::path& path);
+  // Starts it for a new file at path, which publishing never puts in the place of another.
+  IoCondition beginNew(const std::filesystem::path& path);
+  IoCondition append(std::string_view bytes);
+  // Writes over bytes appended before, from `offset` on.
+  IoCondition overwrite(std::size_t offset, std::string_view bytes);
+  std::size_t size() const { return size_; }
+  // Flushes the content and puts the file in the target's place.
+  IoCondition publish();
+  // Removes the temporary file; the target stays as it was.
+  void drop();
+
+ private:
+  IoCondition start(const std::filesystem::path& target, bool replacing);
+  IoCondition finishSteps();
+
+  std::filesystem::path target_;
+  std::string temporaryName_;
+  int descriptor_ = -1;
+  bool replacing_ = true;
+  std::size_t size_ = 0;
+  unsigned mode_ = 0;
+  unsigned owner_ = 0;
+  unsigned group_ = 0;
+};
+
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/print_channel/channel_printer.h"
 
 #include "platform/print_channel/pdf_file.h"
+#include "platform/print_channel/printing_module.h"
+#include "platform/web/web_page.h"
 
 namespace platform {
 
@@ -11,26 +13,38 @@ bool holdsARunSet(const PrinterChannel& channel) {
          channel.destination.find("%n") == std::string::npos;
 }
 
-SetRenderer setRenderer(const PrinterChannel& channel) {
-  const bool withAnswers = showsAnswers(channel);
+// The page of the run, which names each control character of a puzzle's texts on stderr as the
+// puzzle goes in.
+class ReportedWebPage final : public SetDocument {
+ public:
+  ReportedWebPage(bool withAnswers, SetSink& sink)
+      : page_(startWebPage({true, withAnswers}, sink)) {}
+  void add(const PrintJob& job) override {
+    reportControlCharacters(job.page);
+    page_->add(job);
+  }
+  bool finish(std::string& failure) override { return page_->finish(failure); }
+
+ private:
+  std::unique_ptr<SetDocument> page_;
+};
+
+SetDocumentStart setDocument(const PrinterChannel& channel) {
   if (channel.kind == PrinterKind::webPage) {
-    return [withAnswers](const std::vector<PrintJob>& jobs, std::string& page, std::string&) {
-      std::vector<PagePuzzle> puzzles;
-      for (const PrintJob& job : jobs) puzzles.push_back(job.page);
-      page = reportedWebPage(puzzles, true, withAnswers);
-      return true;
+    return [withAnswers = showsAnswers(channel)](SetSink& sink, std::string&) {
+      return std::make_unique<ReportedWebPage>(withAnswers, sink);
     };
   }
-  return [choices = pdfChoicesOf(channel)](const std::vector<PrintJob>& jobs, std::string& pdf,
-                                           std::string& failure) {
-    return makeSetPdf(jobs, choices, pdf, failure);
+  return [choices = pdfChoicesOf(channel)](SetSink& sink, std::string& failure) {
+    const PrintingModule* module = printingModule(failure);
+    return module ? module->startPdfSet(choices, sink, failure) : nullptr;
   };
 }
 
 }  // namespace
 
 ChannelPrinter::ChannelPrinter() : channel_(printerChannelFromEnvironment()) {
-  if (holdsARunSet(channel_)) runSet_.emplace(channel_.destination, setRenderer(channel_));
+  if (holdsARunSet(channel_)) runSet_.emplace(channel_.destination, setDocument(channel_));
 }
 
 bool ChannelPrinter::claim(std::string& failure) { return !runSet_ || runSet_->claim(failure); }
@@ -48,11 +62,9 @@ bool ChannelPrinter::print(const PrintJob& job, std::string& failure) {
   return delivered;
 }
 
-bool ChannelPrinter::hold(const PrintJob& job) {
-  if (!runSet_) return false;
-  runSet_->hold(job);
-  return true;
-}
+// A held printout that could not be written is printed at once instead, which then fails with
+// the reason.
+bool ChannelPrinter::hold(const PrintJob& job) { return runSet_ && runSet_->hold(job); }
 
 bool ChannelPrinter::deliverHeld(std::string& failure) {
   if (!runSet_ || !runSet_->holds()) return true;

@@ -136,10 +136,14 @@ std::string numberedPath(std::string_view path, int number) {
   return numbered;
 }
 
+void reportControlCharacters(const PagePuzzle& puzzle) {
+  for (const std::string& note : controlCharacterNotes({&puzzle, 1}))
+    std::fprintf(stderr, "mazelograf: web page: %s\n", note.c_str());
+}
+
 std::string reportedWebPage(std::span<const PagePuzzle> puzzles, bool listsPuzzles,
                             bool answersButton) {
-  for (const std::string& note : controlCharacterNotes(puzzles))
-    std::fprintf(stderr, "mazelograf: web page: %s\n", note.c_str());
+  for (const PagePuzzle& puzzle : puzzles) reportControlCharacters(puzzle);
   return webPage(puzzles, {listsPuzzles, answersButton});
 }
 

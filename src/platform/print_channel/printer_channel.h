@@ -69,6 +69,8 @@ PdfChoices pdfChoicesOf(const PrinterChannel& channel);
 // U+FFFD, is named on stderr.
 std::string reportedWebPage(std::span<const PagePuzzle> puzzles, bool listsPuzzles,
                             bool answersButton);
+// Names those control characters of the puzzle on stderr.
+void reportControlCharacters(const PagePuzzle& puzzle);
 
 // Delivers one printout. On failure returns false with the reason, whole, in failure.
 bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure,

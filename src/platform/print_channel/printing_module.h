@@ -5,12 +5,14 @@
 // found beside the program (in a build) or in the program's library directory (installed).
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/print_channel/pdf_file.h"
 #include "platform/print_job/print_job.h"
+#include "platform/print_job/set_document.h"
 
 namespace platform {
 
@@ -33,6 +35,10 @@ struct PrintingModule {
   // the reason when it cannot be made.
   bool (*makeSetPdf)(const std::vector<PrintJob>& jobs, PdfChoices choices, std::string& pdf,
                      std::string& failure);
+  // A set's PDF drawn into the sink as its printouts come, the keys at the end; nullptr with the
+  // reason when it cannot be made.
+  std::unique_ptr<SetDocument> (*startPdfSet)(PdfChoices choices, SetSink& sink,
+                                              std::string& failure);
   // The print server's default destination, given up when the server keeps silent for the bound.
   DefaultQueue (*defaultQueue)(std::chrono::milliseconds bound);
   // Sends the PDF as one job to the queue, each step given up when it makes no progress for the

@@ -28,6 +28,10 @@ const char* conditionText(IoCondition condition) {
 
 }  // namespace
 
+std::string writeFailure(const std::string& path, IoCondition condition) {
+  return "Cannot write " + path + ": " + conditionText(condition);
+}
+
 bool replacePrintoutFile(const std::string& path, std::string_view content, std::string& failure) {
   std::error_code ignored;
   if (std::filesystem::is_directory(path, ignored)) {
@@ -36,7 +40,7 @@ bool replacePrintoutFile(const std::string& path, std::string_view content, std:
   }
   const IoCondition condition = replaceFile(path, content);
   if (condition == IoCondition::none) return true;
-  failure = "Cannot write " + path + ": " + conditionText(condition);
+  failure = writeFailure(path, condition);
   return false;
 }
 

@@ -4,7 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/files.h"
+
 namespace platform {
+
+// "Cannot write PATH: why", for a write of the file that failed with the condition.
+std::string writeFailure(const std::string& path, IoCondition condition);
 
 // False with "Cannot write PATH: why" when the file could not be replaced; it then stands as it
 // stood.

@@ -56,8 +56,33 @@ class DirectoryTurn {
 
 }  // namespace
 
-RunSetFile::RunSetFile(std::string path, SetRenderer render)
-    : path_(std::move(path)), render_(std::move(render)) {}
+// The new file being written: its temporary file, the document drawn into it, and the first
+// failure of either.
+struct RunSetFile::NewFile final : SetSink {
+  FileReplacement file;
+  std::unique_ptr<SetDocument> document;
+  std::string failure;
+  const std::string& path;
+
+  explicit NewFile(const std::string& target) : path(target) {}
+  bool append(std::string_view bytes) override { return check(file.append(bytes)); }
+  bool overwrite(std::size_t offset, std::string_view bytes) override {
+    return check(file.overwrite(offset, bytes));
+  }
+  std::size_t size() const override { return file.size(); }
+  bool check(IoCondition condition) {
+    if (condition != IoCondition::none && failure.empty()) failure = writeFailure(path, condition);
+    return condition == IoCondition::none;
+  }
+  void add(const PrintJob& job) {
+    if (failure.empty()) document->add(job);
+  }
+};
+
+RunSetFile::RunSetFile(std::string path, SetDocumentStart start)
+    : path_(std::move(path)), start_(std::move(start)) {}
+
+RunSetFile::~RunSetFile() = default;
 
 // The claim is never let go nor its file removed while the run lasts: a lock file removed would
 // let the next run lock a new one while this one still writes.
@@ -90,34 +115,72 @@ std::optional<RunSetFile::Stamp> RunSetFile::stampOf(const std::string& path) {
                status.st_mtim.tv_nsec};
 }
 
+// A directory in the file's place is named as such.
+std::unique_ptr<RunSetFile::NewFile> RunSetFile::startNewFile() {
+  auto made = std::make_unique<NewFile>(path_);
+  std::error_code ignored;
+  if (writtenOnce_) {
+    made->failure = path_ + " holds this run's set already, written once; set " +
+                    "MAZELOGRAF_PRINTER to another file for more printouts";
+  } else if (std::filesystem::is_directory(path_, ignored)) {
+    made->failure = "Cannot write " + path_ + ": it is a directory";
+  } else if (made->check(made->file.begin(path_))) {
+    made->document = start_(*made, made->failure);
+  }
+  return made;
+}
+
+bool RunSetFile::hold(const PrintJob& job) {
+  if (!held_) {
+    held_ = startNewFile();
+    for (const PrintJob& before : written_) held_->add(before);
+  }
+  held_->add(job);
+  return held_->failure.empty();
+}
+
 bool RunSetFile::write(const PrintJob* job, std::string& failure) {
-  std::vector<PrintJob> jobs = written_;
-  jobs.insert(jobs.end(), held_.begin(), held_.end());
-  if (job) jobs.push_back(*job);
-  held_.clear();
-  if (!attempt(jobs, failure)) return false;
-  written_ = std::move(jobs);
+  std::unique_ptr<NewFile> file = std::move(held_);
+  const bool streamed = file != nullptr;
+  if (!file) {
+    file = startNewFile();
+    for (const PrintJob& before : written_) file->add(before);
+  }
+  if (job) file->add(*job);
+  if (!publish(*file, failure)) return false;
+  if (streamed) {
+    written_.clear();
+    writtenOnce_ = true;
+  } else if (job) {
+    written_.push_back(*job);
+  }
   return true;
 }
 
-// A file gone since the last write is made again: nothing of another run is lost that way. A
-// directory in its place is named as such by the write.
-bool RunSetFile::attempt(std::vector<PrintJob>& jobs, std::string& failure) {
-  std::string content;
-  if (!render_(jobs, content, failure)) return false;
+// A file gone since the last write is made again: nothing of another run is lost that way.
+bool RunSetFile::publish(NewFile& file, std::string& failure) {
+  std::string drawn;
+  if (file.failure.empty() && !file.document->finish(drawn) && file.failure.empty())
+    file.failure = drawn;
+  if (!file.failure.empty()) {
+    failure = file.failure;
+    return false;
+  }
   DirectoryTurn turn(path_);
   if (!turn.take()) {
     failure = "Cannot write " + path_ + ": another run is writing in its directory";
     return false;
   }
   const std::optional<Stamp> now = stampOf(path_);
-  std::error_code ignored;
-  if (lastWrite_ && now && *now != *lastWrite_ && !std::filesystem::is_directory(path_, ignored)) {
+  if (lastWrite_ && now && *now != *lastWrite_) {
     failure = path_ + " was replaced by another program since this run last wrote it; set " +
               "MAZELOGRAF_PRINTER to another file, or %n in its name for a file a puzzle";
     return false;
   }
-  if (!replacePrintoutFile(path_, content, failure)) return false;
+  if (!file.check(file.file.publish())) {
+    failure = file.failure;
+    return false;
+  }
   lastWrite_ = stampOf(path_);
   return true;
 }

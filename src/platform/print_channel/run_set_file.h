@@ -1,38 +1,48 @@
 #pragma once
-// A file that holds every printout a run made to it, in order: each printout joins the run's set
-// and the file is replaced whole by the set drawn anew. The file belongs to one run at a time: a
-// run claims it by a lock file beside it (.NAME.lock, locked for the run's life and never
-// removed) before its first printout, and another run is refused while it holds it. A file that
-// another program replaced since this run last wrote it is not overwritten: the next printout is
-// refused, naming the file. Runs take turns at the check and the write, by a lock of the file's
-// directory.
+// A file that holds every printout a run made to it, in order. The file belongs to one run at a
+// time: a run claims it by a lock file beside it (.NAME.lock, locked for the run's life and never
+// removed) before its first printout, and another run is refused while it holds it. A run that
+// writes each printout (the menus) replaces the file whole each time, drawn anew from the
+// printouts kept; a run that holds its printouts for one write at the end (--print) writes them
+// into the new file as they come, keeping only what the end needs, so that a set of any size
+// takes the memory of one printout. A file that another program replaced since this run last
+// wrote it is not overwritten: the next printout is refused, naming the file. Runs take turns at
+// the check and the write, by a lock of the file's directory.
 
 #include <sys/types.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/files/atomic_file.h"
 #include "platform/files/directory_lock.h"
 #include "platform/print_job/print_job.h"
+#include "platform/print_job/set_document.h"
 
 namespace platform {
 
-// The whole content of the file for these printouts; false with the reason when it cannot be made.
-using SetRenderer = std::function<bool(const std::vector<PrintJob>& jobs, std::string& content,
-                                       std::string& failure)>;
+// The document of the file, drawn into the sink; nullptr with the reason when it cannot be made.
+using SetDocumentStart =
+    std::function<std::unique_ptr<SetDocument>(SetSink& sink, std::string& failure)>;
 
 class RunSetFile {
  public:
-  RunSetFile(std::string path, SetRenderer render);
+  RunSetFile(std::string path, SetDocumentStart start);
+  ~RunSetFile();
 
   // Makes the file this run's until it ends; false with the reason when another run holds it
   // ("PATH is being written by another MAZELOGRAF (process N)") or its lock file is no lock.
   bool claim(std::string& failure);
-  // Keeps the printout to go into the file with the next write.
-  void hold(const PrintJob& job) { held_.push_back(job); }
-  bool holds() const { return !held_.empty(); }
+
+  // The printout goes into the new file now, which takes the file's place with the next write.
+  // A set so written is written once: it keeps nothing of its printouts to draw them again, so a
+  // later printout is refused and the file stands. False when it could not be written: the next
+  // write then fails, naming why.
+  bool hold(const PrintJob& job);
+  bool holds() const { return held_ != nullptr; }
   // Writes the file with the printouts written before, those held and this one (if any). On
   // failure the file stands as it stood and the held printouts and this one are dropped.
   bool write(const PrintJob* job, std::string& failure);
@@ -47,14 +57,17 @@ class RunSetFile {
     long modifiedNanoseconds = 0;
     bool operator==(const Stamp&) const = default;
   };
+  struct NewFile;
   static std::optional<Stamp> stampOf(const std::string& path);
-  bool attempt(std::vector<PrintJob>& jobs, std::string& failure);
+  std::unique_ptr<NewFile> startNewFile();
+  bool publish(NewFile& file, std::string& failure);
 
   std::string path_;
-  SetRenderer render_;
+  SetDocumentStart start_;
   std::vector<PrintJob> written_;
-  std::vector<PrintJob> held_;
+  std::unique_ptr<NewFile> held_;
   std::optional<Stamp> lastWrite_;  // the file as this run left it
+  bool writtenOnce_ = false;        // by printouts held
   DirectoryLock claim_;
   bool claimed_ = false;
 };

@@ -6,7 +6,7 @@
 namespace platform {
 
 const PrintingModule& linkedPrintingModule() {
-  static const PrintingModule offered{drawPdfSet, defaultQueue, sendPdfToQueue};
+  static const PrintingModule offered{drawPdfSet, startPdfSet, defaultQueue, sendPdfToQueue};
   return offered;
 }
 

@@ -32,11 +32,10 @@ void releaseCachesAtExit() {
 
 }  // namespace
 
-PdfCanvas::PdfCanvas(double width, double height, const std::string& title)
-    : width_(width), height_(height) {
+PdfCanvas::PdfCanvas(double width, double height, SetSink& sink)
+    : width_(width), height_(height), sink_(sink) {
   releaseCachesAtExit();
-  surface_ = cairo_pdf_surface_create_for_stream(&PdfCanvas::collect, this, width, height);
-  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, title.c_str());
+  surface_ = cairo_pdf_surface_create_for_stream(&PdfCanvas::pass, this, width, height);
   cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "mazelograf");
   context_ = cairo_create(surface_);
   cairo_font_options_t* options = cairo_font_options_create();
@@ -63,9 +62,15 @@ FontMetrics PdfCanvas::measureFont() {
           -box.y_bearing / measuringSize};
 }
 
-cairo_status_t PdfCanvas::collect(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<PdfCanvas*>(closure)->bytes_.append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
+cairo_status_t PdfCanvas::pass(void* closure, const unsigned char* data, unsigned int length) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), length);
+  return static_cast<PdfCanvas*>(closure)->sink_.append(bytes) ? CAIRO_STATUS_SUCCESS
+                                                               : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// Cairo writes the document's information at its end.
+void PdfCanvas::setTitle(const std::string& title) {
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, title.c_str());
 }
 
 // Cairo's surface already holds the first page; every later one follows the one shown.
@@ -166,7 +171,7 @@ bool PdfCanvas::hasFont(std::string& failure) {
   return found;
 }
 
-bool PdfCanvas::finish(std::string& pdf, std::string& failure) {
+bool PdfCanvas::finish(std::string& failure) {
   cairo_show_page(context_);
   cairo_surface_finish(surface_);
   const cairo_status_t status = cairo_surface_status(surface_);
@@ -174,7 +179,6 @@ bool PdfCanvas::finish(std::string& pdf, std::string& failure) {
     failure = std::string("Cannot make the PDF: ") + cairo_status_to_string(status);
     return false;
   }
-  pdf = std::move(bytes_);
   return true;
 }
 

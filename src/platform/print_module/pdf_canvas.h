@@ -1,19 +1,20 @@
 #pragma once
-// The page canvas that makes a PDF document in memory with cairo, in DejaVu Sans Mono (embedded,
-// found through fontconfig).
+// The page canvas that makes a PDF document with cairo, in DejaVu Sans Mono (embedded, found
+// through fontconfig), into a sink as its pages are done.
 
 #include <cairo.h>
 
 #include <string>
 
 #include "platform/print_job/page_canvas.h"
+#include "platform/print_job/set_document.h"
 
 namespace platform {
 
 class PdfCanvas final : public PageCanvas {
  public:
-  // Pages of width x height points; the document's title as given.
-  PdfCanvas(double width, double height, const std::string& title);
+  // Pages of width x height points, their bytes into the sink.
+  PdfCanvas(double width, double height, SetSink& sink);
   PdfCanvas(const PdfCanvas&) = delete;
   PdfCanvas& operator=(const PdfCanvas&) = delete;
   ~PdfCanvas() override;
@@ -29,12 +30,14 @@ class PdfCanvas final : public PageCanvas {
 
   // Whether fontconfig has the font; when not, the reason names it and its package.
   static bool hasFont(std::string& failure);
-  // Ends the document and gives its bytes; false with the reason when cairo could not make it.
-  bool finish(std::string& pdf, std::string& failure);
+  // The document's title, which may be set until it is finished.
+  void setTitle(const std::string& title);
+  // Ends the document; false with the reason when cairo could not make it.
+  bool finish(std::string& failure);
 
  private:
   void drawGlyphRun(const std::vector<PlacedText>& pieces, double grey);
-  static cairo_status_t collect(void* closure, const unsigned char* data, unsigned int length);
+  static cairo_status_t pass(void* closure, const unsigned char* data, unsigned int length);
   FontMetrics measureFont();
 
   double width_;
@@ -42,7 +45,7 @@ class PdfCanvas final : public PageCanvas {
   cairo_surface_t* surface_;
   cairo_t* context_;
   FontMetrics metrics_;
-  std::string bytes_;
+  SetSink& sink_;
   int pagesStarted_ = 0;
 };
 

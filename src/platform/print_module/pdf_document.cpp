@@ -13,11 +13,6 @@ constexpr std::size_t keysAPage = 4;
 constexpr double keyMarginPoints = 15.0 * 72.0 / 25.4;
 constexpr double keyGutterPoints = 18.0;
 
-std::string setTitle(const std::vector<PrintJob>& jobs) {
-  if (jobs.size() == 1) return jobs.front().title;
-  return jobs.front().title + " to " + std::to_string(jobs.back().puzzleNumber);
-}
-
 // Quarter `index` (0 to 3, by rows) of the page within its margins.
 PageArea quarterOf(const PageCanvas& canvas, std::size_t index) {
   const double width = (canvas.pageWidth() - 2 * keyMarginPoints - keyGutterPoints) / 2;
@@ -44,26 +39,71 @@ void drawKeys(const std::vector<PrintJob>& jobs, PageCanvas& canvas) {
   }
 }
 
-void drawWorksheets(const std::vector<PrintJob>& jobs, bool withKey, PageCanvas& canvas) {
-  for (const PrintJob& job : jobs) job.drawWorksheet(canvas);
-  if (!withKey) return;
-  for (const PrintJob& job : jobs) job.drawWorksheetKey(canvas);
+// What a printout's answer key needs at the end of the set, and no more: its pages are drawn.
+PrintJob keyOf(const PrintJob& job, PdfLayout layout) {
+  PrintJob key;
+  key.puzzleNumber = job.puzzleNumber;
+  if (layout == PdfLayout::worksheet) {
+    key.drawWorksheetKey = job.drawWorksheetKey;
+  } else {
+    key.drawKeyPage = job.drawKeyPage;
+    key.drawKeyIn = job.drawKeyIn;
+  }
+  return key;
 }
+
+class PdfSetDocument final : public SetDocument {
+ public:
+  PdfSetDocument(PdfChoices choices, SetSink& sink, const PaperSize& paper)
+      : choices_(choices), canvas_(paper.width, paper.height, sink) {}
+
+  void add(const PrintJob& job) override {
+    if (count_++ == 0) firstTitle_ = job.title;
+    lastNumber_ = job.puzzleNumber;
+    if (choices_.layout == PdfLayout::worksheet) {
+      job.drawWorksheet(canvas_);
+    } else {
+      job.drawPages(canvas_);
+    }
+    if (choices_.withKey) keys_.push_back(keyOf(job, choices_.layout));
+  }
+
+  bool finish(std::string& failure) override {
+    canvas_.setTitle(count_ == 1 ? firstTitle_
+                                 : firstTitle_ + " to " + std::to_string(lastNumber_));
+    if (choices_.layout == PdfLayout::worksheet) {
+      for (const PrintJob& key : keys_) key.drawWorksheetKey(canvas_);
+    } else if (choices_.withKey) {
+      drawKeys(keys_, canvas_);
+    }
+    return canvas_.finish(failure);
+  }
+
+ private:
+  PdfChoices choices_;
+  PdfCanvas canvas_;
+  std::vector<PrintJob> keys_;
+  std::string firstTitle_;
+  int lastNumber_ = 0;
+  std::size_t count_ = 0;
+};
 
 }  // namespace
 
+std::unique_ptr<SetDocument> startPdfSet(PdfChoices choices, SetSink& sink, std::string& failure) {
+  if (!PdfCanvas::hasFont(failure)) return nullptr;
+  return std::make_unique<PdfSetDocument>(choices, sink, systemPaperSize());
+}
+
 bool drawPdfSet(const std::vector<PrintJob>& jobs, PdfChoices choices, std::string& pdf,
                 std::string& failure) {
-  const PaperSize paper = systemPaperSize();
-  PdfCanvas canvas(paper.width, paper.height, setTitle(jobs));
-  if (!canvas.hasFont(failure)) return false;
-  if (choices.layout == PdfLayout::worksheet) {
-    drawWorksheets(jobs, choices.withKey, canvas);
-  } else {
-    for (const PrintJob& job : jobs) job.drawPages(canvas);
-    if (choices.withKey) drawKeys(jobs, canvas);
-  }
-  return canvas.finish(pdf, failure);
+  StringSink sink;
+  const std::unique_ptr<SetDocument> document = startPdfSet(choices, sink, failure);
+  if (!document) return false;
+  for (const PrintJob& job : jobs) document->add(job);
+  if (!document->finish(failure)) return false;
+  pdf = std::move(sink.bytes());
+  return true;
 }
 
 }  // namespace platform

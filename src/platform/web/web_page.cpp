@@ -161,21 +161,10 @@ std::string sectionMarkup(const PagePuzzle& original, const PageOptions& options
   return filledTemplate(web_templates::puzzle, values);
 }
 
-std::string pageTitle(std::span<const PagePuzzle> puzzles) {
-  std::string title = "MAZELOGRAF nr " + std::to_string(puzzles.front().number);
-  if (puzzles.size() > 1) title += " to " + std::to_string(puzzles.back().number);
-  return title;
-}
-
-std::string contentsMarkup(std::span<const PagePuzzle> puzzles, const std::string& title) {
-  std::string links;
-  for (const PagePuzzle& puzzle : puzzles) {
-    const std::string number = std::to_string(puzzle.number);
-    links += "<li><a href=\"#puzzle-" + number + "\">MAZELOGRAF nr " + number +
-             "</a>: " + htmlEscaped(puzzle.description) + "</li>\n";
-  }
-  const std::array values{TemplateValue{"title", title}, TemplateValue{"links", links}};
-  return filledTemplate(web_templates::contents, values);
+std::string linkMarkup(const PagePuzzle& puzzle) {
+  const std::string number = std::to_string(puzzle.number);
+  return "<li><a href=\"#puzzle-" + number + "\">MAZELOGRAF nr " + number +
+         "</a>: " + htmlEscaped(puzzle.description) + "</li>\n";
 }
 
 // The hexadecimal digest as the base64 that a security policy names.
@@ -255,22 +244,121 @@ std::string encodedAnswers(std::string_view json, int number) {
   return base64(mixed);
 }
 
+namespace {
+
+constexpr std::string_view puzzlesMark = "{{puzzles}}";
+constexpr std::string_view titleEnd = "</title>";
+// Room after the first title for the words that name the last number: " to 32767".
+constexpr std::size_t lastNumberRoom = 9;
+
+// A section goes out once the next puzzle has come or the page is finished: a page of one puzzle
+// shows it as a page of its own (a top heading, no list).
+class WebPageDocument final : public SetDocument {
+ public:
+  WebPageDocument(const PageOptions& options, SetSink& sink) : options_(options), sink_(sink) {}
+
+  void add(const PrintJob& job) override {
+    if (count_++ == 0) {
+      firstNumber_ = job.page.number;
+    } else {
+      writeSection(false);
+    }
+    lastNumber_ = job.page.number;
+    pending_ = job.page;
+  }
+
+  bool finish(std::string&) override {
+    if (count_ > 0) writeSection(count_ == 1);
+    if (!headWritten_) writeHead();
+    const bool listed = options_.listsPuzzles && count_ > 1;
+    std::string contents;
+    if (listed) {
+      const std::array values{TemplateValue{"title", title()}, TemplateValue{"links", links_}};
+      contents = filledTemplate(web_templates::contents, values);
+    }
+    const std::array values{
+        TemplateValue{"contents", contents},
+        TemplateValue{"script", std::string(web_templates::script)},
+    };
+    sink_.append(filledTemplate(pagePart(false), values));
+    if (titleRoom_ > 0) {
+      std::string element = "<title>" + title() + std::string(titleEnd);
+      element.resize(titleRoom_, ' ');
+      sink_.overwrite(titleOffset_, element);
+    }
+    return true;
+  }
+
+ private:
+  // The page template before the puzzles (the head) or after them.
+  static std::string_view pagePart(bool head) {
+    const std::string_view page = web_templates::page;
+    const std::size_t mark = page.find(puzzlesMark);
+    return head ? page.substr(0, mark) : page.substr(mark + puzzlesMark.size());
+  }
+
+  void writeSection(bool onePuzzle) {
+    if (!headWritten_) writeHead();
+    sink_.append(sectionMarkup(pending_, options_, onePuzzle));
+    links_ += linkMarkup(pending_);
+  }
+
+  // Written with the first section, when it is known whether more follow: the title of a page of
+  // several names the last number, known only at the end, and gets room to be written over.
+  void writeHead() {
+    headWritten_ = true;
+    const std::array values{
+        TemplateValue{"title", title()},
+        TemplateValue{"version", MAZELOGRAF_VERSION},
+        TemplateValue{"style", std::string(web_templates::style)},
+        TemplateValue{"scriptHash", digestBase64(web_templates::scriptSha256)},
+    };
+    std::string head = filledTemplate(pagePart(true), values);
+    if (count_ > 1) {
+      const std::size_t end = head.find(titleEnd) + titleEnd.size();
+      titleOffset_ = sink_.size() + head.rfind("<title>", end);
+      head.insert(end, lastNumberRoom, ' ');
+      titleRoom_ = sink_.size() + end + lastNumberRoom - titleOffset_;
+    }
+    sink_.append(head);
+  }
+
+  std::string title() const {
+    if (count_ == 0) return "MAZELOGRAF";
+    std::string title = "MAZELOGRAF nr " + std::to_string(firstNumber_);
+    if (count_ > 1) title += " to " + std::to_string(lastNumber_);
+    return title;
+  }
+
+  PageOptions options_;
+  SetSink& sink_;
+  PagePuzzle pending_;
+  std::string links_;
+  std::size_t count_ = 0;
+  int firstNumber_ = 0;
+  int lastNumber_ = 0;
+  bool headWritten_ = false;
+  std::size_t titleOffset_ = 0;
+  std::size_t titleRoom_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<SetDocument> startWebPage(const PageOptions& options, SetSink& sink) {
+  return std::make_unique<WebPageDocument>(options, sink);
+}
+
 std::string webPage(std::span<const PagePuzzle> puzzles, const PageOptions& options) {
-  const std::string title = puzzles.empty() ? "MAZELOGRAF" : pageTitle(puzzles);
-  const bool onePuzzle = puzzles.size() == 1;
-  std::string sections;
-  for (const PagePuzzle& puzzle : puzzles) sections += sectionMarkup(puzzle, options, onePuzzle);
-  const bool listed = options.listsPuzzles && !onePuzzle;
-  const std::array values{
-      TemplateValue{"title", title},
-      TemplateValue{"version", MAZELOGRAF_VERSION},
-      TemplateValue{"style", std::string(web_templates::style)},
-      TemplateValue{"contents", listed ? contentsMarkup(puzzles, title) : ""},
-      TemplateValue{"puzzles", sections},
-      TemplateValue{"script", std::string(web_templates::script)},
-      TemplateValue{"scriptHash", digestBase64(web_templates::scriptSha256)},
-  };
-  return filledTemplate(web_templates::page, values);
+  StringSink sink;
+  WebPageDocument document(options, sink);
+  PrintJob job;
+  for (const PagePuzzle& puzzle : puzzles) {
+    job.page = puzzle;
+    document.add(job);
+  }
+  std::string ignored;
+  document.finish(ignored);
+  return std::move(sink.bytes());
 }
 
 }  // namespace platform

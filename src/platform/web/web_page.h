@@ -2,11 +2,13 @@
 // The web page of printouts: one HTML5 file with its style sheet and script inside, which asks
 // for nothing from the network. Each puzzle is a section to play; the answers are in it encoded.
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/print_job/set_document.h"
 #include "platform/print_job/web_puzzle.h"
 
 namespace platform {
@@ -18,6 +20,10 @@ struct PageOptions {
 
 // Control characters, which a hand-edited word file may hold, reach the page as U+FFFD.
 std::string webPage(std::span<const PagePuzzle> puzzles, const PageOptions& options);
+// The same page drawn into the sink as the puzzles come (each job's page): the head with the
+// first, each section at once, the list of puzzles and the end when finished. The title of a
+// page of several, which names the last number, is written then over room kept for it.
+std::unique_ptr<SetDocument> startWebPage(const PageOptions& options, SetSink& sink);
 // A line for each control character of the puzzles' texts, which names the text it is in.
 std::vector<std::string> controlCharacterNotes(std::span<const PagePuzzle> puzzles);
 

@@ -223,4 +223,26 @@ TEST_F(AtomicFileTest, ALinkToNothingCreatesTheFileItNames) {
   EXPECT_EQ(readHostFile("fruit.txt"), "NEW\r\n");
 }
 
+// A file written in pieces: the old file stands, and readers see it whole, until the new one is
+// published; a replacement given up leaves the old file and no temporary one.
+TEST_F(AtomicFileTest, AFileWrittenInPiecesTakesItsPlaceOnlyWhenPublished) {
+  writeHostFile("class.html", "old");
+  {
+    platform::FileReplacement given;
+    ASSERT_EQ(given.begin(host("class.html")), IoCondition::none);
+    ASSERT_EQ(given.append("dropped"), IoCondition::none);
+  }
+  EXPECT_EQ(listing(), "class.html");
+  platform::FileReplacement file;
+  ASSERT_EQ(file.begin(host("class.html")), IoCondition::none);
+  ASSERT_EQ(file.append("<title>nr 1</title>     "), IoCondition::none);
+  ASSERT_EQ(file.append("<p>1</p><p>2</p>"), IoCondition::none);
+  EXPECT_EQ(file.size(), 40u);
+  ASSERT_EQ(file.overwrite(0, "<title>nr 1 to 2</title>"), IoCondition::none);
+  EXPECT_EQ(readHostFile("class.html"), "old");
+  ASSERT_EQ(file.publish(), IoCondition::none);
+  EXPECT_EQ(readHostFile("class.html"), "<title>nr 1 to 2</title><p>1</p><p>2</p>");
+  EXPECT_EQ(listing(), "class.html");
+}
+
 }  // namespace

@@ -30,17 +30,27 @@ platform::PrintJob job(int number) {
   return printout;
 }
 
-// The content lists the jobs' numbers; it fails for a job numbered 0.
-bool listNumbers(const std::vector<platform::PrintJob>& jobs, std::string& content,
-                 std::string& failure) {
-  for (const platform::PrintJob& printout : jobs) {
-    if (printout.puzzleNumber == 0) {
-      failure = "cannot draw it";
-      return false;
-    }
-    content += std::to_string(printout.puzzleNumber) + " ";
+// The document lists the jobs' numbers as they come; it cannot be finished once a job numbered
+// 0 came.
+class ListedNumbers final : public platform::SetDocument {
+ public:
+  explicit ListedNumbers(platform::SetSink& sink) : sink_(sink) {}
+  void add(const platform::PrintJob& printout) override {
+    undrawable_ = undrawable_ || printout.puzzleNumber == 0;
+    sink_.append(std::to_string(printout.puzzleNumber) + " ");
   }
-  return true;
+  bool finish(std::string& failure) override {
+    if (undrawable_) failure = "cannot draw it";
+    return !undrawable_;
+  }
+
+ private:
+  platform::SetSink& sink_;
+  bool undrawable_ = false;
+};
+
+std::unique_ptr<platform::SetDocument> listNumbers(platform::SetSink& sink, std::string&) {
+  return std::make_unique<ListedNumbers>(sink);
 }
 
 // The turn of another run at writing in a directory, as a flock of the directory of its own.
@@ -85,9 +95,12 @@ TEST_F(RunSetFileTest, EveryWriteHoldsAllPrintoutsSoFarInOrderAndHeldOnesGoWithT
   ASSERT_TRUE(write(file, 8)) << failure;
   EXPECT_EQ(readHostFile("class.pdf"), "5 6 7 8 ");
   EXPECT_FALSE(file.holds());
+  // Written from held printouts, the set keeps none of them: a later one is refused and the
+  // file stands.
   file.hold(job(9));
-  ASSERT_TRUE(file.write(nullptr, failure)) << failure;
-  EXPECT_EQ(readHostFile("class.pdf"), "5 6 7 8 9 ");
+  EXPECT_FALSE(file.write(nullptr, failure));
+  EXPECT_NE(failure.find("holds this run's set already"), std::string::npos) << failure;
+  EXPECT_EQ(readHostFile("class.pdf"), "5 6 7 8 ");
 }
 
 TEST_F(RunSetFileTest, AFailedWriteLeavesTheFileAndDropsWhatItCarried) {

@@ -24,10 +24,11 @@ struct FoundWord {
 class PdfCanvasTest : public TemporaryDrive {
  protected:
   // The words that pdftotext finds in the PDF, with their boxes, in reading order.
-  std::vector<FoundWord> wordsOf(platform::PdfCanvas& canvas, const std::string& name) {
-    std::string pdf, failure;
-    EXPECT_TRUE(canvas.finish(pdf, failure)) << failure;
-    std::ofstream(host(name), std::ios::binary) << pdf;
+  std::vector<FoundWord> wordsOf(platform::PdfCanvas& canvas, platform::StringSink& pdf,
+                                 const std::string& name) {
+    std::string failure;
+    EXPECT_TRUE(canvas.finish(failure)) << failure;
+    std::ofstream(host(name), std::ios::binary) << pdf.bytes();
     const std::string boxes = commandOutput("pdftotext -bbox '" + host(name).string() + "' -");
     const std::string number = "\"([0-9.]+)\"";
     const std::regex word("<word xMin=" + number + " yMin=" + number + " xMax=" + number +
@@ -54,7 +55,8 @@ TEST_F(PdfCanvasTest, PiecesDrawnInOneGoLandWhereEachDrawnAloneDoes) {
   const std::vector<Piece> pieces = {{100, 100, "Q", 0},        {140, 100, "W", 0.55},
                                      {180, 100, "\xc3\x84", 0}, {260, 100, "Z", 0.55},
                                      {100, 140, "M", 0.55},     {220, 140, "I", 0}};
-  platform::PdfCanvas alone(400, 200, "alone"), together(400, 200, "together");
+  platform::StringSink alonePdf, togetherPdf;
+  platform::PdfCanvas alone(400, 200, alonePdf), together(400, 200, togetherPdf);
   alone.startPage();
   together.startPage();
   std::vector<platform::PlacedText> row;
@@ -63,8 +65,8 @@ TEST_F(PdfCanvasTest, PiecesDrawnInOneGoLandWhereEachDrawnAloneDoes) {
     row.push_back({{piece.x, piece.y}, piece.text, piece.grey});
   }
   together.drawTexts(row, 20);
-  const std::vector<FoundWord> expected = wordsOf(alone, "alone.pdf");
-  const std::vector<FoundWord> found = wordsOf(together, "together.pdf");
+  const std::vector<FoundWord> expected = wordsOf(alone, alonePdf, "alone.pdf");
+  const std::vector<FoundWord> found = wordsOf(together, togetherPdf, "together.pdf");
   ASSERT_EQ(expected.size(), pieces.size());
   ASSERT_EQ(found.size(), expected.size());
   for (std::size_t i = 0; i < found.size(); ++i) {

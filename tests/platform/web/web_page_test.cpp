@@ -175,6 +175,30 @@ TEST(WebPage, APageOfTheRunListsItsPuzzlesAndKeepsIdsApart) {
   EXPECT_EQ(count(page, "<script>"), 1u);
 }
 
+// The page of a run is written as its puzzles come: the list of links, which names them all,
+// follows the last puzzle and the style sheet shows it first; the title, which names the last
+// number too, is written over room kept for it in the head.
+TEST(WebPage, APageOfTheRunHasItsListAfterThePuzzlesAndItsTitleWhole) {
+  platform::StringSink sink;
+  const auto document = platform::startWebPage({true, true}, sink);
+  for (int number : {12, 13, 14}) {
+    platform::PrintJob job;
+    job.page = smallPuzzle(number);
+    document->add(job);
+    EXPECT_EQ(sink.bytes().find("<nav"), std::string::npos);
+  }
+  std::string failure;
+  ASSERT_TRUE(document->finish(failure));
+  const std::string& page = sink.bytes();
+  EXPECT_EQ(page, platform::webPage(std::vector{smallPuzzle(12), smallPuzzle(13), smallPuzzle(14)},
+                                    {true, true}));
+  EXPECT_GT(page.find("<nav"), page.rfind("</section>"));
+  EXPECT_NE(page.find("<title>MAZELOGRAF nr 12 to 14</title>"), std::string::npos);
+  EXPECT_NE(page.find(".contents {\n  order: -1;"), std::string::npos);
+  const std::string one = platform::webPage(std::vector{smallPuzzle(12)}, {true, true});
+  EXPECT_NE(one.find("<title>MAZELOGRAF nr 12</title>"), std::string::npos);
+}
+
 // A page of one puzzle, whether or not the page of a run, is headed by the puzzle itself.
 TEST(WebPage, APageOfOnePuzzleHasNoListAndItsHeadingFirst) {
   const PagePuzzle puzzle = smallPuzzle();
