@@ -47,7 +47,9 @@
 //   hook storage             endIfSignalledWhileWaiting  a wait for the data lock ends on a signal
 //   hook platform/files      installed         the data files: the host's or a test's fake
 //   hook platform/files      hostFiles         the host's own data files, installed by default
-//   hook platform/files      writeStepHook     tests fail one step of an atomic write
+//   hook platform/files      installedWriteSteps  before each step of an atomic write: the host's,
+//                                                 or a test's that fails one
+//   hook platform/files      hostWriteSteps    the host's write steps, which stop nothing
 //   hook platform/keys       installed         the keyboard: terminal, headless or fake
 //   hook platform/print_job  installed         the printer: its channel or a test's fake
 //   hook platform/random     installed         the clock: the system's or a test's

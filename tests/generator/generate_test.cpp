@@ -16,6 +16,7 @@
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/word_file.h"
+#include "support/write_step_hook.h"
 
 namespace {
 

@@ -21,11 +21,15 @@ namespace {
 
 constexpr int maxLinkDepth = 40;
 
-WriteStepHook writeStepHook;
+class HostWriteSteps final : public WriteSteps {
+ public:
+  IoCondition beforeStep(WriteStep) override { return IoCondition::none; }
+};
 
-IoCondition stepAllowed(WriteStep step) {
-  return writeStepHook ? writeStepHook(step) : IoCondition::none;
-}
+HostWriteSteps hostWriteSteps;
+WriteSteps* installedWriteSteps = &hostWriteSteps;
+
+IoCondition stepAllowed(WriteStep step) { return installedWriteSteps->beforeStep(step); }
 
 // The mode and owner the written file is to have.
 struct FileKind {
@@ -276,6 +280,8 @@ void FileReplacement::drop() {
   temporaryName_.clear();
 }
 
-void setWriteStepHook(WriteStepHook hook) { writeStepHook = std::move(hook); }
+void installWriteSteps(WriteSteps& steps) { installedWriteSteps = &steps; }
+
+void installHostWriteSteps() { installedWriteSteps = &hostWriteSteps; }
 
 }  // namespace platform

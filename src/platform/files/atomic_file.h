@@ -4,7 +4,6 @@
 // then takes the old file's place.
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,11 +22,18 @@ IoCondition createNewFile(const std::filesystem::path& path, std::string_view co
 // The steps of writing a file, in their order.
 enum class WriteStep { createTemporary, writeContent, flushContent, publish, flushDirectory };
 
-// A test seam: when set, it is called before each step of every file written and may end the run
-// there as a kill would, or return a condition to fail the write with, as if the host had
-// reported it (ignored before flushDirectory, when the new file is in place already).
-using WriteStepHook = std::function<IoCondition(WriteStep)>;
-void setWriteStepHook(WriteStepHook hook);
+// What comes before each step of every file written. The host's stops nothing; a test installs
+// its own, which may end the run there as a kill would, or return a condition to fail the write
+// with, as if the host had reported it (ignored before flushDirectory, when the new file is in
+// place already).
+class WriteSteps {
+ public:
+  virtual ~WriteSteps() = default;
+  virtual IoCondition beforeStep(WriteStep step) = 0;
+};
+void installWriteSteps(WriteSteps& steps);
+// Puts the host's back.
+void installHostWriteSteps();
 
 // A replacement written in pieces, for content made as it goes: each piece goes to the temporary
 // file beside the target at once, and the file takes the target's place only when published.

@@ -16,6 +16,7 @@
 
 #include "platform/files/temporary_files.h"
 #include "support/temporary_drive.h"
+#include "support/write_step_hook.h"
 
 namespace fs = std::filesystem;
 using platform::IoCondition;

@@ -21,6 +21,7 @@
 #include "platform/files/atomic_file.h"
 #include "platform/keys/ending_signal.h"
 #include "support/temporary_drive.h"
+#include "support/write_step_hook.h"
 
 namespace {
 
