@@ -9,8 +9,8 @@
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
 
-int cellIndex(int column, int row) {
-  return (row - 1) * generatorState.PuzzleGrid.columns + column;
+int cellIndex(const PuzzleRecord& puzzle, int column, int row) {
+  return (row - 1) * puzzle.columns + column;
 }
 
 namespace {

@@ -64,8 +64,8 @@ struct PuzzleCounts {
   int messageWords = 0;
 };
 
-// The index of column x, row y of the grid.
-int cellIndex(int column, int row);
+// The index of column x, row y of the puzzle's grid.
+int cellIndex(const PuzzleRecord& puzzle, int column, int row);
 
 // The generator's working list: one slot per word a subject can hold.
 struct CandidateWord {

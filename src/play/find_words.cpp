@@ -4,7 +4,6 @@
 #include "play/find_words.h"
 
 #include "generator/directions.h"
-#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "platform/screen/text_screen.h"
 #include "screen/frame.h"
@@ -12,17 +11,14 @@
 #include "screen/windows.h"
 #include "settings/settings.h"
 
-ScreenGame screenGame;
-
 namespace {
 
-int columnOf(int index) { return (index - 1) % generatorState.PuzzleGrid.columns + 1; }
-int rowOf(int index) { return (index - 1) / generatorState.PuzzleGrid.columns + 1; }
+int columnOf(Game& game, int index) { return (index - 1) % game.PuzzleGrid.columns + 1; }
+int rowOf(Game& game, int index) { return (index - 1) / game.PuzzleGrid.columns + 1; }
 
-void addToCell(int index, int amount) {
-  generatorState.PuzzleGrid.cells[index] =
-      static_cast<std::int16_t>(generatorState.PuzzleGrid.cells[index] + amount);
-  drawCell(columnOf(index), rowOf(index));
+void addToCell(Game& game, int index, int amount) {
+  game.PuzzleGrid.cells[index] = static_cast<std::int16_t>(game.PuzzleGrid.cells[index] + amount);
+  drawCell(game.PuzzleGrid, columnOf(game, index), rowOf(game, index));
 }
 
 // Keeps one coordinate inside 1 to limit, with a beep for each correction.
@@ -32,31 +28,31 @@ std::int16_t heldInside(int value, int limit) {
   return static_cast<std::int16_t>(value < 1 ? 1 : limit);
 }
 
-void moveCursor(int towards) {
-  screenGame.x =
-      heldInside(screenGame.x + gridSteps[towards].columns, generatorState.PuzzleGrid.columns);
-  screenGame.y = heldInside(screenGame.y + gridSteps[towards].rows, generatorState.PuzzleGrid.rows);
+void moveCursor(Game& game, int towards) {
+  game.screenGame.x =
+      heldInside(game.screenGame.x + gridSteps[towards].columns, game.PuzzleGrid.columns);
+  game.screenGame.y = heldInside(game.screenGame.y + gridSteps[towards].rows, game.PuzzleGrid.rows);
 }
 
-void jumpTo(int x, int y) {
-  screenGame.x = static_cast<std::int16_t>(x);
-  screenGame.y = static_cast<std::int16_t>(y);
+void jumpTo(Game& game, int x, int y) {
+  game.screenGame.x = static_cast<std::int16_t>(x);
+  game.screenGame.y = static_cast<std::int16_t>(y);
 }
 
 // Colours the letters of every unfound word running from startCell to endCell; true when one did.
-bool colourMatchingWords() {
+bool colourMatchingWords(Game& game) {
   bool matched = false;
-  for (int slot = 1; slot <= generatorState.PuzzleGrid.hiddenWordCount; ++slot) {
-    HiddenWord& word = generatorState.PuzzleGrid.hiddenWords[slot];
-    if (word.step == 0 || word.firstCell != screenGame.startCell ||
-        word.lastCell != screenGame.endCell)
+  for (int slot = 1; slot <= game.PuzzleGrid.hiddenWordCount; ++slot) {
+    HiddenWord& word = game.PuzzleGrid.hiddenWords[slot];
+    if (word.step == 0 || word.firstCell != game.screenGame.startCell ||
+        word.lastCell != game.screenGame.endCell)
       continue;
     int index = word.firstCell;
     for (std::size_t letter = 0; letter < word.text.size(); ++letter, index += word.step) {
       // Letters already found through a crossing word keep their value.
-      if (generatorState.PuzzleGrid.cells[index] < 91) addToCell(index, foundMark);
+      if (game.PuzzleGrid.cells[index] < 91) addToCell(game, index, foundMark);
     }
-    --screenGame.wordsLeft;
+    --game.screenGame.wordsLeft;
     word.step = 0;
     matched = true;
   }
@@ -66,69 +62,69 @@ bool colourMatchingWords() {
 // Enter on the cursor cell (px, py), which carries the cursor mark. The second Enter takes that
 // mark off before it colours a word, so that the last letter is coloured too; it returns true
 // then, and the mark must not be taken off a second time.
-bool markCell(int px, int py) {
-  ++screenGame.stage;
-  if (screenGame.stage == 1) {
-    screenGame.startCell = static_cast<std::int16_t>(cellIndex(px, py));
-    generatorState.PuzzleGrid.cells[screenGame.startCell] = static_cast<std::int16_t>(
-        generatorState.PuzzleGrid.cells[screenGame.startCell] + cursorMark);
+bool markCell(Game& game, int px, int py) {
+  ++game.screenGame.stage;
+  if (game.screenGame.stage == 1) {
+    game.screenGame.startCell = static_cast<std::int16_t>(cellIndex(game.PuzzleGrid, px, py));
+    game.PuzzleGrid.cells[game.screenGame.startCell] =
+        static_cast<std::int16_t>(game.PuzzleGrid.cells[game.screenGame.startCell] + cursorMark);
     return false;
   }
-  addToCell(screenGame.startCell, -cursorMark);
-  screenGame.endCell = static_cast<std::int16_t>(cellIndex(px, py));
-  addToCell(screenGame.endCell, -cursorMark);
-  if (!colourMatchingWords()) screenGame.endCell = screenGame.startCell;
-  screenGame.stage = 0;
-  jumpTo(columnOf(screenGame.endCell), rowOf(screenGame.endCell));
+  addToCell(game, game.screenGame.startCell, -cursorMark);
+  game.screenGame.endCell = static_cast<std::int16_t>(cellIndex(game.PuzzleGrid, px, py));
+  addToCell(game, game.screenGame.endCell, -cursorMark);
+  if (!colourMatchingWords(game)) game.screenGame.endCell = game.screenGame.startCell;
+  game.screenGame.stage = 0;
+  jumpTo(game, columnOf(game, game.screenGame.endCell), rowOf(game, game.screenGame.endCell));
   return true;
 }
 
 // Acts on one key; returns true when the cursor mark has been taken off already.
-bool actOnKey(unsigned char code, int px, int py) {
+bool actOnKey(Game& game, unsigned char code, int px, int py) {
   switch (code) {
     case key::enter:
-      return markCell(px, py);
+      return markCell(game, px, py);
     case key::escape:
-      askStop();
+      askStop(game);
       break;
     case key::f1:
-      showWordList();
+      showWordList(game);
       break;
     case key::home:
-      moveCursor(direction::upLeft);
+      moveCursor(game, direction::upLeft);
       break;
     case key::up:
-      moveCursor(direction::up);
+      moveCursor(game, direction::up);
       break;
     case key::pageUp:
-      moveCursor(direction::upRight);
+      moveCursor(game, direction::upRight);
       break;
     case key::left:
-      moveCursor(direction::left);
+      moveCursor(game, direction::left);
       break;
     case key::right:
-      moveCursor(direction::right);
+      moveCursor(game, direction::right);
       break;
     case key::end:
-      moveCursor(direction::downLeft);
+      moveCursor(game, direction::downLeft);
       break;
     case key::down:
-      moveCursor(direction::down);
+      moveCursor(game, direction::down);
       break;
     case key::pageDown:
-      moveCursor(direction::downRight);
+      moveCursor(game, direction::downRight);
       break;
     case key::ctrlEnd:
-      jumpTo(1, generatorState.PuzzleGrid.rows);
+      jumpTo(game, 1, game.PuzzleGrid.rows);
       break;
     case key::ctrlPageDown:
-      jumpTo(generatorState.PuzzleGrid.columns, generatorState.PuzzleGrid.rows);
+      jumpTo(game, game.PuzzleGrid.columns, game.PuzzleGrid.rows);
       break;
     case key::ctrlHome:
-      jumpTo(1, 1);
+      jumpTo(game, 1, 1);
       break;
     case static_cast<unsigned char>(key::ctrlPageUp):
-      jumpTo(generatorState.PuzzleGrid.columns, 1);
+      jumpTo(game, game.PuzzleGrid.columns, 1);
       break;
     default:
       beep(settings.beepOn);
@@ -137,25 +133,25 @@ bool actOnKey(unsigned char code, int px, int py) {
   return false;
 }
 
-void playOneKey() {
+void playOneKey(Game& game) {
   useColours(settings.textColours);
-  const int px = screenGame.x;
-  const int py = screenGame.y;
-  addToCell(cellIndex(px, py), cursorMark);
-  const bool cursorTakenOff = actOnKey(static_cast<unsigned char>(waitKey()), px, py);
-  if (!cursorTakenOff) addToCell(cellIndex(px, py), -cursorMark);
+  const int px = game.screenGame.x;
+  const int py = game.screenGame.y;
+  addToCell(game, cellIndex(game.PuzzleGrid, px, py), cursorMark);
+  const bool cursorTakenOff = actOnKey(game, static_cast<unsigned char>(waitKey()), px, py);
+  if (!cursorTakenOff) addToCell(game, cellIndex(game.PuzzleGrid, px, py), -cursorMark);
 }
 
 // The solution: the message letters alone when the free cells spell words, else the hidden words.
-void showSolution() {
+void showSolution(Game& game) {
   // A start mark left by a stop must not hide or colour its letter in the solution.
-  if (screenGame.stage == 1) {
-    generatorState.PuzzleGrid.cells[screenGame.startCell] = static_cast<std::int16_t>(
-        generatorState.PuzzleGrid.cells[screenGame.startCell] - cursorMark);
+  if (game.screenGame.stage == 1) {
+    game.PuzzleGrid.cells[game.screenGame.startCell] =
+        static_cast<std::int16_t>(game.PuzzleGrid.cells[game.screenGame.startCell] - cursorMark);
   }
-  const bool showMessage = generatorState.PuzzleGrid.messageWordCount != 0;
-  for (int index = 1; index <= generatorState.PuzzleGrid.cellCount; ++index) {
-    std::int16_t& cell = generatorState.PuzzleGrid.cells[index];
+  const bool showMessage = game.PuzzleGrid.messageWordCount != 0;
+  for (int index = 1; index <= game.PuzzleGrid.cellCount; ++index) {
+    std::int16_t& cell = game.PuzzleGrid.cells[index];
     const bool filler = isFiller(cell);
     if (showMessage) {
       cell = filler ? static_cast<std::int16_t>(cell + cursorMark) : hiddenBlank;
@@ -163,7 +159,7 @@ void showSolution() {
       cell = hiddenBlank;
     }
   }
-  drawAllCells();
+  drawAllCells(game.PuzzleGrid);
 }
 
 // The solution stays until one key press, read from the keyboard itself and so kept out of the
@@ -174,24 +170,24 @@ void waitForKeyPress() {
 
 }  // namespace
 
-void findWords() {
-  screenGame = ScreenGame{};
-  screenGame.wordsLeft = generatorState.PuzzleGrid.hiddenWordCount;
+void findWords(Game& game) {
+  game.screenGame = ScreenGame{};
+  game.screenGame.wordsLeft = game.PuzzleGrid.hiddenWordCount;
   do {
-    playOneKey();
-  } while (screenGame.wordsLeft > 0);
-  showSolution();
+    playOneKey(game);
+  } while (game.screenGame.wordsLeft > 0);
+  showSolution(game);
   waitForKeyPress();
   closeWindow();
   closeWindow();
 }
 
-void askStop() {
+void askStop(Game& game) {
   openWindow({15, 11, 65, 19, 1, " STOP FINDING MORE HIDDEN WORDS. ",
               " Do you want to stop with this MAZELOGRAF ? "});
   platform::gotoXY(18, 2);
   platform::writeText("Enter 'Y' to quit.");
   const char answer = waitKey();
-  if (answer == 'Y' || answer == 'y') screenGame.wordsLeft = 0;
+  if (answer == 'Y' || answer == 'y') game.screenGame.wordsLeft = 0;
   closeWindow();
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "generator/puzzle.h"
+
 // State of one game.
 struct ScreenGame {
   std::int16_t x = 1;  // cursor column, 1 to screenColumns
@@ -16,20 +18,26 @@ struct ScreenGame {
   std::int16_t endCell = 0;
   friend bool operator==(const ScreenGame&, const ScreenGame&) = default;
 };
-extern ScreenGame screenGame;
+
+// One game on a puzzle shown: the puzzle, whose cells and hidden words take the marks of the
+// game, and where the game stands.
+struct Game {
+  PuzzleRecord& PuzzleGrid;
+  ScreenGame screenGame;
+};
 
 // Draws the cell of column x and row y of the grid window in the colours its value calls for.
-void drawCell(int x, int y);
+void drawCell(const PuzzleRecord& puzzle, int x, int y);
 // Draws every cell in reading order.
-void drawAllCells();
+void drawAllCells(const PuzzleRecord& puzzle);
 
-// Runs the game on the puzzle just shown; returns after the end display, with the grid window and
-// the full-screen window closed.
-void findWords();
+// Runs the game on its puzzle, just shown; returns after the end display, with the grid window
+// and the full-screen window closed.
+void findWords(Game& game);
 // The Esc dialog: Y or y ends the game.
-void askStop();
+void askStop(Game& game);
 // The F1 window with every hidden word, the found ones highlighted.
-void showWordList();
+void showWordList(const Game& game);
 
 // "STILL   2 WORDS TO FIND." for the given count.
 std::string wordListTitle(int wordsLeft);

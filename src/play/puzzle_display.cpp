@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "platform/screen/text_screen.h"
 #include "play/find_words.h"
@@ -50,32 +49,29 @@ GridBox gridBoxFor(int rows, int columns, int screenWidth) {
   return box;
 }
 
-std::string puzzleTitle() {
-  return rightAligned(generatorState.PuzzleGrid.hiddenWordCount, 3) +
-         " WORDS HIDDEN IN MAZELOGRAF NUMBER " + std::to_string(storageState.screenPuzzleNumber);
+std::string puzzleTitle(const PuzzleRecord& puzzle) {
+  return rightAligned(puzzle.hiddenWordCount, 3) + " WORDS HIDDEN IN MAZELOGRAF NUMBER " +
+         std::to_string(storageState.screenPuzzleNumber);
 }
 
-std::string puzzleFooter() {
-  if (generatorState.PuzzleGrid.messageWordCount == 0)
-    return "The remaining letters are at random.";
-  return "The remaining letters form " +
-         rightAligned(generatorState.PuzzleGrid.messageWordCount, 2) + " " +
-         std::string(generatorState.PuzzleGrid.messageSubjectDescription.view());
+std::string puzzleFooter(const PuzzleRecord& puzzle) {
+  if (puzzle.messageWordCount == 0) return "The remaining letters are at random.";
+  return "The remaining letters form " + rightAligned(puzzle.messageWordCount, 2) + " " +
+         std::string(puzzle.messageSubjectDescription.view());
 }
 
-void showPuzzle() {
-  openWindow(
-      {1, 1, settings.screenWidth, platform::screenRowCount, 2, puzzleTitle(), puzzleFooter()});
-  const GridBox box = gridBoxFor(generatorState.PuzzleGrid.rows, generatorState.PuzzleGrid.columns,
-                                 settings.screenWidth);
+void showPuzzle(const PuzzleRecord& puzzle) {
+  openWindow({1, 1, settings.screenWidth, platform::screenRowCount, 2, puzzleTitle(puzzle),
+              puzzleFooter(puzzle)});
+  const GridBox box = gridBoxFor(puzzle.rows, puzzle.columns, settings.screenWidth);
   openWindow({box.left, box.top, box.right, box.bottom, 1, " ", " "});
   platform::setRegion(box.left + 1, box.top + 1, box.right - 1, box.bottom - 1);
-  drawAllCells();
+  drawAllCells(puzzle);
 }
 
-void drawCell(int x, int y) {
+void drawCell(const PuzzleRecord& puzzle, int x, int y) {
   platform::gotoXY(2 * x + 1, y);
-  const std::int16_t value = generatorState.PuzzleGrid.cells[cellIndex(x, y)];
+  const std::int16_t value = puzzle.cells[cellIndex(puzzle, x, y)];
   if (isMarkedHiddenBlank(value)) {
     useColours(cellColours(static_cast<std::int16_t>(value - hiddenBlank + 'A')));
     platform::writeChar(' ');
@@ -85,8 +81,8 @@ void drawCell(int x, int y) {
   platform::writeChar(shownLetter(value));
 }
 
-void drawAllCells() {
-  for (int y = 1; y <= generatorState.PuzzleGrid.rows; ++y) {
-    for (int x = 1; x <= generatorState.PuzzleGrid.columns; ++x) drawCell(x, y);
+void drawAllCells(const PuzzleRecord& puzzle) {
+  for (int y = 1; y <= puzzle.rows; ++y) {
+    for (int x = 1; x <= puzzle.columns; ++x) drawCell(puzzle, x, y);
   }
 }

@@ -51,7 +51,7 @@ void playScreenPuzzle(const HidingRules& rules) {
   if (pickSubject() <= 0) return;
   openWindow({19, 12, settings.screenWidth - 11, 20, 2, "MAZELOGRAF SCREEN PUZZLE.",
               "Just a moment please."});
-  const Generation generation =
+  Generation generation =
       generatePuzzle({settings.screenRows, settings.screenColumns, settings.emptyCellPercentage,
                       rules, storageState.loadedSubject});
   if (generation.fileSkipped) {
@@ -65,8 +65,9 @@ void playScreenPuzzle(const HidingRules& rules) {
   }
   numberThePuzzle();
   const ColourLift lift = liftTextColours();
-  showPuzzle();
-  findWords();
+  showPuzzle(generation.PuzzleGrid);
+  Game game{generation.PuzzleGrid, {}};
+  findWords(game);
   lowerTextColours(lift);
   closeWindow();
 }

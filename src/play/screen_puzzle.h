@@ -20,10 +20,10 @@ struct GridBox {
 GridBox gridBoxFor(int rows, int columns, int screenWidth);
 
 // "  7 WORDS HIDDEN IN MAZELOGRAF NUMBER 12" for the puzzle just made.
-std::string puzzleTitle();
+std::string puzzleTitle(const PuzzleRecord& puzzle);
 // Whether the remaining letters are random or form words of which subject.
-std::string puzzleFooter();
+std::string puzzleFooter(const PuzzleRecord& puzzle);
 
 // Opens the full-screen window and the grid window and draws every cell; the grid's interior is
 // then the active region.
-void showPuzzle();
+void showPuzzle(const PuzzleRecord& puzzle);

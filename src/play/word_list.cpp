@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "platform/screen/text_screen.h"
 #include "play/find_words.h"
@@ -28,15 +27,15 @@ struct ListView {
   int lastShown = 0;
 };
 
-void writeListLine(const ListView& view, int listLine, int textRow) {
+void writeListLine(const Game& game, const ListView& view, int listLine, int textRow) {
   const int width = storageState.effectiveMaxWordLength;
   platform::gotoXY(view.layout.leftColumn, textRow);
   for (int c = 0; c < view.layout.perRow; ++c) {
     const int slot = view.layout.listRows * c + listLine;
     std::string text;
     bool found = false;
-    if (slot <= generatorState.PuzzleGrid.hiddenWordCount) {
-      const HiddenWord& word = generatorState.PuzzleGrid.hiddenWords[slot];
+    if (slot <= game.PuzzleGrid.hiddenWordCount) {
+      const HiddenWord& word = game.PuzzleGrid.hiddenWords[slot];
       text = word.text.view();
       found = word.step == 0 && !word.text.empty();
     }
@@ -48,24 +47,24 @@ void writeListLine(const ListView& view, int listLine, int textRow) {
   }
 }
 
-void scrollDown(ListView& view) {
+void scrollDown(const Game& game, ListView& view) {
   if (view.lastShown >= view.layout.listRows) return;
   ++view.firstShown;
   ++view.lastShown;
   platform::gotoXY(1, view.visible);
   platform::writeChar('\n');
-  writeListLine(view, view.lastShown, view.visible);
+  writeListLine(game, view, view.lastShown, view.visible);
 }
 
-void scrollUp(ListView& view) {
+void scrollUp(const Game& game, ListView& view) {
   if (view.firstShown <= 1) return;
   --view.firstShown;
   --view.lastShown;
   platform::insertLine();
-  writeListLine(view, view.firstShown, 1);
+  writeListLine(game, view, view.firstShown, 1);
 }
 
-void openListWindow(ListView& view) {
+void openListWindow(const Game& game, ListView& view) {
   const int listRows = view.layout.listRows;
   const std::string footer = listRows > maxVisibleLines
                                  ? "Use Crsr-Up and Crsr-Dn to scroll the windoww."
@@ -79,7 +78,7 @@ void openListWindow(ListView& view) {
     bottom = top + 5 + view.visible;
   }
   openWindow(
-      {1, top, settings.screenWidth, bottom, 2, wordListTitle(screenGame.wordsLeft), footer});
+      {1, top, settings.screenWidth, bottom, 2, wordListTitle(game.screenGame.wordsLeft), footer});
 }
 
 }  // namespace
@@ -98,21 +97,21 @@ WordListLayout wordListLayoutFor(int maxWordLength, int hiddenWordCount, int scr
   return layout;
 }
 
-void showWordList() {
+void showWordList(const Game& game) {
   useColours(settings.textColours);
   ListView view;
   view.layout = wordListLayoutFor(storageState.effectiveMaxWordLength,
-                                  generatorState.PuzzleGrid.hiddenWordCount, settings.screenWidth);
-  openListWindow(view);
+                                  game.PuzzleGrid.hiddenWordCount, settings.screenWidth);
+  openListWindow(game, view);
   view.lastShown = std::min(view.layout.listRows, view.visible);
-  for (int line = 1; line <= view.lastShown; ++line) writeListLine(view, line, line);
+  for (int line = 1; line <= view.lastShown; ++line) writeListLine(game, view, line, line);
   for (;;) {
     const char code = waitKey();
     if (code == key::enter || code == key::escape || code == key::f1) break;
     if (code == key::down) {
-      scrollDown(view);
+      scrollDown(game, view);
     } else if (code == key::up) {
-      scrollUp(view);
+      scrollUp(game, view);
     } else {
       beep(settings.beepOn);
     }

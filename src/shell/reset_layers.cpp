@@ -2,7 +2,6 @@
 
 #include "generator/reset.h"
 #include "platform/startup/reset.h"
-#include "play/reset.h"
 #include "screen/reset.h"
 #include "settings/settings.h"
 #include "storage/reset.h"
@@ -15,5 +14,4 @@ void resetEveryLayer() {
   resetStorageState();
   resetSubjectsState();
   resetGeneratorState();
-  resetPlayState();
 }

@@ -11,7 +11,6 @@
 //   record storage                storageState      catalogue, loaded word list, puzzle numbers
 //   record subjects               subjectsState     the word list editor while it runs
 //   record generator              generatorState    the puzzle grid, candidates, placement sets
-//   record play                   screenGame        the game's marks, cursor and words left
 //   record platform/files         sweptDirectories  directories cleared of stale temporary files
 //   record platform/print_channel printingModuleState  the printing module once loaded, kept
 //                                                  over resets

@@ -137,7 +137,7 @@ void GenerationProperties::checkHiddenWords() const {
       const int cx = x + k * dx, cy = y + k * dy;
       ASSERT_TRUE(cx >= 1 && cx <= columns && cy >= 1 && cy <= generatorState.PuzzleGrid.rows)
           << "letter " << k;
-      const int cell = cellIndex(cx, cy);
+      const int cell = cellIndex(generatorState.PuzzleGrid, cx, cy);
       EXPECT_EQ(generatorState.PuzzleGrid.cells[cell], static_cast<unsigned char>(word.text[k]));
       covered[cell] = true;
       if (k + 1 == static_cast<int>(word.text.size())) {

@@ -37,7 +37,8 @@ class PlacementTest : public GeneratorTest {
   static std::string row(int y) {
     std::string letters;
     for (int x = 1; x <= generatorState.PuzzleGrid.columns; ++x) {
-      const auto value = generatorState.PuzzleGrid.cells[cellIndex(x, y)];
+      const auto value =
+          generatorState.PuzzleGrid.cells[cellIndex(generatorState.PuzzleGrid, x, y)];
       letters += value == freeCell ? '.' : static_cast<char>(value);
     }
     return letters;

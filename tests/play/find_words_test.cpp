@@ -30,8 +30,8 @@ TEST_F(GameTest, CursorKeysMoveOneCellInEightDirections) {
     pushMoveTo(3, 3);
     c.extended ? fake.pushExtended(c.code) : fake.pushKey(c.code);
     play();
-    EXPECT_EQ(screenGame.x, c.x);
-    EXPECT_EQ(screenGame.y, c.y);
+    EXPECT_EQ(game.screenGame.x, c.x);
+    EXPECT_EQ(game.screenGame.y, c.y);
     EXPECT_GT(cell(c.x, c.y), 155) << "the cursor mark is on its cell";
     if (c.x != 3 || c.y != 3) {
       EXPECT_LT(cell(3, 3), 123) << "and left the cell it came from";
@@ -48,8 +48,8 @@ TEST_F(GameTest, EdgesHoldTheCursorAndBeepOncePerLimit) {
   fake.pushExtended(scan::pageDown);  // out of the bottom right corner: two beeps
   fake.pushExtended(scan::right);     // one beep
   play();
-  EXPECT_EQ(screenGame.x, 5);
-  EXPECT_EQ(screenGame.y, 6);
+  EXPECT_EQ(game.screenGame.x, 5);
+  EXPECT_EQ(game.screenGame.y, 6);
   EXPECT_EQ(fake.bellCount, 7);
 }
 
@@ -76,10 +76,10 @@ TEST_F(GameTest, WordMarkedLastLetterFirstIsNotFound) {
   fake.pushExtended(scan::ctrlHome);
   pushEnter();  // then C
   play();
-  EXPECT_EQ(screenGame.wordsLeft, 3);
-  EXPECT_EQ(screenGame.stage, 0);
-  EXPECT_EQ(screenGame.x, 3) << "the cursor is back on the first mark";
-  EXPECT_EQ(screenGame.y, 1);
+  EXPECT_EQ(game.screenGame.wordsLeft, 3);
+  EXPECT_EQ(game.screenGame.stage, 0);
+  EXPECT_EQ(game.screenGame.x, 3) << "the cursor is back on the first mark";
+  EXPECT_EQ(game.screenGame.y, 1);
   EXPECT_EQ(cell(1, 1), 'C');
   EXPECT_EQ(cell(2, 1), 'A');
   EXPECT_EQ(cell(3, 1), 'T' + cursorMark);
@@ -91,7 +91,7 @@ TEST_F(GameTest, WordMarkedFirstThenLastLetterIsFound) {
   pushMoveTo(3, 1);
   pushEnter();
   play();
-  EXPECT_EQ(screenGame.wordsLeft, 2);
+  EXPECT_EQ(game.screenGame.wordsLeft, 2);
   EXPECT_EQ(generatorState.PuzzleGrid.hiddenWords[2].step, 0);
   EXPECT_NE(generatorState.PuzzleGrid.hiddenWords[1].step, 0);
   EXPECT_EQ(cell(1, 1), 'C' + foundMark);
@@ -121,7 +121,7 @@ TEST_F(GameTest, StartMarkStaysVisibleWhileTheCursorMovesAndThroughTheList) {
   fake.pushKey(platform::scan::f1);          // the scan code alone
   fake.pushKey(platform::character::enter);  // closes the list
   play();
-  EXPECT_EQ(screenGame.stage, 1);
+  EXPECT_EQ(game.screenGame.stage, 1);
   EXPECT_EQ(cell(1, 1), 'C' + cursorMark);
   EXPECT_EQ(attributeOf(1, 1), attribute(settings.markedColours));
   EXPECT_EQ(fake.textAt(screenColumn(1), screenRow(1), 1), "C");
@@ -134,11 +134,11 @@ TEST_F(GameTest, WrongPairBringsTheCursorBackToTheFirstMark) {
   fake.pushExtended(scan::pageDown);
   pushEnter();
   play();
-  EXPECT_EQ(screenGame.x, 2);
-  EXPECT_EQ(screenGame.y, 1);
+  EXPECT_EQ(game.screenGame.x, 2);
+  EXPECT_EQ(game.screenGame.y, 1);
   EXPECT_EQ(cell(2, 1), 'A' + cursorMark);
   EXPECT_LT(cell(4, 3), 123) << "no mark left on the second cell";
-  EXPECT_EQ(screenGame.wordsLeft, 3);
+  EXPECT_EQ(game.screenGame.wordsLeft, 3);
 }
 
 TEST_F(GameTest, EnterTwiceOnOneCellFindsNothingAndKeepsTheCursor) {
@@ -146,10 +146,10 @@ TEST_F(GameTest, EnterTwiceOnOneCellFindsNothingAndKeepsTheCursor) {
   pushEnter();
   pushEnter();
   play();
-  EXPECT_EQ(screenGame.x, 2);
-  EXPECT_EQ(screenGame.y, 2);
+  EXPECT_EQ(game.screenGame.x, 2);
+  EXPECT_EQ(game.screenGame.y, 2);
   EXPECT_EQ(cell(2, 2), 'c' + cursorMark);
-  EXPECT_EQ(screenGame.wordsLeft, 3);
+  EXPECT_EQ(game.screenGame.wordsLeft, 3);
 }
 
 TEST_F(GameTest, FoundWordMatchesNoLonger) {
@@ -160,8 +160,8 @@ TEST_F(GameTest, FoundWordMatchesNoLonger) {
     pushEnter();
   }
   play();
-  EXPECT_EQ(screenGame.wordsLeft, 2);
-  EXPECT_EQ(screenGame.x, 1) << "a wrong pair now: back on the first mark";
+  EXPECT_EQ(game.screenGame.wordsLeft, 2);
+  EXPECT_EQ(game.screenGame.x, 1) << "a wrong pair now: back on the first mark";
   EXPECT_EQ(cell(1, 1), 'C' + foundMark + cursorMark);
   EXPECT_EQ(cell(3, 1), 'T' + foundMark);
 }
@@ -177,7 +177,7 @@ TEST_F(GameTest, CrossingLettersKeepTheFoundColours) {
   pushEnter();
   fake.pushExtended(scan::right);
   play();
-  EXPECT_EQ(screenGame.wordsLeft, 1);
+  EXPECT_EQ(game.screenGame.wordsLeft, 1);
   EXPECT_EQ(cell(1, 1), 'C' + foundMark);
   EXPECT_EQ(cell(1, 2), 'A' + foundMark);
   EXPECT_EQ(cell(1, 3), 'R' + foundMark);
@@ -208,7 +208,7 @@ TEST_F(GameTest, BlankOfAWordStaysABlankWhenFoundAndUnderTheCursor) {
     hide("AB CD", 1, 4, 1, 0);
     hide("EF", 1, 1, 1, 0);  // still to find, so that the game goes on
     fillRest("GHIJKLMNOPQRSTUVWXY");
-    showPuzzle();
+    showPuzzle(generatorState.PuzzleGrid);
     pushMoveTo(1, 4);
     if (c.found) pushEnter();
     pushMoveTo(5, 1);

@@ -27,8 +27,8 @@ TEST_F(GameTest, StopQuestionGoesOnForAnyKeyButYes) {
   }
   fake.pushExtended(scan::right);
   play();
-  EXPECT_EQ(screenGame.wordsLeft, 3);
-  EXPECT_EQ(screenGame.x, 2);
+  EXPECT_EQ(game.screenGame.wordsLeft, 3);
+  EXPECT_EQ(game.screenGame.x, 2);
   EXPECT_EQ(fake.screenText().find("STOP FINDING"), std::string::npos);
 }
 
@@ -37,8 +37,8 @@ TEST_F(GameTest, YesEndsTheGameAndAKeyAfterTheSolutionClosesBothWindows) {
   fake.pushKey(platform::character::escape);
   fake.pushKey('y');
   fake.pushKey(' ');
-  EXPECT_TRUE(run(findWords));
-  EXPECT_EQ(screenGame.wordsLeft, 0);
+  EXPECT_TRUE(run([this] { findWords(game); }));
+  EXPECT_EQ(game.screenGame.wordsLeft, 0);
   EXPECT_EQ(screenState.windowStack.windowDepth, depthBelow);
 }
 
@@ -106,7 +106,7 @@ TEST_F(GameEndTest, KeyAfterTheSolutionIsReadWholeAndNotLogged) {
     stop();
     extended ? fake.pushExtended(scan::right) : fake.pushKey('x');
     screenState.keyLog = "";
-    EXPECT_TRUE(run(findWords));
+    EXPECT_TRUE(run([this] { findWords(game); }));
     EXPECT_EQ(std::string(screenState.keyLog.view()), "\x1by") << "only the keys of the game";
     char next = 0;
     EXPECT_FALSE(pollKey(next)) << "left for the menu: " << int(next);
@@ -126,7 +126,7 @@ TEST_F(GameEndTest, FindingTheLastWordEndsTheGame) {
   fake.pushExtended(scan::pageDown);
   pushEnter();
   play();  // waits on the solution
-  EXPECT_EQ(screenGame.wordsLeft, 0);
+  EXPECT_EQ(game.screenGame.wordsLeft, 0);
   EXPECT_EQ(gridRow(2), "A        ");
   EXPECT_EQ(gridRow(3), "R R      ");
   EXPECT_EQ(attributeOf(3, 4), attribute(settings.headingColours));
@@ -138,16 +138,16 @@ TEST_F(GameEndTest, PuzzleWithoutHiddenWordsTakesOneKeyThenShowsTheSolution) {
   fillRest("MAZELOGRAF");
   generatorState.PuzzleGrid.messageWordCount = 1;
   closeAllWindows();
-  showPuzzle();
+  showPuzzle(generatorState.PuzzleGrid);
   const int depthBelow = screenState.windowStack.windowDepth - 2;
   fake.pushExtended(scan::right);
   play();
-  EXPECT_EQ(screenGame.wordsLeft, 0);
+  EXPECT_EQ(game.screenGame.wordsLeft, 0);
   EXPECT_EQ(gridRow(1), "M A Z E L");
   EXPECT_EQ(attributeOf(1, 1), attribute(settings.markedColours));
   fake.pushExtended(scan::right);
   fake.pushKey(' ');
-  EXPECT_TRUE(run(findWords));
+  EXPECT_TRUE(run([this] { findWords(game); }));
   EXPECT_EQ(screenState.windowStack.windowDepth, depthBelow);
 }
 

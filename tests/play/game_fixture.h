@@ -30,7 +30,7 @@ class GameTest : public PlayTest {
     hide("CAT", 1, 1, 1, 0);
     hide("ARM", 1, 2, 1, 1);
     fillRest("ABCDEFGHIJKLMNOPQRSTUVWXY");
-    showPuzzle();
+    showPuzzle(generatorState.PuzzleGrid);
   }
 
   // Screen position of the letter of column x, row y.
@@ -49,5 +49,7 @@ class GameTest : public PlayTest {
 
   // Plays the scripted keys; the run ends when the game waits for one more key, with the cursor
   // mark on its cell.
-  void play() { EXPECT_FALSE(run(findWords)) << "the game ended by itself"; }
+  void play() {
+    EXPECT_FALSE(run([this] { findWords(game); })) << "the game ended by itself";
+  }
 };

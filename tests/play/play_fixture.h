@@ -10,7 +10,6 @@
 #include "generator/puzzle.h"
 #include "generator/reset.h"
 #include "play/find_words.h"
-#include "play/reset.h"
 #include "settings/settings.h"
 #include "storage/reset.h"
 #include "storage/storage_state.h"
@@ -23,7 +22,6 @@ class PlayTest : public ScreenTest {
     ScreenTest::SetUp();
     resetStorageState();
     resetGeneratorState();
-    resetPlayState();
     useGrid(6, 5);
   }
 
@@ -37,8 +35,11 @@ class PlayTest : public ScreenTest {
     settings.screenRows = static_cast<std::int16_t>(rows);
     settings.screenColumns = static_cast<std::int16_t>(columns);
     storageState.effectiveMaxWordLength = 19;
-    screenGame = ScreenGame{};
+    game.screenGame = ScreenGame{};
   }
+
+  // The game on the puzzle of the grid.
+  Game game{generatorState.PuzzleGrid, {}};
 
   // Hides `text` from column x, row y on, one cell further by dx, dy per letter.
   void hide(const std::string& text, int x, int y, int dx, int dy) {
@@ -46,7 +47,7 @@ class PlayTest : public ScreenTest {
     HiddenWord& word =
         generatorState.PuzzleGrid.hiddenWords[++generatorState.PuzzleGrid.hiddenWordCount];
     word.text = text;
-    word.firstCell = static_cast<std::int16_t>(cellIndex(x, y));
+    word.firstCell = static_cast<std::int16_t>(cellIndex(generatorState.PuzzleGrid, x, y));
     word.step = static_cast<std::int16_t>(step);
     word.lastCell = static_cast<std::int16_t>(word.firstCell + step * (int(text.size()) - 1));
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -65,7 +66,9 @@ class PlayTest : public ScreenTest {
     }
   }
 
-  std::int16_t cell(int x, int y) const { return generatorState.PuzzleGrid.cells[cellIndex(x, y)]; }
+  std::int16_t cell(int x, int y) const {
+    return generatorState.PuzzleGrid.cells[cellIndex(generatorState.PuzzleGrid, x, y)];
+  }
 
   // Distinct colour pairs so that every state shows in its own attribute.
   void useDistinctColours() {

@@ -24,7 +24,7 @@ class PuzzleDisplayTest : public PlayTest {
   void fillWithLetters() {
     for (int y = 1; y <= generatorState.PuzzleGrid.rows; ++y)
       for (int x = 1; x <= generatorState.PuzzleGrid.columns; ++x)
-        generatorState.PuzzleGrid.cells[cellIndex(x, y)] =
+        generatorState.PuzzleGrid.cells[cellIndex(generatorState.PuzzleGrid, x, y)] =
             static_cast<std::int16_t>('A' + (x + 3 * y) % 26);
   }
 };
@@ -57,7 +57,7 @@ TEST_F(PuzzleDisplayTest, LettersStandOnEveryOtherColumnInsideTheFrame) {
     closeAllWindows();
     useGrid(c.rows, c.columns);
     fillWithLetters();
-    showPuzzle();
+    showPuzzle(generatorState.PuzzleGrid);
     const GridBox& box = c.expected;
     EXPECT_EQ(fake.textAt(box.left, box.top, 1), "┌");
     EXPECT_EQ(fake.textAt(box.right - 1, box.top, 1), "┐");
@@ -80,7 +80,7 @@ TEST_F(PuzzleDisplayTest, FullScreenWindowOfASmallPuzzle) {
   generatorState.PuzzleGrid.messageWordCount = 3;
   generatorState.PuzzleGrid.messageSubjectDescription = "Fruit";
   storageState.screenPuzzleNumber = 12;
-  showPuzzle();
+  showPuzzle(generatorState.PuzzleGrid);
   const std::string expected =
       "╔═════════════════════════════════════════════════════════════════════════════╗ \n"
       "║                     1 WORDS HIDDEN IN MAZELOGRAF NUMBER 12                  ║ \n"
@@ -123,17 +123,19 @@ TEST_F(PuzzleDisplayTest, TitleCountsTheWordsAndFollowsWithTheNumber) {
   for (const Case& c : cases) {
     generatorState.PuzzleGrid.hiddenWordCount = static_cast<std::int16_t>(c.words);
     storageState.screenPuzzleNumber = static_cast<std::int16_t>(c.number);
-    EXPECT_EQ(puzzleTitle(), c.title);
+    EXPECT_EQ(puzzleTitle(generatorState.PuzzleGrid), c.title);
   }
 }
 
 TEST_F(PuzzleDisplayTest, FooterSaysWhatTheRemainingLettersAre) {
-  EXPECT_EQ(puzzleFooter(), "The remaining letters are at random.");
+  EXPECT_EQ(puzzleFooter(generatorState.PuzzleGrid), "The remaining letters are at random.");
   generatorState.PuzzleGrid.messageWordCount = 3;
   generatorState.PuzzleGrid.messageSubjectDescription = "Animals of the farm";
-  EXPECT_EQ(puzzleFooter(), "The remaining letters form  3 Animals of the farm");
+  EXPECT_EQ(puzzleFooter(generatorState.PuzzleGrid),
+            "The remaining letters form  3 Animals of the farm");
   generatorState.PuzzleGrid.messageWordCount = 12;
-  EXPECT_EQ(puzzleFooter(), "The remaining letters form 12 Animals of the farm");
+  EXPECT_EQ(puzzleFooter(generatorState.PuzzleGrid),
+            "The remaining letters form 12 Animals of the farm");
 }
 
 TEST_F(PuzzleDisplayTest, EveryCellStateHasItsColours) {
@@ -166,12 +168,12 @@ TEST_F(PuzzleDisplayTest, EveryCellStateHasItsColours) {
       {32 + 96, ' ', settings.markedColours},
       {32 + 64 + 96, ' ', foundUnderMark},
   };
-  showPuzzle();
+  showPuzzle(generatorState.PuzzleGrid);
   const GridBox box = gridBoxFor(6, 5, 80);
   for (const Case& c : cases) {
     SCOPED_TRACE("cell value " + std::to_string(c.value));
-    generatorState.PuzzleGrid.cells[cellIndex(2, 3)] = c.value;
-    drawCell(2, 3);
+    generatorState.PuzzleGrid.cells[cellIndex(generatorState.PuzzleGrid, 2, 3)] = c.value;
+    drawCell(generatorState.PuzzleGrid, 2, 3);
     const int column = box.left + 2 * 2 + 1;
     const int row = box.top + 3;
     EXPECT_EQ(fake.textAt(column, row, 1), std::string(1, c.shown));

@@ -12,7 +12,6 @@
 #include "generator/reset.h"
 #include "platform/keys/key_codes.h"
 #include "play/find_words.h"
-#include "play/reset.h"
 #include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
@@ -41,7 +40,6 @@ class ScreenPuzzleTest : public ScreenTest {
     resetStorageState();
     resetSubjectsState();
     resetGeneratorState();
-    resetPlayState();
     connectLayers();
     storageState.printerPuzzleNumber = 4;
     storageState.screenPuzzleNumber = 7;
@@ -88,7 +86,9 @@ TEST_F(ScreenPuzzleTest, PuzzleIsNumberedAndSavedBeforeItShows) {
       << "waiting window, full-screen window, grid window";
   const std::string title = fake.rowText(2);
   EXPECT_NE(title.find(" WORDS HIDDEN IN MAZELOGRAF NUMBER 8 "), std::string::npos) << title;
-  EXPECT_EQ(screenGame.wordsLeft, generatorState.PuzzleGrid.hiddenWordCount);
+  EXPECT_NE(title.find(std::to_string(generatorState.PuzzleGrid.hiddenWordCount) + " WORDS HIDDEN"),
+            std::string::npos)
+      << title;
 }
 
 TEST_F(ScreenPuzzleTest, AfterTheLargestNumberThePuzzleIsNumberOne) {

@@ -25,10 +25,12 @@ class WordListTest : public PlayTest {
       word.step = 1;
     }
     generatorState.PuzzleGrid.hiddenWordCount = static_cast<std::int16_t>(count);
-    screenGame.wordsLeft = static_cast<std::int16_t>(count);
+    game.screenGame.wordsLeft = static_cast<std::int16_t>(count);
   }
   // Opens the list and leaves it open, waiting for the next key.
-  void showList() { EXPECT_FALSE(run(showWordList)); }
+  void showList() {
+    EXPECT_FALSE(run([this] { showWordList(game); }));
+  }
 };
 
 TEST_F(WordListTest, LayoutFollowsTheLongestWordLength) {
@@ -59,7 +61,7 @@ TEST_F(WordListTest, WordsRunDownTheColumnsFoundOnesHighlighted) {
   storageState.effectiveMaxWordLength = 5;
   hideNumberedWords(12);  // 10 a line: 2 list lines
   generatorState.PuzzleGrid.hiddenWords[4].step = 0;
-  screenGame.wordsLeft = 11;
+  game.screenGame.wordsLeft = 11;
   showList();
   // Two lines shown as three, rows 9 to 17: text area rows 12 to 14, columns 3 to 77.
   EXPECT_NE(fake.rowText(10).find("STILL  11 WORDS TO FIND."), std::string::npos);
@@ -123,7 +125,7 @@ TEST_F(WordListTest, EnterEscAndF1CloseTheListOtherKeysBeep) {
     fake.pushKey('x');
     fake.pushKey(closing);
     const int bells = fake.bellCount;
-    EXPECT_TRUE(run(showWordList));
+    EXPECT_TRUE(run([this] { showWordList(game); }));
     EXPECT_EQ(fake.bellCount, bells + 1);
     EXPECT_EQ(fake.screenText(), before);
     EXPECT_EQ(screenState.windowStack.windowDepth, 0);

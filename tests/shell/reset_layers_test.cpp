@@ -14,7 +14,6 @@
 #include "generator/generator_state.h"
 #include "platform/keys/key_codes.h"
 #include "platform/screen/text_screen.h"
-#include "play/find_words.h"
 #include "play/screen_puzzle.h"
 #include "print/printer_puzzle.h"
 #include "program_test.h"
@@ -56,7 +55,6 @@ std::vector<std::string> recordsNotFresh(const platform::ScreenImage& blankScree
       {"storageState", storageState == *freshStorage},
       {"subjectsState", subjectsState == SubjectsState{}},
       {"generatorState", generatorState == *freshGenerator},
-      {"screenGame", screenGame == ScreenGame{}},
       {"screen memory", platform::screenMemory() == blankScreen},
   };
   std::vector<std::string> names;
@@ -72,7 +70,7 @@ TEST_F(ResetLayersTest, EveryRecordIsFreshAfterTheReset) {
   runASessionThatTouchesEveryLayer();
   EXPECT_EQ(recordsNotFresh(blankScreen),
             (std::vector<std::string>{"settings", "screenState", "storageState", "subjectsState",
-                                      "generatorState", "screenGame", "screen memory"}))
+                                      "generatorState", "screen memory"}))
       << "the session left these records fresh";
   resetEveryLayer();
   EXPECT_EQ(recordsNotFresh(blankScreen), std::vector<std::string>{});

@@ -1,5 +1,0 @@
-#include "play/reset.h"
-
-#include "play/find_words.h"
-
-void resetPlayState() { screenGame = ScreenGame{}; }
