@@ -24,12 +24,10 @@
 //   writer config                 settings          the configuration dialogs
 //   writer play                   settings          the game's colours
 //   writer screen                 settings          the frame's colours
-//   writer shell                  settings          start-up and the command line's --size
+//   writer shell                  settings          start-up's drive and path
 //   writer storage                settings          the settings file, drive and path
 //   writer print                  screenState       the printer's windows empty the key log
-//   writer print                  storageState      the printout's number, set while it prints
 //   writer play                   generatorState    the game marks found words in the grid
-//   writer shell                  generatorState    the command line's hiding rules
 //
 // A hook is a pointer to a function or to an interface that a layer calls without knowing who
 // answers, each with a working default. There are two kinds, and no other mutable object of
