@@ -5,13 +5,11 @@
 #include "screen/reset.h"
 #include "settings/settings.h"
 #include "storage/reset.h"
-#include "subjects/reset.h"
 
 void resetEveryLayer() {
   platform::resetPlatformState();
   resetSettingsState();
   resetScreenState();
   resetStorageState();
-  resetSubjectsState();
   resetGeneratorState();
 }

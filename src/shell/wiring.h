@@ -9,7 +9,6 @@
 //   record settings               settings          the working configuration
 //   record screen                 screenState       the window stack and the keys read ahead
 //   record storage                storageState      catalogue, loaded word list, puzzle numbers
-//   record subjects               subjectsState     the word list editor while it runs
 //   record generator              generatorState    the puzzle grid, candidates, placement sets
 //   record platform/files         sweptDirectories  directories cleared of stale temporary files
 //   record platform/print_channel printingModuleState  the printing module once loaded, kept

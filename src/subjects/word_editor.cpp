@@ -19,40 +19,37 @@
 #include "subjects/maintenance.h"
 #include "subjects/picker.h"
 #include "subjects/subject_screen.h"
-#include "subjects/subjects_state.h"
 #include "subjects/word_list_edit.h"
 
 namespace {
 
 constexpr std::string_view wordMask = "@AAAAAAAAAAAAAAAAAAAA";
 
-WordEditorState& editor() { return subjectsState.wordEditor; }
-
-std::string_view modeText() {
-  return editor().mode == WordEditMode::addWords ? "Add   " : "Delete";
+std::string_view modeText(const WordEditorState& editor) {
+  return editor.mode == WordEditMode::addWords ? "Add   " : "Delete";
 }
 
-void writeStatus() {
-  platform::writeAt(
-      24, 6, std::to_string(storageState.SubjectCatalogue[editor().subject].wordCount) + "  ");
-  platform::writeAt(46, 6, modeText());
+void writeStatus(const WordEditorState& editor) {
+  platform::writeAt(24, 6,
+                    std::to_string(storageState.SubjectCatalogue[editor.subject].wordCount) + "  ");
+  platform::writeAt(46, 6, modeText(editor));
 }
 
-void drawEditorScreen() {
+void drawEditorScreen(WordEditorState& editor) {
   openWindow({2, 2, settings.screenWidth - 1, 24, 2, " ADD OR DELETE WORDS ", " "});
   platform::setRegion(1, 1, 80, 25);
   drawFrame(3, 7, settings.screenWidth - 2, 23, 1, " ",
             "Enter a word :                                            ");
   platform::setRegion(1, 1, 80, 25);
-  const Subject& subject = storageState.SubjectCatalogue[editor().subject];
+  const Subject& subject = storageState.SubjectCatalogue[editor.subject];
   platform::writeAt(5, 5, " Description     : " + subject.description);
   platform::writeAt(5, 6, " Number of words : " + std::to_string(subject.wordCount) + "  ");
-  platform::writeAt(37, 6, std::string(" Mode  : ").append(modeText()));
-  editor().listPosition = 0;
-  drawWordList(editor().subject, editor().listPosition);
+  platform::writeAt(37, 6, std::string(" Mode  : ").append(modeText(editor)));
+  editor.listPosition = 0;
+  drawWordList(editor.subject, editor.listPosition);
 }
 
-void showMaximumWords() {
+void showMaximumWords(WordEditorState& editor) {
   openWindow({15, 9, settings.screenWidth - 15, 21, 2, " MAXIMUM NUMBER OF WORDS REACHED ",
               " Hit any key to return."});
   useMarkedForeground();
@@ -61,17 +58,17 @@ void showMaximumWords() {
   useTextForeground();
   waitKey();
   closeWindow();
-  editor().ended = true;
-  editor().stopDrawing = true;
+  editor.ended = true;
+  editor.stopDrawing = true;
 }
 
 // Takes a leading sign off the entry and switches the mode by it.
-void takeSign(EditText& entry) {
+void takeSign(WordEditorState& editor, EditText& entry) {
   if (entry.empty()) return;
   if (entry[0] == '-')
-    editor().mode = WordEditMode::deleteWords;
+    editor.mode = WordEditMode::deleteWords;
   else if (entry[0] == '+')
-    editor().mode = WordEditMode::addWords;
+    editor.mode = WordEditMode::addWords;
   else
     return;
   entry.erase_front();
@@ -85,53 +82,53 @@ void replaceIjByY(EditText& entry) {
   entry = text;
 }
 
-void applyWord(const WordText& word) {
-  if (editor().mode == WordEditMode::addWords) {
-    if (storageState.SubjectCatalogue[editor().subject].wordCount >= maxWordCount) {
-      showMaximumWords();
+void applyWord(WordEditorState& editor, const WordText& word) {
+  if (editor.mode == WordEditMode::addWords) {
+    if (storageState.SubjectCatalogue[editor.subject].wordCount >= maxWordCount) {
+      showMaximumWords(editor);
       return;
     }
-    const WordChange change = insertLoadedWord(editor().subject, word);
-    editor().listPosition = change.listPosition;
-    editor().changed = editor().changed || change.changed;
-  } else if (deleteLoadedWord(editor().subject, word)) {
-    editor().changed = true;
+    const WordChange change = insertLoadedWord(editor.subject, word);
+    editor.listPosition = change.listPosition;
+    editor.changed = editor.changed || change.changed;
+  } else if (deleteLoadedWord(editor.subject, word)) {
+    editor.changed = true;
   }
 }
 
-void handleEntry(EditText entry) {
-  takeSign(entry);
+void handleEntry(WordEditorState& editor, EditText entry) {
+  takeSign(editor, entry);
   pollTypeAhead();
   if (!entry.empty() && entry[0] >= 'A' && entry[0] <= 'Z') {
     replaceIjByY(entry);
     if (entry.size() == 1) {
-      editor().listPosition = jumpPosition(editor().subject, entry[0]);
+      editor.listPosition = jumpPosition(editor.subject, entry[0]);
       entry.clear();
     }
   } else {
     beep(settings.beepOn);
     entry.clear();
   }
-  if (!entry.empty()) applyWord(WordText(entry));
-  if (editor().stopDrawing) return;
-  drawWordList(editor().subject, editor().listPosition);
-  writeStatus();
+  if (!entry.empty()) applyWord(editor, WordText(entry));
+  if (editor.stopDrawing) return;
+  drawWordList(editor.subject, editor.listPosition);
+  writeStatus(editor);
 }
 
-void readEntries(DialogFields& fields) {
-  while (!editor().ended) {
+void readEntries(WordEditorState& editor, DialogFields& fields) {
+  while (!editor.ended) {
     const EditResult entry = fields.edit(28, 22, wordMask, "", true, 0);
     if (entry.editEscaped) continue;
     if (entry.editValue.empty()) break;
-    handleEntry(entry.editValue);
+    handleEntry(editor, entry.editValue);
   }
 }
 
-void saveChanges() {
+void saveChanges(const WordEditorState& editor) {
   useMarkedForeground();
   platform::writeText(" Just a moment, please ");
   useTextForeground();
-  saveSubjectWords(editor().subject, showDataLossWarning);
+  saveSubjectWords(editor.subject, showDataLossWarning);
 }
 
 }  // namespace
@@ -141,13 +138,11 @@ void editWords(WordEditMode startMode, std::int16_t subject) {
     subject = pickSubject();
     if (subject <= 0) return;
   }
-  editor() = WordEditorState{};
-  editor().subject = subject;
-  editor().mode = startMode;
+  WordEditorState editor{subject, startMode};
   // Keys typed while the list is drawn are the next entries.
   DialogFields fields(KeyLogEmptying::onceAtStart);
-  drawEditorScreen();
-  readEntries(fields);
-  if (editor().changed) saveChanges();
+  drawEditorScreen(editor);
+  readEntries(editor, fields);
+  if (editor.changed) saveChanges(editor);
   closeWindow();
 }

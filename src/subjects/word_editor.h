@@ -16,7 +16,6 @@ struct WordEditorState {
   bool changed = false;
   bool ended = false;
   bool stopDrawing = false;
-  friend bool operator==(const WordEditorState&, const WordEditorState&) = default;
 };
 
 // With subject 0 the editor asks for the subject itself through pickSubject; any other index

@@ -22,7 +22,6 @@
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
-#include "subjects/reset.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -38,7 +37,6 @@ class ScreenPuzzleTest : public ScreenTest {
     ScreenTest::SetUp();
     fake.emptyPollLimit = 5000;
     resetStorageState();
-    resetSubjectsState();
     resetGeneratorState();
     connectLayers();
     storageState.printerPuzzleNumber = 4;

@@ -8,7 +8,6 @@
 #include "storage/puzzle_numbers.h"
 #include "storage/reset.h"
 #include "storage/storage_state.h"
-#include "subjects/reset.h"
 
 namespace fs = std::filesystem;
 
@@ -22,7 +21,6 @@ void SampleSubjectsTest::SetUp() {
       fs::copy_file(entry.path(), dataFile(entry.path().filename().string()));
   }
   resetStorageState();
-  resetSubjectsState();
   resetGeneratorState();
   connectLayers();
   loadCatalogue();

@@ -20,7 +20,6 @@
 #include "screen/screen_state.h"
 #include "settings/settings.h"
 #include "storage/storage_state.h"
-#include "subjects/subjects_state.h"
 
 namespace {
 
@@ -53,7 +52,6 @@ std::vector<std::string> recordsNotFresh(const platform::ScreenImage& blankScree
       {"settings", settings == startSettings()},
       {"screenState", screenState == ScreenState{}},
       {"storageState", storageState == *freshStorage},
-      {"subjectsState", subjectsState == SubjectsState{}},
       {"generatorState", generatorState == *freshGenerator},
       {"screen memory", platform::screenMemory() == blankScreen},
   };
@@ -69,8 +67,8 @@ TEST_F(ResetLayersTest, EveryRecordIsFreshAfterTheReset) {
   const platform::ScreenImage blankScreen = platform::screenMemory();
   runASessionThatTouchesEveryLayer();
   EXPECT_EQ(recordsNotFresh(blankScreen),
-            (std::vector<std::string>{"settings", "screenState", "storageState", "subjectsState",
-                                      "generatorState", "screen memory"}))
+            (std::vector<std::string>{"settings", "screenState", "storageState", "generatorState",
+                                      "screen memory"}))
       << "the session left these records fresh";
   resetEveryLayer();
   EXPECT_EQ(recordsNotFresh(blankScreen), std::vector<std::string>{});

@@ -9,14 +9,12 @@
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
-#include "subjects/reset.h"
 
 void SubjectsTest::SetUp() {
   ScreenTest::SetUp();
   // Inserting into a long list polls once per word without drawing.
   fake.emptyPollLimit = 5000;
   resetStorageState();
-  resetSubjectsState();
 }
 
 void Typist::type(std::string_view keys) {

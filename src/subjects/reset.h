@@ -1,4 +1,0 @@
-#pragma once
-// The subjects layer as at start-up: a fresh subjects state.
-
-void resetSubjectsState();

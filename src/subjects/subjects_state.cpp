@@ -1,3 +1,0 @@
-#include "subjects/subjects_state.h"
-
-SubjectsState subjectsState;
