@@ -190,10 +190,12 @@ void chooseMessageWords() {
   int limit = std::min<int>(storageState.effectiveMaxWordLength, free);
   int i = drawIndex(storageState.loadedWordCount);
   int passStart = i;
-  // A pass that cannot meet a word of the lengths it looks for ends as though it had gone round.
-  UnusedLengths unused = countUnusedLengths();
+  // A pass that cannot meet a word of the lengths it looks for ends as though it had gone round;
+  // the words are counted once a pass has gone round in vain.
+  UnusedLengths unused;
+  bool counted = false;
   while (free != 0 && limit > 1) {
-    if (!unused.anyFits(free, limit)) {
+    if (counted && !unused.anyFits(free, limit)) {
       --limit;
       i = passStart = drawIndex(storageState.loadedWordCount);
       continue;
@@ -202,13 +204,15 @@ void chooseMessageWords() {
     if (!storageState.WordList[i].used && length >= limit - 2 && length <= limit &&
         fillsWithoutGap(free, length)) {
       if (!takeMessageWord(i)) break;
-      --unused.counts[static_cast<std::size_t>(length)];
+      if (counted) --unused.counts[static_cast<std::size_t>(length)];
       free -= length;
       i = passStart = drawIndex(storageState.loadedWordCount);
       limit = std::min<int>(storageState.effectiveMaxWordLength, free);
     }
     i = nextWordIndex(i);
     if (i == passStart) {
+      if (!counted) unused = countUnusedLengths();
+      counted = true;
       --limit;
       i = passStart = drawIndex(storageState.loadedWordCount);
     }
