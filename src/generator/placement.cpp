@@ -192,9 +192,8 @@ bool rulesTake(std::string_view text, const WordScan& word, int cell, int step) 
     value = word.letters[k];
   }
   const bool taken =
-      (!rules.eachWordOnce ||
-       placementKeepsEachWordOnce(text.substr(0, word.length), cell, step, newCells.view(),
-                                  sets().letterCells[static_cast<std::size_t>(word.letters[0])])) &&
+      (!rules.eachWordOnce || placementKeepsEachWordOnce(text.substr(0, word.length), cell, step,
+                                                         newCells.view(), sets())) &&
       spellsNoAvoidedWord(newCells, {cell, step, word.length});
   for (const int free : newCells.view()) generatorState.PuzzleGrid.cells[free] = freeCell;
   return taken;

@@ -156,18 +156,71 @@ bool bucketReadsElsewhere(char letter, char before, char after, int x, int y, in
   return false;
 }
 
-// The cells that hold the text's first letter are those of `firstLetterCells` and the new ones
-// that took it.
+// Whether every code tried on the grid reads as itself, so that the grid's letter sets tell
+// where a reader sees each letter.
+bool codesReadAsStored(const PlacementSets& grid) {
+  for (int c = 0; c < grid.metCount; ++c) {
+    const std::uint8_t code = grid.codesMet[static_cast<std::size_t>(c)];
+    if (code > 'Z' || code == fillerOf(' ')) return false;
+  }
+  return true;
+}
+
+// Whether the text reads in the direction on cells that all held their letters before the word
+// being tried was written, elsewhere than at `own`: every start at once from the grid's letter
+// sets, then each start left read again.
+bool readsOnOldCellsAlong(std::string_view text, const Place& own, const PlacementSets& grid,
+                          int direction) {
+  const int step = cellStep(direction, generatorState.PuzzleGrid.columns);
+  const int last = static_cast<int>(text.size()) - 1;
+  const auto letter = [&](int k) {
+    k = std::min(k, last);
+    return ShiftedCells(
+        grid.letterCells[static_cast<unsigned char>(text[static_cast<std::size_t>(k)])], k * step);
+  };
+  const CellBits& first = grid.letterCells[static_cast<unsigned char>(text[0])];
+  CellBits starts;
+  if (!startWhereBothHold(starts.from(0), 0, grid.gridWords - 1, first, first, letter(1),
+                          letter(2)))
+    return false;
+  for (int k = 3; k <= last; k += 2) {
+    if (!keepWhereBothHold(starts.from(0), 0, grid.gridWords - 1, letter(k), letter(k + 1)))
+      return false;
+  }
+  const int columns = generatorState.PuzzleGrid.columns;
+  for (int w = 0; w <= generatorState.PuzzleGrid.cellCount / 64; ++w) {
+    for (std::uint64_t bits = starts[w]; bits != 0; bits &= bits - 1) {
+      const int cell = w * 64 + std::countr_zero(bits);
+      if (readsElsewhereAlong(text, own, (cell - 1) % columns, (cell - 1) / columns, 0, direction))
+        return true;
+    }
+  }
+  return false;
+}
+
+// A copy of the text elsewhere either runs through one of the new cells or lies on cells that
+// held their letters already.
 bool readsElsewhere(std::string_view text, const Place& own, std::span<const int> newCells,
-                    const CellBits& firstLetterCells) {
+                    const PlacementSets& grid) {
   if (text.empty()) return false;
   for (const int cell : newCells) {
-    if (letterAt(cell) == text[0] && readsElsewhereThrough(text, own, cell, 0)) return true;
-  }
-  for (int w = 0; w <= generatorState.PuzzleGrid.cellCount / 64; ++w) {
-    for (std::uint64_t bits = firstLetterCells[w]; bits != 0; bits &= bits - 1) {
-      if (readsElsewhereThrough(text, own, w * 64 + std::countr_zero(bits), 0)) return true;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+      if (letterAt(cell) == text[k] && readsElsewhereThrough(text, own, cell, static_cast<int>(k)))
+        return true;
     }
+  }
+  if (!codesReadAsStored(grid)) {
+    for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
+      if (letterAt(cell) == text[0] && readsElsewhereThrough(text, own, cell, 0)) return true;
+    }
+    return false;
+  }
+  // Where every code reads as itself, a character that no code reads as is on no cell.
+  for (const char c : text) {
+    if (c <= 0 || c > 'Z' || c == fillerOf(' ')) return false;
+  }
+  for (int direction = 1; direction <= directionCount; ++direction) {
+    if (readsOnOldCellsAlong(text, own, grid, direction)) return true;
   }
   return false;
 }
@@ -213,12 +266,12 @@ bool copyThrough(int cell) {
 }
 
 bool placementKeepsEachWordOnce(std::string_view text, int firstCell, int step,
-                                std::span<const int> newCells, const CellBits& firstLetterCells) {
+                                std::span<const int> newCells, const PlacementSets& grid) {
   const Place own{firstCell, step, static_cast<int>(text.size())};
   for (const int cell : newCells) {
     if (copyThrough(cell)) return false;
   }
-  if (readsElsewhere(text, own, newCells, firstLetterCells)) return false;
+  if (readsElsewhere(text, own, newCells, grid)) return false;
   for (int h = 1; h <= generatorState.PuzzleGrid.hiddenWordCount; ++h) {
     const Place other = placeOf(generatorState.PuzzleGrid.hiddenWords[h]);
     if (liesInside(own, other) || liesInside(other, own)) return false;

@@ -7,14 +7,14 @@
 #include <span>
 #include <string_view>
 
-#include "generator/cell_bits.h"
+#include "generator/placement_sets.h"
 
 // True when a hidden word can be read through the cell somewhere else than where it is hidden.
 // Looks only at the hidden words' letters whose neighbour in the word stands beside the cell.
 bool copyThrough(int cell);
 // The word's letters stand on its cells from `firstCell` on by `step` already, `newCells` are
-// those of them that were free before, and `firstLetterCells` the cells that held the word's first
-// letter before it was written: true when every hidden word and this one can still be read in
-// their own place only.
+// those of them that were free before, and `grid` holds the grid as sets of cells as it was before
+// the word was written: true when every hidden word and this one can still be read in their own
+// place only.
 bool placementKeepsEachWordOnce(std::string_view text, int firstCell, int step,
-                                std::span<const int> newCells, const CellBits& firstLetterCells);
+                                std::span<const int> newCells, const PlacementSets& grid);
