@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const AvoidedWords avoided(avoid.words);
-  platform::ChannelPrinter printer;
+  platform::ChannelPrinter printer(line.kind == RunKind::menus);
   platform::SystemClock clock;
   platform::installPrinter(printer);
   platform::installClock(clock);

@@ -1,5 +1,7 @@
 #include "platform/print_channel/channel_printer.h"
 
+#include <unistd.h>
+
 #include "platform/print_channel/pdf_file.h"
 #include "platform/print_channel/printing_module.h"
 #include "platform/web/web_page.h"
@@ -14,25 +16,26 @@ bool holdsARunSet(const PrinterChannel& channel) {
 }
 
 // The page of the run, which names each control character of a puzzle's texts on stderr as the
-// puzzle goes in.
+// puzzle goes in, where the channel names them.
 class ReportedWebPage final : public SetDocument {
  public:
-  ReportedWebPage(bool withAnswers, SetSink& sink)
-      : page_(startWebPage({true, withAnswers}, sink)) {}
+  ReportedWebPage(const PrinterChannel& channel, SetSink& sink)
+      : channel_(channel), page_(startWebPage({true, showsAnswers(channel)}, sink)) {}
   void add(const PrintJob& job) override {
-    reportControlCharacters(job.page);
+    reportControlCharacters(job.page, channel_);
     page_->add(job);
   }
   bool finish(std::string& failure) override { return page_->finish(failure); }
 
  private:
+  PrinterChannel channel_;
   std::unique_ptr<SetDocument> page_;
 };
 
 SetDocumentStart setDocument(const PrinterChannel& channel) {
   if (channel.kind == PrinterKind::webPage) {
-    return [withAnswers = showsAnswers(channel)](SetSink& sink, std::string&) {
-      return std::make_unique<ReportedWebPage>(withAnswers, sink);
+    return [channel](SetSink& sink, std::string&) {
+      return std::make_unique<ReportedWebPage>(channel, sink);
     };
   }
   return [choices = pdfChoicesOf(channel)](SetSink& sink, std::string& failure) {
@@ -43,7 +46,8 @@ SetDocumentStart setDocument(const PrinterChannel& channel) {
 
 }  // namespace
 
-ChannelPrinter::ChannelPrinter() : channel_(printerChannelFromEnvironment()) {
+ChannelPrinter::ChannelPrinter(bool menusOnTerminal) : channel_(printerChannelFromEnvironment()) {
+  channel_.namesControlCharacters = !menusOnTerminal || ::isatty(STDERR_FILENO) == 0;
   if (holdsARunSet(channel_)) runSet_.emplace(channel_.destination, setDocument(channel_));
 }
 

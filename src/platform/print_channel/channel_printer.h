@@ -14,7 +14,9 @@ namespace platform {
 
 class ChannelPrinter final : public Printer {
  public:
-  ChannelPrinter();
+  // With the menus on the terminal, a note on stderr would write over their screen, unless
+  // stderr goes elsewhere.
+  explicit ChannelPrinter(bool menusOnTerminal = false);
   bool claim(std::string& failure) override;
   bool print(const PrintJob& job, std::string& failure) override;
   bool hold(const PrintJob& job) override;

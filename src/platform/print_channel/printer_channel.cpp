@@ -136,15 +136,16 @@ std::string numberedPath(std::string_view path, int number) {
   return numbered;
 }
 
-void reportControlCharacters(const PagePuzzle& puzzle) {
+void reportControlCharacters(const PagePuzzle& puzzle, const PrinterChannel& channel) {
+  if (!channel.namesControlCharacters) return;
   for (const std::string& note : controlCharacterNotes({&puzzle, 1}))
     std::fprintf(stderr, "mazelograf: web page: %s\n", note.c_str());
 }
 
-std::string reportedWebPage(std::span<const PagePuzzle> puzzles, bool listsPuzzles,
-                            bool answersButton) {
-  for (const PagePuzzle& puzzle : puzzles) reportControlCharacters(puzzle);
-  return webPage(puzzles, {listsPuzzles, answersButton});
+std::string reportedWebPage(std::span<const PagePuzzle> puzzles, const PrinterChannel& channel,
+                            bool listsPuzzles) {
+  for (const PagePuzzle& puzzle : puzzles) reportControlCharacters(puzzle, channel);
+  return webPage(puzzles, {listsPuzzles, showsAnswers(channel)});
 }
 
 bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure,
@@ -157,7 +158,7 @@ bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::st
       return writePdfFile(numberedPath(target->destination, job.puzzleNumber), job,
                           pdfChoicesOf(*target), failure);
     case PrinterKind::webPage: {
-      const std::string page = reportedWebPage({&job.page, 1}, false, showsAnswers(*target));
+      const std::string page = reportedWebPage({&job.page, 1}, *target, false);
       return replacePrintoutFile(numberedPath(target->destination, job.puzzleNumber), page,
                                  failure);
     }

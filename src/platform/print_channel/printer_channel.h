@@ -39,6 +39,9 @@ struct PrinterChannel {
   PdfLayout layout = PdfLayout::printout;  // MAZELOGRAF_PDF_LAYOUT
   // How long a print server may keep silent: in connecting, and at each later wait for an answer.
   std::chrono::milliseconds serverBound = std::chrono::seconds(10);
+  // Whether a web page's control characters are named on stderr: not where that would write
+  // over the menus' screen.
+  bool namesControlCharacters = true;
 };
 
 PrinterChannel printerChannelFromEnvironment();
@@ -66,11 +69,11 @@ struct PrintServerMemory {
 PdfChoices pdfChoicesOf(const PrinterChannel& channel);
 
 // The web page of the puzzles; each control character of their texts, which the page shows as
-// U+FFFD, is named on stderr.
-std::string reportedWebPage(std::span<const PagePuzzle> puzzles, bool listsPuzzles,
-                            bool answersButton);
-// Names those control characters of the puzzle on stderr.
-void reportControlCharacters(const PagePuzzle& puzzle);
+// U+FFFD, is named on stderr where the channel names them.
+std::string reportedWebPage(std::span<const PagePuzzle> puzzles, const PrinterChannel& channel,
+                            bool listsPuzzles);
+// Names those control characters of the puzzle on stderr where the channel names them.
+void reportControlCharacters(const PagePuzzle& puzzle, const PrinterChannel& channel);
 
 // Delivers one printout. On failure returns false with the reason, whole, in failure.
 bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure,

@@ -100,4 +100,29 @@ TEST_F(WebPageDeliveryTest, NamesEachControlCharacterOnStderrAsThePageIsWritten)
             std::string::npos);
 }
 
+TEST_F(WebPageDeliveryTest, AChannelThatMayNotNameControlCharactersStillWritesThemAsU_FFFD) {
+  platform::PrintJob job = pageJob(6);
+  job.page.words[0].text = "A\x1b[2JB";
+  platform::PrinterChannel channel{host("page-%n.html").string(), PrinterKind::webPage};
+  channel.namesControlCharacters = false;
+  std::string failure;
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(platform::deliverPrintout(channel, job, failure)) << failure;
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_NE(readHostFile("page-6.html").find("A\uFFFD[2JB"), std::string::npos);
+}
+
+// Only a stderr that is the menus' terminal keeps the notes back; one sent elsewhere gets them.
+TEST_F(WebPageDeliveryTest, TheMenusNameControlCharactersWhereStderrIsNoTerminal) {
+  setenv("MAZELOGRAF_PRINTER", host("class.html").string().c_str(), 1);
+  platform::ChannelPrinter printer(true);
+  platform::PrintJob job = pageJob(6);
+  job.page.words[0].text = "A\x1b[2JB";
+  std::string failure;
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(printer.print(job, failure)) << failure;
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("control character U+001B"),
+            std::string::npos);
+}
+
 }  // namespace
