@@ -14,7 +14,9 @@
 #   screen                      the screen as text
 #   expect_exit CODE [SECONDS]  the program ended with exit code CODE
 #   expect_terminal_given_back  the alternate screen is left, the terminal modes are as before,
-#                               and the command line shows again
+#                               the exit line is in the terminal's own look, and the command line
+#                               shows again
+#   exit_line_look              the attributes the exit line is written in, empty when none
 #   program_pid                 the process id of the running program
 #   alternate_screen_on         1 while the program holds the alternate screen, else 0
 #   open_subject_words LETTER   from the edit menu, the word list editor of a subject
@@ -206,9 +208,50 @@ expect_exit() {
 # 1 while the pane shows the alternate screen, else 0.
 alternate_screen_on() { tmux -L "$TT_SOCKET" display-message -p -t "$TT_TARGET" '#{alternate_on}'; }
 
+# The SGR state of the pane where the exit line begins: what tmux capture-pane -e gives, followed
+# from the top (its codes carry on from line to line), as "flags;foreground;background".
+exit_line_look() {
+  tmux -L "$TT_SOCKET" capture-pane -e -p -t "$TT_TARGET" | LC_ALL=C awk -v mark="$TT_EXIT_MARK" '
+    function apply(parameters,   part, count, i) {
+      count = split(parameters == "" ? "0" : parameters, part, ";")
+      for (i = 1; i <= count; i++) {
+        n = part[i] + 0
+        if (n == 0) { fg = ""; bg = ""; delete flag }
+        else if (n == 38 || n == 48) { if (n == 38) fg = part[i + 2]; else bg = part[i + 2]; i += 2 }
+        else if (n >= 30 && n <= 37 || n >= 90 && n <= 97) fg = n
+        else if (n >= 40 && n <= 47 || n >= 100 && n <= 107) bg = n
+        else if (n == 39) fg = ""
+        else if (n == 49) bg = ""
+        else if (n >= 22 && n <= 27) { delete flag[n - 20]; if (n == 22) delete flag[2] }
+        else flag[n] = 1
+      }
+    }
+    {
+      line = $0
+      while (length(line) > 0) {
+        if (substr(line, 1, 2) == "\033[") {
+          end = index(line, "m")
+          apply(substr(line, 3, end - 3))
+          line = substr(line, end + 1)
+          continue
+        }
+        if (index(line, mark) == 1) {
+          flags = ""
+          for (f in flag) flags = flags f ","
+          if (flags != "" || fg != "" || bg != "") print flags ";" fg ";" bg
+          exit
+        }
+        line = substr(line, 2)
+      }
+    }'
+}
+
 expect_terminal_given_back() {
   [ "$(alternate_screen_on)" = "0" ] || fail "the terminal is still on the alternate screen"
   tt_shows "$TT_TTY_CHANGED" && fail "the terminal modes are not as they were before the start"
+  local look
+  look="$(exit_line_look)"
+  [ -z "$look" ] || fail "the terminal was left with attributes on: $look"
   # Joined, as the command line may have wrapped on a narrow terminal.
   [[ "$(tmux -L "$TT_SOCKET" capture-pane -J -p -t "$TT_TARGET")" == *"sh $TT_DIR/run.sh"* ]] ||
     fail "the command line is not shown again"

@@ -1,7 +1,8 @@
 #pragma once
 // The bytes that bring a terminal up to date with the cells of the screen memory that changed:
-// the cursor taken the shortest way from cell to cell, and only the attributes that differ from
-// those already on. Knows the terminal only by its control strings, so it is tested without one.
+// the cells in the order that sends the fewest, the cursor taken the cheapest way from cell to
+// cell, and only the attributes that differ from those already on. Knows the terminal only by its
+// control strings, so it is tested without one.
 
 #include <array>
 #include <functional>
@@ -21,13 +22,16 @@ struct TerminalControls {
   std::string normal;  // every attribute off, the standard colours
   std::string bold, blink, reverse;
   std::string alternateOn, alternateOff;   // the line-drawing character set
-  std::string left;                        // one column to the left
+  std::string left, right, up, down;       // one column or row that way
+  std::string carriageReturn;              // to the first column
   std::string clear;                       // clears the terminal and puts the cursor top left
   bool clearTakesBackground = false;       // cleared cells take the background colour on
   std::array<std::string, 16> foreground;  // by curses colour number
   std::array<std::string, 8> background;
   std::function<std::string(int row, int column)> moveTo;  // from 0
   std::function<std::string(int column)> moveToColumn;
+  std::function<std::string(int row)> moveToRow;
+  std::function<std::string(int count)> moveLeft, moveRight, moveUp, moveDown;
   std::function<std::string(int count)> erase;  // blanks from the cursor on, which stays
   bool lastCellScrolls = false;     // writing the terminal's bottom-right cell scrolls it
   std::string insertCharacter;      // a blank in at the cursor, the rest of the row moved right
@@ -50,9 +54,12 @@ class TerminalOutput {
   // Clears the terminal to blanks of the attribute byte, where clearing can give their look; false
   // (and nothing written) where it cannot.
   bool clear(std::uint8_t attribute, std::string& out);
-  // Draws the cells (in reading order) as the screen memory has them; ends with every attribute
-  // off, so that the terminal is in its normal state between updates.
+  // Draws the cells as the screen memory has them, in whichever order costs least; the attributes
+  // stay as the last cell left them, as the next update may want them again.
   std::string draw(const ScreenImage& screen, const std::vector<CellPosition>& cells);
+  // Every attribute off where some may be on: what curses and the shell expect to find before
+  // they write to the terminal.
+  std::string normalLook();
   // Where the cursor cannot be hidden, takes it to the input cursor, or out of the way to the
   // bottom-right corner while no field is edited; nothing where it is hidden or there already.
   std::string park(const ScreenImage& screen, std::optional<CellPosition> inputCursor);
@@ -72,14 +79,30 @@ class TerminalOutput {
     friend bool operator==(const Look&, const Look&) = default;
   };
 
+  // What is known of the terminal between two writes.
+  struct State {
+    Look look{};
+    bool lookKnown = false;
+    CellPosition cursor{};
+    bool cursorKnown = false;
+  };
+
   bool clearable(const Look& look) const;
+  std::vector<std::vector<CellPosition>> orders(const ScreenImage& screen,
+                                                const std::vector<CellPosition>& cells) const;
+  std::string drawInOrder(const ScreenImage& screen, const std::vector<CellPosition>& cells);
   Look lookOf(const ScreenImage& screen, CellPosition cell) const;
   int blankRun(const ScreenImage& screen, const std::vector<CellPosition>& cells,
                std::size_t from) const;
   bool erasedCheaper(const ScreenImage& screen, CellPosition first, int count) const;
   const Glyph& glyphOf(const ScreenImage& screen, CellPosition cell) const;
   void moveTo(const ScreenImage& screen, CellPosition cell, std::string& out);
-  std::string rewriteUpTo(const ScreenImage& screen, CellPosition cell) const;
+  std::string moveBetween(const ScreenImage& screen, CellPosition from, CellPosition to) const;
+  std::string verticalMove(int from, int to) const;
+  std::optional<std::string> horizontalMove(const ScreenImage& screen, CellPosition from,
+                                            CellPosition to) const;
+  std::optional<std::string> rewrite(const ScreenImage& screen, CellPosition from,
+                                     CellPosition to) const;
   void changeLook(const Look& wanted, std::string& out);
   void write(const ScreenImage& screen, CellPosition cell, std::string& out);
   void writeCorner(const ScreenImage& screen, std::string& out);
@@ -87,10 +110,8 @@ class TerminalOutput {
   TerminalControls controls_;
   std::array<Glyph, 256> glyphs_;
   ColourDepth depth_;
-  Look look_{};
-  bool lookKnown_ = false;
-  CellPosition cursor_{};
-  bool cursorKnown_ = false;
+  std::string normalKeepingSet_;  // `normal` without the part that leaves the line-drawing set
+  State state_{};
   bool cornerScrolls_ = false;
 };
 

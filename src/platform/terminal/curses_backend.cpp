@@ -60,6 +60,7 @@ bool CursesBackend::terminalLargeEnough() const {
 // unless asked, while the cells go out through our own output, told the size (start-up and
 // each resize come here).
 void CursesBackend::clearTerminal() {
+  giveCursesNormalLook();
   clearok(curscr, TRUE);
   erase();
   refresh();
@@ -69,8 +70,16 @@ void CursesBackend::clearTerminal() {
   cellsShown_ = false;
 }
 
+// Our updates leave the attributes of their last cell on; curses takes them to be off.
+void CursesBackend::giveCursesNormalLook() {
+  const std::string bytes = output_->normalLook();
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  std::fflush(stdout);
+}
+
 void CursesBackend::showEnlargeNotice() {
   if (cellsShown_) clearTerminal();
+  giveCursesNormalLook();
   erase();
   const std::string notice = "Please enlarge the terminal to " + std::to_string(screenColumnCount) +
                              " x " + std::to_string(screenRowCount) + ".";

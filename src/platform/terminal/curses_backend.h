@@ -37,6 +37,7 @@ class CursesBackend final : public Display, public Keyboard {
  private:
   bool terminalLargeEnough() const;
   void clearTerminal();
+  void giveCursesNormalLook();
   void showEnlargeNotice();
   void drawChangedCells();
   void redrawAfterResize();

@@ -3,6 +3,8 @@
 
 #include <curses.h>
 #include <term.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cwchar>
@@ -60,6 +62,21 @@ Glyph lineDrawingGlyph(std::uint8_t cp437) {
   return {std::string(1, shown), (piece & A_ALTCHARSET) != 0, 1};
 }
 
+// The line feed moves the cursor only down unless the terminal's line turns it into a return and
+// a line feed (curses turns that off as it takes the terminal over).
+bool lineFeedKeepsColumn() {
+  termios modes{};
+  if (::tcgetattr(STDOUT_FILENO, &modes) != 0) return true;
+  return (modes.c_oflag & OPOST) == 0 || (modes.c_oflag & ONLCR) == 0;
+}
+
+// A control that takes a count, or none where the terminal lacks it.
+std::function<std::string(int)> counted(const char* name) {
+  const char* control = controlOf(name);
+  if (!control) return {};
+  return [control](int count) { return withNumbers(control, count); };
+}
+
 }  // namespace
 
 ColourDepth terminalColourDepth(bool noColourWanted) {
@@ -77,6 +94,16 @@ TerminalControls terminalControls(ColourDepth depth) {
   controls.alternateOn = control("smacs");
   controls.alternateOff = control("rmacs");
   controls.left = control("cub1");
+  controls.right = control("cuf1");
+  controls.up = control("cuu1");
+  controls.down = control("cud1");
+  if (controls.down == "\n" && !lineFeedKeepsColumn()) controls.down.clear();
+  controls.carriageReturn = control("cr");
+  controls.moveLeft = counted("cub");
+  controls.moveRight = counted("cuf");
+  controls.moveUp = counted("cuu");
+  controls.moveDown = counted("cud");
+  controls.moveToRow = counted("vpa");
   controls.clear = control("clear");
   controls.clearTakesBackground = ::tigetflag("bce") > 0;
   controls.cursorHides = controlOf("civis") != nullptr;
@@ -101,14 +128,8 @@ TerminalControls terminalControls(ColourDepth depth) {
   controls.moveTo = [cursorAddress](int row, int column) {
     return withNumbers(cursorAddress, row, column);
   };
-  if (const char* eraseCharacters = controlOf("ech")) {
-    controls.erase = [eraseCharacters](int count) { return withNumbers(eraseCharacters, count); };
-  }
-  if (const char* columnAddress = controlOf("hpa")) {
-    controls.moveToColumn = [columnAddress](int column) {
-      return withNumbers(columnAddress, column);
-    };
-  }
+  controls.erase = counted("ech");
+  controls.moveToColumn = counted("hpa");
   return controls;
 }
 

@@ -4,11 +4,13 @@
 #include <curses.h>
 #include <fcntl.h>
 #include <langinfo.h>
+#include <term.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -101,9 +103,15 @@ void endIfSignalled() {
     giveBackAndExit(signalNumber);
 }
 
+// The screen's updates go out on standard output and may have left attributes on that curses
+// does not know of: they go off there first.
 void closeTerminalSession() {
   if (!terminalHeld) return;
   terminalHeld = 0;
+  if (const char* normal = ::tigetstr("sgr0"); normal && normal != reinterpret_cast<char*>(-1)) {
+    ::tputs(normal, 1, std::putchar);
+    std::fflush(stdout);
+  }
   ::endwin();
 }
 

@@ -78,10 +78,10 @@ TEST_F(TerminalOutputTest, ACursorMoveStepsBackAndWritesTheCellBetweenAgain) {
   draw({{10, 5}, {11, 5}, {12, 5}, {13, 5}, {14, 5}});
   put(10, 5, "A", text);
   put(12, 5, "B", marked);
-  EXPECT_EQ(draw({{10, 5}, {12, 5}}), "<col 10><f8><g4>A <k><f7><g0>B<n>");
+  EXPECT_EQ(draw({{10, 5}, {12, 5}}), "<col 10>A <k><f7><g0>B");
   put(12, 5, "B", text);
   put(14, 5, "C", marked);
-  EXPECT_EQ(draw({{12, 5}, {14, 5}}), "<l><f8><g4>B <k><f7><g0>C<n>");
+  EXPECT_EQ(draw({{12, 5}, {14, 5}}), "<l><n><f8><g4>B <k><f7><g0>C");
 }
 
 struct LookCase {
@@ -93,17 +93,10 @@ struct LookCase {
 
 TEST_F(TerminalOutputTest, OnlyTheAttributesThatDifferAreSent) {
   const LookCase cases[] = {
-      {"one look for a run", {text, text, text}, "abc", "<n><f8><g4>abc<n>"},
-      {"a colour changes alone", {text, 0x1E}, "ab", "<n><f8><g4>a<f11>b<n>"},
-      {"blink goes off with all the others",
-       {marked, text},
-       "ab",
-       "<n><k><f7><g0>a<n><f8><g4>b<n>"},
-      {"line pieces in their own set",
-       {blank, blank, blank},
-       "\xC4\xC4x",
-       "<n><f7><g0><a>qq</a>x<n>"},
-      {"the set is left before all goes off", {blank}, "\xC4", "<n><f7><g0><a>q</a><n>"},
+      {"one look for a run", {text, text, text}, "abc", "<n><f8><g4>abc"},
+      {"a colour changes alone", {text, 0x1E}, "ab", "<n><f8><g4>a<f11>b"},
+      {"blink goes off with all the others", {marked, text}, "ab", "<n><k><f7><g0>a<n><f8><g4>b"},
+      {"line pieces in their own set", {blank, blank, blank}, "\xC4\xC4x", "<n><f7><g0><a>qq</a>x"},
   };
   for (const LookCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -117,12 +110,21 @@ TEST_F(TerminalOutputTest, OnlyTheAttributesThatDifferAreSent) {
   }
 }
 
+TEST_F(TerminalOutputTest, TheLineDrawingSetIsLeftBeforeAllGoesOff) {
+  put(0, 0, "\xC4", marked);
+  put(1, 0, "b", text);
+  EXPECT_EQ(draw({{0, 0}}), "<move 0,0><n><k><f7><g0><a>q");
+  EXPECT_EQ(draw({{1, 0}}), "</a><n><f8><g4>b");
+  EXPECT_EQ(output.normalLook(), "<n>");
+  EXPECT_EQ(output.normalLook(), "");
+}
+
 TEST_F(TerminalOutputTest, AfterTheLastColumnOrAWideCharacterTheCursorIsMovedByAddress) {
   put(78, 3, "wx", blank);
   put(10, 4, "\x01y", blank);
   draw({{79, 3}});
-  EXPECT_EQ(draw({{78, 3}}), "<move 3,78><f7><g0>w<n>");
-  EXPECT_EQ(draw({{10, 4}, {11, 4}}), "<move 4,10><f7><g0>@@<move 4,11>y<n>");
+  EXPECT_EQ(draw({{78, 3}}), "<move 3,78>w");
+  EXPECT_EQ(draw({{10, 4}, {11, 4}}), "<move 4,10>@@<move 4,11>y");
 }
 
 TEST_F(TerminalOutputTest, ClearingGivesBlanksOnlyInTheLookTheTerminalCanClearTo) {
@@ -148,8 +150,8 @@ TEST_F(TerminalOutputTest, LongRunsOfBlanksAreErasedShortOnesWritten) {
   put(0, 1, "c   d", text);
   std::vector<CellPosition> cells;
   for (int column = 0; column < 22; ++column) cells.push_back({column, 0});
-  EXPECT_EQ(draw(cells), "<f8><g4>a<e20><col 21>b<n>");
-  EXPECT_EQ(draw({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}), "<move 1,0><f8><g4>c   d<n>");
+  EXPECT_EQ(draw(cells), "<f8><g4>a<e20><col 21>b");
+  EXPECT_EQ(draw({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}), "<move 1,0>c   d");
 }
 
 // Controls of the usual form "ESC [ parameters m" join into one sequence; others stay apart.
@@ -161,11 +163,92 @@ TEST_F(TerminalOutputTest, AttributesGoOutAsOneSequenceWhereTheTerminalSetsThemS
   controls.foreground[8] = "\x1b[90m";
   controls.background[0] = "\x1b[40m";
   controls.background[4] = "\x1b[44m";
+  controls.alternateOff = "\x1b(B";
   TerminalOutput xtermLike{controls, readableGlyphs(), ColourDepth::sixteenColours};
   put(0, 0, "m5", marked);
   put(1, 0, "5", text);
   EXPECT_EQ(xtermLike.draw(screen, {{0, 0}, {1, 0}}),
-            "<move 0,0>\x1b(B\x1b[0;5;37;40mm\x1b(B\x1b[0;90;44m5\x1b(B\x1b[m");
+            "<move 0,0>\x1b(B\x1b[0;5;37;40mm\x1b[0;90;44m5");
+}
+
+}  // namespace
+
+namespace {
+
+// The controls as xterm has them: each move costs what it costs there.
+platform::TerminalControls xtermControls() {
+  platform::TerminalControls controls = readableControls();
+  controls.normal = "\x1b(B\x1b[m";
+  controls.alternateOff = "\x1b(B";
+  controls.blink = "\x1b[5m";
+  controls.foreground[7] = "\x1b[37m";
+  controls.foreground[8] = "\x1b[90m";
+  controls.background[0] = "\x1b[40m";
+  controls.background[4] = "\x1b[44m";
+  const auto counted = [](char final) {
+    return [final](int count) { return "\x1b[" + std::to_string(count) + final; };
+  };
+  controls.moveTo = [](int row, int column) {
+    return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+  };
+  controls.moveToColumn = [](int column) { return "\x1b[" + std::to_string(column + 1) + "G"; };
+  controls.moveToRow = [](int row) { return "\x1b[" + std::to_string(row + 1) + "d"; };
+  controls.left = "\b";
+  controls.right = "\x1b[C";
+  controls.up = "\x1b[A";
+  controls.down = "\n";
+  controls.carriageReturn = "\r";
+  controls.moveLeft = counted('D');
+  controls.moveRight = counted('C');
+  controls.moveUp = counted('A');
+  controls.moveDown = counted('B');
+  return controls;
+}
+
+struct MoveCase {
+  const char* what;
+  CellPosition from, to;  // the cell written last, and the next
+  std::string expected;   // the move and the next cell's letter
+};
+
+class XtermOutputTest : public TerminalOutputTest {
+ protected:
+  XtermOutputTest() {
+    output = TerminalOutput{xtermControls(), readableGlyphs(), ColourDepth::sixteenColours};
+    for (int row = 0; row < platform::screenRowCount; ++row) {
+      put(0, row,
+          "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzab", text);
+    }
+  }
+};
+
+TEST_F(XtermOutputTest, EachMoveTakesTheCheapestWay) {
+  const MoveCase cases[] = {
+      {"a row down, a column back", {10, 5}, {10, 6}, "\n\bk"},
+      {"a row up", {10, 6}, {10, 5}, "\x1b[A\bk"},
+      {"a step back", {10, 5}, {9, 5}, "\b\bj"},
+      {"the cells between written again", {10, 5}, {14, 5}, "lmno"},
+      {"down and the cells between", {10, 5}, {13, 6}, "\nlmn"},
+      {"to the start of the next row", {10, 5}, {0, 6}, "\n\ra"},
+      {"down and to the column", {10, 5}, {30, 6}, "\n\x1b[31Ge"},
+      {"far off by address", {10, 5}, {70, 20}, "\x1b[21;71Hs"},
+      {"up to the row by its number", {10, 20}, {10, 2}, "\x1b[3d\bk"},
+  };
+  for (const MoveCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    output.forget();
+    draw({c.from});
+    EXPECT_EQ(draw({c.to}), c.expected);
+  }
+}
+
+// Blink goes off only with everything else: the plain cells come first, the blinking after them.
+TEST_F(XtermOutputTest, CellsOfOneLookAreDrawnTogether) {
+  draw({{9, 5}});
+  put(10, 5, "k", marked);
+  put(12, 5, "m", marked);
+  EXPECT_EQ(draw({{10, 5}, {11, 5}, {12, 5}, {13, 5}}),
+            "\x1b[Cl\x1b[Cn\x1b[4D\x1b[5;37;40mk\x1b[Cm");
 }
 
 }  // namespace
