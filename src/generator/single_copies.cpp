@@ -1,6 +1,7 @@
 #include "generator/single_copies.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "generator/directions.h"
@@ -253,8 +254,14 @@ bool copyThrough(int cell) {
   catchUpIndex();
   const int x = (cell - 1) % generatorState.PuzzleGrid.columns,
             y = (cell - 1) / generatorState.PuzzleGrid.columns;
+  // The letter one step along each direction; the one before the cell in a direction is the one
+  // after it in the opposite direction.
+  std::array<char, directionCount + 1> beside{};
+  for (int direction = 1; direction <= directionCount; ++direction)
+    beside[static_cast<std::size_t>(direction)] = letterBeside(x, y, direction, 1);
   for (int direction = 1; direction <= directionCount; ++direction) {
-    const char before = letterBeside(x, y, direction, -1), after = letterBeside(x, y, direction, 1);
+    const char after = beside[static_cast<std::size_t>(direction)];
+    const char before = beside[static_cast<std::size_t>((direction + 3) % directionCount + 1)];
     // A copy with the cell's letter as its only, first, last or a middle letter.
     if ((copies().oneLetterWords != 0 && bucketReadsElsewhere(letter, 0, 0, x, y, direction)) ||
         (after != 0 && bucketReadsElsewhere(letter, 0, after, x, y, direction)) ||
@@ -272,9 +279,14 @@ bool placementKeepsEachWordOnce(std::string_view text, int firstCell, int step,
     if (copyThrough(cell)) return false;
   }
   if (readsElsewhere(text, own, newCells, grid)) return false;
+  // The hidden words lie on cells that were taken already: a word with a new cell lies inside
+  // none of them, and only one no longer than the word's old cells can lie inside it.
+  const int oldCells = own.length - static_cast<int>(newCells.size());
   for (int h = 1; h <= generatorState.PuzzleGrid.hiddenWordCount; ++h) {
     const Place other = placeOf(generatorState.PuzzleGrid.hiddenWords[h]);
-    if (liesInside(own, other) || liesInside(other, own)) return false;
+    if ((newCells.empty() && liesInside(own, other)) ||
+        (other.length <= oldCells && liesInside(other, own)))
+      return false;
   }
   return true;
 }
