@@ -18,21 +18,22 @@ constexpr double outlineRadiusInPitches = 0.37;
 constexpr double nestedRadiusShare = 0.68;
 constexpr int deepestNesting = 2;
 
-PrintedSheet keySheet(const PuzzleRecord& puzzle, const std::string& puzzleNumberText,
-                      ShownCells shown, bool framed) {
+PrintedSheet keySheet(const PageSettings& page, const PuzzleRecord& puzzle,
+                      const std::string& puzzleNumberText, ShownCells shown, bool framed) {
   const int columns = puzzle.columns;
   PrintedSheet sheet = {
-      "", framed ? centredLine("MAZELOGRAF nr " + puzzleNumberText + ": answer key") : "", ""};
-  sheet.push_back(framed ? gridTopEdge(columns) : "");
-  for (int r = 1; r <= puzzle.rows; ++r) sheet.push_back(gridRow(puzzle, r, shown, framed));
-  sheet.push_back(framed ? gridBottomEdge(columns) : "");
+      "", framed ? centredLine(page, "MAZELOGRAF nr " + puzzleNumberText + ": answer key") : "",
+      ""};
+  sheet.push_back(framed ? gridTopEdge(page, columns) : "");
+  for (int r = 1; r <= puzzle.rows; ++r) sheet.push_back(gridRow(page, puzzle, r, shown, framed));
+  sheet.push_back(framed ? gridBottomEdge(page, columns) : "");
   return sheet;
 }
 
-AnswerKey::Mark markOf(const HiddenWord& word, int columns) {
+AnswerKey::Mark markOf(const PageSettings& page, const HiddenWord& word, int columns) {
   const auto line = [&](int cell) { return firstGridLine + (cell - 1) / columns; };
   const auto character = [&](int cell) {
-    return gridCharacterOf((cell - 1) % columns + 1, columns);
+    return gridCharacterOf(page, (cell - 1) % columns + 1, columns);
   };
   return {line(word.firstCell), character(word.firstCell), line(word.lastCell),
           character(word.lastCell)};
@@ -113,12 +114,13 @@ double nestedRadius(double radius, int nesting) {
   return radius;
 }
 
-AnswerKey composeAnswerKey(const PuzzleRecord& puzzle, const std::string& puzzleNumberText) {
+AnswerKey composeAnswerKey(const PageSettings& page, const PuzzleRecord& puzzle,
+                           const std::string& puzzleNumberText) {
   AnswerKey key;
-  key.hiddenLetters = keySheet(puzzle, puzzleNumberText, ShownCells::hiddenWords, true);
-  key.fillerLetters = keySheet(puzzle, puzzleNumberText, ShownCells::filler, false);
+  key.hiddenLetters = keySheet(page, puzzle, puzzleNumberText, ShownCells::hiddenWords, true);
+  key.fillerLetters = keySheet(page, puzzle, puzzleNumberText, ShownCells::filler, false);
   for (int i = 1; i <= puzzle.hiddenWordCount; ++i)
-    key.marks.push_back(markOf(puzzle.hiddenWords[i], puzzle.columns));
+    key.marks.push_back(markOf(page, puzzle.hiddenWords[i], puzzle.columns));
   nestMarks(key.marks);
   return key;
 }

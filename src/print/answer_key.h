@@ -9,6 +9,7 @@
 
 #include "generator/puzzle.h"
 #include "platform/print_job/page_canvas.h"
+#include "print/page_settings.h"
 #include "print/pdf_pages.h"
 #include "print/printout_sheets.h"
 
@@ -32,7 +33,8 @@ inline constexpr double markLineInEms = 0.05;
 double nestedRadius(double radius, int nesting);
 
 // The key of the puzzle printed with this number.
-AnswerKey composeAnswerKey(const PuzzleRecord& puzzle, const std::string& puzzleNumberText);
+AnswerKey composeAnswerKey(const PageSettings& page, const PuzzleRecord& puzzle,
+                           const std::string& puzzleNumberText);
 
 // The key on a page of its own, in the printout's geometry.
 void drawAnswerKeyPage(const AnswerKey& key, const SheetGeometry& geometry,

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "generator/puzzle.h"
-#include "settings/settings.h"
+#include "print/page_settings.h"
 
 namespace {
 
@@ -23,27 +23,37 @@ bool shows(ShownCells shown, std::int16_t value) {
   return true;
 }
 
-std::string edge(int columns, FramePieceIndex left, FramePieceIndex right) {
-  std::string line(static_cast<std::size_t>(gridMargin(columns)), ' ');
-  line += settings.framePieces[left];
-  for (int i = 0; i < 2 * columns + 1; ++i) line += settings.framePieces[horizontalPiece];
-  return line + std::string(settings.framePieces[right]);
+std::string edge(const PageSettings& page, int columns, FramePieceIndex left,
+                 FramePieceIndex right) {
+  std::string line(static_cast<std::size_t>(gridMargin(page, columns)), ' ');
+  line += page.framePieces[left];
+  for (int i = 0; i < 2 * columns + 1; ++i) line += page.framePieces[horizontalPiece];
+  return line + std::string(page.framePieces[right]);
 }
 
 }  // namespace
 
-int gridMargin(int columns) { return std::max(0, (settings.paperWidth - 2 * columns) / 2); }
+int gridMargin(const PageSettings& page, int columns) {
+  return std::max(0, (page.paperWidth - 2 * columns) / 2);
+}
 
-int gridCharacterOf(int column, int columns) { return gridMargin(columns) + 2 * column; }
+int gridCharacterOf(const PageSettings& page, int column, int columns) {
+  return gridMargin(page, columns) + 2 * column;
+}
 
-std::string gridTopEdge(int columns) { return edge(columns, topLeftPiece, topRightPiece); }
+std::string gridTopEdge(const PageSettings& page, int columns) {
+  return edge(page, columns, topLeftPiece, topRightPiece);
+}
 
-std::string gridBottomEdge(int columns) { return edge(columns, bottomLeftPiece, bottomRightPiece); }
+std::string gridBottomEdge(const PageSettings& page, int columns) {
+  return edge(page, columns, bottomLeftPiece, bottomRightPiece);
+}
 
-std::string gridRow(const PuzzleRecord& puzzle, int row, ShownCells shown, bool framed) {
+std::string gridRow(const PageSettings& page, const PuzzleRecord& puzzle, int row, ShownCells shown,
+                    bool framed) {
   const int columns = puzzle.columns;
-  const std::string vertical = framed ? std::string(settings.framePieces[verticalPiece]) : " ";
-  std::string line(static_cast<std::size_t>(gridMargin(columns)), ' ');
+  const std::string vertical = framed ? std::string(page.framePieces[verticalPiece]) : " ";
+  std::string line(static_cast<std::size_t>(gridMargin(page, columns)), ' ');
   line += vertical + " ";
   for (int c = 1; c <= columns; ++c) {
     const std::int16_t value = puzzle.cells[(row - 1) * columns + c];

@@ -6,16 +6,18 @@
 #include <string>
 
 #include "generator/puzzle.h"
+#include "print/page_settings.h"
 
 // Which cells of a row show their letter; the others are blanks.
 enum class ShownCells { all, hiddenWords, filler };
 
 // Blanks before the frame: (paper width - 2 x columns) div 2, none when that is 0 or less.
-int gridMargin(int columns);
+int gridMargin(const PageSettings& page, int columns);
 // The character position (from 0) of the letter of grid column `column` (from 1) in a grid line.
-int gridCharacterOf(int column, int columns);
+int gridCharacterOf(const PageSettings& page, int column, int columns);
 
-std::string gridTopEdge(int columns);
-std::string gridBottomEdge(int columns);
+std::string gridTopEdge(const PageSettings& page, int columns);
+std::string gridBottomEdge(const PageSettings& page, int columns);
 // Row `row` (from 1) of the puzzle's grid; without the frame its pieces are blanks too.
-std::string gridRow(const PuzzleRecord& puzzle, int row, ShownCells shown, bool framed = true);
+std::string gridRow(const PageSettings& page, const PuzzleRecord& puzzle, int row, ShownCells shown,
+                    bool framed = true);

@@ -11,9 +11,7 @@
 #include "print/message_sentence.h"
 #include "print/pdf_pages.h"
 #include "print/worksheet.h"
-#include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
-#include "storage/storage_state.h"
 #include "storage/word_file.h"
 
 namespace {
@@ -37,10 +35,11 @@ std::string remainingLettersSentence(const PuzzleRecord& puzzle) {
 // the current sheet holds.
 class PrintoutComposer {
  public:
-  PrintoutComposer(const PuzzleRecord& puzzle, int number) : puzzle_(puzzle) {
-    composed_ = {{PrintedSheet{}}, static_cast<char>(settings.formFeedCode & 0xFF)};
+  PrintoutComposer(const PuzzleRecord& puzzle, int number, const PageSettings& page)
+      : puzzle_(puzzle), page_(page) {
+    composed_ = {{PrintedSheet{}}, static_cast<char>(page.formFeedCode & 0xFF)};
     puzzleNumberText_ = std::to_string(number);
-    for (int i = 0; i < settings.paperWidth - 2 && !dashLine_.full(); ++i) dashLine_ += '-';
+    for (int i = 0; i < page.paperWidth - 2 && !dashLine_.full(); ++i) dashLine_ += '-';
   }
 
   PrintoutSheets compose() {
@@ -80,13 +79,13 @@ class PrintoutComposer {
     sendLine(dashLine_);
   }
 
-  void printCentred(std::string_view text) { sendLine(centredLine(text)); }
+  void printCentred(std::string_view text) { sendLine(centredLine(page_, text)); }
 
   // Counts n lines just sent; past the paper length it starts a new sheet with the
   // "(Continued)" heading.
   void countLines(int n) {
     linesOnPage_ += n;
-    if (linesOnPage_ <= settings.paperLength) return;
+    if (linesOnPage_ <= page_.paperLength) return;
     composed_.sheets.emplace_back();
     sendLine();
     printCentred("MAZELOGRAF Nr.: " + puzzleNumberText_ + " (Continued)");
@@ -115,10 +114,10 @@ class PrintoutComposer {
 
   void printGrid() {
     const int columns = puzzle_.columns;
-    sendLine(gridTopEdge(columns));
-    for (int r = 1; r <= puzzle_.rows; ++r) sendLine(gridRow(puzzle_, r, ShownCells::all));
-    sendLine(gridBottomEdge(columns));
-    sendBlanks(gridMargin(columns));
+    sendLine(gridTopEdge(page_, columns));
+    for (int r = 1; r <= puzzle_.rows; ++r) sendLine(gridRow(page_, puzzle_, r, ShownCells::all));
+    sendLine(gridBottomEdge(page_, columns));
+    sendBlanks(gridMargin(page_, columns));
     send("  Nr: ");
     sendLine(puzzleNumberText_);
     linesOnPage_ += puzzle_.rows + 2;
@@ -128,12 +127,11 @@ class PrintoutComposer {
   // The hidden words run down K columns of L + 1 characters each. Paper narrower than one column
   // still gets one, whose words run past its edge, rather than no list at all.
   void printWordList() {
-    const int width = storageState.effectiveMaxWordLength + 1;
-    const int wordColumns =
-        std::max(1, settings.paperWidth / (storageState.effectiveMaxWordLength + 2));
+    const int width = page_.longestWord + 1;
+    const int wordColumns = std::max(1, page_.paperWidth / (page_.longestWord + 2));
     const int hidden = puzzle_.hiddenWordCount;
     const int listRows = hidden / wordColumns + (hidden % wordColumns != 0 ? 1 : 0);
-    const int margin = (settings.paperWidth - width * wordColumns) / 2 + 2;
+    const int margin = (page_.paperWidth - width * wordColumns) / 2 + 2;
     for (int j = 1; j <= listRows; ++j) {
       sendBlanks(margin);
       for (int m = 0; m < wordColumns; ++m) {
@@ -165,7 +163,7 @@ class PrintoutComposer {
   // Sent whole: on the current sheet when it fits there, otherwise on a new one.
   void printSolution() {
     const int count = puzzle_.messageWordCount;
-    if (linesOnPage_ + 6 + count > settings.paperLength) countLines(count + 7);
+    if (linesOnPage_ + 6 + count > page_.paperLength) countLines(count + 7);
     sendDashLine();
     printCentred(" S  O  L  U  T  I  O  N ");
     sendDashLine();
@@ -176,6 +174,7 @@ class PrintoutComposer {
   }
 
   const PuzzleRecord& puzzle_;
+  const PageSettings& page_;
   PrintoutSheets composed_;
   std::string line_;
   std::string puzzleNumberText_;
@@ -185,10 +184,9 @@ class PrintoutComposer {
 
 }  // namespace
 
-std::string centredLine(std::string_view text) {
+std::string centredLine(const PageSettings& page, std::string_view text) {
   LineBuffer line = text;
-  const std::size_t width =
-      settings.paperWidth > 0 ? static_cast<std::size_t>(settings.paperWidth) : 0;
+  const std::size_t width = page.paperWidth > 0 ? static_cast<std::size_t>(page.paperWidth) : 0;
   do {
     if (line.size() < width) line += ' ';
     if (line.size() < width) line.assign(" " + line);
@@ -196,19 +194,20 @@ std::string centredLine(std::string_view text) {
   return line.str();
 }
 
-PrintoutSheets printoutSheets(const PuzzleRecord& puzzle, int number) {
-  return PrintoutComposer(puzzle, number).compose();
+PrintoutSheets printoutSheets(const PuzzleRecord& puzzle, int number, const PageSettings& page) {
+  return PrintoutComposer(puzzle, number, page).compose();
 }
 
-platform::PrintJob composePrintout(const PuzzleRecord& puzzle, int number) {
-  const PrintoutSheets sheets = printoutSheets(puzzle, number);
+platform::PrintJob composePrintout(const PuzzleRecord& puzzle, int number,
+                                   const PageSettings& page) {
+  const PrintoutSheets sheets = printoutSheets(puzzle, number, page);
   const std::string numberText = std::to_string(number);
   platform::PrintJob job;
   job.puzzleNumber = number;
   job.title = "MAZELOGRAF nr " + numberText;
   job.text = textStream(sheets);
   job.drawPages = [sheets](platform::PageCanvas& canvas) { drawPrintoutPages(sheets, canvas); };
-  const AnswerKey key = composeAnswerKey(puzzle, numberText);
+  const AnswerKey key = composeAnswerKey(page, puzzle, numberText);
   job.keyText = textStream({{key.hiddenLetters}, sheets.formFeed});
   job.drawKeyPage = [key, sheets = sheets.sheets](platform::PageCanvas& canvas) {
     drawAnswerKeyPage(key, sheetGeometry(sheets, canvas), canvas);
@@ -217,7 +216,7 @@ platform::PrintJob composePrintout(const PuzzleRecord& puzzle, int number) {
     drawAnswerKeyIn(key, canvas, area);
   };
   const WorksheetPuzzle worksheet =
-      composeWorksheet(puzzle, numberText, remainingLettersSentence(puzzle), key);
+      composeWorksheet(page, puzzle, numberText, remainingLettersSentence(puzzle), key);
   job.drawWorksheet = [worksheet](platform::PageCanvas& canvas) {
     drawWorksheetPages(worksheet, canvas);
   };
@@ -228,9 +227,9 @@ platform::PrintJob composePrintout(const PuzzleRecord& puzzle, int number) {
   return job;
 }
 
-PrintDelivery printPuzzle(const PuzzleRecord& puzzle, int number) {
+PrintDelivery printPuzzle(const PuzzleRecord& puzzle, int number, const PageSettings& page) {
   PrintDelivery delivery;
-  delivery.delivered =
-      platform::installedPrinter().print(composePrintout(puzzle, number), delivery.printerFailure);
+  delivery.delivered = platform::installedPrinter().print(composePrintout(puzzle, number, page),
+                                                          delivery.printerFailure);
   return delivery;
 }

@@ -10,13 +10,15 @@
 #include "generator/puzzle.h"
 #include "platform/print_job/print_job.h"
 #include "platform/text/fixed_string.h"
+#include "print/page_settings.h"
 #include "print/printout_sheets.h"
 
-// The printout of the puzzle with its number, as sheets of lines.
-PrintoutSheets printoutSheets(const PuzzleRecord& puzzle, int number);
+// The printout of the puzzle with its number on the page, as sheets of lines.
+PrintoutSheets printoutSheets(const PuzzleRecord& puzzle, int number, const PageSettings& page);
 // The same as a job for the printer: its text, its pages, its answer key, its worksheet and the
 // puzzle for a web page.
-platform::PrintJob composePrintout(const PuzzleRecord& puzzle, int number);
+platform::PrintJob composePrintout(const PuzzleRecord& puzzle, int number,
+                                   const PageSettings& page);
 
 // What sending a printout gives back: whether the printer took it, and if not, why.
 struct PrintDelivery {
@@ -24,8 +26,8 @@ struct PrintDelivery {
   std::string printerFailure;
 };
 
-// Composes the printout of the puzzle with its number and sends it to the printer.
-PrintDelivery printPuzzle(const PuzzleRecord& puzzle, int number);
+// Composes the printout of the puzzle with its number on the page and sends it to the printer.
+PrintDelivery printPuzzle(const PuzzleRecord& puzzle, int number, const PageSettings& page);
 
 // A text centred on the paper width, as one line.
-std::string centredLine(std::string_view text);
+std::string centredLine(const PageSettings& page, std::string_view text);

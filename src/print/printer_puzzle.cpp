@@ -68,12 +68,13 @@ PrinterPuzzle makePrinterPuzzle(const PuzzleRequest& request, Delivery delivery)
   const std::int16_t number = reserved.number;
   const bool numberSaved = !reserved.outcome.fileSkipped;
   const PuzzleRecord& puzzle = generation.PuzzleGrid;
+  const PageSettings page = currentPageSettings();
   showPrintingNotice();
   bool held = false;
   if (delivery == Delivery::withNext)
-    held = platform::installedPrinter().hold(composePrintout(puzzle, number));
+    held = platform::installedPrinter().hold(composePrintout(puzzle, number, page));
   PrintDelivery printed;
-  if (!held) printed = printPuzzle(puzzle, number);
+  if (!held) printed = printPuzzle(puzzle, number, page);
   const PuzzleCounts counts{puzzle.hiddenWordCount, puzzle.messageWordCount};
   if (!held && !printed.delivered) {
     if (numberSaved) givePrinterPuzzleNumbersBack(number);

@@ -247,8 +247,9 @@ std::string titleOf(const WorksheetPuzzle& puzzle) {
 
 }  // namespace
 
-WorksheetPuzzle composeWorksheet(const PuzzleRecord& grid, const std::string& numberText,
-                                 const std::string& sentence, const AnswerKey& key) {
+WorksheetPuzzle composeWorksheet(const PageSettings& page, const PuzzleRecord& grid,
+                                 const std::string& numberText, const std::string& sentence,
+                                 const AnswerKey& key) {
   WorksheetPuzzle puzzle;
   puzzle.numberText = numberText;
   puzzle.description = grid.puzzleSubjectDescription.str();
@@ -257,12 +258,12 @@ WorksheetPuzzle composeWorksheet(const PuzzleRecord& grid, const std::string& nu
   const auto cellsOf = [&](const std::string& line) {
     std::string cells;
     for (int c = 1; c <= grid.columns; ++c)
-      cells += line[static_cast<std::size_t>(gridCharacterOf(c, grid.columns))];
+      cells += line[static_cast<std::size_t>(gridCharacterOf(page, c, grid.columns))];
     return cells;
   };
   for (int r = 1; r <= grid.rows; ++r) {
-    puzzle.letters.push_back(cellsOf(gridRow(grid, r, ShownCells::all)));
-    puzzle.hidden.push_back(cellsOf(gridRow(grid, r, ShownCells::hiddenWords)));
+    puzzle.letters.push_back(cellsOf(gridRow(page, grid, r, ShownCells::all)));
+    puzzle.hidden.push_back(cellsOf(gridRow(page, grid, r, ShownCells::hiddenWords)));
   }
   for (int i = 1; i <= grid.hiddenWordCount; ++i)
     puzzle.words.push_back(grid.hiddenWords[i].text.str());

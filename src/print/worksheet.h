@@ -29,8 +29,9 @@ struct WorksheetPuzzle {
 };
 
 // The puzzle in the grid, with the marks of its key.
-WorksheetPuzzle composeWorksheet(const PuzzleRecord& grid, const std::string& numberText,
-                                 const std::string& sentence, const AnswerKey& key);
+WorksheetPuzzle composeWorksheet(const PageSettings& page, const PuzzleRecord& grid,
+                                 const std::string& numberText, const std::string& sentence,
+                                 const AnswerKey& key);
 
 // Where the grid lies and how large its letters are.
 struct WorksheetGrid {

@@ -26,7 +26,6 @@
 //   writer shell                  settings          start-up's drive and path
 //   writer storage                settings          the settings file, drive and path
 //   writer print                  screenState       the printer's windows empty the key log
-//   writer play                   generatorState    the game marks found words in the grid
 //
 // A hook is a pointer to a function or to an interface that a layer calls without knowing who
 // answers, each with a working default. There are two kinds, and no other mutable object of

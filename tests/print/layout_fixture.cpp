@@ -85,9 +85,10 @@ void LayoutTest::useFrameStyle(int style) {
 
 std::vector<std::string> LayoutTest::printLines() {
   fake.printed.clear();
-  sheets = printoutSheets(generatorState.PuzzleGrid, number);
-  job = composePrintout(generatorState.PuzzleGrid, number);
-  EXPECT_TRUE(printPuzzle(generatorState.PuzzleGrid, number).delivered);
+  const PageSettings page = currentPageSettings();
+  sheets = printoutSheets(generatorState.PuzzleGrid, number, page);
+  job = composePrintout(generatorState.PuzzleGrid, number, page);
+  EXPECT_TRUE(printPuzzle(generatorState.PuzzleGrid, number, page).delivered);
   return splitLines(fake.printed);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 std::string centredAlone(int width, const std::string& text) {
   settings.paperWidth = static_cast<std::int16_t>(width);
-  return centredLine(text) + "\r\n";
+  return centredLine(currentPageSettings(), text) + "\r\n";
 }
 
 TEST_F(LayoutTest, CentringGivesEqualBlanksAndFillsTheLine) {
