@@ -1247,6 +1247,19 @@ case_short_subject() {
     -- --print pets --size fit
 }
 
+# Fewer directions than all leave rows or columns unused: a word longer than the lines the words
+# may run along is named as left out too, and a direction along the longer side keeps the words
+# that fit it.
+case_short_lines() {
+  fresh_with_pets "words longer than the rows of an 8 x 5 grid" < <(seventeen_pets)
+  run -- --print pets --size 8x5 --directions E
+  expect_status 0
+  expect_in "$work/err" "left out, longer than the lines words may run along in the 8 x 5 grid (5 cells): BUDGERIGAR, CANARY, CHINCHILLA, FERRET, GOLDFISH, GUINEA PIG, HAMSTER, KITTEN, LIZARD, PARROT, POT BELLY PIG, RABBIT, STICK INSECT, TORTOISE"
+  run -- --print pets --size 8x5 --directions S
+  expect_status 0
+  expect_in "$work/err" "left out, longer than the 8 x 5 grid is wide or high: BUDGERIGAR, CHINCHILLA, GUINEA PIG, POT BELLY PIG, STICK INSECT"
+}
+
 # A description as the dialog stores it: typographic quotes, apostrophes and dashes as the plain
 # signs; an empty one is refused, as the dialog refuses it.
 case_import_descriptions() {

@@ -181,20 +181,26 @@ PuzzleRequest requestOf(const CommandLine& line, int position, const AvoidedWord
   return request;
 }
 
-// The words that no line of the grid is long enough for are left out of every puzzle.
+// The words that no line of the grid is long enough for are left out of every puzzle; fewer
+// directions than all may leave the rows or the columns unused.
 void nameWordsTooLong(const PuzzleRequest& request) {
   const int subject = request.subject;
-  const int longestLine = std::max(request.rows, request.columns);
+  const GridSize size = printerSize(request);
+  const int longest = longestLine(size, request.rules.directions);
   std::string words;
   for (int i = 1; i <= storageState.SubjectCatalogue[subject].wordCount; ++i) {
     const std::string word = storageState.WordList[i].text.str();
     const auto length = static_cast<int>(word.size());
-    if (length > longestLine && length <= storageState.effectiveMaxWordLength)
+    if (length > longest && length <= storageState.effectiveMaxWordLength)
       words += (words.empty() ? "" : ", ") + shown(word);
   }
-  if (!words.empty())
-    complain("left out, longer than the " + puzzleSize(request) +
-             " grid is wide or high: " + words);
+  if (words.empty()) return;
+  const bool everyLine = longest == std::max(size.rows, size.columns);
+  complain(
+      everyLine
+          ? "left out, longer than the " + puzzleSize(request) + " grid is wide or high: " + words
+          : "left out, longer than the lines words may run along in the " + puzzleSize(request) +
+                " grid (" + std::to_string(longest) + " cells): " + words);
 }
 
 // The words of the subject, read before the first puzzle; for --size fit the request's size

@@ -24,3 +24,16 @@ std::optional<GridSize> largestFilledGrid(GridSize asked, int letters) {
   }
   return std::nullopt;
 }
+
+int longestLine(GridSize size, DirectionSet directions) {
+  int longest = 0;
+  for (int d = 1; d <= directionCount; ++d) {
+    if (!allows(directions, d)) continue;
+    const GridStep step = gridSteps[d];
+    const int line = step.rows == 0      ? size.columns
+                     : step.columns == 0 ? size.rows
+                                         : std::min(size.rows, size.columns);
+    longest = std::max(longest, line);
+  }
+  return longest;
+}

@@ -47,4 +47,23 @@ TEST(GridFit, TheLettersNeededCountTheEmptyCellTarget) {
   resetSettingsState();
 }
 
+TEST(GridFit, TheLongestLineIsThatOfTheDirectionsAllowed) {
+  using namespace direction;
+  const auto only = [](std::initializer_list<int> directions) {
+    DirectionSet set = 0;
+    for (const int d : directions) set |= static_cast<DirectionSet>(1 << d);
+    return set;
+  };
+  const struct {
+    DirectionSet directions;
+    int longest;
+  } cases[] = {
+      {allDirections, 12},        {only({right, down}), 12},  {only({right}), 8},
+      {only({left}), 8},          {only({up}), 12},           {only({downRight}), 8},
+      {only({upLeft, right}), 8}, {only({downLeft, up}), 12},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(longestLine({12, 8}, c.directions), c.longest) << "directions " << c.directions;
+}
+
 }  // namespace
