@@ -164,7 +164,7 @@ std::string sectionMarkup(const PagePuzzle& original, const PageOptions& options
 std::string linkMarkup(const PagePuzzle& puzzle) {
   const std::string number = std::to_string(puzzle.number);
   return "<li><a href=\"#puzzle-" + number + "\">MAZELOGRAF nr " + number +
-         "</a>: " + htmlEscaped(puzzle.description) + "</li>\n";
+         "</a>: " + htmlEscaped(withoutControls(puzzle.description)) + "</li>\n";
 }
 
 // The hexadecimal digest as the base64 that a security policy names.

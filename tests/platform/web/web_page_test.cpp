@@ -283,6 +283,16 @@ TEST(WebPage, WritesControlCharactersAsReplacementCharacters) {
   EXPECT_TRUE(platform::controlCharacterNotes(std::vector{smallPuzzle()}).empty());
 }
 
+// The list of links at the top of a page of several puzzles names each description too.
+TEST(WebPage, ListsDescriptionsWithTheirControlCharactersAsReplacementCharacters) {
+  std::vector<PagePuzzle> puzzles{smallPuzzle(7), smallPuzzle(8)};
+  puzzles[1].description = "PETS\x01";
+  const std::string page = platform::webPage(puzzles, {true, true});
+  for (const char c : page)
+    EXPECT_FALSE((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7F) << int(c);
+  EXPECT_NE(page.find("MAZELOGRAF nr 8</a>: PETS\uFFFD</li>"), std::string::npos);
+}
+
 struct FillCase {
   const char* text;
   const char* filled;
