@@ -409,9 +409,9 @@ case_worksheets() {
   run MAZELOGRAF_PDF_LAYOUT=worksheet MAZELOGRAF_PRINTER="$work/run/class.pdf" -- --print animals --copies 2
   expect_status 0
   pages="$(pdfinfo "$work/run/class.pdf" | sed -n 's/^Pages: *//p')"
-  [ "$pages" = 4 ] || fail "$pages pages, not two worksheets and two keys"
+  [ "$pages" = 3 ] || fail "$pages pages, not two worksheets and a page of their keys"
   for page in 1 2; do
-    pdftotext -f $page -l $page "$work/run/class.pdf" - | grep -q "^Name: ________" ||
+    pdftotext -f $page -l $page "$work/run/class.pdf" - | grep -q "^Name:" ||
       fail "page $page is no pupil's page"
     pdftotext -f $page -l $page "$work/run/class.pdf" - | grep -qi "solution" &&
       fail "page $page shows the solution"
@@ -428,6 +428,30 @@ case_worksheets() {
   expect_status 2
   expect_in "$work/err" "MAZELOGRAF_PDF_LAYOUT takes printout or worksheet"
   [ -e "$work/run/w.pdf" ] && fail "something was printed"
+}
+
+# A class set of 25 worksheets: 25 pupils' pages, each a puzzle of its own in number order with the
+# name line, then 7 pages of keys four a page, in the same order.
+case_worksheet_class_set() {
+  fresh "--print a class set of worksheets"
+  run MAZELOGRAF_PDF_LAYOUT=worksheet MAZELOGRAF_PRINTER="$work/run/class.pdf" -- --print animals \
+    --copies 25
+  expect_status 0
+  local pdf="$work/run/class.pdf" page number keys=""
+  [ "$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')" = 32 ] || fail "not 25 pupils' pages and 7 of keys"
+  for page in $(seq 1 25); do
+    number=$((11 + page))
+    pdftotext -f "$page" -l "$page" "$pdf" - >"$work/page"
+    grep -q "MAZELOGRAF nr $number\$" "$work/page" && grep -q "^Name:" "$work/page" ||
+      fail "page $page is not the pupils' sheet of nr $number"
+    grep -q "answer key" "$work/page" && fail "page $page holds a key"
+  done
+  for page in $(seq 26 32); do
+    keys+="$(pdftotext -f "$page" -l "$page" "$pdf" - | grep -c 'answer key') "
+  done
+  [ "$keys" = "4 4 4 4 4 4 1 " ] || fail "the key pages hold $keys keys"
+  [ "$(pdftotext -f 26 "$pdf" - | grep -oE 'nr [0-9]+: answer key' | sed 's/nr \([0-9]*\).*/\1/' |
+    tr '\n' ' ')" = "$(seq -s ' ' 12 36) " ] || fail "the keys are not 12 to 36 in order"
 }
 
 # A name outside ASCII, given in UTF-8, finds the subject whose name the catalogue holds in the

@@ -223,6 +223,9 @@ platform::PrintJob composePrintout(const PuzzleRecord& puzzle, int number,
   job.drawWorksheetKey = [worksheet](platform::PageCanvas& canvas) {
     drawWorksheetKeyPage(worksheet, canvas);
   };
+  job.drawWorksheetKeyIn = [worksheet](platform::PageCanvas& canvas, platform::PageArea area) {
+    drawWorksheetKeyIn(worksheet, canvas, area);
+  };
   job.page = pagePuzzle(puzzle, number);
   return job;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/directions.h"
 #include "platform/print_job/page_canvas.h"
 #include "print/answer_key.h"
 
@@ -21,6 +22,7 @@ struct WorksheetPuzzle {
   std::vector<std::string> words;
   std::string remainingSentence;
   std::vector<std::string> messageWords;
+  DirectionSet directions = allDirections;  // those the words may take
   struct Mark {
     int firstRow, firstColumn, lastRow, lastColumn;  // from 0
     int nesting;
@@ -28,25 +30,17 @@ struct WorksheetPuzzle {
   std::vector<Mark> marks;
 };
 
+// "Words run → and ↓." for the directions, as arrows in the order of their numbers; empty
+// for all eight.
+std::string directionsSentence(DirectionSet directions);
+
 // The puzzle in the grid, with the marks of its key.
 WorksheetPuzzle composeWorksheet(const PageSettings& page, const PuzzleRecord& grid,
                                  const std::string& numberText, const std::string& sentence,
                                  const AnswerKey& key);
 
-// Where the grid lies and how large its letters are.
-struct WorksheetGrid {
-  double letterSize = 0;
-  double left = 0, top = 0;  // the frame's top-left corner
-  double cellWidth = 0, cellHeight = 0;
-  double padding = 0;  // between the frame and the cells
-  double width() const { return 2 * padding + cellWidth * columns; }
-  double height() const { return 2 * padding + cellHeight * rows; }
-  int rows = 0, columns = 0;
-};
-
-// The grid's geometry on a page whose grid starts at `top`.
-WorksheetGrid worksheetGrid(const WorksheetPuzzle& puzzle, const platform::PageCanvas& canvas,
-                            double top);
-
 void drawWorksheetPages(const WorksheetPuzzle& puzzle, platform::PageCanvas& canvas);
 void drawWorksheetKeyPage(const WorksheetPuzzle& puzzle, platform::PageCanvas& canvas);
+// The key as large as fits into an area of the page begun, for a page of four keys.
+void drawWorksheetKeyIn(const WorksheetPuzzle& puzzle, platform::PageCanvas& canvas,
+                        platform::PageArea area);

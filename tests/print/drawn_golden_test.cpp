@@ -1,6 +1,6 @@
 // The drawn pages of a printout (its pages, its key page, the key drawn into an area, the
-// worksheet and the worksheet's key) and the puzzle for a web page, call for call against a copy
-// kept in tests/print/golden.
+// worksheet, the worksheet's key on its page and in an area) and the puzzle for a web page, call
+// for call against a copy kept in tests/print/golden.
 
 #include <cstdio>
 #include <fstream>
@@ -76,7 +76,11 @@ std::string jobListing(const platform::PrintJob& job) {
     if (job.drawKeyIn) job.drawKeyIn(canvas, {40, 300, 250, 250});
   });
   out += "== worksheet\n" + drawn(job.drawWorksheet) + "== worksheet key\n" +
-         drawn(job.drawWorksheetKey) + "== web page\n" + pagePuzzleListing(job.page);
+         drawn(job.drawWorksheetKey) + "== worksheet key in area\n";
+  out += drawn([&job](platform::PageCanvas& canvas) {
+    if (job.drawWorksheetKeyIn) job.drawWorksheetKeyIn(canvas, {40, 300, 250, 250});
+  });
+  out += "== web page\n" + pagePuzzleListing(job.page);
   return out;
 }
 

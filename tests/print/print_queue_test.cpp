@@ -1,18 +1,22 @@
 // Printer puzzles through a print queue of a private CUPS server: the job completes and the
-// server holds the PDF with the printout's text and its key page; a queue that does not exist is
-// named in the printer error window, and the number stays.
+// server holds the PDF with the printout's text and its key page, a class set in one job; a queue
+// that does not exist is named in the printer error window, and the number stays.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <string>
 
+#include "generator/generate.h"
 #include "platform/print_channel/channel_printer.h"
 #include "platform/print_job/printer.h"
 #include "print/printer_puzzle.h"
 #include "sample_subjects.h"
+#include "screen/windows.h"
+#include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/storage_state.h"
+#include "storage/word_file.h"
 #include "support/private_print_server.h"
 
 namespace {
@@ -67,8 +71,8 @@ TEST_F(PrintQueueTest, AWorksheetGoesAsOneJobWithItsKeyOnAPageOfItsOwn) {
   EXPECT_EQ(std::stoi(info.substr(info.find("Pages:") + 6)), 2) << info;
   const std::string pupil = server.tool("pdftotext -l 1 '" + document + "' -");
   EXPECT_NE(pupil.find("MAZELOGRAF nr 1"), std::string::npos) << pupil;
-  EXPECT_NE(pupil.find("Name: ________"), std::string::npos) << pupil;
-  EXPECT_NE(pupil.find("Date: ________"), std::string::npos) << pupil;
+  EXPECT_NE(pupil.find("Name:"), std::string::npos) << pupil;
+  EXPECT_NE(pupil.find("Date:"), std::string::npos) << pupil;
   EXPECT_EQ(pupil.find("solution"), std::string::npos) << pupil;
   const std::string key = server.tool("pdftotext -f 2 -l 2 '" + document + "' -");
   EXPECT_NE(key.find("MAZELOGRAF nr 1: answer key"), std::string::npos) << key;
@@ -84,6 +88,45 @@ TEST_F(PrintQueueTest, AQueueThatDoesNotExistIsNamedInTheErrorWindow) {
             std::string::npos)
       << screen;
   EXPECT_EQ(storageState.printerPuzzleNumber, 1);
+}
+
+// A class set of worksheets as --print --copies makes it, each puzzle held for the next: one job,
+// the three pupils' sheets first and all their keys on one page at the back, so that a duplex
+// printer never backs a sheet with its answers.
+TEST_F(PrintQueueTest, AClassSetGoesAsOneJobWithTheKeysAtTheBack) {
+  setenv("MAZELOGRAF_PDF_LAYOUT", "worksheet", 1);
+  setenv("MAZELOGRAF_PRINTER", "lp:office", 1);
+  platform::ChannelPrinter channel;
+  platform::installPrinter(channel);
+  ASSERT_FALSE(loadWordFile(5).fileSkipped);  // FRUIT
+  const PuzzleRequest fruit{
+      settings.printerRows, settings.printerColumns, settings.emptyCellPercentage, {}, 5};
+  openWindow({5, 13, 50, 21, 2, "MAZELOGRAF PRINTER PUZZLE", "Just a moment please."});
+  for (const Delivery delivery : {Delivery::withNext, Delivery::withNext, Delivery::now}) {
+    const PrinterPuzzleResult result = makePrinterPuzzle(fruit, delivery).result;
+    EXPECT_EQ(result,
+              delivery == Delivery::now ? PrinterPuzzleResult::printed : PrinterPuzzleResult::held);
+  }
+  closeWindow();
+  platform::installPrinter(fake);
+  ASSERT_TRUE(server.jobCompleted("office")) << server.tool("lpstat -W all -o");
+  EXPECT_EQ(server.tool("lpstat -W all -o office").find("office-2 "), std::string::npos);
+  const std::string document = server.firstDocument().string();
+  const std::string info = server.tool("pdfinfo '" + document + "'");
+  EXPECT_NE(info.find("Title:           MAZELOGRAF nr 1 to 3\n"), std::string::npos) << info;
+  ASSERT_EQ(std::stoi(info.substr(info.find("Pages:") + 6)), 4) << info;
+  for (int page = 1; page <= 3; ++page) {
+    const std::string p = std::to_string(page);
+    const std::string pupil =
+        server.tool("pdftotext -f " + p + " -l " + p + " '" + document + "' -");
+    EXPECT_NE(pupil.find("MAZELOGRAF nr " + p), std::string::npos) << pupil;
+    EXPECT_NE(pupil.find("Name:"), std::string::npos) << pupil;
+    EXPECT_EQ(pupil.find("answer key"), std::string::npos) << pupil;
+  }
+  const std::string keys = server.tool("pdftotext -f 4 -l 4 '" + document + "' -");
+  for (const char* key : {"nr 1: answer key", "nr 2: answer key", "nr 3: answer key"})
+    EXPECT_NE(keys.find(key), std::string::npos) << keys;
+  EXPECT_EQ(storageState.printerPuzzleNumber, 4);
 }
 
 // The printout waits in a paused queue: the wait window says so in place of the printing notice

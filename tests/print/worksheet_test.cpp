@@ -1,7 +1,8 @@
 // The worksheet drawn on a recording canvas: letter sizes on A4 and letter paper, everything
 // inside the margins from the smallest to the largest grid, no solution on the pupil's pages and
 // the solution on the key, the frame as lines, marks of words on neighbouring parallel lines
-// apart, and what does not fit on a continued page.
+// apart, the blanks for name and date, the line on the directions, writing lines made to fit, a
+// key in a quarter page, and what does not fit on a continued page.
 
 #include "print/worksheet.h"
 
@@ -26,6 +27,7 @@ struct Paper {
 };
 constexpr Paper a4{"A4", 595.276, 841.89};
 constexpr Paper letter{"letter", 612, 792};
+constexpr Paper a5{"A5", 419.528, 595.276};
 
 class WorksheetTest : public LayoutTest {
  protected:
@@ -131,7 +133,8 @@ bool drawnOn(const RecordingCanvas& canvas, int firstPage, int lastPage, const s
 TEST_F(WorksheetTest, ThePupilsPageHasNoSolutionAndTheKeyHasIt) {
   const RecordingCanvas canvas = draw(a4);
   EXPECT_TRUE(drawnOn(canvas, 1, 1, "FRUIT   MAZELOGRAF nr 7"));
-  EXPECT_TRUE(drawnOn(canvas, 1, 1, "Name: ________  Date: ________"));
+  EXPECT_TRUE(drawnOn(canvas, 1, 1, "Name:"));
+  EXPECT_TRUE(drawnOn(canvas, 1, 1, "Date:"));
   EXPECT_TRUE(drawnOn(canvas, 1, 1, "The remaining letters form 3 other words from the subject"));
   for (const char* word : {"RAISIN", "PRUNE", "SLOE"}) {
     EXPECT_FALSE(drawnOn(canvas, 1, pupilPages, word)) << word;
@@ -142,7 +145,7 @@ TEST_F(WorksheetTest, ThePupilsPageHasNoSolutionAndTheKeyHasIt) {
   // One writing line a message word, as long as the word.
   std::vector<double> writing;
   for (const platform::DrawnLine& line : canvas.lines)
-    if (line.page == 1 && line.from.y == line.to.y && line.to.y > 500)
+    if (line.page == 1 && line.from.y == line.to.y && line.to.y > 500 && line.lineWidth < 1)
       writing.push_back(line.to.x - line.from.x);
   ASSERT_EQ(writing.size(), 3u);
   EXPECT_NEAR(writing[0] / 6, writing[1] / 5, 1e-6);
@@ -172,8 +175,106 @@ TEST_F(WorksheetTest, WhatDoesNotFitTheFirstPageGoesOnAContinuedPage) {
   const RecordingCanvas canvas = draw(a4);
   EXPECT_GT(pupilPages, 1);
   EXPECT_TRUE(drawnOn(canvas, 2, 2, "MAZELOGRAF nr 7 (Continued)"));
+  EXPECT_TRUE(drawnOn(canvas, 2, 2, "Name:")) << "the continued page is the pupil's too";
   EXPECT_LT(gridLetterSize(canvas), 14);
   for (double size : wordSizes(canvas)) EXPECT_EQ(size, 8);
+}
+
+// The blank after a label: the line along the label's baseline that starts after it.
+double blankAfter(const RecordingCanvas& canvas, int page, const std::string& label) {
+  for (const platform::DrawnText& text : canvas.texts) {
+    if (text.page != page || text.text != label) continue;
+    for (const platform::DrawnLine& line : canvas.lines) {
+      if (line.page == page && line.from.y == text.at.y && line.to.y == text.at.y &&
+          line.from.x > text.at.x)
+        return line.to.x - line.from.x;
+    }
+  }
+  return 0;
+}
+
+double baselineOf(const RecordingCanvas& canvas, const std::string& label) {
+  for (const platform::DrawnText& text : canvas.texts)
+    if (text.page == 1 && text.text == label) return text.at.y;
+  return 0;
+}
+
+TEST_F(WorksheetTest, NameAndDateHaveBlanksOfSixCentimetresOnTwoLinesWhereThePageIsNarrow) {
+  const double sixCentimetres = 6 * 72 / 2.54;
+  for (const Paper& paper : {a4, letter, a5}) {
+    SCOPED_TRACE(paper.name);
+    const RecordingCanvas canvas = draw(paper);
+    EXPECT_GE(blankAfter(canvas, 1, "Name:"), sixCentimetres);
+    EXPECT_GE(blankAfter(canvas, 1, "Date:"), sixCentimetres);
+    const bool twoLines = baselineOf(canvas, "Date:") > baselineOf(canvas, "Name:");
+    EXPECT_EQ(twoLines, std::string(paper.name) == "A5");
+  }
+}
+
+TEST_F(WorksheetTest, ALineUnderTheGridNamesTheDirectionsWhenTheyAreNotAllEight) {
+  struct Case {
+    const char* set;
+    std::string sentence;
+  };
+  for (const Case& c :
+       {Case{"easy", "Words run \u2192 and \u2193."},
+        Case{"medium", "Words run \u2192, \u2198, \u2193 and \u2197."},
+        Case{"W", "Words run \u2190."},
+        Case{"N,S,W,NW", "Words run \u2193, \u2190, \u2196 and \u2191."}, Case{"hard", ""}}) {
+    SCOPED_TRACE(c.set);
+    generatorState.PuzzleGrid.rules.directions = *parseDirectionSet(c.set);
+    EXPECT_EQ(directionsSentence(generatorState.PuzzleGrid.rules.directions), c.sentence);
+    const RecordingCanvas canvas = draw(a4);
+    EXPECT_EQ(drawnOn(canvas, 1, 1, "Words run"), !c.sentence.empty());
+    if (c.sentence.empty()) continue;
+    EXPECT_TRUE(drawnOn(canvas, 1, 1, c.sentence));
+    // Under the grid, above the words.
+    const double under = baselineOf(canvas, c.sentence);
+    EXPECT_GT(under, baselineOf(canvas, "O")) << "the grid's last row holds an O";
+    EXPECT_LT(under, baselineOf(canvas, "APPLE"));
+  }
+}
+
+// Thirty message words need rows of writing lines that would spill onto a page of their own: they
+// are drawn smaller on the first page, still each as long as its word.
+TEST_F(WorksheetTest, WritingLinesThatWouldSpillAloneShrinkOntoTheFirstPage) {
+  std::vector<std::string> message;
+  for (const char* word : {"RAISIN", "PRUNE", "SLOE", "APPLE", "CHERRY", "LEMON", "MANGO", "PEAR",
+                           "LIME", "DATE", "OLIVE", "GRAPE", "PLUM", "KIWI", "FIG"}) {
+    message.push_back(word);
+    message.push_back(word);
+  }
+  setMessageWords(message);
+  for (const Paper& paper : {a4, letter}) {
+    SCOPED_TRACE(paper.name);
+    const RecordingCanvas canvas = draw(paper);
+    EXPECT_EQ(pupilPages, 1);
+    std::vector<double> writing;
+    for (const platform::DrawnLine& line : canvas.lines)
+      if (line.page == 1 && line.from.y == line.to.y && line.lineWidth < 0.75)
+        writing.push_back(line.to.x - line.from.x);
+    ASSERT_EQ(writing.size(), 30u);
+    EXPECT_NEAR(writing[0] / 6, writing[2] / 5, 1e-6);
+  }
+}
+
+TEST_F(WorksheetTest, FourKeysShareAPageEachInsideItsArea) {
+  printLines();
+  const platform::PrintJob job = composedJob();
+  RecordingCanvas canvas;
+  canvas.startPage();
+  const platform::PageArea area{300, 420, 250, 360};
+  job.drawWorksheetKeyIn(canvas, area);
+  EXPECT_TRUE(drawnOn(canvas, 1, 1, "MAZELOGRAF nr 7: answer key"));
+  EXPECT_TRUE(drawnOn(canvas, 1, 1, "RAISIN"));
+  EXPECT_EQ(canvas.outlines.size(), 25u);
+  for (const platform::DrawnText& text : canvas.texts) {
+    const double width = canvas.metrics.advance * text.size * static_cast<double>(text.text.size());
+    EXPECT_GE(text.at.x, area.left - 1e-6) << text.text;
+    EXPECT_LE(text.at.x + width, area.left + area.width + 1e-6) << text.text;
+    EXPECT_GE(text.at.y - canvas.metrics.boxTop * text.size, area.top - 1e-6) << text.text;
+    EXPECT_LE(text.at.y, area.top + area.height + 1e-6) << text.text;
+  }
 }
 
 double distanceToSegment(platform::PagePoint p, const platform::DrawnOutline& s) {

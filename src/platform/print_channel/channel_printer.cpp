@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/print_channel/pdf_file.h"
 #include "platform/print_channel/printing_module.h"
 #include "platform/web/web_page.h"
@@ -53,7 +55,27 @@ ChannelPrinter::ChannelPrinter(bool menusOnTerminal) : channel_(printerChannelFr
 
 bool ChannelPrinter::claim(std::string& failure) { return !runSet_ || runSet_->claim(failure); }
 
+bool ChannelPrinter::deliverQueueSet(const PrintJob* job, std::string& failure) {
+  std::vector<PrintJob> jobs = std::move(queueSet_);
+  queueSet_.clear();
+  if (job) jobs.push_back(*job);
+  const std::optional<PrinterChannel> target = lookedUpChannel(channel_, server_, failure);
+  if (!target) return false;
+  // The default destination may have become the text file since the printouts were held.
+  const bool delivered = target->kind == PrinterKind::queue
+                             ? deliverToQueue(*target, jobs, failure, server_)
+                             : std::ranges::all_of(jobs, [&](const PrintJob& each) {
+                                 return deliverPrintout(*target, each, failure, server_);
+                               });
+  if (delivered) {
+    lastDestination_ = destinationText(*target, jobs.back().puzzleNumber);
+    lastNote_ = deliveryNote(*target, server_);
+  }
+  return delivered;
+}
+
 bool ChannelPrinter::print(const PrintJob& job, std::string& failure) {
+  if (!queueSet_.empty()) return deliverQueueSet(&job, failure);
   if (!claim(failure)) return false;
   const std::optional<PrinterChannel> target = lookedUpChannel(channel_, server_, failure);
   if (!target) return false;
@@ -67,10 +89,18 @@ bool ChannelPrinter::print(const PrintJob& job, std::string& failure) {
 }
 
 // A held printout that could not be written is printed at once instead, which then fails with
-// the reason.
-bool ChannelPrinter::hold(const PrintJob& job) { return runSet_ && runSet_->hold(job); }
+// the reason; so is one for a queue that cannot be looked up now.
+bool ChannelPrinter::hold(const PrintJob& job) {
+  if (runSet_) return runSet_->hold(job);
+  std::string notNow;
+  const std::optional<PrinterChannel> target = lookedUpChannel(channel_, server_, notNow);
+  if (!target || target->kind != PrinterKind::queue) return false;
+  queueSet_.push_back(job);
+  return true;
+}
 
 bool ChannelPrinter::deliverHeld(std::string& failure) {
+  if (!queueSet_.empty()) return deliverQueueSet(nullptr, failure);
   if (!runSet_ || !runSet_->holds()) return true;
   if (!runSet_->write(nullptr, failure)) return false;
   lastDestination_ = destinationText(channel_, 0);

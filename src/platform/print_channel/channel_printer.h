@@ -1,9 +1,12 @@
 #pragma once
 // The real printer: the printer channel named by the environment when the program starts. A PDF
-// file or a web page without "%n" in its name holds the run's set of printouts.
+// file or a web page without "%n" in its name holds the run's set of printouts. Printouts held
+// for a print queue go to it with the next delivery as one job, the pupils' sheets before all
+// the keys, so that a duplex printer never backs a sheet with its answers.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/print_channel/printer_channel.h"
 #include "platform/print_channel/run_set_file.h"
@@ -25,9 +28,13 @@ class ChannelPrinter final : public Printer {
   std::string lastNote() const override { return lastNote_; }
 
  private:
+  // Sends the queue set, with `job` last when given; false with the reason, the set dropped.
+  bool deliverQueueSet(const PrintJob* job, std::string& failure);
+
   PrinterChannel channel_;
   PrintServerMemory server_;
   std::optional<RunSetFile> runSet_;
+  std::vector<PrintJob> queueSet_;  // held for one job to a print queue
   std::string lastDestination_;
   std::string lastNote_;
 };

@@ -20,8 +20,7 @@ struct PdfChoices {
 bool makePdf(const PrintJob& job, PdfChoices choices, std::string& pdf, std::string& failure);
 
 // The pages of every job in order, then their answer keys when asked: a single key on a page of
-// its own, more up to four a page, two by two, where the jobs can share a page. A worksheet's key
-// always has a page of its own.
+// its own, more up to four a page, two by two, where the jobs can share a page.
 bool makeSetPdf(const std::vector<PrintJob>& jobs, PdfChoices choices, std::string& pdf,
                 std::string& failure);
 

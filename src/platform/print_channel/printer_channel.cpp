@@ -71,18 +71,6 @@ bool printAsText(const PrinterChannel& channel, const PrintJob& job, std::string
   return appendToFile(numberedPath(channel.destination, job.puzzleNumber), bytes, failure);
 }
 
-bool printToQueue(const PrinterChannel& channel, const PrintJob& job, std::string& failure,
-                  PrintServerMemory& memory) {
-  const PrintingModule* module = printingModule(failure);
-  std::string pdf;
-  if (!module || !makePdf(job, pdfChoicesOf(channel), pdf, failure)) return false;
-  QueueDelivery delivery =
-      module->sendPdfToQueue(channel.destination, job.title, pdf, channel.serverBound);
-  failure = std::move(delivery.failure);
-  memory.lastQueuePaused = delivery.taken && delivery.queuePaused;
-  return delivery.taken;
-}
-
 KeyChoice keyChoiceFrom(const std::string& value) {
   if (value == "1") return KeyChoice::on;
   if (value == "0") return KeyChoice::off;
@@ -90,6 +78,20 @@ KeyChoice keyChoiceFrom(const std::string& value) {
 }
 
 }  // namespace
+
+bool deliverToQueue(const PrinterChannel& queue, const std::vector<PrintJob>& jobs,
+                    std::string& failure, PrintServerMemory& memory) {
+  const PrintingModule* module = printingModule(failure);
+  std::string pdf;
+  if (!module || !makeSetPdf(jobs, pdfChoicesOf(queue), pdf, failure)) return false;
+  const std::string title =
+      jobs.size() == 1 ? jobs.front().title
+                       : jobs.front().title + " to " + std::to_string(jobs.back().puzzleNumber);
+  QueueDelivery delivery = module->sendPdfToQueue(queue.destination, title, pdf, queue.serverBound);
+  failure = std::move(delivery.failure);
+  memory.lastQueuePaused = delivery.taken && delivery.queuePaused;
+  return delivery.taken;
+}
 
 bool showsAnswers(const PrinterChannel& channel) { return channel.answerKey != KeyChoice::off; }
 
@@ -163,7 +165,7 @@ bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::st
                                  failure);
     }
     case PrinterKind::queue:
-      return printToQueue(*target, job, failure, memory);
+      return deliverToQueue(*target, {job}, failure, memory);
     case PrinterKind::textFile:
     case PrinterKind::command:
     case PrinterKind::systemDefault:

@@ -5,7 +5,8 @@
 //   a path ending in ".html" (any case) a web page to play in a browser; without "%n" it holds
 //                                       the run's set of printouts;
 //   "lp:" or "lp:QUEUE"                 each printout a PDF job for the default CUPS destination
-//                                       or the queue named;
+//                                       or the queue named (a run's class set one job, see
+//                                       ChannelPrinter);
 //   "|command"                          each printout one job piped to the command, as text;
 //   any other path                      each printout appended to the file, as text;
 //   unset or empty                      the default CUPS destination when a server has one,
@@ -22,6 +23,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/print_channel/pdf_file.h"
 #include "platform/print_job/print_job.h"
@@ -74,6 +76,11 @@ std::string reportedWebPage(std::span<const PagePuzzle> puzzles, const PrinterCh
                             bool listsPuzzles);
 // Names those control characters of the puzzle on stderr where the channel names them.
 void reportControlCharacters(const PagePuzzle& puzzle, const PrinterChannel& channel);
+
+// Delivers the printouts to a print queue (of a looked-up channel) as one job: the pages of every
+// printout in order, then their answer keys. On failure returns false with the reason.
+bool deliverToQueue(const PrinterChannel& queue, const std::vector<PrintJob>& jobs,
+                    std::string& failure, PrintServerMemory& memory);
 
 // Delivers one printout. On failure returns false with the reason, whole, in failure.
 bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure,

@@ -25,9 +25,11 @@ struct PrintJob {
   // The key drawn into an area of the page begun, for a page that holds several keys; unset
   // where each key needs a page of its own.
   std::function<void(PageCanvas&, PageArea)> drawKeyIn;
-  // The worksheet's pages, and its key on a page of its own.
+  // The worksheet's pages, its key on a page of its own, and its key drawn into an area of the
+  // page begun.
   std::function<void(PageCanvas&)> drawWorksheet;
   std::function<void(PageCanvas&)> drawWorksheetKey;
+  std::function<void(PageCanvas&, PageArea)> drawWorksheetKeyIn;
   PagePuzzle page;  // for the destinations that make a page to play in a browser
 };
 

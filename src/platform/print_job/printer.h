@@ -24,8 +24,9 @@ class Printer {
   // What the user should know of the last printout delivered beyond where it went, such as
   // "queue NAME is paused"; empty when nothing.
   virtual std::string lastNote() const { return {}; }
-  // Where the destination gathers a run's printouts into one file, keeps the printout to go out
-  // with the next delivery and says so; elsewhere keeps nothing, and the caller prints it.
+  // Where the destination gathers a run's printouts into one file or one print job, keeps the
+  // printout to go out with the next delivery and says so; elsewhere keeps nothing, and the
+  // caller prints it.
   virtual bool hold(const PrintJob&) { return false; }
   // Delivers the printouts held; true when none are. On failure they are dropped.
   virtual bool deliverHeld(std::string&) { return true; }

@@ -1,6 +1,7 @@
 #include "platform/print_module/pdf_document.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/print_module/paper_size.h"
 #include "platform/print_module/pdf_canvas.h"
@@ -23,19 +24,23 @@ PageArea quarterOf(const PageCanvas& canvas, std::size_t index) {
           keyMarginPoints + row * (height + keyGutterPoints), width, height};
 }
 
-bool keysShareAPage(const std::vector<PrintJob>& jobs) {
-  return jobs.size() > 1 &&
-         std::all_of(jobs.begin(), jobs.end(), [](const PrintJob& job) { return !!job.drawKeyIn; });
-}
+using KeyPage = std::function<void(PageCanvas&)> PrintJob::*;
+using KeyInArea = std::function<void(PageCanvas&, PageArea)> PrintJob::*;
 
-void drawKeys(const std::vector<PrintJob>& jobs, PageCanvas& canvas) {
-  if (!keysShareAPage(jobs)) {
-    for (const PrintJob& job : jobs) job.drawKeyPage(canvas);
+// A single key on a page of its own; more, up to four a page, where every job can draw its key
+// into an area.
+void drawKeys(const std::vector<PrintJob>& jobs, KeyPage page, KeyInArea inArea,
+              PageCanvas& canvas) {
+  const bool sharePages =
+      jobs.size() > 1 &&
+      std::all_of(jobs.begin(), jobs.end(), [&](const PrintJob& job) { return !!(job.*inArea); });
+  if (!sharePages) {
+    for (const PrintJob& job : jobs) (job.*page)(canvas);
     return;
   }
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     if (i % keysAPage == 0) canvas.startPage();
-    jobs[i].drawKeyIn(canvas, quarterOf(canvas, i % keysAPage));
+    (jobs[i].*inArea)(canvas, quarterOf(canvas, i % keysAPage));
   }
 }
 
@@ -45,6 +50,7 @@ PrintJob keyOf(const PrintJob& job, PdfLayout layout) {
   key.puzzleNumber = job.puzzleNumber;
   if (layout == PdfLayout::worksheet) {
     key.drawWorksheetKey = job.drawWorksheetKey;
+    key.drawWorksheetKeyIn = job.drawWorksheetKeyIn;
   } else {
     key.drawKeyPage = job.drawKeyPage;
     key.drawKeyIn = job.drawKeyIn;
@@ -72,9 +78,9 @@ class PdfSetDocument final : public SetDocument {
     canvas_.setTitle(count_ == 1 ? firstTitle_
                                  : firstTitle_ + " to " + std::to_string(lastNumber_));
     if (choices_.layout == PdfLayout::worksheet) {
-      for (const PrintJob& key : keys_) key.drawWorksheetKey(canvas_);
-    } else if (choices_.withKey) {
-      drawKeys(keys_, canvas_);
+      drawKeys(keys_, &PrintJob::drawWorksheetKey, &PrintJob::drawWorksheetKeyIn, canvas_);
+    } else {
+      drawKeys(keys_, &PrintJob::drawKeyPage, &PrintJob::drawKeyIn, canvas_);
     }
     return canvas_.finish(failure);
   }

@@ -17,8 +17,8 @@ namespace platform {
 std::unique_ptr<SetDocument> startPdfSet(PdfChoices choices, SetSink& sink, std::string& failure);
 
 // The pages of every job in order, then their answer keys when asked: a single key on a page of
-// its own, more up to four a page, two by two, where the jobs can share a page. A worksheet's key
-// always has a page of its own. False with the reason when the PDF cannot be made.
+// its own, more up to four a page, two by two, where the jobs can share a page. False with the
+// reason when the PDF cannot be made.
 bool drawPdfSet(const std::vector<PrintJob>& jobs, PdfChoices choices, std::string& pdf,
                 std::string& failure);
 
