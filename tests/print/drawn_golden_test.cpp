@@ -3,9 +3,7 @@
 // for call against a copy kept in tests/print/golden.
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "fakes/recording_canvas.h"
@@ -14,14 +12,6 @@
 #include "print/page_layout.h"
 
 namespace {
-
-std::string goldenCopy(const std::string& name) {
-  std::ifstream in(std::string(MAZELOGRAF_SOURCE_DIR) + "/tests/print/golden/" + name,
-                   std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
 
 std::string number(double value) {
   char text[32];

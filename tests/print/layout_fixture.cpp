@@ -1,6 +1,8 @@
 #include "layout_fixture.h"
 
 #include <array>
+#include <fstream>
+#include <sstream>
 
 #include "generator/generator_state.h"
 #include "generator/puzzle.h"
@@ -100,4 +102,12 @@ std::vector<std::string> splitLines(const std::string& bytes) {
   }
   lines.push_back(bytes.substr(start));
   return lines;
+}
+
+std::string goldenCopy(const std::string& name) {
+  std::ifstream in(std::string(MAZELOGRAF_SOURCE_DIR) + "/tests/print/golden/" + name,
+                   std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
 }

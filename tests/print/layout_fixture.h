@@ -36,6 +36,9 @@ class LayoutTest : public ScreenTest {
   }
 };
 
+// The copy kept as tests/print/golden/NAME.
+std::string goldenCopy(const std::string& name);
+
 // The printout's lines, without their carriage return and line feed; the bytes after the last
 // line end come as a final element.
 std::vector<std::string> splitLines(const std::string& bytes);

@@ -1,9 +1,7 @@
 // Whole printouts byte for byte against copies kept in tests/print/golden: several sheets, every
 // frame style, random filler, narrow paper, a form-feed code above 127 and the largest grid.
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "generator/generator_state.h"
@@ -14,14 +12,6 @@
 #include "storage/storage_state.h"
 
 namespace {
-
-std::string goldenCopy(const std::string& name) {
-  std::ifstream in(std::string(MAZELOGRAF_SOURCE_DIR) + "/tests/print/golden/" + name,
-                   std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
 
 struct GoldenCase {
   const char* name;
