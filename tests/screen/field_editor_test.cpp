@@ -170,7 +170,7 @@ TEST_F(FieldEditorTest, TheFieldShowsDotsTheTextAndTheMarkerInTheHeadingColours)
   fake.pushKey(platform::character::enter);
   ASSERT_TRUE(edit("@@@@@", "ABC"));
   EXPECT_EQ(field(5), "ABC..");  // the marker goes when the edit ends
-  EXPECT_EQ(platform::textAttribute(), 0x02);
+  EXPECT_EQ(attributeWritten(), 0x02);
 }
 
 struct InputCursorCase {

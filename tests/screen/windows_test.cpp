@@ -16,13 +16,13 @@ class WindowsTest : public ScreenTest {
     for (int row = 1; row <= 25; ++row) {
       for (int col = 1; col <= 80; ++col) {
         setRegion(col, row, col, row);
-        setTextAttribute(static_cast<std::uint8_t>(row * 7 + col));
+        useAttribute(static_cast<std::uint8_t>(row * 7 + col));
         screenMemory()[((row - 1) * 80 + col - 1) * 2] =
             static_cast<std::uint8_t>('A' + (row + col) % 26);
       }
     }
     setRegion(3, 4, 70, 20);
-    setTextAttribute(0x1E);
+    useAttribute(0x1E);
     gotoXY(5, 6);
   }
 };
@@ -59,11 +59,11 @@ TEST_F(WindowsTest, CloseTakesColoursOfTheCellUnderTheCursor) {
   // The cursor comes back at column 3, row 3 of the window's interior (which starts at 2, 2),
   // not of its text area: screen column 4, row 4.
   screenMemory()[(3 * 80 + 3) * 2 + 1] = 0x9C;
-  setTextAttribute(0x4F);
+  useAttribute(0x4F);
   openWindow({10, 5, 30, 12, 1, " ", " "});
   screenMemory()[1] = 0;
   closeWindow();
-  EXPECT_EQ(textAttribute(), 0x1C) << "low four bits as foreground, blink dropped";
+  EXPECT_EQ(attributeWritten(), 0x1C) << "low four bits as foreground, blink dropped";
 }
 
 TEST_F(WindowsTest, MainMenuLayoutMatchesTheExample) {

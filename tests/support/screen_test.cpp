@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/random/random.h"
+#include "platform/screen/text_screen.h"
 #include "platform/startup/reset.h"
 #include "screen/reset.h"
 #include "screen/screen_state.h"
@@ -38,6 +39,18 @@ void ScreenTest::TearDown() {
 
 void ScreenTest::closeAllWindows() {
   while (screenState.windowStack.windowDepth > 0) closeWindow();
+}
+
+void ScreenTest::useAttribute(std::uint8_t attribute) {
+  platform::setForeground(attribute & 0x8F);
+  platform::setBackground(attribute >> 4);
+}
+
+std::uint8_t ScreenTest::attributeWritten() {
+  const int column = platform::cursorScreenColumn();
+  const int row = platform::cursorScreenRow();
+  platform::writeChar('x');
+  return platform::cellAt(column, row).attribute;
 }
 
 void ScreenTest::removeDataDirectory() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,6 +33,10 @@ class ScreenTest : public ::testing::Test {
 
   // Closes every open window, down to an empty stack.
   static void closeAllWindows();
+  // Colours as one attribute byte: foreground and blink in bits 0-3 and 7, background in 4-6.
+  static void useAttribute(std::uint8_t attribute);
+  // The attribute the next character written takes: writes one at the cursor and reads it back.
+  static std::uint8_t attributeWritten();
 
   platform::FakeBackend fake;
   std::filesystem::path dataDirectory;

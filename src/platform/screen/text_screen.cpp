@@ -171,9 +171,6 @@ void setBackground(int colour) {
   s.attribute = static_cast<std::uint8_t>((s.attribute & 0x8F) | ((colour & 0x07) << 4));
 }
 
-std::uint8_t textAttribute() { return state().attribute; }
-void setTextAttribute(std::uint8_t attribute) { state().attribute = attribute; }
-
 ScreenCell cellAt(int screenColumn, int screenRow) {
   const int offset = offsetOf(screenColumn, screenRow);
   return {state().memory[offset], state().memory[offset + 1]};

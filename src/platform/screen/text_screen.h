@@ -65,8 +65,6 @@ void insertLine();
 // Foreground: low four bits and the blink bit (128); background: low three bits.
 void setForeground(int colour);
 void setBackground(int colour);
-std::uint8_t textAttribute();
-void setTextAttribute(std::uint8_t attribute);
 
 // The character and the colour attribute of a cell of the screen memory.
 struct ScreenCell {

@@ -83,14 +83,15 @@ TEST_F(TextScreenTest, InsertLineMovesRegionRowsDownAndBlanksTop) {
 }
 
 TEST_F(TextScreenTest, ColoursFollowTheAttributeRules) {
-  setTextAttribute(0x07);
+  useAttribute(0x07);
+  gotoXY(1, 5);  // where the attributes written are read back
   setForeground(14 + 128);
   setBackground(1);
-  EXPECT_EQ(textAttribute(), 0x80 | 0x10 | 14);
+  EXPECT_EQ(attributeWritten(), 0x80 | 0x10 | 14);
   setBackground(9);  // only the low three bits
-  EXPECT_EQ(textAttribute(), 0x80 | 0x10 | 14);
+  EXPECT_EQ(attributeWritten(), 0x80 | 0x10 | 14);
   setForeground(3);  // blink goes, background stays
-  EXPECT_EQ(textAttribute(), 0x13);
+  EXPECT_EQ(attributeWritten(), 0x13);
   setRegion(1, 1, 2, 1);
   clearRegion();
   EXPECT_EQ(fake.attributeAt(2, 1), 0x13);
