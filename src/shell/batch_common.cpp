@@ -143,11 +143,10 @@ int findSubjectOrSay(std::string_view subject) {
 }
 
 bool noCatalogueYet() {
+  const DataFileName catalogue = dataFileName(settings.catalogueName + ".QZ");
   std::filesystem::path host;
-  std::error_code error;
-  return platform::resolveDosName(dataFileName(settings.catalogueName + ".QZ"), host) ==
-             IoCondition::none &&
-         !std::filesystem::exists(std::filesystem::symlink_status(host, error));
+  return platform::resolveDosName(catalogue, host) == IoCondition::none &&
+         !platform::nameTaken(catalogue);
 }
 
 void reportDataLoss() { complain("probable loss of data: the skipped file keeps its old content"); }
