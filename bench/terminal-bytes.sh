@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Bytes the program sends to the terminal, caught with tmux pipe-pane: the start-up up to the main
 # menu, the opening of a screen puzzle (from the subject's letter to the grid shown), one cursor
-# move in each of the four directions (the mean of several, with the least and the most) and the
-# marking of a found word (its second Enter), for each terminal type and locale, of one build or
-# several (say before and after a change). Beside each move and the mark stands its estimated
-# floor: the bytes that the least an updater can send would take for the cells that changed, by
-# bench/screen-floor.awk.
+# move in each of the four directions (the mean of several, with the least and the most), the
+# marking of a found word (its second Enter) running in each of the eight directions where the
+# puzzle has one, and a new page of the word list editor (a letter typed and Enter: the list from
+# that letter on, the mean of several), for each terminal type and locale, of one build or several
+# (say before and after a change). Beside each figure stands its estimated floor: the bytes that
+# the least an updater can send would take for the cells that changed, by bench/screen-floor.awk.
 #
 #   bench/terminal-bytes.sh [-k] [BINARY...]   (default: build/mazelograf)
 #
@@ -19,7 +20,7 @@ keep=""
 if [ "${1:-}" = -k ]; then keep=1; shift; fi
 binaries=()
 for binary in "${@:-$TT_ROOT/build/mazelograf}"; do binaries+=("$(realpath "$binary")"); done
-terminal_types=(tmux-256color xterm-256color)
+terminal_types=(tmux-256color xterm-256color screen linux)
 # The C locale comes after C.UTF-8: its line drawing is not read back, so the grid and the places
 # of its words come from the run before, on the same seed.
 locales=(C.UTF-8 C)
@@ -86,10 +87,14 @@ measure_key() {
 
 # Moves the cursor and waits for the terminal to settle; where the floor of that update left the
 # terminal goes to $work/left.
-move_cursor_to() {
+move_cursor_to() { settled_after move_to "$1" "$2"; }
+
+# Runs the command (keys sent) and waits for the terminal to settle; where the floor of that
+# update left the terminal goes to $work/left.
+settled_after() {
   local before
   before="$(screen_with_looks)"
-  move_to "$1" "$2"
+  "$@"
   wait_quiet
   { echo "$before"; echo ----; screen_with_looks; } >"$work/screens"
   LC_ALL=C awk -v utf8="$utf8" -f "$here/screen-floor.awk" "$work/screens" | cut -d' ' -f3- \
@@ -109,19 +114,53 @@ measure_moves() {
   echo "$((total / count)) $least $most $((floors / count))"
 }
 
-# One run: prints the start-up and the opening of the puzzle, then a line for each direction of
-# the cursor and one for marking a found word, each with its floor.
+# A compass name for the way from (x1, y1) to (x2, y2), rows counted down.
+direction_of() {
+  local dx=$(($3 - $1)) dy=$(($4 - $2)) name=""
+  if [ "$dy" -lt 0 ]; then name=N; elif [ "$dy" -gt 0 ]; then name=S; fi
+  if [ "$dx" -gt 0 ]; then name="${name}E"; elif [ "$dx" -lt 0 ]; then name="${name}W"; fi
+  echo "$name"
+}
+
+# For each direction, a word of the F1 list with one place in the grid, running that way, marked
+# by its first and its last letter; one word is always left unmarked, as the last ends the game.
+mark_each_direction() {
+  local direction word x1 y1 x2 y2 bytes floor left="$hidden"
+  for direction in "$@"; do
+    word=""
+    while IFS=$'\t' read -r candidate place; do
+      read -r x1 y1 x2 y2 <<<"$place"
+      if [ "$(direction_of "$x1" "$y1" "$x2" "$y2")" = "$direction" ]; then word="$candidate"; break; fi
+    done < <(awk -F '\t' 'NR == FNR { n[$1]++; next } n[$1] == 1' "$TT_DIR/places.txt" \
+      "$TT_DIR/places.txt")
+    if [ -z "$word" ] || [ "$left" -le 1 ]; then
+      echo "mark-$direction-none 0 0 0 0"
+      continue
+    fi
+    move_to "$x1" "$y1"
+    send Enter
+    move_cursor_to "$x2" "$y2"
+    read -r bytes floor < <(measure_key Enter)
+    left=$((left - 1))
+    echo "mark-$direction-${#word}-letters $bytes $bytes $bytes $floor"
+  done
+}
+
+# One run on the puzzle of SEED: prints the start-up and the opening of the puzzle, then a line for
+# each direction of the cursor and one for marking a found word running in each of the DIRECTIONS,
+# each with its floor.
 measure() {
-  local binary="$1" term="$2" locale="$3" mark start open key word x1 y1 x2 y2
+  local binary="$1" term="$2" locale="$3" seed="$4" mark start open key
+  shift 4
   # The run is a subshell of its own: a failure in it ends its tmux server too.
   trap tt_cleanup EXIT
   MZL_BIN="$binary"
   utf8=$([ "$locale" = C.UTF-8 ] && echo 1 || echo 0)
   rm -f "$work/go"
-  pipe_file="$work/$(basename "$(dirname "$binary")")-$term-$locale.bytes"
+  pipe_file="$work/$(basename "$(dirname "$binary")")-$term-$locale-$seed.bytes"
   : >"$pipe_file"
   TT_TERM="$term" TT_LAUNCHER="sh $work/launch.sh" tt_start LANG="$locale" LC_ALL="$locale" \
-    MAZELOGRAF_SEED=1989
+    MAZELOGRAF_SEED="$seed"
   tmux -L "$TT_SOCKET" pipe-pane -t "$TT_TARGET" -o "cat >>'$pipe_file'"
   touch "$work/go"
   tt_reach_main_menu
@@ -140,14 +179,14 @@ measure() {
   # Each direction from the middle of the grid, and back to it.
   if [ "$utf8" = 1 ]; then
     read_grid grid.txt
-    echo "$grid_rows $grid_columns" >"$work/grid-size"
+    echo "$grid_rows $grid_columns" >"$work/grid-size-$seed"
   else
-    read -r grid_rows grid_columns <"$work/grid-size"
+    read -r grid_rows grid_columns <"$work/grid-size-$seed"
   fi
   cursor_x=1 cursor_y=1
   move_cursor_to $((grid_columns / 2)) $((grid_rows / 2))
   for key in Right Left Down Up; do echo "$key $(measure_moves "$key" "$moves")"; done
-  # A word of the F1 list with one place in the grid, marked by its first and its last letter.
+  # The words of the F1 list and their places, read in the run in UTF-8.
   if [ "$utf8" = 1 ]; then
     hidden="$(screen | sed -n 's/.* \([0-9]*\) WORDS HIDDEN IN MAZELOGRAF.*/\1/p' | head -1)"
     send F1
@@ -157,16 +196,45 @@ measure() {
     wait_gone "TO FIND."
     wait_quiet
     find_places
-    cp "$TT_DIR/places.txt" "$work/places.txt"
+    cp "$TT_DIR/places.txt" "$work/places-$seed.txt"
+    echo "$hidden" >"$work/hidden-$seed"
   fi
-  cp "$work/places.txt" "$TT_DIR/places.txt"
-  word="$(cut -f1 "$TT_DIR/places.txt" | sort | uniq -u | head -1)"
-  read -r x1 y1 x2 y2 <<<"$(grep -P "^$word\t" "$TT_DIR/places.txt" | cut -f2)"
-  move_to "$x1" "$y1"
-  send Enter
-  move_cursor_to "$x2" "$y2"
-  read -r bytes floor < <(measure_key Enter)
-  echo "mark-${#word}-letters $bytes $bytes $bytes $floor"
+  hidden="$(cat "$work/hidden-$seed")"
+  cp "$work/places-$seed.txt" "$TT_DIR/places.txt"
+  mark_each_direction "$@"
+  tt_cleanup
+}
+
+# One run in the word list editor of a subject of 499 words: a new page for each of a few
+# letters, typed and then taken with Enter; prints "editor-page MEAN LEAST MOST FLOOR_MEAN".
+measure_editor() {
+  local binary="$1" term="$2" locale="$3" letter bytes floor total=0 floors=0 least="" most="" count=0
+  trap tt_cleanup EXIT
+  MZL_BIN="$binary"
+  utf8=$([ "$locale" = C.UTF-8 ] && echo 1 || echo 0)
+  rm -f "$work/go"
+  pipe_file="$work/$(basename "$(dirname "$binary")")-$term-$locale-editor.bytes"
+  : >"$pipe_file"
+  TT_TERM="$term" TT_LAUNCHER="sh $work/launch.sh" tt_start LANG="$locale" LC_ALL="$locale"
+  printf '1\r\nBIG\r\nFIVE HUNDRED WORDS\r\n499\r\n' >"$TT_DIR/drive-c/RUBNAMEN.QZ"
+  head -n 499 "$here/words500.txt" | awk '{ printf "%s\r\n0\r\n", $0 }' >"$TT_DIR/drive-c/BIG.RBK"
+  tmux -L "$TT_SOCKET" pipe-pane -t "$TT_TARGET" -o "cat >>'$pipe_file'"
+  touch "$work/go"
+  tt_reach_main_menu
+  send 3
+  wait_for "MAZELOGRAF Edit Menu"
+  open_subject_words A
+  wait_quiet
+  for letter in M C T B P; do
+    settled_after send_text "$letter"
+    read -r bytes floor < <(measure_key Enter)
+    total=$((total + bytes))
+    floors=$((floors + floor))
+    count=$((count + 1))
+    if [ -z "$least" ] || [ "$bytes" -lt "$least" ]; then least="$bytes"; fi
+    if [ -z "$most" ] || [ "$bytes" -gt "$most" ]; then most="$bytes"; fi
+  done
+  echo "editor-page $((total / count)) $least $most $((floors / count))"
   tt_cleanup
 }
 
@@ -174,10 +242,20 @@ for binary in "${binaries[@]}"; do
   for term in "${terminal_types[@]}"; do
     for locale in "${locales[@]}"; do
       echo "$(dirname "$binary"), $term, $locale: bytes to the terminal"
-      measure "$binary" "$term" "$locale" | while read -r what mean least most floor; do
+      # The puzzle of the first seed lacks words running east and north-west: the second has them.
+      first="$(measure "$binary" "$term" "$locale" 1989 E W S N SE SW NE NW)"
+      missing="$(sed -n 's/^mark-\(.*\)-none .*/\1/p' <<<"$first")"
+      {
+        grep -v -- '-none ' <<<"$first"
+        # shellcheck disable=SC2086
+        if [ -n "$missing" ]; then measure "$binary" "$term" "$locale" 3 $missing | grep '^mark-'; fi
+        measure_editor "$binary" "$term" "$locale"
+      } | while read -r what mean least most floor; do
         case "$what" in
           start-up | puzzle) printf '  %-18s %6d\n' "$what" "$mean" ;;
+          mark-*-none) printf '  %-18s   none\n' "${what%-none}" ;;
           mark-*) printf '  %-18s %6d            floor %4d\n' "$what" "$mean" "$floor" ;;
+          editor-page) printf '  %-18s %6d (%3d-%3d)  floor %4d\n' "$what" "$mean" "$least" "$most" "$floor" ;;
           *) printf '  %-18s %6d (%3d-%3d)  floor %4d\n' "move $what" "$mean" "$least" "$most" "$floor" ;;
         esac
       done

@@ -44,15 +44,17 @@ bool DescribedTerminal::load(const std::string& type,
   const bool hasColours =
       ::tigetstr("setaf") != nullptr && ::tigetstr("setaf") != reinterpret_cast<char*>(-1);
   depth_ = platform::colourDepthFor(hasColours, ::tigetnum("colors"), ::tigetnum("pairs"), false);
-  platform::TerminalControls controls = platform::terminalControls(depth_);
-  if (adjust) adjust(controls);
-  output_.emplace(controls, plainGlyphs(), depth_);
-  model_.emplace(::tigetflag("am") > 0, ::tigetflag("xenl") > 0);
+  controls_ = platform::terminalControls(depth_);
+  if (adjust) adjust(controls_);
+  output_.emplace(controls_, plainGlyphs(), depth_);
+  automaticMargins_ = ::tigetflag("am") > 0;
+  wrapsLate_ = ::tigetflag("xenl") > 0;
+  model_.emplace(automaticMargins_, wrapsLate_);
   return true;
 }
 
 void DescribedTerminal::resize(int width, int height) {
-  model_.emplace(::tigetflag("am") > 0, ::tigetflag("xenl") > 0, width, height);
+  model_.emplace(automaticMargins_, wrapsLate_, width, height);
   output_->setTerminalSize(width, height);
 }
 
@@ -65,4 +67,12 @@ void DescribedTerminal::showAfresh(const platform::ScreenImage& wanted) {
   shown_.forget();
   output_->forget();
   show(wanted);
+}
+
+TerminalModel DescribedTerminal::drawnAfresh(const platform::ScreenImage& wanted) const {
+  platform::TerminalOutput output{controls_, plainGlyphs(), depth_};
+  platform::ShownScreen shown;
+  TerminalModel model(automaticMargins_, wrapsLate_);
+  model.feed(platform::bringUpToDate(output, shown, wanted, std::nullopt));
+  return model;
 }

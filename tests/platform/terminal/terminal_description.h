@@ -35,6 +35,8 @@ class DescribedTerminal {
             std::optional<platform::CellPosition> inputCursor = {});
   // The same after a fresh start or a resize, when nothing on the terminal is known.
   void showAfresh(const platform::ScreenImage& wanted);
+  // The screen as an output of its own draws it on a blank model terminal of this type.
+  TerminalModel drawnAfresh(const platform::ScreenImage& wanted) const;
 
   const TerminalModel& model() const { return *model_; }
   platform::ColourDepth depth() const { return depth_; }
@@ -42,6 +44,9 @@ class DescribedTerminal {
  private:
   bool loaded_ = false;
   platform::ColourDepth depth_ = platform::ColourDepth::monochrome;
+  platform::TerminalControls controls_;
+  bool automaticMargins_ = false;
+  bool wrapsLate_ = false;
   std::optional<platform::TerminalOutput> output_;
   platform::ShownScreen shown_;
   std::optional<TerminalModel> model_;

@@ -123,10 +123,8 @@ TEST_P(TerminalReplayTest, UpdatesShowWhatADrawingAfreshShows) {
       if (step % 7 == 0) changes.change(screen);
       updated.show(screen, step % 3 == 0 ? std::optional<CellPosition>({step % 80, step % 25})
                                          : std::nullopt);
-      DescribedTerminal afresh;
-      ASSERT_TRUE(afresh.load(GetParam()));
-      afresh.showAfresh(screen);
-      ASSERT_EQ(differences(updated.model(), afresh.model()), 0) << "after update " << step;
+      ASSERT_EQ(differences(updated.model(), updated.drawnAfresh(screen)), 0)
+          << "after update " << step;
       ASSERT_EQ(updated.model().scrolls(), 0) << "after update " << step;
     }
   }
