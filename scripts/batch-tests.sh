@@ -588,7 +588,8 @@ END
 }
 
 # An ending signal while the program waits for a stalled print server ends it within a second,
-# with exit status 128 + the signal; the number is given back and no job is left on the server.
+# with exit status 128 + the signal; the number and the words are given back (every word file
+# as before the run) and no job is left on the server.
 case_print_server_signal() {
   local fault bytes signal expected pid sent
   while read -r fault bytes signal expected; do
@@ -606,6 +607,9 @@ case_print_server_signal() {
     [ $(($(milliseconds) - sent)) -lt 1000 ] || fail "it ended $(($(milliseconds) - sent)) ms after SIG$signal"
     expect_status "$expected"
     [ "$(head -n 1 "$work/c/PUZZELNR.QZ")" = $'12\r' ] || fail "the number was not given back"
+    for words in "$root"/examples/*.RBK; do
+      cmp -s "$words" "$work/c/${words##*/}" || fail "${words##*/} is not as before the run"
+    done
     [ -s "$work/out" ] && fail "a puzzle was announced"
     [ -z "$(jobs_left)" ] || fail "jobs left on the server: $(jobs_left)"
     stop_print_server

@@ -25,6 +25,7 @@
 #include "storage/file_operation.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/storage_state.h"
+#include "storage/used_flag_notes.h"
 #include "storage/word_file.h"
 #include "subjects/picker.h"
 
@@ -60,6 +61,8 @@ struct UndeliveredPuzzles {
     for (const std::string& line : announcements) std::puts((line + where).c_str());
     std::fflush(stdout);
     announcements.clear();
+    // The words of printouts delivered stay used; only those of the ones after can come back.
+    startNotingUsedFlags();
   }
   // The printer dropped the puzzles it held, and the last one if it failed with them: their
   // numbers are free again.
@@ -239,13 +242,16 @@ int printSubjectPuzzles(const CommandLine& line, const AvoidedWords& avoided) {
   PuzzleRequest request = requestOf(line, position, avoided);
   if (!prepareRun(request, line.sizeFit)) return 1;
   UndeliveredPuzzles undelivered;
+  startNotingUsedFlags();
   for (int copy = 1; copy <= line.copies; ++copy) {
     const Delivery delivery = copy < line.copies ? Delivery::withNext : Delivery::now;
     const bool printed = printOnePuzzle(request, delivery, undelivered);
     // As in the menus, an ending signal ends the run once the printout under way is delivered
-    // or its number given back; the printouts held for the set file go unwritten.
+    // or its number given back; the printouts held for the set file go unwritten, and the words
+    // of every printout not delivered get back the used marks they had.
     if (const int signalNumber = platform::recordedEndingSignal(); signalNumber != 0) {
       undelivered.giveBack();
+      giveUsedFlagsBack();
       return 128 + signalNumber;
     }
     if (!printed) return 1;

@@ -8,6 +8,7 @@
 #include "storage/catalogue.h"
 #include "storage/data_lock.h"
 #include "storage/file_operation.h"
+#include "storage/used_flag_notes.h"
 #include "storage/word_file.h"
 
 struct StorageState {
@@ -29,6 +30,7 @@ struct StorageState {
   std::int16_t printerNumberSaved = 0;
   FileHistory fileHistory;
   WordFileBase wordFileBase;
+  UsedFlagNotes usedFlagNotes;
   DataLockState dataLock;
   friend bool operator==(const StorageState&, const StorageState&) = default;
 };

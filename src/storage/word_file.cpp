@@ -8,6 +8,7 @@
 #include "storage/loaded_words.h"
 #include "storage/storage_state.h"
 #include "storage/text_format.h"
+#include "storage/used_flag_notes.h"
 
 namespace {
 
@@ -162,12 +163,14 @@ SavedWords mergeWordFile(std::int16_t subject) {
                                            : std::vector<WordEntry>{};
   std::vector<WordEntry> saved;
   std::vector<WordEntry> setAside;
+  std::vector<WordEntry> onDisk;
   const FileOutcome outcome = changeDataFile(
       wordFileName(subject),
       [&](const std::vector<std::string>* current, std::vector<std::string>& merged) {
-        std::vector<WordEntry> onDisk;
+        onDisk.clear();
         const bool understood = current == nullptr || wordsOnDisk(*current, onDisk);
         setAside.clear();
+        if (current == nullptr) onDisk = since;
         saved = current == nullptr || !understood || onDisk == since
                     ? mine
                     : mergeWordChanges(since, mine, onDisk, setAside);
@@ -175,6 +178,7 @@ SavedWords mergeWordFile(std::int16_t subject) {
         return understood;
       });
   if (outcome.fileSkipped) return {outcome, false};
+  noteUsedFlagChanges(storageState.SubjectCatalogue[subject].name, since, onDisk, mine);
   if (!setAside.empty()) writeNewDataFile(dataFileName(wordFileName(subject)), linesOf(setAside));
   takeWords(subject, saved);
   storageState.wordFileBase = {storageState.SubjectCatalogue[subject].name, saved,
