@@ -62,6 +62,12 @@ run() {
 expect_status() { [ "$status" = "$1" ] || fail "exit code $status, expected $1"; }
 expect_in() { grep -qF -- "$2" "$1" || fail "$(basename "$1") lacks: $2"; }
 crlf_file() { printf '%s\r\n' "$@"; }
+# The run stopped before it made anything: exit code 2, the message, nothing printed.
+expect_refused() {
+  expect_status 2
+  expect_in "$work/err" "$1"
+  [ -e "$work/printout.txt" ] && fail "something was printed"
+}
 
 # The 25 lines of a settings file: the standard ones with the drive, path and printer puzzle size
 # given.
@@ -877,9 +883,7 @@ case_size() {
   cmp -s "$work/setup-before" "$work/c/SETUP.QZ" || fail "the settings file changed"
   fresh "--size 60x60"
   run -- --print animals --size 60x60
-  expect_status 2
-  expect_in "$work/err" "--size needs ROWSxCOLUMNS, from 8x5 to 55x36"
-  [ -e "$work/printout.txt" ] && fail "something was printed"
+  expect_refused "--size needs ROWSxCOLUMNS, from 8x5 to 55x36"
 }
 
 # The directions: a value the variable does not take stops the run before anything is made; the
@@ -888,9 +892,7 @@ case_directions() {
   for value in up "E,,S" "easy medium"; do
     fresh "MAZELOGRAF_DIRECTIONS=$value"
     run MAZELOGRAF_DIRECTIONS="$value" -- --print animals
-    expect_status 2
-    expect_in "$work/err" "MAZELOGRAF_DIRECTIONS takes easy, medium, hard or compass names"
-    [ -e "$work/printout.txt" ] && fail "something was printed"
+    expect_refused "MAZELOGRAF_DIRECTIONS takes easy, medium, hard or compass names"
   done
   keep_printout "$work/all-eight" -- --print animals
   keep_printout "$work/easy" MAZELOGRAF_DIRECTIONS=easy -- --print animals
@@ -908,9 +910,7 @@ case_directions() {
 case_unique() {
   fresh "MAZELOGRAF_UNIQUE=yes"
   run MAZELOGRAF_UNIQUE=yes -- --print animals
-  expect_status 2
-  expect_in "$work/err" "MAZELOGRAF_UNIQUE takes 1 or 0"
-  [ -e "$work/printout.txt" ] && fail "something was printed"
+  expect_refused "MAZELOGRAF_UNIQUE takes 1 or 0"
   keep_printout "$work/plain" MAZELOGRAF_SEED=8 -- --print animals
   keep_printout "$work/unique" MAZELOGRAF_SEED=8 MAZELOGRAF_UNIQUE=1 -- --print animals
   cmp -s "$work/plain" "$work/unique" && fail "MAZELOGRAF_UNIQUE=1 printed the plain puzzle"
@@ -970,9 +970,7 @@ case_avoid_bad_lists() {
     "greek|MAZELOGRAF_AVOID: $work/greek line 1: "; do
     fresh "words to avoid: ${bad%%|*}"
     run MAZELOGRAF_AVOID="$work/${bad%%|*}" -- --print animals
-    expect_status 2
-    expect_in "$work/err" "${bad#*|}"
-    [ -e "$work/printout.txt" ] && fail "something was printed"
+    expect_refused "${bad#*|}"
   done
   fresh "--avoid with a file that cannot be read"
   run -- --print animals --avoid "$work/missing.txt"

@@ -19,6 +19,7 @@
 #include "generator/placement.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
+#include "grid_search.h"
 #include "platform/random/random.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
@@ -26,8 +27,6 @@
 #include "storage/word_file.h"
 
 namespace {
-
-using Cells = std::vector<int>;  // sorted
 
 void avoid(const std::vector<std::string>& words) {
   generatorState.PuzzleGrid.rules.avoided = AvoidedWords(words);
@@ -172,50 +171,10 @@ std::vector<std::string> defaultList() {
   return words;
 }
 
-// What a reader sees in the cell: capitals, filler letters as capitals too, blanks as blanks.
-char seen(int cell) {
-  const int value = generatorState.PuzzleGrid.cells[cell];
-  if (value == 64) return ' ';
-  return static_cast<char>(value >= 97 ? value - 32 : value);
-}
-
-// Every set of cells on which the text reads, in any of the eight directions.
-std::set<Cells> placesOf(const std::string& text) {
-  const int rows = generatorState.PuzzleGrid.rows, columns = generatorState.PuzzleGrid.columns;
-  const int length = static_cast<int>(text.size());
-  std::set<Cells> places;
-  for (int y = 0; y < rows; ++y) {
-    for (int x = 0; x < columns; ++x) {
-      for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-          if (dx == 0 && dy == 0) continue;
-          Cells cells;
-          for (int k = 0; k < length; ++k) {
-            const int cx = x + k * dx, cy = y + k * dy;
-            if (cx < 0 || cy < 0 || cx >= columns || cy >= rows) break;
-            if (seen(cy * columns + cx + 1) != text[static_cast<std::size_t>(k)]) break;
-            cells.push_back(cy * columns + cx + 1);
-          }
-          if (static_cast<int>(cells.size()) != length) continue;
-          std::sort(cells.begin(), cells.end());
-          places.insert(cells);
-        }
-      }
-    }
-  }
-  return places;
-}
-
 std::vector<Cells> hiddenCells() {
   std::vector<Cells> hidden;
-  for (int h = 1; h <= generatorState.PuzzleGrid.hiddenWordCount; ++h) {
-    const HiddenWord& word = generatorState.PuzzleGrid.hiddenWords[h];
-    Cells cells;
-    for (int k = 0; k < static_cast<int>(word.text.size()); ++k)
-      cells.push_back(word.firstCell + k * word.step);
-    std::sort(cells.begin(), cells.end());
-    hidden.push_back(cells);
-  }
+  for (int h = 1; h <= generatorState.PuzzleGrid.hiddenWordCount; ++h)
+    hidden.push_back(ownCells(generatorState.PuzzleGrid.hiddenWords[h]));
   return hidden;
 }
 
