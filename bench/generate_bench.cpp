@@ -72,9 +72,21 @@ std::vector<std::string> benchWords() {
   return words;
 }
 
+// The generator on the words in memory alone: it shows nothing, reads and writes no file and
+// takes no lock.
+GeneratorHooks inMemoryHooks() {
+  GeneratorHooks hooks;
+  hooks.showPlacedWords = [](int) {};
+  hooks.loadWords = [](std::int16_t) { return FileOutcome{}; };
+  hooks.saveWords = [](std::int16_t) { return FileOutcome{}; };
+  hooks.warnDataLoss = [] {};
+  hooks.holdFiles = [] { return true; };
+  hooks.releaseFiles = [] {};
+  return hooks;
+}
+
 // Every subsystem as at start-up, with drive C: in a fresh temporary directory. No terminal and
-// no window: the generator's hooks stay unconnected, so it shows nothing and writes no file unless
-// a case connects the word files itself.
+// no window: the generator works in memory, unless a case connects the word files itself.
 class BenchData {
  public:
   BenchData() {
@@ -83,7 +95,7 @@ class BenchData {
     resetSettingsState();
     resetStorageState();
     resetGeneratorState();
-    generatorHooks = GeneratorHooks{};
+    generatorHooks = inMemoryHooks();
     std::string pattern = (fs::temp_directory_path() / "mazelograf-bench-XXXXXX").string();
     directory_ = mkdtemp(pattern.data());
     setenv("MAZELOGRAF_DRIVE_C", directory_.c_str(), 1);

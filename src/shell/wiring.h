@@ -30,8 +30,9 @@
 // A hook is a pointer to a function or to an interface that a layer calls without knowing who
 // answers, each with a working default. There are two kinds, and no other mutable object of
 // static storage:
-// - seams between layers: connectLayers below puts in the program's answers at start-up (tests
-//   and benchmarks run with the defaults or put in their own);
+// - seams between layers: each starts as the program's own answer, or does nothing until
+//   connectLayers below puts in the one that reaches a layer above (tests and benchmarks put in
+//   their own);
 // - services: the platform reaches the host (terminal, files, printer, clock) through an
 //   installed interface with a real side and a fake side, and a test puts in the fake.
 //   hook config              openMainScreen    redraws the title window and the main menu
@@ -64,5 +65,6 @@
 // The static-state test reads these lines and fails on any other writable object of static
 // storage in the layers' libraries.
 
-// Puts the upward hooks in: the ones that reach the shell, the screen and storage.
+// Puts in the hooks that reach a layer above: the shell's main screen and the terminal's end on a
+// signal.
 void connectLayers();

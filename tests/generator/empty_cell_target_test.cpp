@@ -3,6 +3,8 @@
 #include <set>
 
 #include "generator/generate.h"
+#include "generator/generator_fixture.h"
+#include "generator/generator_hooks.h"
 #include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "settings/settings.h"
@@ -71,7 +73,10 @@ TEST(EmptyCellTarget, FallsAtMostOneBelowTheExactShare) {
 
 // The grid being made takes its size and target from the request, whether or not the subject's
 // letters then suffice.
-TEST(EmptyCellTarget, TheRequestSetsSizeAndTarget) {
+class EmptyCellTargetRequest : public GeneratorTest {};
+
+TEST_F(EmptyCellTargetRequest, TheRequestSetsSizeAndTarget) {
+  generatorHooks.loadWords = [](std::int16_t) { return FileOutcome{}; };  // no subject's file
   generatePuzzle({10, 10, 85, {}, 0});
   EXPECT_EQ(generatorState.PuzzleGrid.cellCount, 100);
   EXPECT_EQ(generatorState.PuzzleGrid.emptyCellTarget, 15);

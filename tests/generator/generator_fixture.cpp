@@ -38,11 +38,12 @@ void GeneratorTest::SetUp() {
   resetGeneratorState();
   ScriptedDraws::values.clear();
   ScriptedDraws::ranges.clear();
-  // The generator keeps its words on drive C:, and shows nothing of its progress.
+  // The generator keeps its words on drive C:, and shows nothing of its progress; it takes no
+  // lock of the data directory.
   generatorHooks = GeneratorHooks{};
-  generatorHooks.loadWords = loadWordFile;
-  generatorHooks.saveWords = saveWordFile;
-  generatorHooks.warnDataLoss = showDataLossWarning;
+  generatorHooks.showPlacedWords = [](int) {};
+  generatorHooks.holdFiles = [] { return true; };
+  generatorHooks.releaseFiles = [] {};
 }
 
 void GeneratorTest::TearDown() {
