@@ -17,6 +17,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/bench/stats.sh"
 rounds=7
 seconds=1
 while getopts r:s: option; do
@@ -92,12 +93,6 @@ for ((round = 1; round <= rounds; ++round)); do
     for side in "${order[@]}"; do run_side "$side" "$size"; done
   done
 done
-
-# "MEDIAN LEAST MOST" of the numbers given.
-median_spread() {
-  printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 }
-    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'
-}
 
 # The peer's number over ours, round by round: TABLE SIDE SIZE
 paired_ratios() {

@@ -12,6 +12,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/bench/stats.sh"
 rounds=7
 copies=20
 while getopts r:c: option; do
@@ -67,12 +68,6 @@ for ((round = 0; round < rounds; ++round)); do
     times["$side"]+="$(run_once "$kind" "${binaries[$b]}") "
   done
 done
-
-# "MEDIAN LEAST MOST" of the numbers given.
-median_spread() {
-  printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 }
-    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'
-}
 
 echo "A printed puzzle at 55 x 36 from bench/words500.txt, keys included: milliseconds a puzzle,"
 echo "wall clock, $copies copies a run, $rounds rounds (median, and least to most of the rounds)"
