@@ -163,7 +163,9 @@ TEST_F(AvoidedWordsTest, MessageWordsThatWouldSpellOneCountAsNotFound) {
 }
 
 std::vector<std::string> defaultList() {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../data/avoided-words.txt");
+  const auto path = std::filesystem::path(MAZELOGRAF_SOURCE_DIR) / "data/avoided-words.txt";
+  std::ifstream in(path);
+  if (!in) ADD_FAILURE() << "cannot read " << path;
   std::vector<std::string> words;
   for (std::string word; std::getline(in, word);) {
     if (!word.empty()) words.push_back(word);

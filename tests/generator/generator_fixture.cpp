@@ -115,8 +115,10 @@ void GeneratorTest::openWaitingWindow() {
 }
 
 std::vector<std::string> fiveHundredWords() {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / "../../bench/words500.txt";
+  // By the source directory: __FILE__ is relative to the build when ccache rewrites paths.
+  const auto path = std::filesystem::path(MAZELOGRAF_SOURCE_DIR) / "bench/words500.txt";
   std::ifstream in(path);
+  if (!in) ADD_FAILURE() << "cannot read " << path;
   std::vector<std::string> words;
   for (std::string line; std::getline(in, line);) {
     if (!line.empty()) words.push_back(line);
@@ -125,9 +127,9 @@ std::vector<std::string> fiveHundredWords() {
 }
 
 std::vector<std::string> sampleWords(const std::string& subject) {
-  const auto path =
-      std::filesystem::path(__FILE__).parent_path() / "../../examples" / (subject + ".RBK");
+  const auto path = std::filesystem::path(MAZELOGRAF_SOURCE_DIR) / "examples" / (subject + ".RBK");
   std::ifstream in(path, std::ios::binary);
+  if (!in) ADD_FAILURE() << "cannot read " << path;
   std::vector<std::string> words;
   for (std::string word, flag; std::getline(in, word) && std::getline(in, flag);) {
     if (!word.empty() && word.back() == '\r') word.pop_back();
