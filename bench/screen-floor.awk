@@ -9,7 +9,8 @@
 # that update); without them the first write needs an absolute position and its whole look.
 # Prints "CELLS BYTES LAST_ROW LAST_COLUMN LAST_LOOK": the cells that differ, the floor, and where
 # the terminal is left.
-#   LC_ALL=C awk -f screen-floor.awk -v utf8=1 [-v from_row=R -v from_column=C -v from_look=L] BOTH_SCREENS
+#   LC_ALL=C awk -f scripts/sgr-state.awk -f bench/screen-floor.awk -v utf8=1 \
+#     [-v from_row=R -v from_column=C -v from_look=L] BOTH_SCREENS
 BEGIN { screen = 1 }
 $0 == "----" { screen = 2; row = 0; next }
 {
@@ -17,12 +18,7 @@ $0 == "----" { screen = 2; row = 0; next }
   line = $0; column = 0; state = ""
   fg = ""; bg = ""; flags = ""
   while (length(line) > 0) {
-    if (substr(line, 1, 2) == "\033[") {
-      end = index(line, "m")
-      apply(substr(line, 3, end - 3))
-      line = substr(line, end + 1)
-      continue
-    }
+    if (take_sgr()) continue
     character = substr(line, 1, 1)
     line = substr(line, 2)
     # A UTF-8 character goes on to its continuation bytes.
@@ -35,21 +31,6 @@ $0 == "----" { screen = 2; row = 0; next }
     look[screen, row, column] = flags ";" fg ";" bg
     if (row > rows) rows = row
     if (column > columns) columns = column
-  }
-}
-function apply(parameters,   count, part, i) {
-  count = split(parameters == "" ? "0" : parameters, part, ";")
-  for (i = 1; i <= count; i++) {
-    if (part[i] == 0) { fg = ""; bg = ""; flags = "" }
-    else if (part[i] == 38 || part[i] == 48) {
-      if (part[i] == 38) fg = "38;5;" part[i + 2]; else bg = "48;5;" part[i + 2]
-      i += 2
-    }
-    else if (part[i] >= 30 && part[i] <= 37 || part[i] >= 90 && part[i] <= 97) fg = part[i]
-    else if (part[i] >= 40 && part[i] <= 47 || part[i] >= 100 && part[i] <= 107) bg = part[i]
-    else if (part[i] == 39) fg = ""
-    else if (part[i] == 49) bg = ""
-    else if (index(flags, "," part[i] ",") == 0) flags = flags "," part[i] ","
   }
 }
 # The shortest SGR from one look to another: only what changed, or from the reset state

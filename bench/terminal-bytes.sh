@@ -77,7 +77,8 @@ measure_key() {
   { echo "$before"; echo ----; screen_with_looks; } >"$work/screens"
   read -r row column look <"$work/left"
   read -r changed floor row column look < <(LC_ALL=C awk -v utf8="$utf8" -v from_row="$row" \
-    -v from_column="$column" -v from_look="$look" -f "$here/screen-floor.awk" "$work/screens")
+    -v from_column="$column" -v from_look="$look" -f "$TT_ROOT/scripts/sgr-state.awk" \
+    -f "$here/screen-floor.awk" "$work/screens")
   echo "$row $column $look" >"$work/left"
   if [ -n "$keep" ]; then
     tail -c +"$((mark + 1))" "$pipe_file" >"$pipe_file.$1.$(date +%s%N)"
@@ -97,21 +98,40 @@ settled_after() {
   "$@"
   wait_quiet
   { echo "$before"; echo ----; screen_with_looks; } >"$work/screens"
-  LC_ALL=C awk -v utf8="$utf8" -f "$here/screen-floor.awk" "$work/screens" | cut -d' ' -f3- \
-    >"$work/left"
+  LC_ALL=C awk -v utf8="$utf8" -f "$TT_ROOT/scripts/sgr-state.awk" -f "$here/screen-floor.awk" \
+    "$work/screens" | cut -d' ' -f3- >"$work/left"
 }
 
-# KEY COUNT: the key pressed COUNT times; prints "MEAN LEAST MOST FLOOR_MEAN".
-measure_moves() {
-  local key="$1" count="$2" bytes floor total=0 floors=0 least="" most="" i
+# COUNT CMD...: the command, which prints "BYTES FLOOR", run COUNT times; prints "MEAN LEAST MOST
+# FLOOR_MEAN".
+measure_repeated() {
+  local count="$1" bytes floor total=0 floors=0 least="" most="" i
+  shift
   for ((i = 0; i < count; ++i)); do
-    read -r bytes floor < <(measure_key "$key")
+    "$@" >"$work/one"  # not in a subshell, so that the command may keep state between runs
+    read -r bytes floor <"$work/one"
     total=$((total + bytes))
     floors=$((floors + floor))
     if [ -z "$least" ] || [ "$bytes" -lt "$least" ]; then least="$bytes"; fi
     if [ -z "$most" ] || [ "$bytes" -gt "$most" ]; then most="$bytes"; fi
   done
   echo "$((total / count)) $least $most $((floors / count))"
+}
+
+# Starts BINARY under tmux for TERM in LOCALE with the environment given, its bytes caught into
+# $pipe_file (named by NAME) from the first on, once the caller touches $work/go. The run is a
+# subshell of its own: a failure in it ends its tmux server too.
+start_measured_run() {
+  local binary="$1" term="$2" locale="$3" name="$4"
+  shift 4
+  trap tt_cleanup EXIT
+  MZL_BIN="$binary"
+  utf8=$([ "$locale" = C.UTF-8 ] && echo 1 || echo 0)
+  rm -f "$work/go"
+  pipe_file="$work/$(basename "$(dirname "$binary")")-$term-$locale-$name.bytes"
+  : >"$pipe_file"
+  TT_TERM="$term" TT_LAUNCHER="sh $work/launch.sh" tt_start LANG="$locale" LC_ALL="$locale" "$@"
+  tmux -L "$TT_SOCKET" pipe-pane -t "$TT_TARGET" -o "cat >>'$pipe_file'"
 }
 
 # A compass name for the way from (x1, y1) to (x2, y2), rows counted down.
@@ -150,18 +170,9 @@ mark_each_direction() {
 # each direction of the cursor and one for marking a found word running in each of the DIRECTIONS,
 # each with its floor.
 measure() {
-  local binary="$1" term="$2" locale="$3" seed="$4" mark start open key
+  local seed="$4" mark start open key
+  start_measured_run "$1" "$2" "$3" "$seed" MAZELOGRAF_SEED="$seed"
   shift 4
-  # The run is a subshell of its own: a failure in it ends its tmux server too.
-  trap tt_cleanup EXIT
-  MZL_BIN="$binary"
-  utf8=$([ "$locale" = C.UTF-8 ] && echo 1 || echo 0)
-  rm -f "$work/go"
-  pipe_file="$work/$(basename "$(dirname "$binary")")-$term-$locale-$seed.bytes"
-  : >"$pipe_file"
-  TT_TERM="$term" TT_LAUNCHER="sh $work/launch.sh" tt_start LANG="$locale" LC_ALL="$locale" \
-    MAZELOGRAF_SEED="$seed"
-  tmux -L "$TT_SOCKET" pipe-pane -t "$TT_TARGET" -o "cat >>'$pipe_file'"
   touch "$work/go"
   tt_reach_main_menu
   wait_output_after 0
@@ -185,7 +196,7 @@ measure() {
   fi
   cursor_x=1 cursor_y=1
   move_cursor_to $((grid_columns / 2)) $((grid_rows / 2))
-  for key in Right Left Down Up; do echo "$key $(measure_moves "$key" "$moves")"; done
+  for key in Right Left Down Up; do echo "$key $(measure_repeated "$moves" measure_key "$key")"; done
   # The words of the F1 list and their places, read in the run in UTF-8.
   if [ "$utf8" = 1 ]; then
     hidden="$(screen | sed -n 's/.* \([0-9]*\) WORDS HIDDEN IN MAZELOGRAF.*/\1/p' | head -1)"
@@ -205,36 +216,28 @@ measure() {
   tt_cleanup
 }
 
-# One run in the word list editor of a subject of 499 words: a new page for each of a few
-# letters, typed and then taken with Enter; prints "editor-page MEAN LEAST MOST FLOOR_MEAN".
+# A letter of the list below typed, and then Enter: the page from that letter on. Prints "BYTES
+# FLOOR" for the page.
+pages=(M C T B P)
+turn_page() {
+  settled_after send_text "${pages[0]}"
+  pages=("${pages[@]:1}" "${pages[0]}")
+  measure_key Enter
+}
+
+# One run in the word list editor of a subject of 499 words, a page for each letter of the list;
+# prints "editor-page MEAN LEAST MOST FLOOR_MEAN".
 measure_editor() {
-  local binary="$1" term="$2" locale="$3" letter bytes floor total=0 floors=0 least="" most="" count=0
-  trap tt_cleanup EXIT
-  MZL_BIN="$binary"
-  utf8=$([ "$locale" = C.UTF-8 ] && echo 1 || echo 0)
-  rm -f "$work/go"
-  pipe_file="$work/$(basename "$(dirname "$binary")")-$term-$locale-editor.bytes"
-  : >"$pipe_file"
-  TT_TERM="$term" TT_LAUNCHER="sh $work/launch.sh" tt_start LANG="$locale" LC_ALL="$locale"
+  start_measured_run "$1" "$2" "$3" editor
   printf '1\r\nBIG\r\nFIVE HUNDRED WORDS\r\n499\r\n' >"$TT_DIR/drive-c/RUBNAMEN.QZ"
   head -n 499 "$here/words500.txt" | awk '{ printf "%s\r\n0\r\n", $0 }' >"$TT_DIR/drive-c/BIG.RBK"
-  tmux -L "$TT_SOCKET" pipe-pane -t "$TT_TARGET" -o "cat >>'$pipe_file'"
   touch "$work/go"
   tt_reach_main_menu
   send 3
   wait_for "MAZELOGRAF Edit Menu"
   open_subject_words A
   wait_quiet
-  for letter in M C T B P; do
-    settled_after send_text "$letter"
-    read -r bytes floor < <(measure_key Enter)
-    total=$((total + bytes))
-    floors=$((floors + floor))
-    count=$((count + 1))
-    if [ -z "$least" ] || [ "$bytes" -lt "$least" ]; then least="$bytes"; fi
-    if [ -z "$most" ] || [ "$bytes" -gt "$most" ]; then most="$bytes"; fi
-  done
-  echo "editor-page $((total / count)) $least $most $((floors / count))"
+  echo "editor-page $(measure_repeated "${#pages[@]}" turn_page)"
   tt_cleanup
 }
 

@@ -208,42 +208,11 @@ expect_exit() {
 # 1 while the pane shows the alternate screen, else 0.
 alternate_screen_on() { tmux -L "$TT_SOCKET" display-message -p -t "$TT_TARGET" '#{alternate_on}'; }
 
-# The SGR state of the pane where the exit line begins: what tmux capture-pane -e gives, followed
-# from the top (its codes carry on from line to line), as "flags;foreground;background".
+# The SGR state of the pane where the exit line begins, as "flags;foreground;background"; empty
+# where all is the terminal's own.
 exit_line_look() {
-  tmux -L "$TT_SOCKET" capture-pane -e -p -t "$TT_TARGET" | LC_ALL=C awk -v mark="$TT_EXIT_MARK" '
-    function apply(parameters,   part, count, i) {
-      count = split(parameters == "" ? "0" : parameters, part, ";")
-      for (i = 1; i <= count; i++) {
-        n = part[i] + 0
-        if (n == 0) { fg = ""; bg = ""; delete flag }
-        else if (n == 38 || n == 48) { if (n == 38) fg = part[i + 2]; else bg = part[i + 2]; i += 2 }
-        else if (n >= 30 && n <= 37 || n >= 90 && n <= 97) fg = n
-        else if (n >= 40 && n <= 47 || n >= 100 && n <= 107) bg = n
-        else if (n == 39) fg = ""
-        else if (n == 49) bg = ""
-        else if (n >= 22 && n <= 27) { delete flag[n - 20]; if (n == 22) delete flag[2] }
-        else flag[n] = 1
-      }
-    }
-    {
-      line = $0
-      while (length(line) > 0) {
-        if (substr(line, 1, 2) == "\033[") {
-          end = index(line, "m")
-          apply(substr(line, 3, end - 3))
-          line = substr(line, end + 1)
-          continue
-        }
-        if (index(line, mark) == 1) {
-          flags = ""
-          for (f in flag) flags = flags f ","
-          if (flags != "" || fg != "" || bg != "") print flags ";" fg ";" bg
-          exit
-        }
-        line = substr(line, 2)
-      }
-    }'
+  tmux -L "$TT_SOCKET" capture-pane -e -p -t "$TT_TARGET" | LC_ALL=C awk -v mark="$TT_EXIT_MARK" \
+    -f "$TT_ROOT/scripts/sgr-state.awk" -f "$TT_ROOT/scripts/exit-line-look.awk"
 }
 
 expect_terminal_given_back() {

@@ -50,6 +50,36 @@ std::array<platform::Glyph, 256> readableGlyphs() {
   return glyphs;
 }
 
+// The controls as xterm has them: each move costs what it costs there.
+platform::TerminalControls xtermControls() {
+  platform::TerminalControls controls = readableControls();
+  controls.normal = "\x1b(B\x1b[m";
+  controls.alternateOff = "\x1b(B";
+  controls.blink = "\x1b[5m";
+  controls.foreground[7] = "\x1b[37m";
+  controls.foreground[8] = "\x1b[90m";
+  controls.background[0] = "\x1b[40m";
+  controls.background[4] = "\x1b[44m";
+  const auto counted = [](char final) {
+    return [final](int count) { return "\x1b[" + std::to_string(count) + final; };
+  };
+  controls.moveTo = [](int row, int column) {
+    return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+  };
+  controls.moveToColumn = [](int column) { return "\x1b[" + std::to_string(column + 1) + "G"; };
+  controls.moveToRow = [](int row) { return "\x1b[" + std::to_string(row + 1) + "d"; };
+  controls.left = "\b";
+  controls.right = "\x1b[C";
+  controls.up = "\x1b[A";
+  controls.down = "\n";
+  controls.carriageReturn = "\r";
+  controls.moveLeft = counted('D');
+  controls.moveRight = counted('C');
+  controls.moveUp = counted('A');
+  controls.moveDown = counted('B');
+  return controls;
+}
+
 constexpr std::uint8_t text = 0x18;    // dark grey on blue: curses colours 8 and 4
 constexpr std::uint8_t marked = 0x87;  // blinking light grey on black: 7 and 0
 constexpr std::uint8_t blank = 0x07;   // light grey on black
@@ -156,54 +186,16 @@ TEST_F(TerminalOutputTest, LongRunsOfBlanksAreErasedShortOnesWritten) {
 
 // Controls of the usual form "ESC [ parameters m" join into one sequence; others stay apart.
 TEST_F(TerminalOutputTest, AttributesGoOutAsOneSequenceWhereTheTerminalSetsThemSo) {
-  platform::TerminalControls controls = readableControls();
-  controls.normal = "\x1b(B\x1b[m";
-  controls.blink = "\x1b[5m";
-  controls.foreground[7] = "\x1b[37m";
-  controls.foreground[8] = "\x1b[90m";
-  controls.background[0] = "\x1b[40m";
-  controls.background[4] = "\x1b[44m";
-  controls.alternateOff = "\x1b(B";
-  TerminalOutput xtermLike{controls, readableGlyphs(), ColourDepth::sixteenColours};
+  TerminalOutput xtermLike{xtermControls(), readableGlyphs(), ColourDepth::sixteenColours};
   put(0, 0, "m5", marked);
   put(1, 0, "5", text);
   EXPECT_EQ(xtermLike.draw(screen, {{0, 0}, {1, 0}}),
-            "<move 0,0>\x1b(B\x1b[0;5;37;40mm\x1b[0;90;44m5");
+            "\x1b[1;2H\x1b(B\x1b[0;90;44m5\r\x1b[5;37;40mm");
 }
 
 }  // namespace
 
 namespace {
-
-// The controls as xterm has them: each move costs what it costs there.
-platform::TerminalControls xtermControls() {
-  platform::TerminalControls controls = readableControls();
-  controls.normal = "\x1b(B\x1b[m";
-  controls.alternateOff = "\x1b(B";
-  controls.blink = "\x1b[5m";
-  controls.foreground[7] = "\x1b[37m";
-  controls.foreground[8] = "\x1b[90m";
-  controls.background[0] = "\x1b[40m";
-  controls.background[4] = "\x1b[44m";
-  const auto counted = [](char final) {
-    return [final](int count) { return "\x1b[" + std::to_string(count) + final; };
-  };
-  controls.moveTo = [](int row, int column) {
-    return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
-  };
-  controls.moveToColumn = [](int column) { return "\x1b[" + std::to_string(column + 1) + "G"; };
-  controls.moveToRow = [](int row) { return "\x1b[" + std::to_string(row + 1) + "d"; };
-  controls.left = "\b";
-  controls.right = "\x1b[C";
-  controls.up = "\x1b[A";
-  controls.down = "\n";
-  controls.carriageReturn = "\r";
-  controls.moveLeft = counted('D');
-  controls.moveRight = counted('C');
-  controls.moveUp = counted('A');
-  controls.moveDown = counted('B');
-  return controls;
-}
 
 struct MoveCase {
   const char* what;
