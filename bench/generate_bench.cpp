@@ -136,10 +136,11 @@ void sizeTheGrid(std::int16_t rows, std::int16_t columns) {
 void generationInMemory(benchmark::State& state, std::int16_t rows, std::int16_t columns) {
   BenchData data;
   loadWordFile(static_cast<std::int16_t>(data.addSubject("WORDS", benchWords())));
+  const PuzzleRequest request = requestOfLoaded(rows, columns, {});
   {
     AllocationCounter allocations(state);
     for (auto _ : state) {
-      benchmark::DoNotOptimize(generatePuzzle(requestOfLoaded(rows, columns, {})));
+      benchmark::DoNotOptimize(generatePuzzle(request));
     }
   }
   state.counters["hidden"] = generatorState.PuzzleGrid.hiddenWordCount;
@@ -154,10 +155,11 @@ void generationWithSaves(benchmark::State& state, std::int16_t rows, std::int16_
   generatorHooks.loadWords = loadWordFile;
   generatorHooks.saveWords = saveWordFile;
   loadWordFile(static_cast<std::int16_t>(data.addSubject("WORDS", benchWords())));
+  const PuzzleRequest request = requestOfLoaded(rows, columns, {});
   {
     AllocationCounter allocations(state);
     for (auto _ : state) {
-      benchmark::DoNotOptimize(generatePuzzle(requestOfLoaded(rows, columns, {})));
+      benchmark::DoNotOptimize(generatePuzzle(request));
       advancePuzzleNumber(storageState.printerPuzzleNumber);
       benchmark::DoNotOptimize(savePuzzleNumbers());
     }

@@ -40,10 +40,17 @@ void takeRequest(const PuzzleRequest& request) {
   PuzzleRecord& grid = generatorState.PuzzleGrid;
   grid.cellCount = static_cast<std::int16_t>(request.rows * request.columns);
   grid.emptyCellTarget = emptyCellTargetFor(grid.cellCount, request.emptyCellPercentage);
-  grid.rules = request.rules;
+  // A run's puzzles mostly share their rules; the words to avoid are copied only when they change.
+  if (!(grid.rules == request.rules)) grid.rules = request.rules;
 }
 
-Generation generateFromLoadedWords(const PuzzleRequest& request) {
+// Whether a puzzle was made, and whether a word-file operation was given up.
+struct Outcome {
+  bool made = false;
+  bool fileSkipped = false;
+};
+
+Outcome generateFromLoadedWords(const PuzzleRequest& request) {
   countLoadedWords();
   if (!checkEnoughLetters()) return {};
   generatorState.PuzzleGrid.rows = request.rows;
@@ -66,7 +73,7 @@ Generation generateFromLoadedWords(const PuzzleRequest& request) {
     takeCandidatesAgain();
   }
   sortHiddenWords();
-  return {true, last.fileSkipped, generatorState.PuzzleGrid};
+  return {true, last.fileSkipped};
 }
 
 }  // namespace
@@ -75,10 +82,11 @@ Generation generateFromLoadedWords(const PuzzleRequest& request) {
 // picked.
 Generation generatePuzzle(const PuzzleRequest& request) {
   takeRequest(request);
-  Generation generation{false, true, {}};
+  Outcome outcome{false, true};
   if (generatorHooks.holdFiles() && !generatorHooks.loadWords(request.subject).fileSkipped) {
-    generation = generateFromLoadedWords(request);
+    outcome = generateFromLoadedWords(request);
   }
   generatorHooks.releaseFiles();
-  return generation;
+  if (!outcome.made) return {false, outcome.fileSkipped, {}};
+  return {true, outcome.fileSkipped, generatorState.PuzzleGrid};
 }
