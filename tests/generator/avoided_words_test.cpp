@@ -19,12 +19,12 @@
 #include "generator/placement.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
-#include "grid_search.h"
 #include "platform/random/random.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
+#include "support/grid_search.h"
 
 namespace {
 
@@ -171,33 +171,6 @@ std::vector<std::string> defaultList() {
     if (!word.empty()) words.push_back(word);
   }
   return words;
-}
-
-std::vector<Cells> hiddenCells() {
-  std::vector<Cells> hidden;
-  for (int h = 1; h <= generatorState.PuzzleGrid.hiddenWordCount; ++h)
-    hidden.push_back(ownCells(generatorState.PuzzleGrid.hiddenWords[h]));
-  return hidden;
-}
-
-// How often the words read not wholly inside one hidden word, and inside one.
-struct Readings {
-  int outside = 0;
-  int inside = 0;
-};
-
-Readings readingsOf(const std::vector<std::string>& words) {
-  Readings readings;
-  const std::vector<Cells> hidden = hiddenCells();
-  for (const std::string& word : words) {
-    for (const Cells& place : placesOf(word)) {
-      const bool inside = std::ranges::any_of(hidden, [&](const Cells& cells) {
-        return std::includes(cells.begin(), cells.end(), place.begin(), place.end());
-      });
-      ++(inside ? readings.inside : readings.outside);
-    }
-  }
-  return readings;
 }
 
 struct Size {

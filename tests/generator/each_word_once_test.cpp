@@ -13,11 +13,11 @@
 #include "generator/generator_state.h"
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
-#include "grid_search.h"
 #include "platform/random/random.h"
 #include "screen/windows.h"
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
+#include "support/grid_search.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "grid_search.h"
+#include "support/grid_search.h"
 
 #include <algorithm>
 
@@ -48,4 +48,20 @@ Cells ownCells(const HiddenWord& word) {
     cells.push_back(word.firstCell + k * word.step);
   std::sort(cells.begin(), cells.end());
   return cells;
+}
+
+Readings readingsOf(const std::vector<std::string>& words) {
+  std::vector<Cells> hidden;
+  for (int h = 1; h <= generatorState.PuzzleGrid.hiddenWordCount; ++h)
+    hidden.push_back(ownCells(generatorState.PuzzleGrid.hiddenWords[h]));
+  Readings readings;
+  for (const std::string& word : words) {
+    for (const Cells& place : placesOf(word)) {
+      const bool inside = std::ranges::any_of(hidden, [&](const Cells& cells) {
+        return std::includes(cells.begin(), cells.end(), place.begin(), place.end());
+      });
+      ++(inside ? readings.inside : readings.outside);
+    }
+  }
+  return readings;
 }
