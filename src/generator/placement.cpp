@@ -35,11 +35,13 @@ void meet(std::uint8_t code) {
   sets().codesMet[static_cast<std::size_t>(sets().metCount++)] = code;
 }
 
-// One word being placed: its letters as cell values and where its scan began.
+// One word being placed: its letters as cell values and where its scan began, with that cell's
+// column (from 1).
 struct WordScan {
   std::array<std::int16_t, 19> letters{};
   int length = 0;
   int startCell = 0;
+  int startColumn = 0;
 };
 
 // Which way the last letter's column lies: +1 to the right, -1 to the left, 0 the same column.
@@ -114,17 +116,16 @@ bool lastLetterInGrid(const WordScan& word, int cell, int step) {
   return last >= 1 && last <= generatorState.PuzzleGrid.cellCount;
 }
 
-// Whether the word fits with its first letter on `cell`, whatever that cell holds.
-bool fitsAt(const WordScan& word, int cell, int direction, int step) {
-  if (!lastLetterInGrid(word, cell, step)) return false;
+// Whether the word fits with its first letter on its start cell, whatever that cell holds.
+bool fitsAtStart(const WordScan& word, int direction, int step) {
+  if (!lastLetterInGrid(word, word.startCell, step)) return false;
   // Only the edge the word runs towards limits it (an empty word ends one column back).
   const int drift = columnDrift(direction);
-  const int lastColumn =
-      (cell - 1) % generatorState.PuzzleGrid.columns + 1 + drift * (word.length - 1);
+  const int lastColumn = word.startColumn + drift * (word.length - 1);
   if ((drift > 0 && lastColumn > generatorState.PuzzleGrid.columns) ||
       (drift < 0 && lastColumn < 1))
     return false;
-  return lettersAgree(word, cell, step);
+  return lettersAgree(word, word.startCell, step);
 }
 
 // The start cells whose last letter lies in the grid; empty when `lowest` > `highest`.
@@ -213,7 +214,7 @@ int firstTaken(std::string_view text, const WordScan& word, const CellBits& star
 // direction), then every free cell after it, wrapping round to the one before it. 0 when none.
 int scanDirection(std::string_view text, const WordScan& word, int direction, bool firstDirection) {
   const int step = directionStep(direction);
-  if (!firstDirection && fitsAt(word, word.startCell, direction, step) &&
+  if (!firstDirection && fitsAtStart(word, direction, step) &&
       rulesTake(text, word, word.startCell, step))
     return word.startCell;
   const StartRange range = startRange(word, step);
@@ -294,6 +295,7 @@ bool placeWord(std::string_view text) {
     meet(code);
   }
   word.startCell = drawIndex(generatorState.PuzzleGrid.cellCount);
+  word.startColumn = (word.startCell - 1) % generatorState.PuzzleGrid.columns + 1;
   const DirectionSet allowed = generatorState.PuzzleGrid.rules.directions;
   const int startDirection = drawStartDirection(allowed);
   int direction = startDirection;
