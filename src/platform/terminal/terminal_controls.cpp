@@ -62,12 +62,13 @@ Glyph lineDrawingGlyph(std::uint8_t cp437) {
   return {std::string(1, shown), (piece & A_ALTCHARSET) != 0, 1};
 }
 
-// The line feed moves the cursor only down unless the terminal's line turns it into a return and
-// a line feed (curses turns that off as it takes the terminal over).
-bool lineFeedKeepsColumn() {
+// Whether the terminal's line changes control characters on their way out as one of the flags
+// says: a line feed into a return and a line feed (curses turns that one off as it takes the
+// terminal over), or a return into a line feed.
+bool outputTranslates(tcflag_t flags) {
   termios modes{};
-  if (::tcgetattr(STDOUT_FILENO, &modes) != 0) return true;
-  return (modes.c_oflag & OPOST) == 0 || (modes.c_oflag & ONLCR) == 0;
+  return ::tcgetattr(STDOUT_FILENO, &modes) == 0 && (modes.c_oflag & OPOST) != 0 &&
+         (modes.c_oflag & flags) != 0;
 }
 
 // A control that takes a count, or none where the terminal lacks it.
@@ -97,8 +98,9 @@ TerminalControls terminalControls(ColourDepth depth) {
   controls.right = control("cuf1");
   controls.up = control("cuu1");
   controls.down = control("cud1");
-  if (controls.down == "\n" && !lineFeedKeepsColumn()) controls.down.clear();
+  if (controls.down == "\n" && outputTranslates(ONLCR | ONLRET)) controls.down.clear();
   controls.carriageReturn = control("cr");
+  if (controls.carriageReturn == "\r" && outputTranslates(OCRNL)) controls.carriageReturn.clear();
   controls.moveLeft = counted("cub");
   controls.moveRight = counted("cuf");
   controls.moveUp = counted("cuu");
