@@ -710,6 +710,18 @@ PRINTER
   [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 13 5)" ] || fail "the number file is not 13 and 5"
 }
 
+# The copies for a print queue go as one job at the end: when the print server cannot be reached,
+# none is announced, the run says so and fails, and the number file is as before.
+case_queue_class_set_not_delivered() {
+  fresh "a class set for a queue whose server cannot be reached"
+  run MAZELOGRAF_PRINTER=lp:office -- --print animals --copies 3
+  expect_status 1
+  grep -q '^MAZELOGRAF nr' "$work/out" && fail "a puzzle was announced"
+  expect_in "$work/err" "the printout could not be delivered"
+  expect_in "$work/err" "the 3 puzzles of this run were not delivered; the next puzzle gets number 12 again"
+  [ "$(cat "$work/c/PUZZELNR.QZ")" = "$(crlf_file 12 5)" ] || fail "the number file is not 12 and 5"
+}
+
 # A data directory that cannot be written: the used marks cannot be stored, so the puzzle is
 # discarded. Root passes over file permissions: a read-only bind mount in a mount namespace of
 # the program's own, or else the immutable attribute.

@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-
 #include "platform/print_channel/pdf_file.h"
 #include "platform/print_channel/printing_module.h"
 #include "platform/web/web_page.h"
@@ -55,27 +53,38 @@ ChannelPrinter::ChannelPrinter(bool menusOnTerminal) : channel_(printerChannelFr
 
 bool ChannelPrinter::claim(std::string& failure) { return !runSet_ || runSet_->claim(failure); }
 
+bool ChannelPrinter::startQueueSet(const PrinterChannel& queue) {
+  std::string failure;
+  const PrintingModule* module = printingModule(failure);
+  if (!module) return false;
+  queueSet_ = std::make_unique<QueueSet>();
+  queueSet_->queue = queue;
+  queueSet_->document = module->startPdfSet(pdfChoicesOf(queue), queueSet_->pdf, failure);
+  if (!queueSet_->document) queueSet_.reset();
+  return queueSet_ != nullptr;
+}
+
+void ChannelPrinter::addToQueueSet(const PrintJob& job) {
+  if (queueSet_->count++ == 0) queueSet_->firstTitle = job.title;
+  queueSet_->lastNumber = job.puzzleNumber;
+  queueSet_->document->add(job);
+}
+
 bool ChannelPrinter::deliverQueueSet(const PrintJob* job, std::string& failure) {
-  std::vector<PrintJob> jobs = std::move(queueSet_);
-  queueSet_.clear();
-  if (job) jobs.push_back(*job);
-  const std::optional<PrinterChannel> target = lookedUpChannel(channel_, server_, failure);
-  if (!target) return false;
-  // The default destination may have become the text file since the printouts were held.
-  const bool delivered = target->kind == PrinterKind::queue
-                             ? deliverToQueue(*target, jobs, failure, server_)
-                             : std::ranges::all_of(jobs, [&](const PrintJob& each) {
-                                 return deliverPrintout(*target, each, failure, server_);
-                               });
-  if (delivered) {
-    lastDestination_ = destinationText(*target, jobs.back().puzzleNumber);
-    lastNote_ = deliveryNote(*target, server_);
-  }
-  return delivered;
+  if (job) addToQueueSet(*job);
+  const std::unique_ptr<QueueSet> set = std::move(queueSet_);
+  if (!set->document->finish(failure)) return false;
+  const std::string title = set->count == 1
+                                ? set->firstTitle
+                                : set->firstTitle + " to " + std::to_string(set->lastNumber);
+  if (!sendToQueue(set->queue, title, set->pdf.bytes(), failure, server_)) return false;
+  lastDestination_ = destinationText(set->queue, set->lastNumber);
+  lastNote_ = deliveryNote(set->queue, server_);
+  return true;
 }
 
 bool ChannelPrinter::print(const PrintJob& job, std::string& failure) {
-  if (!queueSet_.empty()) return deliverQueueSet(&job, failure);
+  if (queueSet_) return deliverQueueSet(&job, failure);
   if (!claim(failure)) return false;
   const std::optional<PrinterChannel> target = lookedUpChannel(channel_, server_, failure);
   if (!target) return false;
@@ -89,18 +98,21 @@ bool ChannelPrinter::print(const PrintJob& job, std::string& failure) {
 }
 
 // A held printout that could not be written is printed at once instead, which then fails with
-// the reason; so is one for a queue that cannot be looked up now.
+// the reason; so is one for a queue that cannot be looked up now. The set of a queue goes to the
+// queue its first printout found.
 bool ChannelPrinter::hold(const PrintJob& job) {
   if (runSet_) return runSet_->hold(job);
-  std::string notNow;
-  const std::optional<PrinterChannel> target = lookedUpChannel(channel_, server_, notNow);
-  if (!target || target->kind != PrinterKind::queue) return false;
-  queueSet_.push_back(job);
+  if (!queueSet_) {
+    std::string notNow;
+    const std::optional<PrinterChannel> target = lookedUpChannel(channel_, server_, notNow);
+    if (!target || target->kind != PrinterKind::queue || !startQueueSet(*target)) return false;
+  }
+  addToQueueSet(job);
   return true;
 }
 
 bool ChannelPrinter::deliverHeld(std::string& failure) {
-  if (!queueSet_.empty()) return deliverQueueSet(nullptr, failure);
+  if (queueSet_) return deliverQueueSet(nullptr, failure);
   if (!runSet_ || !runSet_->holds()) return true;
   if (!runSet_->write(nullptr, failure)) return false;
   lastDestination_ = destinationText(channel_, 0);

@@ -79,14 +79,10 @@ KeyChoice keyChoiceFrom(const std::string& value) {
 
 }  // namespace
 
-bool deliverToQueue(const PrinterChannel& queue, const std::vector<PrintJob>& jobs,
-                    std::string& failure, PrintServerMemory& memory) {
+bool sendToQueue(const PrinterChannel& queue, const std::string& title, std::string_view pdf,
+                 std::string& failure, PrintServerMemory& memory) {
   const PrintingModule* module = printingModule(failure);
-  std::string pdf;
-  if (!module || !makeSetPdf(jobs, pdfChoicesOf(queue), pdf, failure)) return false;
-  const std::string title =
-      jobs.size() == 1 ? jobs.front().title
-                       : jobs.front().title + " to " + std::to_string(jobs.back().puzzleNumber);
+  if (!module) return false;
   QueueDelivery delivery = module->sendPdfToQueue(queue.destination, title, pdf, queue.serverBound);
   failure = std::move(delivery.failure);
   memory.lastQueuePaused = delivery.taken && delivery.queuePaused;
@@ -164,8 +160,11 @@ bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::st
       return replacePrintoutFile(numberedPath(target->destination, job.puzzleNumber), page,
                                  failure);
     }
-    case PrinterKind::queue:
-      return deliverToQueue(*target, {job}, failure, memory);
+    case PrinterKind::queue: {
+      std::string pdf;
+      return makePdf(job, pdfChoicesOf(*target), pdf, failure) &&
+             sendToQueue(*target, job.title, pdf, failure, memory);
+    }
     case PrinterKind::textFile:
     case PrinterKind::command:
     case PrinterKind::systemDefault:

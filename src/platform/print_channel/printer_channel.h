@@ -23,7 +23,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/print_channel/pdf_file.h"
 #include "platform/print_job/print_job.h"
@@ -77,10 +76,10 @@ std::string reportedWebPage(std::span<const PagePuzzle> puzzles, const PrinterCh
 // Names those control characters of the puzzle on stderr where the channel names them.
 void reportControlCharacters(const PagePuzzle& puzzle, const PrinterChannel& channel);
 
-// Delivers the printouts to a print queue (of a looked-up channel) as one job: the pages of every
-// printout in order, then their answer keys. On failure returns false with the reason.
-bool deliverToQueue(const PrinterChannel& queue, const std::vector<PrintJob>& jobs,
-                    std::string& failure, PrintServerMemory& memory);
+// Sends a PDF to the print queue of a looked-up channel as one job with that title. On failure
+// returns false with the reason.
+bool sendToQueue(const PrinterChannel& queue, const std::string& title, std::string_view pdf,
+                 std::string& failure, PrintServerMemory& memory);
 
 // Delivers one printout. On failure returns false with the reason, whole, in failure.
 bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job, std::string& failure,
