@@ -395,8 +395,12 @@ case_runs_sharing_a_set_file() {
 # three printouts in number order, then one page with their three keys.
 case_pdf_set() {
   fresh "--print --copies 3 into one PDF"
-  run MAZELOGRAF_PRINTER="$work/run/class.pdf" -- --print animals --copies 3
+  run MAZELOGRAF_PRINTER="$work/run/class.pdf" PAPERSIZE=a4 -- --print animals --copies 3
   expect_status 0
+  # Written as the puzzles come, with the keys drawn again at the end from what the set kept of
+  # them: the text is that of the whole set drawn at once.
+  pdftotext -layout "$work/run/class.pdf" - | diff -u "$root/tests/print/golden/class-set.pdftotext" - >&2 ||
+    fail "the set's text differs from tests/print/golden/class-set.pdftotext"
   [ "$(grep -c '^MAZELOGRAF nr 1[234]: ANIMALS' "$work/out")" = 3 ] || fail "not three puzzles announced"
   pages="$(pdfinfo "$work/run/class.pdf" | sed -n 's/^Pages: *//p')"
   [ "$pages" = 4 ] || fail "$pages pages, not three printouts and one page of keys"

@@ -1,6 +1,7 @@
 #include "print/page_layout.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "generator/puzzle.h"
@@ -8,6 +9,7 @@
 #include "print/answer_key.h"
 #include "print/browser_page.h"
 #include "print/grid_lines.h"
+#include "print/kept_key.h"
 #include "print/message_sentence.h"
 #include "print/pdf_pages.h"
 #include "print/worksheet.h"
@@ -209,22 +211,22 @@ platform::PrintJob composePrintout(const PuzzleRecord& puzzle, int number,
   job.drawPages = [sheets](platform::PageCanvas& canvas) { drawPrintoutPages(sheets, canvas); };
   const AnswerKey key = composeAnswerKey(page, puzzle, numberText);
   job.keyText = textStream({{key.hiddenLetters}, sheets.formFeed});
-  job.drawKeyPage = [key, sheets = sheets.sheets](platform::PageCanvas& canvas) {
-    drawAnswerKeyPage(key, sheetGeometry(sheets, canvas), canvas);
-  };
-  job.drawKeyIn = [key](platform::PageCanvas& canvas, platform::PageArea area) {
-    drawAnswerKeyIn(key, canvas, area);
+  // The keys go at the end of a set, which keeps them until then in this small form.
+  const auto kept = std::make_shared<const KeptKey>(keptKeyOf(page, puzzle, numberText, sheets));
+  job.drawKeyPage = [kept](platform::PageCanvas& canvas) { drawKeptKeyPage(*kept, canvas); };
+  job.drawKeyIn = [kept](platform::PageCanvas& canvas, platform::PageArea area) {
+    drawKeptKeyIn(*kept, canvas, area);
   };
   const WorksheetPuzzle worksheet =
       composeWorksheet(page, puzzle, numberText, remainingLettersSentence(puzzle), key);
   job.drawWorksheet = [worksheet](platform::PageCanvas& canvas) {
     drawWorksheetPages(worksheet, canvas);
   };
-  job.drawWorksheetKey = [worksheet](platform::PageCanvas& canvas) {
-    drawWorksheetKeyPage(worksheet, canvas);
+  job.drawWorksheetKey = [kept](platform::PageCanvas& canvas) {
+    drawKeptWorksheetKey(*kept, canvas);
   };
-  job.drawWorksheetKeyIn = [worksheet](platform::PageCanvas& canvas, platform::PageArea area) {
-    drawWorksheetKeyIn(worksheet, canvas, area);
+  job.drawWorksheetKeyIn = [kept](platform::PageCanvas& canvas, platform::PageArea area) {
+    drawKeptWorksheetKeyIn(*kept, canvas, area);
   };
   job.page = pagePuzzle(puzzle, number);
   return job;

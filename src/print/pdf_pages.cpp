@@ -61,13 +61,21 @@ SheetGeometry contentGeometry(const PrintedSheet& sheet, const platform::PageCan
   return geometry;
 }
 
+SheetExtent extentOf(const std::vector<PrintedSheet>& sheets) {
+  return {longestLine(sheets), longestSheet(sheets)};
+}
+
 SheetGeometry sheetGeometry(const std::vector<PrintedSheet>& sheets,
                             const platform::PageCanvas& canvas) {
+  return sheetGeometry(extentOf(sheets), canvas);
+}
+
+SheetGeometry sheetGeometry(SheetExtent extent, const platform::PageCanvas& canvas) {
   const platform::FontMetrics font = canvas.fontMetrics();
   const double usableWidth = canvas.pageWidth() - 2 * pageMarginPoints;
   const double usableHeight = canvas.pageHeight() - 2 * pageMarginPoints;
-  const double characters = static_cast<double>(longestLine(sheets));
-  const double lines = static_cast<double>(longestSheet(sheets));
+  const double characters = static_cast<double>(extent.longestLine);
+  const double lines = static_cast<double>(extent.longestSheet);
   SheetGeometry geometry;
   geometry.fontSize =
       std::min(usableWidth / (characters * font.advance), usableHeight / (lines * font.boxHeight));

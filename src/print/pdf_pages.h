@@ -19,9 +19,17 @@ struct SheetGeometry {
 
 inline constexpr double pageMarginPoints = 15.0 * 72.0 / 25.4;
 
+// What the geometry of a printout's pages depends on: its longest line and its longest sheet.
+struct SheetExtent {
+  std::size_t longestLine = 1;
+  std::size_t longestSheet = 1;
+};
+SheetExtent extentOf(const std::vector<PrintedSheet>& sheets);
+
 // The geometry with which all of these sheets fit the canvas's page.
 SheetGeometry sheetGeometry(const std::vector<PrintedSheet>& sheets,
                             const platform::PageCanvas& canvas);
+SheetGeometry sheetGeometry(SheetExtent extent, const platform::PageCanvas& canvas);
 
 // The geometry with which the written part of the sheet (its blank margins left out) fills as
 // much of the area as fits, centred in it.

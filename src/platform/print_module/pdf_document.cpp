@@ -24,38 +24,33 @@ PageArea quarterOf(const PageCanvas& canvas, std::size_t index) {
           keyMarginPoints + row * (height + keyGutterPoints), width, height};
 }
 
-using KeyPage = std::function<void(PageCanvas&)> PrintJob::*;
-using KeyInArea = std::function<void(PageCanvas&, PageArea)> PrintJob::*;
-
-// A single key on a page of its own; more, up to four a page, where every job can draw its key
+// What a printout's answer key needs at the end of the set, and no more: its pages are drawn. A
+// single key goes on a page of its own; more, up to four a page, where every one can be drawn
 // into an area.
-void drawKeys(const std::vector<PrintJob>& jobs, KeyPage page, KeyInArea inArea,
-              PageCanvas& canvas) {
-  const bool sharePages =
-      jobs.size() > 1 &&
-      std::all_of(jobs.begin(), jobs.end(), [&](const PrintJob& job) { return !!(job.*inArea); });
-  if (!sharePages) {
-    for (const PrintJob& job : jobs) (job.*page)(canvas);
-    return;
-  }
-  for (std::size_t i = 0; i < jobs.size(); ++i) {
-    if (i % keysAPage == 0) canvas.startPage();
-    (jobs[i].*inArea)(canvas, quarterOf(canvas, i % keysAPage));
-  }
+struct KeyDrawing {
+  std::function<void(PageCanvas&)> onItsPage;
+  std::function<void(PageCanvas&, PageArea)> inArea;
+};
+
+KeyDrawing keyOf(const PrintJob& job, PdfLayout layout) {
+  if (layout == PdfLayout::worksheet) return {job.drawWorksheetKey, job.drawWorksheetKeyIn};
+  return {job.drawKeyPage, job.drawKeyIn};
 }
 
-// What a printout's answer key needs at the end of the set, and no more: its pages are drawn.
-PrintJob keyOf(const PrintJob& job, PdfLayout layout) {
-  PrintJob key;
-  key.puzzleNumber = job.puzzleNumber;
-  if (layout == PdfLayout::worksheet) {
-    key.drawWorksheetKey = job.drawWorksheetKey;
-    key.drawWorksheetKeyIn = job.drawWorksheetKeyIn;
-  } else {
-    key.drawKeyPage = job.drawKeyPage;
-    key.drawKeyIn = job.drawKeyIn;
+bool keysShareAPage(const std::vector<KeyDrawing>& keys) {
+  return keys.size() > 1 &&
+         std::all_of(keys.begin(), keys.end(), [](const KeyDrawing& key) { return !!key.inArea; });
+}
+
+void drawKeys(const std::vector<KeyDrawing>& keys, PageCanvas& canvas) {
+  if (!keysShareAPage(keys)) {
+    for (const KeyDrawing& key : keys) key.onItsPage(canvas);
+    return;
   }
-  return key;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (i % keysAPage == 0) canvas.startPage();
+    keys[i].inArea(canvas, quarterOf(canvas, i % keysAPage));
+  }
 }
 
 class PdfSetDocument final : public SetDocument {
@@ -77,18 +72,14 @@ class PdfSetDocument final : public SetDocument {
   bool finish(std::string& failure) override {
     canvas_.setTitle(count_ == 1 ? firstTitle_
                                  : firstTitle_ + " to " + std::to_string(lastNumber_));
-    if (choices_.layout == PdfLayout::worksheet) {
-      drawKeys(keys_, &PrintJob::drawWorksheetKey, &PrintJob::drawWorksheetKeyIn, canvas_);
-    } else {
-      drawKeys(keys_, &PrintJob::drawKeyPage, &PrintJob::drawKeyIn, canvas_);
-    }
+    drawKeys(keys_, canvas_);
     return canvas_.finish(failure);
   }
 
  private:
   PdfChoices choices_;
   PdfCanvas canvas_;
-  std::vector<PrintJob> keys_;
+  std::vector<KeyDrawing> keys_;
   std::string firstTitle_;
   int lastNumber_ = 0;
   std::size_t count_ = 0;
