@@ -111,6 +111,14 @@ void CursesBackend::redrawAfterResize() {
   present(wanted_, inputCursor_);
 }
 
+// Stopped, the program could not keep the terminal: the shell may have put it back to its own
+// modes and screen. Leaving curses and coming back sets the modes, the alternate screen and the
+// hidden cursor up again; then every cell is drawn again.
+void CursesBackend::redrawAfterStop() {
+  endwin();
+  redrawAfterResize();
+}
+
 std::optional<KeyPress> CursesBackend::decodeInput(int kind, unsigned input) const {
   if (kind == KEY_CODE_YES) {
     const char* extraName = extraKeyName(static_cast<int>(input));
@@ -131,6 +139,7 @@ std::optional<KeyPress> CursesBackend::readKey(int timeoutMs) {
   timeout(0);
   for (;;) {
     endIfSignalled();
+    if (takeResumeAfterStop()) redrawAfterStop();
     wint_t input = 0;
     const int kind = get_wch(&input);
     if (kind == KEY_CODE_YES && input == KEY_RESIZE) {

@@ -41,6 +41,7 @@ class CursesBackend final : public Display, public Keyboard {
   void showEnlargeNotice();
   void drawChangedCells();
   void redrawAfterResize();
+  void redrawAfterStop();
   std::optional<KeyPress> decodeInput(int kind, unsigned input) const;
   bool droppedUnknownSequence();
 

@@ -34,16 +34,38 @@ int wakeUpPipe[2] = {-1, -1};
   ::_exit(128 + signalNumber);
 }
 
+volatile std::sig_atomic_t resumedAfterStop = 0;
+
+void wakeUp() {
+  if (wakeUpPipe[1] >= 0) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t ignored = ::write(wakeUpPipe[1], &byte, 1);
+  }
+}
+
 // Curses and most of the program are not safe in a signal handler: the handler only records the
 // signal, and the program ends from its next wait for a key.
 void recordAndWake(int signalNumber) {
   const int savedErrno = errno;
   recordEndingSignal(signalNumber);
-  if (wakeUpPipe[1] >= 0) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t ignored = ::write(wakeUpPipe[1], &byte, 1);
-  }
+  wakeUp();
   errno = savedErrno;
+}
+
+// The program sets the terminal up again from its next wait for a key.
+void noteResume(int) {
+  const int savedErrno = errno;
+  resumedAfterStop = 1;
+  wakeUp();
+  errno = savedErrno;
+}
+
+void catchResume() {
+  struct sigaction action {};
+  action.sa_handler = noteResume;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGCONT, &action, nullptr);
 }
 
 }  // namespace
@@ -83,6 +105,7 @@ bool openTerminalSession(std::string& failure) {
   terminalHeld = 1;
   giveTerminalBackAtExit();
   catchEndingSignals();
+  catchResume();
   ::raw();
   ::noecho();
   ::nonl();
@@ -97,6 +120,17 @@ bool openTerminalSession(std::string& failure) {
 void endLostTerminalSession() { giveBackAndExit(SIGHUP); }
 
 int endingSignalDescriptor() { return wakeUpPipe[0]; }
+
+// The wake-up bytes are read away with it, so that the waits do not wake again; an ending signal
+// stays recorded.
+bool takeResumeAfterStop() {
+  if (!resumedAfterStop) return false;
+  resumedAfterStop = 0;
+  char bytes[64];
+  while (wakeUpPipe[0] >= 0 && ::read(wakeUpPipe[0], bytes, sizeof bytes) > 0) {
+  }
+  return true;
+}
 
 void endIfSignalled() {
   if (const int signalNumber = recordedEndingSignal(); signalNumber != 0)

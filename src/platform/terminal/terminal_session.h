@@ -20,8 +20,12 @@ void endIfSignalled();
 // Only records those signals from now on, for the program's waits to see; the terminal session
 // does this itself, a run without a terminal calls it.
 void catchEndingSignals();
-// Readable once such a signal has arrived, so that a wait for input can watch it too.
+// Readable once such a signal has arrived, or the program was resumed after a stop, so that a
+// wait for input can watch it too.
 int endingSignalDescriptor();
+// True, once, after the program was stopped (SIGTSTP or SIGSTOP) and resumed (SIGCONT): the
+// terminal's modes and screen may have been changed meanwhile and are to be set up again.
+bool takeResumeAfterStop();
 // True when the locale's character set is UTF-8.
 bool localeIsUtf8();
 
