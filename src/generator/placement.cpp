@@ -260,8 +260,17 @@ void emptyGrid() {
   generatorState.PuzzleGrid.freeCellCount = generatorState.PuzzleGrid.cellCount;
   for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell)
     generatorState.PuzzleGrid.cells[cell] = freeCell;
-  sets().gridCells.clear();
-  sets().gridCells.add(1, generatorState.PuzzleGrid.cellCount);
+  // The sets that depend on the grid's size alone are kept from a grid of the same size.
+  const bool sameSize = sets().madeForColumns == generatorState.PuzzleGrid.columns &&
+                        sets().madeForCells == generatorState.PuzzleGrid.cellCount;
+  if (!sameSize) {
+    sets().gridCells.clear();
+    sets().gridCells.add(1, generatorState.PuzzleGrid.cellCount);
+    sets().rightwardStarts.ready.fill(false);
+    sets().leftwardStarts.ready.fill(false);
+    sets().madeForColumns = generatorState.PuzzleGrid.columns;
+    sets().madeForCells = generatorState.PuzzleGrid.cellCount;
+  }
   sets().freeCells = sets().gridCells;
   for (int c = 0; c < sets().metCount; ++c) {
     const std::uint8_t code = sets().codesMet[static_cast<std::size_t>(c)];
@@ -272,8 +281,6 @@ void emptyGrid() {
   sets().metCount = 0;
   sets().gridWords = generatorState.PuzzleGrid.cellCount / 64 / 2 * 2 + 2;
   ++sets().gridChanges;
-  sets().rightwardStarts.ready.fill(false);
-  sets().leftwardStarts.ready.fill(false);
 }
 
 void placeCandidates() {

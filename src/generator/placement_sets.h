@@ -33,6 +33,9 @@ struct PlacementSets {
   std::array<std::uint64_t, 256> fitsMadeAt{};
   std::uint64_t gridChanges = 0;  // every emptying and every word written
   RowStarts rightwardStarts, leftwardStarts;
+  // The grid size that gridCells and the row starts were made for.
+  std::int16_t madeForColumns = 0;
+  std::int16_t madeForCells = 0;
   // The start cells found by the last scan of one direction.
   CellBits scanStarts;
   friend bool operator==(const PlacementSets&, const PlacementSets&) = default;
