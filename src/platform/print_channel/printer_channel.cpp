@@ -15,6 +15,7 @@
 
 #include "platform/files/environment_value.h"
 #include "platform/files/write_all.h"
+#include "platform/keys/ending_signal.h"
 #include "platform/print_channel/pdf_file.h"
 #include "platform/print_channel/printer_command.h"
 #include "platform/print_channel/printing_module.h"
@@ -185,6 +186,12 @@ std::optional<PrinterChannel> lookedUpChannel(const PrinterChannel& channel,
     const PrintingModule* module = printingModule(failure);
     if (!module) return std::nullopt;
     const DefaultQueue queue = module->defaultQueue(channel.serverBound);
+    // A lookup cut short because the program is to end found neither an absent default nor a
+    // silent server: the printout under way is given up, not sent to the text file.
+    if (queue.name.empty() && recordedEndingSignal() != 0) {
+      failure = queue.failure;
+      return std::nullopt;
+    }
     memory.silent = memory.silent || (!unnamedQueue && queue.serverSilent);
     target.destination = queue.name;
     if (!queue.name.empty()) return target;

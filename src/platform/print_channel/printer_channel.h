@@ -92,7 +92,8 @@ inline bool deliverPrintout(const PrinterChannel& channel, const PrintJob& job,
 
 // The channel with the default destination looked up, as it stands now: the default queue, or
 // the text file when the printer is unset and no server has one (or its server kept silent
-// before). "lp:" without a default queue gives none, with the reason in failure.
+// before). "lp:" without a default queue gives none, with the reason in failure; so does a lookup
+// that found no queue once the program is to end.
 std::optional<PrinterChannel> lookedUpChannel(const PrinterChannel& channel,
                                               PrintServerMemory& memory, std::string& failure);
 

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 
+#include "platform/keys/ending_signal.h"
 #include "platform/print_channel/printer_channel.h"
 #include "support/closed_port.h"
 #include "support/silent_print_server.h"
@@ -58,6 +61,32 @@ TEST_F(PrintServerBoundsTest, ASilentServerIsNotAskedAgainAndThePrintoutsGoToThe
   EXPECT_TRUE(first && second) << failure;
   EXPECT_EQ(readHostFile("mazelograf-printout.txt"), "the text printout\r\nthe text printout\r\n");
   EXPECT_EQ(server.connections(), 1);
+}
+
+// A lookup of the default destination that an ending signal cut short found no answer, neither
+// the absence of a default nor a silent server: the printout is given up, and so is the next
+// one, instead of going to the text file.
+TEST_F(PrintServerBoundsTest, AnEndingSignalDuringTheDefaultsLookupGivesThePrintoutUp) {
+  SilentPrintServer server;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(directory);
+  platform::PrinterChannel unset{"mazelograf-printout.txt", PrinterKind::systemDefault};
+  unset.serverBound = std::chrono::seconds(20);
+  std::thread signal([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    platform::recordEndingSignal(SIGTERM);
+  });
+  platform::PrintServerMemory memory;
+  std::string first, second;
+  const bool delivered = platform::deliverPrintout(unset, pageJob(), first, memory) ||
+                         platform::deliverPrintout(unset, pageJob(), second, memory);
+  signal.join();
+  platform::recordEndingSignal(0);
+  std::filesystem::current_path(before);
+  EXPECT_FALSE(delivered);
+  EXPECT_EQ(first, "Printing was given up: the program is ending");
+  EXPECT_EQ(second, "Printing was given up: the program is ending");
+  EXPECT_FALSE(std::filesystem::exists(directory / "mazelograf-printout.txt"));
 }
 
 TEST_F(PrintServerBoundsTest, AStoppedServerIsNamedAsUnreachableNotAsAMissingQueue) {
