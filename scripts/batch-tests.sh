@@ -329,6 +329,15 @@ case_lock_file_that_is_no_lock() {
     [ "$(wc -l <"$work/err")" = 1 ] || fail "more than one line on standard error"
     cmp -s "$work/words-before" "$work/c/ANIMALS.RBK" || fail "the word file changed"
     [ -e "$work/printout.txt" ] && fail "a puzzle was printed"
+    # An import is stopped the same way, in the same one line.
+    printf 'GNU\nOKAPI\n' >"$work/run/new.txt"
+    launcher="timeout 10 ${as[*]}"
+    failure_case "lock file: $kind, import" \
+      "mazelograf: cannot lock C:\\.mazelograf-lock ($lock): $reason; nothing changed" \
+      -- --import animals new.txt
+    launcher=""
+    [ "$(wc -l <"$work/err")" = 1 ] || fail "the import said more than one line on standard error"
+    cmp -s "$work/words-before" "$work/c/ANIMALS.RBK" || fail "the import changed the word file"
   done
 }
 

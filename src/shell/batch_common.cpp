@@ -149,4 +149,8 @@ bool noCatalogueYet() {
          !platform::nameTaken(catalogue);
 }
 
-void reportDataLoss() { complain("probable loss of data: the skipped file keeps its old content"); }
+// A lock given up has been named already, with nothing changed: no file was skipped then.
+void reportDataLoss() {
+  if (lastLockTakeGivenUp()) return;
+  complain("probable loss of data: the skipped file keeps its old content");
+}
