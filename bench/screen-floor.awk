@@ -12,11 +12,11 @@
 #   LC_ALL=C awk -f scripts/sgr-state.awk -f bench/screen-floor.awk -v utf8=1 \
 #     [-v from_row=R -v from_column=C -v from_look=L] BOTH_SCREENS
 BEGIN { screen = 1 }
-$0 == "----" { screen = 2; row = 0; next }
+# Each screen starts in the terminal's own look; its codes carry on from line to line.
+$0 == "----" { screen = 2; row = 0; fg = ""; bg = ""; flags = ""; next }
 {
   row++
-  line = $0; column = 0; state = ""
-  fg = ""; bg = ""; flags = ""
+  line = $0; column = 0
   while (length(line) > 0) {
     if (take_sgr()) continue
     character = substr(line, 1, 1)
