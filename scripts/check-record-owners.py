@@ -3,10 +3,11 @@
 
 The listing names each record with the folder that owns it ("//   record FOLDER NAME ...") and,
 where another folder still writes it, that folder ("//   writer FOLDER NAME ..."). Every source
-file of another folder that names a record is compiled, syntax only, with the record's
-declaration made const: the compiler then refuses exactly the writes (an assignment to the
-record or a member, an increment, a call of a non-const member function, a non-const reference
-or pointer bound to it) and lets every read pass, a const reference too.
+file of another folder that names a record, itself or in a header of the tree that it includes,
+is compiled, syntax only, with the record's declaration made const: the compiler then refuses
+exactly the writes (an assignment to the record or a member, an increment, a call of a non-const
+member function, a non-const reference or pointer bound to it) and lets every read pass, a const
+reference too.
 
   check-record-owners.py LISTING SOURCE_DIR [COMPILE_COMMANDS]
 
@@ -26,6 +27,7 @@ import tempfile
 from pathlib import Path
 
 LINE = re.compile(r"^//   (record|writer) +([a-z_/]+) +(\w+)")
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
 
 def listing_entries(listing):
@@ -50,6 +52,27 @@ def declaration(source, folder, name):
         if pattern.search(text):
             return header, pattern.sub(r"\1extern const \2 " + name + ";", text, count=1)
     return None, None
+
+
+def project_headers(path, source, found=None):
+    """The headers of the source tree that the file includes, directly or through another."""
+    found = set() if found is None else found
+    for name in INCLUDE.findall(path.read_text()):
+        header = source / name
+        if header.is_file() and header not in found:
+            found.add(header)
+            project_headers(header, source, found)
+    return found
+
+
+def names_record(path, source, name, owner):
+    """Whether the file names the record, itself or in a header of another folder than the
+    owner's that it includes: a write can hide in an inline function or a macro there."""
+    word = re.compile(r"\b" + name + r"\b")
+    if word.search(path.read_text()):
+        return True
+    return any(word.search(header.read_text()) for header in project_headers(path, source)
+               if str(header.parent.relative_to(source)) != owner)
 
 
 def compile_arguments(compile_commands, source):
@@ -102,8 +125,8 @@ def main():
 
     def check(path):
         folder = str(path.parent.relative_to(source))
-        text = path.read_text()
-        named = [name for name in foreign_records(folder) if re.search(r"\b" + name + r"\b", text)]
+        named = [name for name in foreign_records(folder)
+                 if names_record(path, source, name, guarded[name][0])]
         if not named or (known is not None and path.resolve() not in known):
             return None
         arguments = arguments_of(path)

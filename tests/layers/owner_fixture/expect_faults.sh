@@ -7,10 +7,10 @@ here="$(cd "$(dirname "$0")" && pwd)"
 output="$(python3 "$1" "$here/listing.h" "$here/src")"
 status=$?
 named="$(grep -oE '^[a-z]+/[a-z_]+\.cpp writes' <<<"$output" | sort | tr '\n' ' ')"
-expected="beta/assigns.cpp writes beta/binds.cpp writes beta/calls.cpp writes beta/increments.cpp writes "
+expected="beta/assigns.cpp writes beta/binds.cpp writes beta/calls.cpp writes beta/includes.cpp writes beta/increments.cpp writes "
 if [ "$status" != 1 ] || [ "$named" != "$expected" ]; then
   echo "FAIL: exit code $status, named: $named" >&2
   echo "$output" >&2
   exit 1
 fi
-echo "PASS: the check names the four writes"
+echo "PASS: the check names the five writes"

@@ -1,0 +1,3 @@
+#include "beta/inline_write.h"
+
+void again() { restart(); }
