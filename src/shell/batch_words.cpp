@@ -171,9 +171,10 @@ int importWords(const CommandLine& line) {
     return 1;
   }
   if (fill.added > 0 && !saveSubjectWords(subject, reportDataLoss)) return 1;
+  // The save reads the catalogue again, where another run may have moved the subject.
+  const std::int16_t saved = fill.added > 0 ? storageState.loadedSubject : subject;
   std::printf("%s: %s added, %d in all\n", line.subject.c_str(),
-              counted(fill.added, "word").c_str(),
-              storageState.SubjectCatalogue[subject].wordCount);
+              counted(fill.added, "word").c_str(), storageState.SubjectCatalogue[saved].wordCount);
   return standardOutputWritten() ? 0 : 1;
 }
 

@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "fakes/fake_files.h"
 #include "generator/generator_hooks.h"
@@ -230,6 +232,44 @@ TEST_F(BatchRunTest, AnEndingSignalGivesTheWordsOfThePrintoutUnderWayBack) {
   EXPECT_NE(wordsAfterFirst, wordsBefore);
   EXPECT_EQ(readDataFile("ANIMALS.RBK"), markedUsed(wordsAfterFirst, markedThere));
   EXPECT_EQ(readDataFile("PUZZELNR.QZ"), numbersAfterFirst);
+}
+
+// The data files of the host, where another run changes a file just before this one first takes
+// the data directory's lock.
+class ChangedBeforeTheLock : public platform::HostFiles {
+ public:
+  platform::LockAttempt tryLock(std::string_view lockFileDosName) override {
+    if (meanwhile) std::exchange(meanwhile, nullptr)();
+    return HostFiles::tryLock(lockFileDosName);
+  }
+  std::function<void()> meanwhile;
+};
+
+// Another run adds a subject that sorts first while an import reads its list: the import's
+// subject moves one place down in the catalogue, and the line that ends the run counts its words.
+TEST_F(BatchRunTest, AnImportCountsItsSubjectWhereAnotherRunMovedIt) {
+  const std::filesystem::path list = dataFile("list.txt");
+  std::ofstream(list) << "ZEBU\n";
+  std::string catalogue = readDataFile("RUBNAMEN.QZ");
+  ASSERT_EQ(catalogue.substr(0, 4), "10\r\n");
+  catalogue = "11\r\nAARDVARK\r\nAARDVARKS\r\n1\r\n" + catalogue.substr(4);
+  ChangedBeforeTheLock files;
+  files.meanwhile = [&] {
+    writeDataFile("AARDVARK.RBK", "1\r\nAARDVARK\r\n0\r\n");
+    writeDataFile("RUBNAMEN.QZ", catalogue);
+  };
+  platform::installFiles(files);
+  const CommandLine line = parseCommandLine({"--import", "animals", list.string()});
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int status = importWords(line);
+  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string told = testing::internal::GetCapturedStdout();
+  platform::installHostFiles();
+  EXPECT_EQ(status, 0) << said;
+  EXPECT_EQ(told, "ANIMALS: 1 word added, 116 in all\n");
+  EXPECT_NE(readDataFile("RUBNAMEN.QZ").find("ANIMALS\r\nANIMALS OF FARM AND ZOO\r\n116\r\n"),
+            std::string::npos);
 }
 
 }  // namespace
