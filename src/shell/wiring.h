@@ -10,7 +10,7 @@
 //   record screen                 screenState       the window stack and the keys read ahead
 //   record storage                storageState      catalogue, loaded word list, puzzle numbers
 //   record generator              generatorState    the puzzle grid, candidates, placement sets
-//   record platform/files         sweptDirectories  directories cleared of stale temporary files
+//   record platform/files         sweptDirectories  directories this run has written in
 //   record platform/print_channel printingModuleState  the printing module once loaded, kept
 //                                                  over resets
 //   record platform/keys          keyboard          the pending scan code and the idle state

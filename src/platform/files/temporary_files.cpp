@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <vector>
 
@@ -16,14 +17,26 @@ namespace {
 
 constexpr std::string_view temporaryMark = ".mazelograf-";
 constexpr std::size_t uniqueLength = 6;  // the XXXXXX of mkostemp
+// After the run's first write in a directory, which clears what killed writers left before it
+// started, a later one leaves what such a writer may still be writing: one that the process
+// table does not know, on another machine or among another set of processes sharing the
+// directory, keeps changing its file.
+constexpr auto leftFor = std::chrono::minutes(1);
 
-// The directories this run has written in, each cleared of stale temporary files once.
+// The directories this run has written in.
 std::vector<fs::path> sweptDirectories;
 
-bool writerGone(long pid) {
+bool writerGone(long pid, bool firstSweep) {
   // At the first write in a directory nothing of this run is in flight there, so a name with our
   // own id is left over from an earlier process that had it.
-  return pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+  if (pid == ::getpid()) return firstSweep;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+bool unchangedForAMinute(const fs::directory_entry& entry) {
+  std::error_code error;
+  const fs::file_time_type changed = entry.last_write_time(error);
+  return !error && fs::file_time_type::clock::now() - changed >= leftFor;
 }
 
 bool isPlainUniquePart(std::string_view part) {
@@ -57,14 +70,14 @@ long writerOfTemporaryName(std::string_view name) {
 void removeStaleTemporaries(const fs::path& directory) {
   std::error_code error;
   const fs::path key = fs::absolute(directory, error).lexically_normal();
-  if (std::ranges::find(sweptDirectories, key) != sweptDirectories.end()) return;
-  sweptDirectories.push_back(key);
+  const bool firstSweep = std::ranges::find(sweptDirectories, key) == sweptDirectories.end();
+  if (firstSweep) sweptDirectories.push_back(key);
   for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
        entry.increment(error)) {
     const long pid = writerOfTemporaryName(entry->path().filename().string());
     std::error_code ignored;
     if (pid > 0 && entry->is_regular_file(ignored) && !entry->is_symlink(ignored) &&
-        writerGone(pid)) {
+        writerGone(pid, firstSweep) && (firstSweep || unchangedForAMinute(*entry))) {
       ::unlink(entry->path().c_str());
     }
   }

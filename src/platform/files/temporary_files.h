@@ -13,9 +13,10 @@ namespace platform {
 std::string temporaryPattern(const std::filesystem::path& target);
 // The process id in one of our temporary names; 0 for any other name.
 long writerOfTemporaryName(std::string_view name);
-// Removes, the first time in a run, the temporary files in the directory whose writers are gone.
+// Removes the temporary files in the directory whose writers are gone: at the run's first write
+// there all of them, at every later one those that have not changed for a minute.
 void removeStaleTemporaries(const std::filesystem::path& directory);
-// A new run: each directory is cleared of stale temporary files again at its first write.
+// A new run: at its first write in a directory, names with this process's id are left over too.
 void forgetSweptDirectories();
 
 }  // namespace platform

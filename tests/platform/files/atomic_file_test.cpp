@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -83,8 +84,10 @@ TEST_F(AtomicFileTest, TheTemporaryFileCarriesTheWritersProcessId) {
 
 // The first write of a run in a directory removes the temporary files of writers that are gone
 // (a kill -9 in the middle of a save), and nothing else: not those of a writer still running,
-// not names of any other form. Later writes there leave what turns up afterwards alone.
-TEST_F(AtomicFileTest, TheFirstWriteInADirectoryRemovesTheTemporaryFilesOfGoneWriters) {
+// not names of any other form. Every later write there removes those that turn up afterwards
+// once they have not changed for a minute; a name with this process's id may be this run's own
+// file in the making by then, and stays.
+TEST_F(AtomicFileTest, WritesRemoveTheTemporaryFilesOfGoneWriters) {
   const std::string gone = temporaryNameFor("FRUIT.RBK", goneProcess());
   const std::string ownId = temporaryNameFor("RUBNAMEN.QZ", getpid());
   const std::string running = temporaryNameFor("BODY.RBK", getppid());
@@ -102,10 +105,21 @@ TEST_F(AtomicFileTest, TheFirstWriteInADirectoryRemovesTheTemporaryFilesOfGoneWr
   EXPECT_TRUE(fs::exists(host("NOTES.TXT")));
   EXPECT_TRUE(fs::is_directory(host(directoryOfGone)));
 
-  const std::string later = temporaryNameFor("HOUSE.RBK", goneProcess());
-  writeHostFile(later, "x");
+  const auto aged = [this](const std::string& name) {
+    writeHostFile(name, "x");
+    fs::last_write_time(host(name), fs::file_time_type::clock::now() - std::chrono::minutes(2));
+  };
+  const std::string fresh = temporaryNameFor("HOUSE.RBK", goneProcess());
+  const std::string old = temporaryNameFor("SCHOOL.RBK", goneProcess());
+  const std::string ownLater = temporaryNameFor("COLOURS.RBK", getpid());
+  writeHostFile(fresh, "x");
+  aged(old);
+  aged(ownLater);
   ASSERT_EQ(platform::writeTextLines("C:\\PUZZELNR.QZ", {"1", "2"}), IoCondition::none);
-  EXPECT_TRUE(fs::exists(host(later)));
+  EXPECT_TRUE(fs::exists(host(fresh)));
+  EXPECT_FALSE(fs::exists(host(old)));
+  EXPECT_TRUE(fs::exists(host(ownLater)));
+  EXPECT_TRUE(fs::exists(host(running)));
 }
 
 // A failure at any step before the new file takes the old one's place leaves the old file as it
