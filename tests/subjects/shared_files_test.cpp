@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/files/data_files.h"
 #include "storage/catalogue.h"
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
@@ -138,6 +141,42 @@ TEST_F(SharedFilesTest, ANewSubjectThatNoLongerFitsGoesToBackups) {
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), "1\r\nBIRDS\r\nBIRDS\r\n1\r\n");
   EXPECT_EQ(readDataFile("BIRDS.RBK.BAK"), wordFileContent({"OWL"}));
   EXPECT_FALSE(std::filesystem::exists(dataFile("BIRDS.RBK")));
+}
+
+// The first write of the named file fails; while the disk error dialog waits another run saves
+// the word file with one more word, and ENTER repeats the save, which merges that word too.
+class FirstWriteFails final : public platform::HostFiles {
+ public:
+  FirstWriteFails(std::string file, std::function<void()> otherRunSaves)
+      : file_(std::move(file)), otherRunSaves_(std::move(otherRunSaves)) {}
+  platform::IoCondition writeTextLines(std::string_view dosName,
+                                       const std::vector<std::string>& lines) override {
+    if (failed_ || !dosName.ends_with(file_))
+      return platform::HostFiles::writeTextLines(dosName, lines);
+    failed_ = true;
+    otherRunSaves_();
+    return platform::IoCondition::diskWriteError;
+  }
+
+ private:
+  std::string file_;
+  std::function<void()> otherRunSaves_;
+  bool failed_ = false;
+};
+
+// The catalogue then gets the count of the file as that repeat merged it.
+TEST_F(SharedFilesTest, AfterARepeatedSaveTheCatalogueCountsTheMergedWords) {
+  FirstWriteFails files("FRUIT.RBK", [this] {
+    writeWordFile("FRUIT", {"APPLE", "KIWI", "MANGO", "PEAR"});
+  });
+  platform::installFiles(files);
+  const bool ended = act("BANANA\r\r\r", editFruit);
+  platform::installHostFiles();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(readDataFile("FRUIT.RBK"),
+            wordFileContent({"APPLE", "BANANA", "KIWI", "MANGO", "PEAR"}));
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "1\r\nFRUIT\r\nFRUIT\r\n5\r\n");
+  EXPECT_EQ(storageState.SubjectCatalogue[1].wordCount, 5);
 }
 
 }  // namespace
