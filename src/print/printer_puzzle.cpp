@@ -91,7 +91,9 @@ PrinterPuzzle makePrinterPuzzle(const PuzzleRequest& request, Delivery delivery)
           counts};
 }
 
-void givePuzzleNumbersBack(std::int16_t firstHeld) { givePrinterPuzzleNumbersBack(firstHeld); }
+bool givePuzzleNumbersBack(std::int16_t firstHeld) {
+  return givePrinterPuzzleNumbersBack(firstHeld);
+}
 
 void runPrinterPuzzle(const HidingRules& rules) {
   if (pickSubject() <= 0) return;

@@ -43,4 +43,4 @@ PrinterPuzzle makePrinterPuzzle(const PuzzleRequest& request, Delivery delivery 
 // The numbers of puzzles that a printer held and then could not deliver are free again: the
 // printer puzzle number goes back to `firstHeld` and is saved, unless another run has taken a
 // number since.
-void givePuzzleNumbersBack(std::int16_t firstHeld);
+bool givePuzzleNumbersBack(std::int16_t firstHeld);

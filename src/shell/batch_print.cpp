@@ -66,14 +66,17 @@ struct UndeliveredPuzzles {
   }
   // The printer dropped the puzzles it held, and the last one if it failed with them: their
   // numbers are free again.
+  // The numbers stay unused when another run has taken one since; the line says which it was.
   void giveBack() {
+    const bool givenBack = announcements.empty() ||
+                           firstNumber == storageState.printerPuzzleNumber ||
+                           givePuzzleNumbersBack(firstNumber);
     if (announcements.size() > 1) {
       complain("the " + std::to_string(announcements.size()) +
-               " puzzles of this run were not delivered; the next puzzle gets number " +
-               std::to_string(firstNumber) + " again");
+               " puzzles of this run were not delivered; " +
+               (givenBack ? "the next puzzle gets number " + std::to_string(firstNumber) + " again"
+                          : "their numbers stay unused, as another run has taken numbers since"));
     }
-    if (!announcements.empty() && firstNumber != storageState.printerPuzzleNumber)
-      givePuzzleNumbersBack(firstNumber);
     announcements.clear();
   }
 };

@@ -103,15 +103,16 @@ ReservedNumber reservePrinterPuzzleNumber() {
 
 // The file is compared with what this run saved, not with what it last read: a number file that
 // an earlier give-back found changed by another run holds that run's next number, not ours.
-void givePrinterPuzzleNumbersBack(std::int16_t first) {
+bool givePrinterPuzzleNumbersBack(std::int16_t first) {
   const std::int16_t saved = storageState.printerNumberSaved;
-  if (saved == 0) return;
+  if (saved == 0) return false;
   bool givenBack = false;
   const FileOutcome outcome = changePuzzleNumbers([first, saved, &givenBack] {
     givenBack = storageState.printerPuzzleNumber == saved;
     if (givenBack) storageState.printerPuzzleNumber = first;
   });
   if (givenBack && !outcome.fileSkipped) storageState.printerNumberSaved = first;
+  return givenBack && !outcome.fileSkipped;
 }
 
 FileOutcome takeScreenPuzzleNumber() {

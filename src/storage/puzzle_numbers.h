@@ -28,7 +28,8 @@ ReservedNumber reservePrinterPuzzleNumber();
 // For printouts that did not go out, numbered from `first` on: their numbers come back when the
 // file still holds the next number as this run saved it; once another run has taken a number
 // since, they stay unused.
-void givePrinterPuzzleNumbersBack(std::int16_t first);
+// True when they came back.
+bool givePrinterPuzzleNumbersBack(std::int16_t first);
 // The next screen puzzle number (screenPuzzleNumber), saved.
 FileOutcome takeScreenPuzzleNumber();
 

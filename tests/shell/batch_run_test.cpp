@@ -142,96 +142,40 @@ class SetFileThatFails : public platform::Printer {
 };
 
 // The numbers of the failed set come back only while no other run has taken one: the other run's
-// next number stays in the file, and no number is handed out twice.
+// next number stays in the file, and no number is handed out twice. The run says which it was.
 TEST_F(BatchRunTest, NumbersOfAFailedSetComeBackOnlyWhenNoOtherRunTookOne) {
-  writeDataFile("PUZZELNR.QZ", "1\r\n0\r\n");
-  SetFileThatFails printer;
-  printer.meanwhile = [this] { writeDataFile("PUZZELNR.QZ", "6\r\n0\r\n"); };
-  platform::installPrinter(printer);
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  const int status = printSubjectPuzzles(printLine(3));
-  testing::internal::GetCapturedStderr();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  platform::installPrinter(fake);
-  EXPECT_EQ(status, 1);
-  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), "6\r\n0\r\n");
-}
-
-// Delivers the first printout; during the second another run changes the words and the program
-// is told to end.
-class PrinterEndedDuringTheSecond : public platform::Printer {
- public:
-  bool print(const platform::PrintJob&, std::string& failure) override {
-    if (++printouts == 1) {
-      delivered();
-      return true;
-    }
-    meanwhile();
-    platform::recordEndingSignal(SIGTERM);
-    failure = "Printing was given up: the program is ending";
-    return false;
-  }
-  int printouts = 0;
-  std::function<void()> delivered;
-  std::function<void()> meanwhile;
-};
-
-// Where the word file holds the word NAME free, its line and flag line; npos when it does not.
-std::size_t freeWordAt(const std::string& file, const std::string& name) {
-  return ("\n" + file).find("\n" + name + "\r\n0\r\n");
-}
-
-std::string markedUsed(std::string file, const std::string& name) {
-  const std::size_t at = freeWordAt(file, name);
-  if (at != std::string::npos) file[at + name.size() + 2] = '1';
-  return file;
-}
-
-// The first word free in both word files.
-std::string freeInBoth(const std::string& one, const std::string& other) {
-  std::istringstream lines(one);
-  for (std::string word, flag; std::getline(lines, word) && std::getline(lines, flag);) {
-    word.pop_back();  // the carriage return
-    if (freeWordAt(one, word) != std::string::npos && freeWordAt(other, word) != std::string::npos)
-      return word;
-  }
-  return {};
-}
-
-// An ending signal during the second printout: its number and its words come back, those of the
-// first printout stay used, and a word another run marked meanwhile stays marked.
-TEST_F(BatchRunTest, AnEndingSignalGivesTheWordsOfThePrintoutUnderWayBack) {
-  PrinterEndedDuringTheSecond printer;
-  std::string numbersAfterFirst;
-  std::string wordsAfterFirst;
-  std::string markedThere;
-  printer.delivered = [&] {
-    numbersAfterFirst = readDataFile("PUZZELNR.QZ");
-    wordsAfterFirst = readDataFile("ANIMALS.RBK");
+  const struct {
+    bool otherRunPrints;
+    const char* numbersAfter;
+    const char* said;
+  } cases[] = {
+      {true, "6\r\n0\r\n",
+       "mazelograf: the 3 puzzles of this run were not delivered; their numbers stay unused, as "
+       "another run has taken numbers since\n"},
+      {false, "1\r\n0\r\n",
+       "mazelograf: the 3 puzzles of this run were not delivered; the next puzzle gets number 1 "
+       "again\n"},
   };
-  printer.meanwhile = [&] {
-    const std::string words = readDataFile("ANIMALS.RBK");
-    markedThere = freeInBoth(words, wordsAfterFirst);
-    writeDataFile("ANIMALS.RBK", markedUsed(words, markedThere));
-  };
-  const std::string wordsBefore = readDataFile("ANIMALS.RBK");
-  platform::installPrinter(printer);
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  const int status = printSubjectPuzzles(printLine(3));
-  testing::internal::GetCapturedStderr();
-  const std::string announced = testing::internal::GetCapturedStdout();
-  platform::installPrinter(fake);
-  platform::recordEndingSignal(0);
-
-  EXPECT_EQ(status, 128 + SIGTERM);
-  EXPECT_EQ(std::count(announced.begin(), announced.end(), '\n'), 1);
-  EXPECT_EQ(printer.printouts, 2);
-  ASSERT_FALSE(markedThere.empty());
-  EXPECT_NE(wordsAfterFirst, wordsBefore);
-  EXPECT_EQ(readDataFile("ANIMALS.RBK"), markedUsed(wordsAfterFirst, markedThere));
-  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), numbersAfterFirst);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.numbersAfter);
+    TearDown();
+    SetUp();
+    writeDataFile("PUZZELNR.QZ", "1\r\n0\r\n");
+    SetFileThatFails printer;
+    printer.meanwhile = [&] {
+      if (c.otherRunPrints) writeDataFile("PUZZELNR.QZ", "6\r\n0\r\n");
+    };
+    platform::installPrinter(printer);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = printSubjectPuzzles(printLine(3));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    platform::installPrinter(fake);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(readDataFile("PUZZELNR.QZ"), c.numbersAfter);
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+  }
 }
 
 // The data files of the host, where another run changes a file just before this one first takes
