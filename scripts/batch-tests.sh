@@ -585,8 +585,9 @@ case_printer_failures() {
 }
 
 # A print server that stalls after 3000 bytes, one that stalls after the queue's lookup and one
-# that closes in the middle of the document: each is a printer failure within 12 s that names
-# the server, the number and the catalogue stay, and no job is left on the server.
+# that closes in the middle of the document: each is a printer failure that names the server
+# within the wait MAZELOGRAF_PRINT_SERVER_WAIT gives and two seconds, the number and the catalogue
+# stay, and no job is left on the server.
 case_print_server_faults() {
   local fault bytes reason started
   while read -r fault bytes reason; do
@@ -595,8 +596,9 @@ case_print_server_faults() {
     started=$(milliseconds)
     failure_case "print server that $fault" \
       "the printout could not be delivered: The print server $relay $reason" \
-      MAZELOGRAF_PRINTER=lp:office CUPS_SERVER="$relay" -- --print animals
-    [ $(($(milliseconds) - started)) -lt 12000 ] || fail "it took $(($(milliseconds) - started)) ms"
+      MAZELOGRAF_PRINTER=lp:office CUPS_SERVER="$relay" MAZELOGRAF_PRINT_SERVER_WAIT=0.5 \
+      -- --print animals
+    [ $(($(milliseconds) - started)) -lt 2500 ] || fail "it took $(($(milliseconds) - started)) ms"
     [ -z "$(jobs_left)" ] || fail "jobs left on the server: $(jobs_left)"
     stop_print_server
   done <<'END'

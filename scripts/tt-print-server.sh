@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A print server that takes the connection and never answers: the printer puzzle ends in the
-# printer error window that names the server, and SIGTERM while the program waits for it ends
-# the program at once, with the terminal given back.
+# printer error window that names the server once the wait MAZELOGRAF_PRINT_SERVER_WAIT gives is
+# over, and SIGTERM while the program waits for it (the default ten seconds) ends the program at
+# once, with the terminal given back.
 source "$(dirname "$0")/lib.sh"
 
 server_program="$(dirname "$MZL_BIN")/tests/silent_print_server"
@@ -18,10 +19,10 @@ print_fruit_puzzle() {
   [[ "$connected" == connection* ]] || fail "the server said: $connected"
 }
 
-tt_start MAZELOGRAF_PRINTER=lp:office CUPS_SERVER="$address"
+tt_start MAZELOGRAF_PRINTER=lp:office CUPS_SERVER="$address" MAZELOGRAF_PRINT_SERVER_WAIT=0.5
 tt_reach_main_menu
 print_fruit_puzzle
-wait_for " PRINTER ERROR " 15
+wait_for " PRINTER ERROR " 5
 wait_for "The print server $address does not answer"
 send Space
 wait_gone " PRINTER ERROR "

@@ -90,6 +90,26 @@ bool sendToQueue(const PrinterChannel& queue, const std::string& title, std::str
   return delivery.taken;
 }
 
+std::optional<std::chrono::milliseconds> parseServerWait(std::string_view text) {
+  long milliseconds = 0;
+  int wholeDigits = 0;
+  int decimals = 0;
+  bool afterPoint = false;
+  for (const char c : text) {
+    if (c == '.' && !afterPoint) {
+      afterPoint = true;
+    } else if (c < '0' || c > '9' || (afterPoint ? ++decimals > 3 : ++wholeDigits > 4)) {
+      return std::nullopt;
+    } else {
+      milliseconds = milliseconds * 10 + (c - '0');
+    }
+  }
+  if (wholeDigits == 0 || (afterPoint && decimals == 0)) return std::nullopt;
+  for (; decimals < 3; ++decimals) milliseconds *= 10;
+  if (milliseconds < 100 || milliseconds > 3600 * 1000) return std::nullopt;
+  return std::chrono::milliseconds(milliseconds);
+}
+
 bool showsAnswers(const PrinterChannel& channel) { return channel.answerKey != KeyChoice::off; }
 
 PrinterChannel printerChannelFromEnvironment() {
@@ -99,6 +119,8 @@ PrinterChannel printerChannelFromEnvironment() {
   channel.answerKey = keyChoiceFrom(environmentValue("MAZELOGRAF_ANSWER_KEY"));
   if (environmentValue("MAZELOGRAF_PDF_LAYOUT") == "worksheet")
     channel.layout = PdfLayout::worksheet;
+  if (const auto wait = parseServerWait(environmentValue("MAZELOGRAF_PRINT_SERVER_WAIT")))
+    channel.serverBound = *wait;
   return channel;
 }
 

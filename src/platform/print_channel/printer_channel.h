@@ -16,7 +16,8 @@
 // answer key to each printout or leaves it out; unset, PDFs have it and texts do not. Web pages
 // have a "Show the answers" button unless it is "0".
 // MAZELOGRAF_PDF_LAYOUT "worksheet" lays PDF pages out for pupils; "printout", the default, as
-// the text printout.
+// the text printout. MAZELOGRAF_PRINT_SERVER_WAIT is how long a print server may keep silent, in
+// seconds (10 when unset).
 
 #include <chrono>
 #include <optional>
@@ -32,6 +33,12 @@ namespace platform {
 enum class PrinterKind { textFile, command, pdfFile, webPage, queue, systemDefault };
 enum class KeyChoice { unset, on, off };
 
+constexpr std::chrono::milliseconds defaultServerBound = std::chrono::seconds(10);
+
+// A wait as MAZELOGRAF_PRINT_SERVER_WAIT gives it: seconds from 0.1 to 3600, written as digits
+// with at most three after a point, such as "30" or "0.5".
+std::optional<std::chrono::milliseconds> parseServerWait(std::string_view text);
+
 struct PrinterChannel {
   std::string destination;  // the path, the command without its "|", or the queue name
   PrinterKind kind = PrinterKind::systemDefault;
@@ -39,7 +46,7 @@ struct PrinterChannel {
   KeyChoice answerKey = KeyChoice::unset;
   PdfLayout layout = PdfLayout::printout;  // MAZELOGRAF_PDF_LAYOUT
   // How long a print server may keep silent: in connecting, and at each later wait for an answer.
-  std::chrono::milliseconds serverBound = std::chrono::seconds(10);
+  std::chrono::milliseconds serverBound = defaultServerBound;
   // Whether a web page's control characters are named on stderr: not where that would write
   // over the menus' screen.
   bool namesControlCharacters = true;

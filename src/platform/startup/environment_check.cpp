@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/files/environment_value.h"
+#include "platform/print_channel/printer_channel.h"
 #include "platform/random/random.h"
 
 namespace platform {
@@ -22,6 +23,8 @@ bool isSwitch(std::string_view value) { return value == "1" || value == "0"; }
 
 bool isPdfLayout(std::string_view value) { return value == "printout" || value == "worksheet"; }
 
+bool isServerWait(std::string_view value) { return parseServerWait(value).has_value(); }
+
 struct RestrictedVariable {
   const char* name;
   bool (*takes)(std::string_view value);
@@ -34,6 +37,8 @@ constexpr RestrictedVariable restrictedVariables[] = {
     {"MAZELOGRAF_ANSWER_KEY", isSwitch, "1 or 0"},
     {"MAZELOGRAF_UNIQUE", isSwitch, "1 or 0"},
     {"MAZELOGRAF_PDF_LAYOUT", isPdfLayout, "printout or worksheet"},
+    {"MAZELOGRAF_PRINT_SERVER_WAIT", isServerWait,
+     "a number of seconds from 0.1 to 3600, with at most three decimals"},
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A print server that takes the connection and never answers, and one that is stopped: the
 // printout fails with a reason that names the server and what happened, and a server that did
 // not answer is not asked again for a default destination in the same run. The silent server is
-// given up after a short bound; the terminal test of the silent server waits the program's own.
+// given up after a short bound; only the timed test of a stalled server waits the default one.
 
 #include <gtest/gtest.h>
 

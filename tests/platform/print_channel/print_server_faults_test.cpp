@@ -2,7 +2,8 @@
 // server: one that stalls after 3000 bytes, one that stalls after the queue's lookup and one that
 // closes the connection in the middle of the document. Each is a printer failure that names the
 // server, and no job is left waiting on it. The timed cases (the program's own bound, an ending
-// signal during each fault) run one at a time.
+// signal during each fault) run one at a time; of all the tests, only the first waits the
+// program's default bound.
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -28,6 +29,7 @@ class PrinterChannelTest : public TemporaryDrive {
   void TearDown() override {
     unsetenv("MAZELOGRAF_PRINTER");
     unsetenv("MAZELOGRAF_PRINTER_CHARSET");
+    unsetenv("MAZELOGRAF_PRINT_SERVER_WAIT");
     TemporaryDrive::TearDown();
   }
   PrinterChannel fileChannel(const std::string& name) const {
@@ -79,6 +81,38 @@ TEST_F(PrinterChannelTest, CharacterSetIsUtf8UnlessCp437IsAsked) {
   EXPECT_TRUE(platform::printerChannelFromEnvironment().sendsCp437);
   setenv("MAZELOGRAF_PRINTER_CHARSET", "utf-8", 1);
   EXPECT_FALSE(platform::printerChannelFromEnvironment().sendsCp437);
+}
+
+TEST_F(PrinterChannelTest, ThePrintServersWaitIsTenSecondsUnlessTheVariableGivesOne) {
+  EXPECT_EQ(platform::printerChannelFromEnvironment().serverBound, std::chrono::seconds(10));
+  setenv("MAZELOGRAF_PRINT_SERVER_WAIT", "0.25", 1);
+  EXPECT_EQ(platform::printerChannelFromEnvironment().serverBound, std::chrono::milliseconds(250));
+  setenv("MAZELOGRAF_PRINT_SERVER_WAIT", "", 1);
+  EXPECT_EQ(platform::printerChannelFromEnvironment().serverBound, std::chrono::seconds(10));
+}
+
+TEST(ServerWait, SecondsWithAtMostThreeDecimalsFromATenthToAnHour) {
+  struct Case {
+    const char* text;
+    long milliseconds;  // 0: refused
+  };
+  const Case cases[] = {
+      {"10", 10000},   {"0.5", 500},  {"0.1", 100},    {"3600", 3600000}, {"3600.000", 3600000},
+      {"1.25", 1250},  {"007", 7000}, {"2.125", 2125}, {"0.099", 0},      {"0", 0},
+      {"3600.001", 0}, {"9999", 0},   {"10000", 0},    {"1.2345", 0},     {".5", 0},
+      {"5.", 0},       {"", 0},       {"-1", 0},       {"+1", 0},         {" 1", 0},
+      {"1 ", 0},       {"1e3", 0},    {"1,5", 0},      {"1..5", 0},       {"1.5.0", 0},
+      {"10s", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    const auto wait = platform::parseServerWait(c.text);
+    if (c.milliseconds == 0) {
+      EXPECT_FALSE(wait);
+    } else {
+      EXPECT_EQ(wait, std::chrono::milliseconds(c.milliseconds));
+    }
+  }
 }
 
 TEST(PrinterBytes, FrameCharactersBecomeUtf8AndControlBytesStay) {

@@ -15,6 +15,7 @@ class EnvironmentCheckTest : public ::testing::Test {
     unsetenv("MAZELOGRAF_PRINTER_CHARSET");
     unsetenv("MAZELOGRAF_ANSWER_KEY");
     unsetenv("MAZELOGRAF_PDF_LAYOUT");
+    unsetenv("MAZELOGRAF_PRINT_SERVER_WAIT");
   }
 };
 
@@ -23,6 +24,9 @@ TEST_F(EnvironmentCheckTest, ValuesOutsideWhatAVariableTakesAreNamedWithTheValue
   const std::string charsetFault = "MAZELOGRAF_PRINTER_CHARSET takes utf-8 or cp437";
   const std::string keyFault = "MAZELOGRAF_ANSWER_KEY takes 1 or 0";
   const std::string layoutFault = "MAZELOGRAF_PDF_LAYOUT takes printout or worksheet";
+  const std::string waitFault =
+      "MAZELOGRAF_PRINT_SERVER_WAIT takes a number of seconds from 0.1 to 3600, with at most "
+      "three decimals";
   struct Case {
     const char* variable;
     const char* value;
@@ -58,6 +62,10 @@ TEST_F(EnvironmentCheckTest, ValuesOutsideWhatAVariableTakesAreNamedWithTheValue
       {"MAZELOGRAF_PDF_LAYOUT", "", ""},
       {"MAZELOGRAF_PDF_LAYOUT", "Worksheet", layoutFault},
       {"MAZELOGRAF_PDF_LAYOUT", "pupil", layoutFault},
+      {"MAZELOGRAF_PRINT_SERVER_WAIT", "0.5", ""},
+      {"MAZELOGRAF_PRINT_SERVER_WAIT", "", ""},
+      {"MAZELOGRAF_PRINT_SERVER_WAIT", "0", waitFault},
+      {"MAZELOGRAF_PRINT_SERVER_WAIT", "10s", waitFault},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.variable) + "=\"" + c.value + "\"");
