@@ -178,6 +178,82 @@ TEST_F(BatchRunTest, NumbersOfAFailedSetComeBackOnlyWhenNoOtherRunTookOne) {
   }
 }
 
+// Delivers the first printout; during the second another run changes the words and the program
+// is told to end.
+class PrinterEndedDuringTheSecond : public platform::Printer {
+ public:
+  bool print(const platform::PrintJob&, std::string& failure) override {
+    if (++printouts == 1) {
+      delivered();
+      return true;
+    }
+    meanwhile();
+    platform::recordEndingSignal(SIGTERM);
+    failure = "Printing was given up: the program is ending";
+    return false;
+  }
+  int printouts = 0;
+  std::function<void()> delivered;
+  std::function<void()> meanwhile;
+};
+
+// Where the word file holds the word NAME free, its line and flag line; npos when it does not.
+std::size_t freeWordAt(const std::string& file, const std::string& name) {
+  return ("\n" + file).find("\n" + name + "\r\n0\r\n");
+}
+
+std::string markedUsed(std::string file, const std::string& name) {
+  const std::size_t at = freeWordAt(file, name);
+  if (at != std::string::npos) file[at + name.size() + 2] = '1';
+  return file;
+}
+
+// The first word free in both word files.
+std::string freeInBoth(const std::string& one, const std::string& other) {
+  std::istringstream lines(one);
+  for (std::string word, flag; std::getline(lines, word) && std::getline(lines, flag);) {
+    word.pop_back();  // the carriage return
+    if (freeWordAt(one, word) != std::string::npos && freeWordAt(other, word) != std::string::npos)
+      return word;
+  }
+  return {};
+}
+
+// An ending signal during the second printout: its number and its words come back, those of the
+// first printout stay used, and a word another run marked meanwhile stays marked.
+TEST_F(BatchRunTest, AnEndingSignalGivesTheWordsOfThePrintoutUnderWayBack) {
+  PrinterEndedDuringTheSecond printer;
+  std::string numbersAfterFirst;
+  std::string wordsAfterFirst;
+  std::string markedThere;
+  printer.delivered = [&] {
+    numbersAfterFirst = readDataFile("PUZZELNR.QZ");
+    wordsAfterFirst = readDataFile("ANIMALS.RBK");
+  };
+  printer.meanwhile = [&] {
+    const std::string words = readDataFile("ANIMALS.RBK");
+    markedThere = freeInBoth(words, wordsAfterFirst);
+    writeDataFile("ANIMALS.RBK", markedUsed(words, markedThere));
+  };
+  const std::string wordsBefore = readDataFile("ANIMALS.RBK");
+  platform::installPrinter(printer);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int status = printSubjectPuzzles(printLine(3));
+  testing::internal::GetCapturedStderr();
+  const std::string announced = testing::internal::GetCapturedStdout();
+  platform::installPrinter(fake);
+  platform::recordEndingSignal(0);
+
+  EXPECT_EQ(status, 128 + SIGTERM);
+  EXPECT_EQ(std::count(announced.begin(), announced.end(), '\n'), 1);
+  EXPECT_EQ(printer.printouts, 2);
+  ASSERT_FALSE(markedThere.empty());
+  EXPECT_NE(wordsAfterFirst, wordsBefore);
+  EXPECT_EQ(readDataFile("ANIMALS.RBK"), markedUsed(wordsAfterFirst, markedThere));
+  EXPECT_EQ(readDataFile("PUZZELNR.QZ"), numbersAfterFirst);
+}
+
 // The data files of the host, where another run changes a file just before this one first takes
 // the data directory's lock.
 class ChangedBeforeTheLock : public platform::HostFiles {
