@@ -91,10 +91,6 @@ PrinterPuzzle makePrinterPuzzle(const PuzzleRequest& request, Delivery delivery)
           counts};
 }
 
-bool givePuzzleNumbersBack(std::int16_t firstHeld) {
-  return givePrinterPuzzleNumbersBack(firstHeld);
-}
-
 void runPrinterPuzzle(const HidingRules& rules) {
   if (pickSubject() <= 0) return;
   openWindow({5, 13, 50, 21, 2, "MAZELOGRAF PRINTER PUZZLE", "Just a moment please."});

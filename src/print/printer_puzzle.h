@@ -39,8 +39,3 @@ struct PrinterPuzzle {
   PuzzleCounts counts{};
 };
 PrinterPuzzle makePrinterPuzzle(const PuzzleRequest& request, Delivery delivery = Delivery::now);
-
-// The numbers of puzzles that a printer held and then could not deliver are free again: the
-// printer puzzle number goes back to `firstHeld` and is saved, unless another run has taken a
-// number since.
-bool givePuzzleNumbersBack(std::int16_t firstHeld);

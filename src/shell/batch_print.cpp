@@ -70,7 +70,7 @@ struct UndeliveredPuzzles {
   void giveBack() {
     const bool givenBack = announcements.empty() ||
                            firstNumber == storageState.printerPuzzleNumber ||
-                           givePuzzleNumbersBack(firstNumber);
+                           givePrinterPuzzleNumbersBack(firstNumber);
     if (announcements.size() > 1) {
       complain("the " + std::to_string(announcements.size()) +
                " puzzles of this run were not delivered; " +
