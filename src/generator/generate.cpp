@@ -31,10 +31,6 @@ void takeCandidatesAgain() {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The size, the empty-cell target and the rules of the request, in the grid being made.
 void takeRequest(const PuzzleRequest& request) {
   PuzzleRecord& grid = generatorState.PuzzleGrid;
