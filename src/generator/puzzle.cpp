@@ -63,20 +63,21 @@ bool checkEnoughLetters() {
 
 void chooseCandidates() {
   generatorState.candidateCount = 0;
+  // Late in a run most words are used, and the walk past them is most of the choosing.
+  const int needed =
+      lettersNeeded(generatorState.PuzzleGrid.cellCount, generatorState.PuzzleGrid.emptyCellTarget);
   int chosen = 0;
   int i = drawIndex(storageState.loadedWordCount);
-  while (!lettersSuffice(chosen)) {
-    const WordEntry& entry = storageState.WordList[i];
-    if (!entry.used && eligible(entry)) {
-      ++generatorState.candidateCount;
-      generatorState.candidates[generatorState.candidateCount] = {entry.text, false,
-                                                                  static_cast<std::int16_t>(i)};
-      markWordUsed(i, true);
-      chosen += lengthOf(entry);
-      i = drawIndex(storageState.loadedWordCount);
-    } else {
+  while (chosen < needed) {
+    while (storageState.WordList[i].used || !eligible(storageState.WordList[i]))
       i = nextWordIndex(i);
-    }
+    const WordEntry& entry = storageState.WordList[i];
+    ++generatorState.candidateCount;
+    generatorState.candidates[generatorState.candidateCount] = {entry.text, false,
+                                                                static_cast<std::int16_t>(i)};
+    markWordUsed(i, true);
+    chosen += lengthOf(entry);
+    i = drawIndex(storageState.loadedWordCount);
   }
 }
 
