@@ -100,6 +100,13 @@ bool takeCurrentCatalogue(const std::vector<std::string>* current) {
   return !linesLeftOver;
 }
 
+platform::FileStamp catalogueStampNow() {
+  return platform::installedFiles().fileStamp(dataFileName(catalogueFileName()));
+}
+
+// What the run holds is the file as it is now.
+void noteCatalogueRead() { storageState.catalogueStamp = catalogueStampNow(); }
+
 }  // namespace
 
 // A file with lines the next save would drop is kept whole before it is replaced.
@@ -110,12 +117,16 @@ FileOutcome loadCatalogue() {
         return takeCatalogue(lines, linesLeftOver);
       });
   if (!outcome.fileSkipped && linesLeftOver) keepBeforeFirstReplacement(catalogueFileName());
+  if (!outcome.fileSkipped) noteCatalogueRead();
   return outcome;
 }
 
 FileOutcome saveCatalogue() {
   const FileOutcome outcome = saveDataFile(catalogueFileName(), catalogueLines());
-  if (!outcome.fileSkipped) storageState.SubjectCatalogue[0].wordCount = storageState.subjectCount;
+  if (!outcome.fileSkipped) {
+    storageState.SubjectCatalogue[0].wordCount = storageState.subjectCount;
+    noteCatalogueRead();
+  }
   return outcome;
 }
 
@@ -127,6 +138,11 @@ void reloadCatalogue() {
   if (!takeCurrentCatalogue(readable ? &lines : nullptr)) {
     keepBeforeFirstReplacement(catalogueFileName());
   }
+  noteCatalogueRead();
+}
+
+void reloadCatalogueIfChanged() {
+  if (catalogueStampNow() != storageState.catalogueStamp) reloadCatalogue();
 }
 
 FileOutcome changeCatalogue(const std::function<void()>& change) {
@@ -138,7 +154,10 @@ FileOutcome changeCatalogue(const std::function<void()>& change) {
         merged = catalogueLines();
         return understood;
       });
-  if (!outcome.fileSkipped) storageState.SubjectCatalogue[0].wordCount = storageState.subjectCount;
+  if (!outcome.fileSkipped) {
+    storageState.SubjectCatalogue[0].wordCount = storageState.subjectCount;
+    noteCatalogueRead();
+  }
   return outcome;
 }
 

@@ -44,6 +44,9 @@ FileOutcome saveCatalogue();
 // missing or damaged file leaves the one in memory, and a damaged one is kept as a copy before
 // it is replaced). The loaded subject finds its place again by name (0 when it is gone).
 void reloadCatalogue();
+// Reads the catalogue again when its file changed on disk since this run last read or wrote it:
+// another run added, deleted or renamed a subject.
+void reloadCatalogueIfChanged();
 // Under the data directory's lock: reloads the catalogue, lets `change` change it in memory, and
 // saves it. `change` may run more than once (after a failed save that the user repeats), each
 // time on the catalogue read afresh, so it works by subject names.

@@ -29,6 +29,8 @@ struct StorageState {
   // giving numbers back); 0 while it saved none. Numbers come back only while the file holds it.
   std::int16_t printerNumberSaved = 0;
   FileHistory fileHistory;
+  // The catalogue file as this run last read or wrote it; all zero before.
+  platform::FileStamp catalogueStamp;
   WordFileBase wordFileBase;
   UsedFlagNotes usedFlagNotes;
   DataLockState dataLock;

@@ -119,7 +119,9 @@ std::int16_t loadChosenWords(std::int16_t chosenSubject) {
   return -1;
 }
 
+// The list is the catalogue as it is on disk now, which another run may have changed.
 std::int16_t runPicker(bool loadWords) {
+  reloadCatalogueIfChanged();
   if (storageState.subjectCount < 1) return 0;
   drawPickerFrame();
   std::int16_t chosenSubject = choosePosition(storageState.loadedSubject);

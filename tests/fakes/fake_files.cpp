@@ -46,6 +46,7 @@ void FakeFiles::holdLockElsewhere(int times, int process) {
 }
 
 LockAttempt FakeFiles::tryLock(std::string_view lockFileDosName) {
+  if (beforeNextLock) std::exchange(beforeNextLock, nullptr)();
   if (busyTakes_ > 0) {
     --busyTakes_;
     return LockAttempt::busy;

@@ -4,6 +4,7 @@
 // had reported it, so a test can meet a read error, a full or write-protected disk or a drive
 // that is not ready, none of which a temporary directory can be made to give.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ class FakeFiles final : public HostFiles {
 
   // The next `times` attempts to take the directory's lock find it held by another process.
   void holdLockElsewhere(int times, int process);
+  // Runs once, just before the next attempt to take the lock: another run's change of the files
+  // after this run read them.
+  std::function<void()> beforeNextLock;
 
   // Every call of those operations, in order: "read NAME", "write NAME", "copy FROM TO",
   // "delete NAME", and "lock" and "unlock" for the directory's lock taken and let go.

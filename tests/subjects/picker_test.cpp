@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "fakes/fake_files.h"
+#include "platform/files/data_files.h"
 #include "platform/keys/key_codes.h"
 #include "screen/screen_state.h"
 #include "screen/windows.h"
@@ -251,6 +256,27 @@ TEST_F(PickerTest, ARetriedLoadSucceedsOnceTheFileIsThere) {
   addToCatalogue("HOUSE", "HOUSE", {"DOOR"});
   EXPECT_TRUE(pick("A"));
   EXPECT_EQ(result, 1);
+}
+
+// Another run changed the catalogue since this run read it: the picker shows the subjects as the
+// file holds them now, a deleted one gone and a new one there. A file unchanged is not read.
+TEST_F(PickerTest, ShowsTheCatalogueAsAnotherRunLeftIt) {
+  writeDataFile("RUBNAMEN.QZ",
+                "2\r\nANIMALS\r\nANIMALS OF FARM AND ZOO\r\n1\r\nBODY\r\nTHE HUMAN BODY\r\n1\r\n");
+  ASSERT_TRUE(run([] { loadCatalogue(); }));
+  writeDataFile("RUBNAMEN.QZ",
+                "2\r\nBODY\r\nTHE HUMAN BODY\r\n1\r\nCLOTHES\r\nCLOTHES AND SHOES\r\n1\r\n");
+  EXPECT_FALSE(pick(""));
+  EXPECT_EQ(leftDescription(1), "THE HUMAN BODY            ");
+  EXPECT_EQ(leftDescription(2), "CLOTHES AND SHOES         ");
+  closeAllWindows();
+
+  platform::FakeFiles files;
+  platform::installFiles(files);
+  EXPECT_FALSE(pick(""));
+  platform::installHostFiles();
+  EXPECT_EQ(files.calls, std::vector<std::string>{});
+  EXPECT_EQ(leftDescription(2), "CLOTHES AND SHOES         ");
 }
 
 }  // namespace

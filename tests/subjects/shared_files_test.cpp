@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fakes/fake_files.h"
 #include "platform/files/data_files.h"
 #include "storage/catalogue.h"
 #include "storage/storage_state.h"
@@ -111,10 +112,16 @@ TEST_F(SharedFilesTest, NewWordsPastTheFiveHundredthGoToABackup) {
 // A rename moves the words as they are on disk, and a name another run took meanwhile gives way
 // to the next numbered one.
 TEST_F(SharedFilesTest, ARenameMovesTheWordsOnDiskToAFreeName) {
-  writeWordFile("FRUIT", {"APPLE", "KIWI"});
-  otherRunsCatalogue({{"FRUIT", "FRUIT"}, {"SWEET", "SWEETS"}});
-  writeWordFile("SWEET", {"TOFFEE"});
-  EXPECT_TRUE(act("AYSWEET\r\x18SWEET\r", changeSubject));
+  platform::FakeFiles files;
+  files.beforeNextLock = [this] {
+    writeWordFile("FRUIT", {"APPLE", "KIWI"});
+    otherRunsCatalogue({{"FRUIT", "FRUIT"}, {"SWEET", "SWEETS"}});
+    writeWordFile("SWEET", {"TOFFEE"});
+  };
+  platform::installFiles(files);
+  const bool ended = act("AYSWEET\r\x18SWEET\r", changeSubject);
+  platform::installHostFiles();
+  EXPECT_TRUE(ended);
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "2\r\nSWEET\r\nSWEETS\r\n0\r\nSWEET$01\r\nSWEET\r\n2\r\n");
   EXPECT_EQ(readDataFile("SWEET$01.RBK"), wordFileContent({"APPLE", "KIWI"}));
   EXPECT_EQ(readDataFile("SWEET.RBK"), wordFileContent({"TOFFEE"}));
