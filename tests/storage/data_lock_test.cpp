@@ -170,7 +170,7 @@ TEST_F(DataLockTest, ALockFileThatIsNoLockStopsTheChangeInTheDialog) {
     asked = screenShows("File does not exist in C: anymore !") ? IoCondition::generalFailure
                                                                : IoCondition::none;
   };
-  fake.pushKey(27);
+  fake.pushKey(platform::character::escape);
   bool changed = false;
   ASSERT_TRUE(runNotedChange(changed));
   EXPECT_EQ(asked, IoCondition::generalFailure);
@@ -187,7 +187,7 @@ TEST_F(DataLockTest, EnterTriesAMendedLockFileAgain) {
   writeDataFile("PUZZELNR.QZ", "3\r\n4\r\n");
   std::filesystem::create_directory(dataFile(".mazelograf-lock"));
   fake.whileWaitingForKey = [&] { std::filesystem::remove(dataFile(".mazelograf-lock")); };
-  fake.pushKey(13);
+  fake.pushKey(platform::character::enter);
   ASSERT_TRUE(runFileOperation([&] {
     return changeDataFile("PUZZELNR.QZ",
                           [&](const std::vector<std::string>*, std::vector<std::string>& merged) {
