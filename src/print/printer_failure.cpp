@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/keys/key_poll.h"
+#include "platform/keys/key_codes.h"
 #include "platform/screen/text_screen.h"
 #include "platform/text/cp437_text.h"
 #include "screen/keys.h"
-#include "screen/screen_state.h"
 #include "screen/windows.h"
 
 namespace {
@@ -83,8 +82,7 @@ std::vector<std::string> wrappedReason(std::string_view reason, std::size_t widt
 }
 
 void showPrinterFailure(std::string_view reason) {
-  screenState.keyLog.clear();
-  platform::discardTypedKeys();
+  forgetTypedKeys();
   const std::vector<std::string> lines = wrappedReason(reason, reasonWidth);
   const std::size_t pages =
       std::max<std::size_t>(1, (lines.size() + mostReasonLines - 1) / mostReasonLines);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "generator/generate.h"
-#include "platform/keys/key_poll.h"
 #include "platform/print_job/printer.h"
 #include "platform/screen/presentation.h"
 #include "platform/screen/text_screen.h"
@@ -13,7 +12,6 @@
 #include "print/printer_failure.h"
 #include "screen/impossible.h"
 #include "screen/keys.h"
-#include "screen/screen_state.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/disk_error.h"
@@ -36,8 +34,7 @@ void showPrintingNotice() {
 // know of the printout delivered, until a key typed after it appeared.
 void showPrinterNote(const std::string& note) {
   constexpr std::size_t noticeWidth = 42;
-  screenState.keyLog.clear();
-  platform::discardTypedKeys();
+  forgetTypedKeys();
   std::vector<std::string> lines = wrappedReason("queued; " + note, noticeWidth);
   lines.resize(2);
   if (lines[1].empty()) std::swap(lines[0], lines[1]);

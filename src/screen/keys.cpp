@@ -26,6 +26,11 @@ char waitKey() {
   return c;
 }
 
+void forgetTypedKeys() {
+  screenState.keyLog.clear();
+  platform::discardTypedKeys();
+}
+
 char readKeyDirect() { return static_cast<char>(platform::readKeyBlocking()); }
 
 void beep(bool enabled) {

@@ -29,6 +29,9 @@ bool pollKey(char& target);
 bool pollTypeAheadKey(char& target);
 // Polls until a key arrives and returns it.
 char waitKey();
+// Forgets every key typed so far, those in the key log and those still waiting at the keyboard,
+// so that only a key typed afterwards answers.
+void forgetTypedKeys();
 // Blocking read of the keyboard service (not recorded in keyLog): 0 then the scan code for a key
 // without a character.
 char readKeyDirect();

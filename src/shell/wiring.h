@@ -25,7 +25,6 @@
 //   writer screen                 settings          the frame's colours
 //   writer shell                  settings          start-up's drive and path
 //   writer storage                settings          the settings file, drive and path
-//   writer print                  screenState       the printer's windows empty the key log
 //
 // A hook is a pointer to a function or to an interface that a layer calls without knowing who
 // answers, each with a working default. There are two kinds, and no other mutable object of
