@@ -89,11 +89,9 @@ inline void unite(CellBits& into, const CellBits& a, const CellBits& b, int coun
 // when the set holds c + distance.
 class ShiftedCells {
  public:
-  ShiftedCells(const CellBits& set, int distance) {
-    const int words = distance >= 0 ? distance / 64 : -((63 - distance) / 64);
-    bits_ = distance - 64 * words;
-    low_ = set.from(words);
-  }
+  // The words rounded down, also below 0: an arithmetic shift.
+  ShiftedCells(const CellBits& set, int distance)
+      : low_(set.from(distance >> 6)), bits_(distance & 63) {}
   // Words i and i + 1.
   WordPair pairAt(int i) const {
     // Two shifts for the high part, so that a shift of 0 bits takes nothing from it.
