@@ -947,6 +947,29 @@ case_unique() {
   cmp -s "$work/unique-off" "$work/plain" || fail "MAZELOGRAF_UNIQUE=0 changed the puzzle"
 }
 
+# Each word found once with words of characters beyond the capitals (@, -, ', a code page 437
+# letter, a blank), which also come as message words: the two puzzles are the ones kept in
+# tests/print/golden, made before any word list was avoided; the subject runs short, so the word
+# file marks the words of the second alone.
+case_unique_odd_characters() {
+  fresh "--unique with words of odd characters"
+  local word words=(E@MAIL T-REX "ROCK'N'ROLL" $'K\x8eFER' $'B\x8eR' @HOME X-RAY "O'CLOCK" YO-YO
+    CAT DOG OWL HEN FOX PIG COW BEE ANT EMU YAK GNU APE ELK BAT RAT EEL GIRAFFE ELEPHANT
+    "GUINEA PIG" "SEA LION" TIGER ZEBRA MOUSE HORSE SHEEP GOAT CAMEL LLAMA)
+  for word in "${words[@]}"; do crlf_file "$word" 0; done >"$work/c/ODD.RBK"
+  { crlf_file 11; tail -n +2 "$work/c/RUBNAMEN.QZ"; crlf_file ODD "ODD CHARACTERS" 38; } \
+    >"$work/catalogue" && mv "$work/catalogue" "$work/c/RUBNAMEN.QZ"
+  run MAZELOGRAF_SEED=4 -- --print odd --copies 2 --size 8x10 --unique
+  expect_status 0
+  diff -u "$root/tests/print/golden/unique-odd-characters.printout" "$work/printout.txt" >&2 ||
+    fail "the printouts differ from tests/print/golden/unique-odd-characters.printout"
+  [ "$(grep -c '^MAZELOGRAF nr 1[23]: ODD, 14 words hidden, 1 message word;' "$work/out")" = 2 ] ||
+    fail "not the two puzzles of 14 hidden words and a message word"
+  [ "$(tr -d '\r' <"$work/c/ODD.RBK" | paste - - | awk -F '\t' '$2 == 1 { print $1 }' | tr '\n' ,)" = \
+    "E@MAIL,T-REX,X-RAY,O'CLOCK,YO-YO,HEN,FOX,YAK,GIRAFFE,ELEPHANT,GUINEA PIG,SEA LION,ZEBRA,GOAT," ] ||
+    fail "the word file does not mark the words of the second puzzle alone"
+}
+
 # Words to avoid: a teacher's list by the variable or the option (which wins), folded as an import
 # is; with seed 7 it changes the puzzle of animals, and none is the plain puzzle. The program's own
 # list beside it is taken when the variable is unset or empty.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "generator/avoided_words.h"
 #include "generator/generator_hooks.h"
@@ -165,21 +166,20 @@ void writeMessage() {
   }
 }
 
-// The message written in for the look, and taken off again: the free cells are the only ones
-// that get filler letters.
+// The message written in for the look, and taken off again. Only the cells free before tell
+// where it went: a character that is no capital (@, -, a code page 437 letter) has a filler value
+// that may be a hidden letter's or a mark's.
 bool messageKeepsRules() {
   const HidingRules& rules = generatorState.PuzzleGrid.rules;
   if (!rules.eachWordOnce && rules.avoided.empty()) return true;
-  writeMessage();
-  bool kept = true;
-  for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount && kept; ++cell) {
-    const std::int16_t value = generatorState.PuzzleGrid.cells[cell];
-    if ((isFiller(value) || value == fillerOf(' ')) && breaksRules(cell)) kept = false;
-  }
+  std::vector<int> filled;
+  filled.reserve(static_cast<std::size_t>(generatorState.PuzzleGrid.freeCellCount));
   for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
-    std::int16_t& value = generatorState.PuzzleGrid.cells[cell];
-    if (isFiller(value) || value == fillerOf(' ')) value = freeCell;
+    if (generatorState.PuzzleGrid.cells[cell] == freeCell) filled.push_back(cell);
   }
+  writeMessage();
+  const bool kept = std::ranges::none_of(filled, breaksRules);
+  for (const int cell : filled) generatorState.PuzzleGrid.cells[cell] = freeCell;
   return kept;
 }
 

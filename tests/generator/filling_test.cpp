@@ -122,6 +122,27 @@ TEST_F(FillingTest, MessageLettersGoIntoTheFreeCellsInReadingOrder) {
   EXPECT_EQ(usedInMemory(), (std::set<int>{1}));
 }
 
+// With each word found once the message is written in for a look first; a character beyond the
+// capitals has a filler value like a hidden letter's ('-' as M) or a mark's ('@'), and the look
+// must still be taken off every cell it went on, or the message lands shifted.
+TEST_F(FillingTest, WithEachWordOnceAMessageOfAnyCharactersLandsInTheFreeCells) {
+  for (const std::string word : {"E@MAIL", "T-REX", "ROCK'N", "\x8ePFEL", "SEA LION"}) {
+    SCOPED_TRACE(word);
+    SetUp();
+    load(addSubject("HOME", {word}));
+    std::set<int> free;
+    for (int k = 0; k < static_cast<int>(word.size()); ++k) free.insert(2 * k + 2);
+    useFreeCells(free);
+    generatorState.PuzzleGrid.rules.eachWordOnce = true;
+    fillFreeCells();
+    EXPECT_EQ(messageWords(), std::vector<std::string>{word});
+    std::string expected;
+    for (const char c : word) expected += static_cast<char>(fillerOf(c));
+    EXPECT_EQ(fillerLetters(), expected);
+    TearDown();
+  }
+}
+
 TEST_F(FillingTest, RandomLettersRunFromAToY) {
   load(addSubject("HOME", {"ABC"}));
   settings.fillMode = 0;
