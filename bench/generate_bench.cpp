@@ -72,36 +72,42 @@ std::vector<std::string> benchWords() {
   return words;
 }
 
-// The generator on the words in memory alone: it shows nothing, reads and writes no file and
-// takes no lock.
-GeneratorHooks inMemoryHooks() {
-  GeneratorHooks hooks;
-  hooks.showPlacedWords = [](int) {};
-  hooks.loadWords = [](std::int16_t) { return FileOutcome{}; };
-  hooks.saveWords = [](std::int16_t) { return FileOutcome{}; };
-  hooks.warnDataLoss = [] {};
-  hooks.holdFiles = [] { return true; };
-  hooks.releaseFiles = [] {};
-  return hooks;
-}
+// The generator on the words in memory alone: it shows nothing, takes no lock, and reads and
+// writes no file unless a case connects the word files.
+class BenchHooks final : public GeneratorHooks {
+ public:
+  bool wordFilesConnected = false;
+  void showPlacedWords(int) override {}
+  FileOutcome loadWords(std::int16_t subject) override {
+    return wordFilesConnected ? loadWordFile(subject) : FileOutcome{};
+  }
+  FileOutcome saveWords(std::int16_t subject) override {
+    return wordFilesConnected ? saveWordFile(subject) : FileOutcome{};
+  }
+  void warnDataLoss() override {}
+  bool holdFiles() override { return true; }
+  void releaseFiles() override {}
+};
 
 // Every subsystem as at start-up, with drive C: in a fresh temporary directory. No terminal and
 // no window: the generator works in memory, unless a case connects the word files itself.
 class BenchData {
  public:
+  BenchHooks hooks;
+
   BenchData() {
     platform::resetPlatformState();
     platform::seedRandom(7);
     resetSettingsState();
     resetStorageState();
     resetGeneratorState();
-    generatorHooks = inMemoryHooks();
+    installGeneratorHooks(hooks);
     std::string pattern = (fs::temp_directory_path() / "mazelograf-bench-XXXXXX").string();
     directory_ = mkdtemp(pattern.data());
     setenv("MAZELOGRAF_DRIVE_C", directory_.c_str(), 1);
   }
   ~BenchData() {
-    generatorHooks = GeneratorHooks{};
+    installProgramGeneratorHooks();
     std::error_code ignored;
     fs::remove_all(directory_, ignored);
     unsetenv("MAZELOGRAF_DRIVE_C");
@@ -152,8 +158,7 @@ void generationInMemory(benchmark::State& state, std::int16_t rows, std::int16_t
 // TMPDIR picks the disk that is measured.
 void generationWithSaves(benchmark::State& state, std::int16_t rows, std::int16_t columns) {
   BenchData data;
-  generatorHooks.loadWords = loadWordFile;
-  generatorHooks.saveWords = saveWordFile;
+  data.hooks.wordFilesConnected = true;
   loadWordFile(static_cast<std::int16_t>(data.addSubject("WORDS", benchWords())));
   const PuzzleRequest request = requestOfLoaded(rows, columns, {});
   {
@@ -215,8 +220,7 @@ void gridWork(benchmark::State& state, std::int16_t rows, std::int16_t columns) 
 // and written before the grid gets random letters.
 void fallbackAcrossSubjects(benchmark::State& state) {
   BenchData data;
-  generatorHooks.loadWords = loadWordFile;
-  generatorHooks.saveWords = saveWordFile;
+  data.hooks.wordFilesConnected = true;
   const std::vector<std::string> words = {"AB", "CD", "EF", "GH", "IJ", "KL", "MN", "OP"};
   for (int s = 1; s <= 200; ++s) data.addSubject("S" + std::to_string(s), words);
   loadWordFile(1);

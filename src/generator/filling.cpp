@@ -33,8 +33,8 @@ bool takeMessageWord(int i) {
 }
 
 FileOutcome saveWithWarning(std::int16_t subject) {
-  const FileOutcome outcome = generatorHooks.saveWords(subject);
-  if (outcome.fileSkipped) generatorHooks.warnDataLoss();
+  const FileOutcome outcome = installedGeneratorHooks().saveWords(subject);
+  if (outcome.fileSkipped) installedGeneratorHooks().warnDataLoss();
   return outcome;
 }
 
@@ -57,7 +57,7 @@ FileOutcome tryOtherSubjects() {
   std::int16_t subject = home;
   do {
     subject = static_cast<std::int16_t>(subject >= storageState.subjectCount ? 1 : subject + 1);
-    if (generatorHooks.loadWords(subject).fileSkipped) continue;
+    if (installedGeneratorHooks().loadWords(subject).fileSkipped) continue;
     chooseMessageWords();
     if (generatorState.PuzzleGrid.messageWordCount != 0) break;
     freeLoadedWords();
@@ -66,7 +66,7 @@ FileOutcome tryOtherSubjects() {
   } while (generatorState.PuzzleGrid.messageWordCount == 0 && subject != home);
   generatorState.PuzzleGrid.messageSubjectDescription =
       storageState.SubjectCatalogue[storageState.loadedSubject].description;
-  return generatorHooks.loadWords(home);
+  return installedGeneratorHooks().loadWords(home);
 }
 
 // How many of the loaded words are not used, by length.

@@ -78,11 +78,12 @@ Outcome generateFromLoadedWords(const PuzzleRequest& request) {
 // picked.
 Generation generatePuzzle(const PuzzleRequest& request) {
   takeRequest(request);
+  GeneratorHooks& hooks = installedGeneratorHooks();
   Outcome outcome{false, true};
-  if (generatorHooks.holdFiles() && !generatorHooks.loadWords(request.subject).fileSkipped) {
+  if (hooks.holdFiles() && !hooks.loadWords(request.subject).fileSkipped) {
     outcome = generateFromLoadedWords(request);
   }
-  generatorHooks.releaseFiles();
+  hooks.releaseFiles();
   if (!outcome.made) return {false, outcome.fileSkipped, {}};
   return {true, outcome.fileSkipped, generatorState.PuzzleGrid};
 }

@@ -33,5 +33,5 @@ struct Generation {
 };
 
 // Makes the puzzle asked for, showing its progress and reaching the word files through
-// generatorHooks.
+// the installed generator hooks.
 Generation generatePuzzle(const PuzzleRequest& request);

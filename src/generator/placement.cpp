@@ -285,11 +285,11 @@ void emptyGrid() {
 
 void placeCandidates() {
   emptyGrid();
-  generatorHooks.showPlacedWords(0);
+  installedGeneratorHooks().showPlacedWords(0);
   for (int j = 1; j <= generatorState.candidateCount; ++j) {
     if (!placeWord(generatorState.candidates[j].text)) continue;
     generatorState.candidates[j].placed = true;
-    generatorHooks.showPlacedWords(generatorState.PuzzleGrid.hiddenWordCount);
+    installedGeneratorHooks().showPlacedWords(generatorState.PuzzleGrid.hiddenWordCount);
   }
 }
 

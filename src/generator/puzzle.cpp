@@ -99,9 +99,9 @@ FileOutcome releaseUnplacedWords() {
     if (!generatorState.candidates[j].placed)
       markWordUsed(generatorState.candidates[j].wordIndex, false);
   }
-  const FileOutcome saved = generatorHooks.saveWords(storageState.loadedSubject);
+  const FileOutcome saved = installedGeneratorHooks().saveWords(storageState.loadedSubject);
   // The puzzle's words would come round again: say so, and tell the caller.
-  if (saved.fileSkipped) generatorHooks.warnDataLoss();
+  if (saved.fileSkipped) installedGeneratorHooks().warnDataLoss();
   return saved;
 }
 

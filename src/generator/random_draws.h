@@ -1,12 +1,9 @@
 #pragma once
-// Every random draw of the generator goes through here, so that a test can script the draws.
+// The generator's random draws, as the platform's installed draws give them.
 
 #include "platform/random/random.h"
 
-using DrawSource = int (*)(int n);
-// A whole number from 0 to n - 1; platform::randomBelow outside tests.
-extern DrawSource drawSource;
-
-inline int drawBelow(int n) { return drawSource(n); }
+// A whole number from 0 to n - 1.
+inline int drawBelow(int n) { return platform::randomBelow(n); }
 // A random index from 1 to n.
-inline int drawIndex(int n) { return drawSource(n) + 1; }
+inline int drawIndex(int n) { return platform::randomBelow(n) + 1; }

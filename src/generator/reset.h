@@ -1,5 +1,4 @@
 #pragma once
-// The generator as at start-up: a fresh generator state, and the random generator as the source
-// of its draws. Its other hooks stay as connected.
+// The generator as at start-up: a fresh generator state. Its hooks stay as installed.
 
 void resetGeneratorState();

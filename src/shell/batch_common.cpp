@@ -81,11 +81,19 @@ bool reportAndSkip(std::string_view fileName, FileAccess access, IoCondition ioE
   return true;
 }
 
+// The program's own generator hooks, but a data loss is said on standard error.
+class BatchGeneratorHooks final : public ProgramGeneratorHooks {
+ public:
+  void warnDataLoss() override { reportDataLoss(); }
+};
+
+BatchGeneratorHooks batchHooks;
+
 }  // namespace
 
 void startWithoutTerminal() {
   connectLayers();
-  generatorHooks.warnDataLoss = reportDataLoss;
+  installGeneratorHooks(batchHooks);
   answerDiskError = reportAndSkip;
   findSettings();
   endPathWithBackslash();

@@ -29,14 +29,19 @@
 // A hook is a pointer to a function or to an interface that a layer calls without knowing who
 // answers, each with a working default. There are two kinds, and no other mutable object of
 // static storage:
-// - seams between layers: each starts as the program's own answer, or does nothing until
-//   connectLayers below puts in the one that reaches a layer above (tests and benchmarks put in
-//   their own);
-// - services: the platform reaches the host (terminal, files, printer, clock) through an
-//   installed interface with a real side and a fake side, and a test puts in the fake.
+// - seams between layers: a plain function pointer, or an installed interface where a layer
+//   needs several answers (the generator's hooks); each starts as the program's own answer, or
+//   does nothing until connectLayers below puts in the one that reaches a layer above (a run
+//   without a terminal, tests and benchmarks put in their own);
+// - services: the platform reaches the host (terminal, files, printer, clock) and takes its
+//   random draws through an installed interface with a real side, installed by default, and a
+//   fake side that a test installs.
 //   hook config              openMainScreen    redraws the title window and the main menu
-//   hook generator           generatorHooks    progress line, word files, data-loss warning, lock
-//   hook generator           drawSource        the generator's random draws; tests script them
+//   hook generator           installed         progress line, word files, data-loss warning,
+//                                              lock: the program's own or a test's
+//   hook generator           programHooks      the program's own, installed by default
+//   hook shell               batchHooks        the generator's hooks of a run without a
+//                                              terminal: a data loss said on standard error
 //   hook storage             answerDiskError   who answers a disk error; runs without a
 //                                              terminal answer on standard error
 //   hook storage             endIfSignalledWhileWaiting  a wait for the data lock ends on a signal
@@ -49,6 +54,9 @@
 //   hook platform/print_job  installed         the printer: its channel or a test's fake
 //   hook platform/random     installed         the clock: the system's or a test's
 //   hook platform/random     systemClock       the system's clock, installed by default
+//   hook platform/random     installedDraws    the random draws: the seeded generator's or a
+//                                              test's script
+//   hook platform/random     seededDraws       the seeded generator's draws, installed by default
 //   hook platform/screen     installed         the display: terminal, headless or fake
 //
 // A signal handler may touch only plain flags of its own, so these stand alone:

@@ -76,7 +76,7 @@ TEST(EmptyCellTarget, FallsAtMostOneBelowTheExactShare) {
 class EmptyCellTargetRequest : public GeneratorTest {};
 
 TEST_F(EmptyCellTargetRequest, TheRequestSetsSizeAndTarget) {
-  generatorHooks.loadWords = [](std::int16_t) { return FileOutcome{}; };  // no subject's file
+  hooks.readsWordFiles = false;  // no subject's file
   generatePuzzle({10, 10, 85, {}, 0});
   EXPECT_EQ(generatorState.PuzzleGrid.cellCount, 100);
   EXPECT_EQ(generatorState.PuzzleGrid.emptyCellTarget, 15);

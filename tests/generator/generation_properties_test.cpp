@@ -14,7 +14,6 @@
 #include "generator_fixture.h"
 #include "platform/random/random.h"
 #include "platform/screen/text_screen.h"
-#include "screen/progress.h"
 #include "screen/windows.h"
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
@@ -62,7 +61,7 @@ class GenerationProperties : public GeneratorTest, public testing::WithParamInte
  protected:
   void SetUp() override {
     GeneratorTest::SetUp();
-    generatorHooks.showPlacedWords = showPlacedWords;
+    hooks.showsProgress = true;
     subject = addSubject(GetParam().name, GetParam().words);
     load(subject);
     for (int j = 1; j <= storageState.loadedWordCount; ++j)

@@ -6,7 +6,6 @@
 #include "generator/generate.h"
 #include "generator/generator_hooks.h"
 #include "generator/generator_state.h"
-#include "generator/random_draws.h"
 #include "generator/reset.h"
 #include "platform/random/random.h"
 #include "screen/windows.h"
@@ -20,7 +19,7 @@
 std::deque<int> ScriptedDraws::values;
 std::vector<int> ScriptedDraws::ranges;
 
-int ScriptedDraws::draw(int n) {
+int ScriptedDraws::below(int n) {
   ranges.push_back(n);
   if (values.empty()) {
     ADD_FAILURE() << "a draw from 0 to " << n - 1 << " beyond the script";
@@ -38,18 +37,21 @@ void GeneratorTest::SetUp() {
   resetGeneratorState();
   ScriptedDraws::values.clear();
   ScriptedDraws::ranges.clear();
-  // The generator keeps its words on drive C:, and shows nothing of its progress; it takes no
-  // lock of the data directory.
-  generatorHooks = GeneratorHooks{};
-  generatorHooks.showPlacedWords = [](int) {};
-  generatorHooks.holdFiles = [] { return true; };
-  generatorHooks.releaseFiles = [] {};
+  installGeneratorHooks(hooks);
 }
 
 void GeneratorTest::TearDown() {
-  generatorHooks = GeneratorHooks{};
-  drawSource = platform::randomBelow;
+  installProgramGeneratorHooks();
+  platform::installSeededDraws();
   ScreenTest::TearDown();
+}
+
+void TestGeneratorHooks::showPlacedWords(int count) {
+  if (showsProgress) ProgramGeneratorHooks::showPlacedWords(count);
+}
+
+FileOutcome TestGeneratorHooks::loadWords(std::int16_t subject) {
+  return readsWordFiles ? ProgramGeneratorHooks::loadWords(subject) : FileOutcome{};
 }
 
 int GeneratorTest::addSubject(const std::string& name, const std::vector<std::string>& words,
@@ -93,7 +95,7 @@ std::set<int> GeneratorTest::usedInMemory() {
 void GeneratorTest::scriptDraws(std::initializer_list<int> values) {
   ScriptedDraws::values.assign(values);
   ScriptedDraws::ranges.clear();
-  drawSource = ScriptedDraws::draw;
+  platform::installRandomDraws(scripted);
 }
 
 void GeneratorTest::useGrid(int rows, int columns) {

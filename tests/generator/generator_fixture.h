@@ -1,6 +1,6 @@
 #pragma once
-// Subjects with their word files on drive C:, a fresh puzzle, and a scripted source for the
-// generator's random draws.
+// Subjects with their word files on drive C:, a fresh puzzle, the generator's hooks of its tests,
+// and a scripted source for the random draws.
 
 #include <cstdint>
 #include <deque>
@@ -10,21 +10,40 @@
 #include <vector>
 
 #include "generator/generate.h"
+#include "generator/generator_hooks.h"
 #include "generator/puzzle.h"
+#include "platform/random/random.h"
 #include "storage/disk_error.h"
 #include "support/screen_test.h"
 
 // Draws taken from a script (ranges recorded), for tests that fix every random choice.
-struct ScriptedDraws {
+class ScriptedDraws final : public platform::RandomDraws {
+ public:
   static std::deque<int> values;
   static std::vector<int> ranges;
-  static int draw(int n);
+  int below(int n) override;
+};
+
+// The generator's hooks in its tests: the word files on drive C: as in the program, but no
+// progress shown unless a test asks for it, no lock of the data directory, and no word file
+// read where a test says so.
+class TestGeneratorHooks final : public ProgramGeneratorHooks {
+ public:
+  bool showsProgress = false;
+  bool readsWordFiles = true;
+  void showPlacedWords(int count) override;
+  FileOutcome loadWords(std::int16_t subject) override;
+  bool holdFiles() override { return true; }
+  void releaseFiles() override {}
 };
 
 class GeneratorTest : public ScreenTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  TestGeneratorHooks hooks;
+  ScriptedDraws scripted;
 
   // Adds a subject to the catalogue and writes its word file; returns its index.
   int addSubject(const std::string& name, const std::vector<std::string>& words,

@@ -10,7 +10,6 @@
 #include "generator/generator_state.h"
 #include "generator/placement.h"
 #include "generator/puzzle.h"
-#include "generator/random_draws.h"
 #include "generator_fixture.h"
 #include "platform/random/random.h"
 #include "storage/storage_state.h"
@@ -20,11 +19,15 @@ namespace {
 
 std::vector<int> recordedDraws;
 
-int recordingDraw(int n) {
-  const int value = platform::randomBelow(n);
-  recordedDraws.push_back(value);
-  return value;
-}
+// The seeded generator's draws, each recorded.
+class RecordingDraws final : public platform::RandomDraws {
+ public:
+  int below(int n) override {
+    const int value = platform::seededBelow(n);
+    recordedDraws.push_back(value);
+    return value;
+  }
+};
 
 struct Placement {
   bool placed = false;
@@ -122,7 +125,8 @@ class PlacementReference : public GeneratorTest {
   // same draws; returns how many were compared.
   static int placeAllAsThePlainScan(const std::vector<std::string>& words) {
     emptyGrid();
-    drawSource = recordingDraw;
+    RecordingDraws recording;
+    platform::installRandomDraws(recording);
     int compared = 0;
     for (const std::string& text : words) {
       const std::vector<std::int16_t> before(generatorState.PuzzleGrid.cells.begin(),
@@ -142,7 +146,7 @@ class PlacementReference : public GeneratorTest {
       if (testing::Test::HasFailure()) break;
       ++compared;
     }
-    drawSource = platform::randomBelow;
+    platform::installSeededDraws();
     return compared;
   }
 };

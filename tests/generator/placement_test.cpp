@@ -7,7 +7,6 @@
 #include "generator/puzzle.h"
 #include "generator_fixture.h"
 #include "platform/screen/text_screen.h"
-#include "screen/progress.h"
 
 namespace {
 
@@ -165,7 +164,7 @@ class WaitingWindowTest : public PlacementTest {
  protected:
   void SetUp() override {
     PlacementTest::SetUp();
-    generatorHooks.showPlacedWords = showPlacedWords;
+    hooks.showsProgress = true;
   }
   std::string countLine() {
     const auto area = platform::activeRegion();

@@ -48,7 +48,7 @@ class BatchRunTest : public ProgramTest {
   // The run answers disk errors and data loss itself; later tests get the menus' answers back.
   void TearDown() override {
     answerDiskError = menuAnswer;
-    generatorHooks = menuHooks;
+    installGeneratorHooks(menuHooks);
     ProgramTest::TearDown();
   }
 
@@ -57,7 +57,7 @@ class BatchRunTest : public ProgramTest {
   }
 
   decltype(answerDiskError) const menuAnswer = answerDiskError;
-  const GeneratorHooks menuHooks = generatorHooks;
+  GeneratorHooks& menuHooks = installedGeneratorHooks();
 };
 
 TEST_F(BatchRunTest, MakesWhatTheMainMenuMakes) {

@@ -28,6 +28,8 @@ struct Generator {
 };
 
 Generator generator;
+SeededDraws seededDraws;
+RandomDraws* installedDraws = &seededDraws;
 
 std::uint64_t splitmix(std::uint64_t& x) {
   std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
@@ -57,7 +59,13 @@ std::optional<std::uint64_t> parseSeed(std::string_view text) {
   return seed;
 }
 
-int randomBelow(int n) {
+void installRandomDraws(RandomDraws& draws) { installedDraws = &draws; }
+
+void installSeededDraws() { installedDraws = &seededDraws; }
+
+int randomBelow(int n) { return installedDraws->below(n); }
+
+int seededBelow(int n) {
   if (n < 1) return 0;
   // Multiply-and-shift with rejection of the biased low products: exactly uniform.
   const auto bound = static_cast<std::uint32_t>(n);

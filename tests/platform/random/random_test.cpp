@@ -36,6 +36,26 @@ TEST(RandomTest, DrawsStayInRangeAndCoverIt) {
   EXPECT_EQ(randomBelow(-3), 0);
 }
 
+// Installed draws answer every draw; the seeded generator, installed again, goes on where it
+// was, untouched by them.
+TEST(RandomTest, InstalledDrawsAnswerUntilTheSeededOnesAreInstalledAgain) {
+  class Sevens final : public RandomDraws {
+   public:
+    int below(int) override { return 7; }
+  };
+  seedRandom(42);
+  const int first = randomBelow(1000);
+  const int second = randomBelow(1000);
+  seedRandom(42);
+  EXPECT_EQ(randomBelow(1000), first);
+  Sevens sevens;
+  installRandomDraws(sevens);
+  EXPECT_EQ(randomBelow(1000), 7);
+  EXPECT_EQ(randomBelow(3), 7);
+  installSeededDraws();
+  EXPECT_EQ(randomBelow(1000), second);
+}
+
 class SeedTest : public ScreenTest {};
 
 TEST_F(SeedTest, EnvironmentSeedWinsOverClockWhenItIsADecimalNumber) {

@@ -1,3 +1,0 @@
-#include "generator/random_draws.h"
-
-DrawSource drawSource = platform::randomBelow;
