@@ -63,7 +63,10 @@ void installRandomDraws(RandomDraws& draws) { installedDraws = &draws; }
 
 void installSeededDraws() { installedDraws = &seededDraws; }
 
-int randomBelow(int n) { return installedDraws->below(n); }
+// The seeded draws called directly: the generator draws often.
+int randomBelow(int n) {
+  return installedDraws == &seededDraws ? seededBelow(n) : installedDraws->below(n);
+}
 
 int seededBelow(int n) {
   if (n < 1) return 0;
