@@ -897,6 +897,19 @@ STANDIN
     fail "not the printouts of both starts, each on fresh samples"
 }
 
+# The program named by a path relative to where the script is started, although the script starts
+# it from the samples' folder.
+case_start_with_samples_relative_program() {
+  case_name="start-with-samples.sh with a relative path"
+  printf '#!/bin/sh\necho "started $0"\n' >"$work/stand-in.sh"
+  chmod +x "$work/stand-in.sh"
+  (cd "$work" && unset MAZELOGRAF_PRINTER && XDG_STATE_HOME="$work/state" \
+    "$root/scripts/start-with-samples.sh" ./stand-in.sh </dev/null >"$work/out" 2>"$work/err")
+  status=$?
+  expect_status 0
+  expect_in "$work/out" "started $work/./stand-in.sh"
+}
+
 # --size for one run: a 15 x 15 printout although the settings say 12 x 12, the settings file as
 # it was; a size outside the printer puzzle's limits is refused with them.
 case_size() {

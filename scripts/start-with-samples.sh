@@ -7,6 +7,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 binary="${1:-$here/build/mazelograf}"
+# The program starts in the samples' folder, so a path relative to here is made whole first.
+case "$binary" in /*) ;; */*) binary="$PWD/$binary" ;; esac
 folder="${XDG_STATE_HOME:-$HOME/.local/state}/mazelograf-samples"
 mkdir -p "$folder/printouts"
 rm -rf -- "$folder/data"
