@@ -26,6 +26,7 @@
 #include "platform/startup/reset.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
+#include "storage/file_operation.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/reset.h"
 #include "storage/storage_state.h"
@@ -154,7 +155,7 @@ void generationInMemory(benchmark::State& state, std::int16_t rows, std::int16_t
 
 // What a puzzle costs in the program: the driver with the word files connected, so that the used
 // marks are saved (each save a temporary file flushed to disk and renamed), then the puzzle
-// numbers saved as the puzzle's caller saves them. The data directory is under TMPDIR, so that
+// numbers written to their file the same way. The data directory is under TMPDIR, so that
 // TMPDIR picks the disk that is measured.
 void generationWithSaves(benchmark::State& state, std::int16_t rows, std::int16_t columns) {
   BenchData data;
@@ -166,7 +167,7 @@ void generationWithSaves(benchmark::State& state, std::int16_t rows, std::int16_
     for (auto _ : state) {
       benchmark::DoNotOptimize(generatePuzzle(request));
       advancePuzzleNumber(storageState.printerPuzzleNumber);
-      benchmark::DoNotOptimize(savePuzzleNumbers());
+      benchmark::DoNotOptimize(saveDataFile(puzzleNumberFile, puzzleNumberLines()));
     }
   }
   state.counters["hidden"] = generatorState.PuzzleGrid.hiddenWordCount;

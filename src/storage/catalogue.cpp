@@ -121,15 +121,6 @@ FileOutcome loadCatalogue() {
   return outcome;
 }
 
-FileOutcome saveCatalogue() {
-  const FileOutcome outcome = saveDataFile(catalogueFileName(), catalogueLines());
-  if (!outcome.fileSkipped) {
-    storageState.SubjectCatalogue[0].wordCount = storageState.subjectCount;
-    noteCatalogueRead();
-  }
-  return outcome;
-}
-
 void reloadCatalogue() {
   std::vector<std::string> lines;
   const bool readable =

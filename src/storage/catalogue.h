@@ -37,8 +37,6 @@ inline SubjectTable emptyCatalogue() {
 // Reads the catalogue file; a missing or unreadable file goes through the disk error dialog, and
 // after a skip the catalogue is as it was.
 FileOutcome loadCatalogue();
-// Replaces the catalogue file with SubjectCatalogue.
-FileOutcome saveCatalogue();
 
 // For a change under the data directory's lock: takes the catalogue as it is on disk now (a
 // missing or damaged file leaves the one in memory, and a damaged one is kept as a copy before

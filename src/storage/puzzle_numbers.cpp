@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char* puzzleNumberFile = "PUZZELNR.QZ";
-
 // The printer counter holds the number of the next printer puzzle, the screen counter that of the
 // last screen puzzle (the samples start it at 0). A number that a counter cannot hold (a
 // hand-edited -5, or one past the largest) makes the next puzzle of its kind number 1, as the step
@@ -44,11 +42,6 @@ NumbersRead readNumbersIntoMemory(const std::vector<std::string>& lines) {
   return readNumbers(lines, storageState.printerPuzzleNumber, storageState.screenPuzzleNumber);
 }
 
-std::vector<std::string> numberLines() {
-  return {numberLine(storageState.printerPuzzleNumber),
-          numberLine(storageState.screenPuzzleNumber)};
-}
-
 // Under the lock: the numbers as the file holds them now (those in memory when it holds none),
 // changed by `change`, saved.
 FileOutcome changePuzzleNumbers(const std::function<void()>& change) {
@@ -56,7 +49,7 @@ FileOutcome changePuzzleNumbers(const std::function<void()>& change) {
                                                     std::vector<std::string>& merged) {
     const NumbersRead read = current != nullptr ? readNumbersIntoMemory(*current) : NumbersRead{};
     change();
-    merged = numberLines();
+    merged = puzzleNumberLines();
     return current == nullptr || (read.taken && !read.linesLeftOver);
   });
 }
@@ -66,6 +59,11 @@ FileOutcome changePuzzleNumbers(const std::function<void()>& change) {
 bool readPuzzleNumberLines(const std::vector<std::string>& lines, std::int16_t& printerNumber,
                            std::int16_t& screenNumber) {
   return readNumbers(lines, printerNumber, screenNumber).taken;
+}
+
+std::vector<std::string> puzzleNumberLines() {
+  return {numberLine(storageState.printerPuzzleNumber),
+          numberLine(storageState.screenPuzzleNumber)};
 }
 
 void advancePuzzleNumber(std::int16_t& number) {
@@ -86,8 +84,6 @@ FileOutcome loadPuzzleNumbers() {
   if (!outcome.fileSkipped && linesLeftOver) keepBeforeFirstReplacement(puzzleNumberFile);
   return outcome;
 }
-
-FileOutcome savePuzzleNumbers() { return saveDataFile(puzzleNumberFile, numberLines()); }
 
 ReservedNumber reservePrinterPuzzleNumber() {
   ReservedNumber reserved{{}, false, storageState.printerPuzzleNumber};

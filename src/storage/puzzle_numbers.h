@@ -10,8 +10,11 @@
 // The next number of a counter; after the largest number comes 1 again.
 void advancePuzzleNumber(std::int16_t& number);
 
+constexpr const char* puzzleNumberFile = "PUZZELNR.QZ";
+
 FileOutcome loadPuzzleNumbers();
-FileOutcome savePuzzleNumbers();
+// The lines of the puzzle-number file for the numbers in memory.
+std::vector<std::string> puzzleNumberLines();
 
 // The numbers are shared with other runs of the data directory: each is taken under its lock
 // from the file as it is then, so that no number is handed out twice.

@@ -23,6 +23,7 @@
 #include "storage/puzzle_numbers.h"
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
+#include "support/plain_saves.h"
 #include "support/write_step_hook.h"
 
 namespace {

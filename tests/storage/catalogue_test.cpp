@@ -5,6 +5,7 @@
 #include "settings/settings.h"
 #include "storage/storage_state.h"
 #include "storage_test.h"
+#include "support/plain_saves.h"
 
 using platform::IoCondition;
 

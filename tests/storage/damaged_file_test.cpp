@@ -8,6 +8,7 @@
 #include "storage/setup_file.h"
 #include "storage/storage_state.h"
 #include "storage_test.h"
+#include "support/plain_saves.h"
 #include "support/write_step_hook.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "screen/windows.h"
 #include "storage/storage_state.h"
 #include "storage_test.h"
+#include "support/plain_saves.h"
 
 using platform::FileOperation;
 using platform::IoCondition;
