@@ -24,18 +24,28 @@ inline constexpr std::int16_t randomFiller(int index) {
   return static_cast<std::int16_t>('a' + index);
 }
 inline constexpr bool isFiller(std::int16_t value) { return value >= 'a' && value <= 'z'; }
-// A hidden word's letter or blank, without marks.
-inline constexpr bool isHiddenLetter(std::int16_t value) {
-  return value == hiddenBlank || (value >= 'A' && value <= 'Z');
+// The states go by the ranges the screen has always drawn them in: up to 'z' unmarked, up to
+// 'Z' + foundMark found, up to 'z' + cursorMark under the cursor, above both. A character beyond
+// the capitals (-, ', a code page 437 letter) so keeps its look; only a hidden word's blank with
+// a mark on it falls into another state's range and is taken out to its own.
+inline constexpr bool isMarkedHiddenBlank(std::int16_t value) {
+  return value == hiddenBlank + foundMark || value == hiddenBlank + cursorMark ||
+         value == hiddenBlank + foundMark + cursorMark;
 }
 // No mark on it: a hidden word's letter or blank, or a filler letter or a message word's blank.
 inline constexpr bool isUnmarked(std::int16_t value) {
-  return isHiddenLetter(value) || isFiller(value) || value == hiddenBlank + fillerOffset;
+  return value <= 'z' && !isMarkedHiddenBlank(value);
 }
 // A found hidden-word letter without the cursor on it.
-inline constexpr bool isFoundOnly(std::int16_t value) { return isHiddenLetter(value - foundMark); }
+inline constexpr bool isFoundOnly(std::int16_t value) {
+  return value == hiddenBlank + foundMark ||
+         (value > 'z' && value <= 'Z' + foundMark && !isMarkedHiddenBlank(value));
+}
 // Under the cursor or the start mark, not found.
-inline constexpr bool isUnderCursor(std::int16_t value) { return isUnmarked(value - cursorMark); }
+inline constexpr bool isUnderCursor(std::int16_t value) {
+  return value == hiddenBlank + cursorMark ||
+         (value > 'Z' + foundMark && value <= 'z' + cursorMark && !isMarkedHiddenBlank(value));
+}
 // The letter a cell value shows: filler letters and marks are brought back to capitals.
 inline constexpr char shownLetter(std::int16_t value) {
   while (value > 'Z') value -= fillerOffset;

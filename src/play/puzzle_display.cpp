@@ -29,15 +29,6 @@ ColourPair cellColours(std::int16_t value) {
   return {settings.markedColours.foreground, settings.headingColours.background};
 }
 
-// A hidden word's blank with the marks of the game on top: found, under the cursor or start
-// mark, or both. Its values would read as '@' and take the colours of another state, so it is
-// drawn as a blank in the colours its letters have in the same state. (A message word's blank
-// stays '@'.)
-bool isMarkedHiddenBlank(int value) {
-  return value == hiddenBlank + foundMark || value == hiddenBlank + cursorMark ||
-         value == hiddenBlank + foundMark + cursorMark;
-}
-
 }  // namespace
 
 GridBox gridBoxFor(int rows, int columns, int screenWidth) {
@@ -72,6 +63,8 @@ void showPuzzle(const PuzzleRecord& puzzle) {
 void drawCell(const PuzzleRecord& puzzle, int x, int y) {
   platform::gotoXY(2 * x + 1, y);
   const std::int16_t value = puzzle.cells[cellIndex(puzzle, x, y)];
+  // A hidden word's blank with a mark would read as '@' or another character: it is drawn as a
+  // blank in the colours its letters have in the same state. (A message word's blank stays '@'.)
   if (isMarkedHiddenBlank(value)) {
     useColours(cellColours(static_cast<std::int16_t>(value - hiddenBlank + 'A')));
     platform::writeChar(' ');

@@ -167,6 +167,11 @@ TEST_F(PuzzleDisplayTest, EveryCellStateHasItsColours) {
       {32 + 64, ' ', settings.headingColours},
       {32 + 96, ' ', settings.markedColours},
       {32 + 64 + 96, ' ', foundUnderMark},
+      // A character beyond the capitals, as a word file may hold, in the colours of its range.
+      {'-', '-', settings.textColours},
+      {'\'', '\'', settings.textColours},
+      {'-' + 96, 'M', settings.headingColours},
+      {0x8E, 'N', settings.headingColours},
   };
   showPuzzle(generatorState.PuzzleGrid);
   const GridBox box = gridBoxFor(6, 5, 80);
