@@ -42,6 +42,18 @@ std::int16_t insertNewSubject(const SubjectNameText& name,
   return position;
 }
 
+FileOutcome listWithWordCount(const SubjectNameText& name,
+                              const std::function<void(std::int16_t wordCount)>& change) {
+  for (;;) {
+    const std::int16_t wordCount =
+        storageState.SubjectCatalogue[subjectNamed(name.view())].wordCount;
+    const FileOutcome listed = changeCatalogue([&] { change(wordCount); });
+    const std::int16_t position = subjectNamed(name.view());
+    if (listed.fileSkipped || position == 0 || wordFileAsLastSeen(position)) return listed;
+    if (mergeWordFile(position).outcome.fileSkipped) return listed;
+  }
+}
+
 bool saveSubjectWords(std::int16_t subject, void (*warnDataLoss)()) {
   const DataLockHold hold;
   Subject saved = storageState.SubjectCatalogue[subject];
@@ -61,8 +73,10 @@ bool saveSubjectWords(std::int16_t subject, void (*warnDataLoss)()) {
   // open; it stays in memory, loaded, so that its words can be saved again.
   if (words.outcome.fileSkipped && !wordFileOnDisk(position)) return false;
   if (words.wordsSetAside) warnDataLoss();
-  saved.wordCount = storageState.SubjectCatalogue[position].wordCount;
-  const FileOutcome listed = changeCatalogue([&saved] { putSubject(saved); });
+  const FileOutcome listed = listWithWordCount(saved.name, [&saved](std::int16_t wordCount) {
+    saved.wordCount = wordCount;
+    putSubject(saved);
+  });
   storageState.loadedSubject = subjectNamed(saved.name.view());
   if (listed.fileSkipped) warnDataLoss();
   return !words.outcome.fileSkipped && !listed.fileSkipped;

@@ -3,13 +3,22 @@
 // a word list.
 
 #include <cstdint>
+#include <functional>
 
+#include "storage/file_operation.h"
 #include "storage/subject_names.h"
 
 // Puts a subject without words where its name belongs in the catalogue (in memory), as the
 // loaded subject with an empty WordList whose file is still to be written; returns its place.
 std::int16_t insertNewSubject(const SubjectNameText& name,
                               const SubjectDescriptionText& description);
+
+// Under the data directory's lock, after the subject's words were saved: the catalogue changed
+// by `change`, which lists the subject named with `wordCount` words, the count its word file
+// holds. When another run replaced that file while a disk error dialog waited, this run's words
+// are merged into it again and the catalogue changed again with the new count.
+FileOutcome listWithWordCount(const SubjectNameText& name,
+                              const std::function<void(std::int16_t wordCount)>& change);
 
 // Under the data directory's lock: the words added to and deleted from WordList since the
 // subject was read go into its word file as it is now, then the catalogue gets the subject

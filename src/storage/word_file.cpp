@@ -75,10 +75,7 @@ platform::FileStamp stampOf(std::int16_t subject) {
 // The loaded subject's words are still those of its file: the same file, or one this run has
 // not written yet (a new subject).
 bool stillLoaded(std::int16_t subject) {
-  const WordFileBase& base = storageState.wordFileBase;
-  return subject == storageState.loadedSubject &&
-         base.subject == storageState.SubjectCatalogue[subject].name &&
-         base.stamp == stampOf(subject);
+  return subject == storageState.loadedSubject && wordFileAsLastSeen(subject);
 }
 
 void takeWords(std::int16_t subject, const std::vector<WordEntry>& words) {
@@ -124,6 +121,12 @@ FileOutcome loadWordFile(std::int16_t subject) {
   storageState.wordFileBase = {storageState.SubjectCatalogue[subject].name,
                                wordsInMemory(wordCount), stamp};
   return outcome;
+}
+
+bool wordFileAsLastSeen(std::int16_t subject) {
+  const WordFileBase& base = storageState.wordFileBase;
+  return base.subject == storageState.SubjectCatalogue[subject].name &&
+         base.stamp == stampOf(subject);
 }
 
 bool wordFileOnDisk(std::int16_t subject) {

@@ -66,6 +66,10 @@ std::vector<WordEntry> mergeWordChanges(const std::vector<WordEntry>& since,
                                         const std::vector<WordEntry>& onDisk,
                                         std::vector<WordEntry>& setAside);
 
+// True while subject i's word file is the one this run last read or wrote: no other run or
+// program replaced it since.
+bool wordFileAsLastSeen(std::int16_t subject);
+
 // True when subject i's word file is on disk, as a regular file.
 bool wordFileOnDisk(std::int16_t subject);
 

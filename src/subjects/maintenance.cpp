@@ -85,9 +85,9 @@ void renameChosenSubject(std::int16_t chosenSubject, const SubjectNameAnswer& an
     setLoadedSubject(subjectNamed(old.name.view()));
     return;
   }
-  const FileOutcome listed = changeCatalogue([&] {
+  const FileOutcome listed = listWithWordCount(renamed.name, [&](std::int16_t wordCount) {
     removeSubjectNamed(old.name.view());
-    putSubject(renamed);
+    putSubject({renamed.name, renamed.description, wordCount});
   });
   setLoadedSubject(subjectNamed(renamed.name.view()));
   if (!listed.fileSkipped && !sameFile) deleteWordFile(old.name);

@@ -186,4 +186,37 @@ TEST_F(SharedFilesTest, AfterARepeatedSaveTheCatalogueCountsTheMergedWords) {
   EXPECT_EQ(storageState.SubjectCatalogue[1].wordCount, 5);
 }
 
+// The repeat comes after another run added KIWI to the word file and listed its new count; the
+// save that failed is the word file's for a changed description, the catalogue's for an edit.
+TEST_F(SharedFilesTest, AfterARepeatTheCatalogueCountsTheWordsTheFileHolds) {
+  const struct {
+    const char* failingFile;
+    const char* keys;
+    void (*operation)();
+    const char* catalogue;
+  } cases[] = {
+      {"FRUIT.RBK",
+       "AYSWEET FRUIT\r\x18"
+       "FRUIT\r\r",
+       changeSubject, "1\r\nFRUIT\r\nSWEET FRUIT\r\n5\r\n"},
+      {"RUBNAMEN.QZ", "BANANA\r\r\r", editFruit, "1\r\nFRUIT\r\nFRUIT\r\n5\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failingFile);
+    restart();
+    FirstWriteFails files(c.failingFile, [this] {
+      writeWordFile("FRUIT", {"APPLE", "BANANA", "KIWI", "MANGO", "PEAR"});
+      writeDataFile("RUBNAMEN.QZ", "1\r\nFRUIT\r\nFRUIT\r\n5\r\n");
+    });
+    platform::installFiles(files);
+    const bool ended = act(c.keys, c.operation);
+    platform::installHostFiles();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(readDataFile("FRUIT.RBK"),
+              wordFileContent({"APPLE", "BANANA", "KIWI", "MANGO", "PEAR"}));
+    EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), c.catalogue);
+    EXPECT_EQ(storageState.SubjectCatalogue[1].wordCount, 5);
+  }
+}
+
 }  // namespace
