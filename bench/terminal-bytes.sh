@@ -8,19 +8,23 @@
 # (say before and after a change). Beside each figure stands its estimated floor: the bytes that
 # the least an updater can send would take for the cells that changed, by bench/screen-floor.awk.
 #
-#   bench/terminal-bytes.sh [-k] [BINARY...]   (default: build/mazelograf)
+#   bench/terminal-bytes.sh [-k] [-t TYPE]... [BINARY...]   (default: build/mazelograf)
 #
-# -k keeps the bytes of every run, in a directory that the script names at the end.
+# -k keeps the bytes of every run, in a directory that the script names at the end; -t measures
+# under that terminal type only (again for more), in place of all four.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../scripts/lib.sh"
 source "$here/../scripts/puzzle-lib.sh"
 
 keep=""
-if [ "${1:-}" = -k ]; then keep=1; shift; fi
+terminal_types=()
+while [ "${1:-}" = -k ] || [ "${1:-}" = -t ]; do
+  if [ "$1" = -k ]; then keep=1; shift; else terminal_types+=("$2"); shift 2; fi
+done
 binaries=()
 for binary in "${@:-$TT_ROOT/build/mazelograf}"; do binaries+=("$(realpath "$binary")"); done
-terminal_types=(tmux-256color xterm-256color screen linux)
+[ ${#terminal_types[@]} -gt 0 ] || terminal_types=(tmux-256color xterm-256color screen linux)
 # The C locale comes after C.UTF-8: its line drawing is not read back, so the grid and the places
 # of its words come from the run before, on the same seed.
 locales=(C.UTF-8 C)
