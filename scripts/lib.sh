@@ -16,7 +16,8 @@
 #   expect_terminal_given_back  the alternate screen is left, the terminal modes are as before,
 #                               the exit line is in the terminal's own look, and the command line
 #                               shows again
-#   exit_line_look              the attributes the exit line is written in, empty when none
+#   exit_line_look [TEXT]       the attributes the exit line (or where TEXT first shows) is written
+#                               in, empty when none
 #   program_pid                 the process id of the running program
 #   alternate_screen_on         1 while the program holds the alternate screen, else 0
 #   open_subject_words LETTER   from the edit menu, the word list editor of a subject
@@ -211,7 +212,7 @@ alternate_screen_on() { tmux -L "$TT_SOCKET" display-message -p -t "$TT_TARGET" 
 # The SGR state of the pane where the exit line begins, as "flags;foreground;background"; empty
 # where all is the terminal's own.
 exit_line_look() {
-  tmux -L "$TT_SOCKET" capture-pane -e -p -t "$TT_TARGET" | LC_ALL=C awk -v mark="$TT_EXIT_MARK" \
+  tmux -L "$TT_SOCKET" capture-pane -e -p -t "$TT_TARGET" | LC_ALL=C awk -v mark="${1:-$TT_EXIT_MARK}" \
     -f "$TT_ROOT/scripts/sgr-state.awk" -f "$TT_ROOT/scripts/exit-line-look.awk"
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # An update leaves the attributes of its last cell on; every way out turns them off again, also
 # on terminals without an alternate screen to go back from (linux), where the shell would write
-# on in them: the quit from the main menu, and SIGTERM in a puzzle whose cursor blinks.
+# on in them: the quit from the main menu, a stop (SIGTSTP) and the shell's note of it, and
+# SIGTERM in a puzzle whose cursor blinks.
 source "$(dirname "$0")/lib.sh"
 
 for type in linux tmux-256color; do
@@ -13,6 +14,16 @@ for type in linux tmux-256color; do
   wait_for "${TT_EXIT_MARK}0"
   look="$(exit_line_look)"
   [ -z "$look" ] || fail "$type: the quit left attributes on: $look"
+  tt_cleanup
+
+  TT_TERM="$type" tt_start
+  tt_reach_main_menu
+  wait_settled
+  runner="$(pgrep -P "$(tmux -L "$TT_SOCKET" display-message -p -t "$TT_TARGET" '#{pane_pid}')")"
+  kill -s TSTP -- "-$(ps -o pgid= -p "$runner" | tr -d ' ')"
+  wait_for "Stopped"
+  look="$(exit_line_look Stopped)"
+  [ -z "$look" ] || fail "$type: the stop left attributes on: $look"
   tt_cleanup
 
   TT_TERM="$type" tt_start MAZELOGRAF_SEED=7

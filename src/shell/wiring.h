@@ -64,6 +64,7 @@
 //   signal platform/terminal terminalHeld      whether the terminal is to be given back
 //   signal platform/terminal wakeUpPipe        wakes a wait for input when a signal arrives
 //   signal platform/terminal resumedAfterStop  the terminal is to be set up again after a stop
+//   signal platform/terminal stopReset         the reset written at a stop, and curses' handler
 //
 // A handler put in once for the whole process is marked by a constant set at its first use; a
 // reset must not put it in twice, so these stand outside the records:

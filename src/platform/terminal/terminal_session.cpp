@@ -36,6 +36,73 @@ int wakeUpPipe[2] = {-1, -1};
 
 volatile std::sig_atomic_t resumedAfterStop = 0;
 
+// The reset of every attribute, padding included, made ready for the stop's handler, which may
+// only write bytes; and curses' own handler of the stop, called after it.
+struct StopReset {
+  char bytes[64];
+  std::size_t length;
+  struct sigaction cursesHandler;
+};
+StopReset stopReset{};
+
+int keepForStop(int byte) {
+  if (stopReset.length < sizeof stopReset.bytes) {
+    stopReset.bytes[stopReset.length++] = static_cast<char>(byte);
+  }
+  return byte;
+}
+
+// Where curses has no handler of its own: the stop as without one, this handler back after it.
+void stopAsBefore() {
+  struct sigaction ours {};
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  ::sigaction(SIGTSTP, &stop, &ours);
+  sigset_t stopOnly;
+  sigemptyset(&stopOnly);
+  sigaddset(&stopOnly, SIGTSTP);
+  ::sigprocmask(SIG_UNBLOCK, &stopOnly, nullptr);
+  ::raise(SIGTSTP);
+  ::sigaction(SIGTSTP, &ours, nullptr);
+}
+
+// Curses leaves the terminal at a stop believing every attribute off, but the screen's updates
+// leave the last cell's on: without an alternate screen the shell would write on in them.
+void resetBeforeStop(int signalNumber, siginfo_t* info, void* context) {
+  const int savedErrno = errno;
+  if (terminalHeld) {
+    [[maybe_unused]] const ssize_t ignored =
+        ::write(STDOUT_FILENO, stopReset.bytes, stopReset.length);
+  }
+  const struct sigaction& curses = stopReset.cursesHandler;
+  errno = savedErrno;
+  if (curses.sa_flags & SA_SIGINFO) {
+    curses.sa_sigaction(signalNumber, info, context);
+  } else if (curses.sa_handler != SIG_DFL && curses.sa_handler != SIG_IGN) {
+    curses.sa_handler(signalNumber);
+  } else {
+    stopAsBefore();
+  }
+}
+
+void catchStop() {
+  stopReset.length = 0;
+  if (const char* normal = ::tigetstr("sgr0"); normal && normal != reinterpret_cast<char*>(-1)) {
+    ::tputs(normal, 1, keepForStop);
+  }
+  struct sigaction action {};
+  action.sa_sigaction = resetBeforeStop;
+  action.sa_flags = SA_RESTART | SA_SIGINFO;
+  sigemptyset(&action.sa_mask);
+  struct sigaction previous {};
+  if (::sigaction(SIGTSTP, &action, &previous) != 0) return;
+  // A second session finds this handler in place already: curses' stays the one called after.
+  if (!(previous.sa_flags & SA_SIGINFO) || previous.sa_sigaction != resetBeforeStop) {
+    stopReset.cursesHandler = previous;
+  }
+}
+
 void wakeUp() {
   if (wakeUpPipe[1] >= 0) {
     const char byte = 1;
@@ -106,6 +173,7 @@ bool openTerminalSession(std::string& failure) {
   giveTerminalBackAtExit();
   catchEndingSignals();
   catchResume();
+  catchStop();
   ::raw();
   ::noecho();
   ::nonl();
