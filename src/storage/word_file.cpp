@@ -156,20 +156,31 @@ bool wordsOnDisk(const std::vector<std::string>& lines, std::vector<WordEntry>& 
 
 }  // namespace
 
-SavedWords mergeWordFile(std::int16_t subject) {
+namespace {
+
+// The merge of mergeWordFile, where the words on disk are read, at each attempt under the lock,
+// from the word file of `source` (the subject's own name, or its old one in a rename).
+SavedWords mergeWordsFrom(std::int16_t subject, const SubjectNameText& source) {
   const int wordCount =
       std::clamp<int>(storageState.SubjectCatalogue[subject].wordCount, 0, maxWordCount);
   const std::vector<WordEntry> mine = wordsInMemory(wordCount);
   const WordFileBase& base = storageState.wordFileBase;
-  const std::vector<WordEntry> since = base.subject == storageState.SubjectCatalogue[subject].name
-                                           ? base.words
-                                           : std::vector<WordEntry>{};
+  const std::vector<WordEntry> since =
+      base.subject == source ? base.words : std::vector<WordEntry>{};
+  const bool moving = source != storageState.SubjectCatalogue[subject].name;
   std::vector<WordEntry> saved;
   std::vector<WordEntry> setAside;
   std::vector<WordEntry> onDisk;
   const FileOutcome outcome = changeDataFile(
       wordFileName(subject),
       [&](const std::vector<std::string>* current, std::vector<std::string>& merged) {
+        std::vector<std::string> sourceLines;
+        if (moving) {
+          const bool read =
+              platform::installedFiles().readTextLines(dataFileName(source + ".RBK"),
+                                                       sourceLines) == platform::IoCondition::none;
+          current = read ? &sourceLines : nullptr;
+        }
         onDisk.clear();
         const bool understood = current == nullptr || wordsOnDisk(*current, onDisk);
         setAside.clear();
@@ -187,6 +198,16 @@ SavedWords mergeWordFile(std::int16_t subject) {
   storageState.wordFileBase = {storageState.SubjectCatalogue[subject].name, saved,
                                stampOf(subject)};
   return {outcome, !setAside.empty()};
+}
+
+}  // namespace
+
+SavedWords mergeWordFile(std::int16_t subject) {
+  return mergeWordsFrom(subject, storageState.SubjectCatalogue[subject].name);
+}
+
+FileOutcome moveWordFile(std::int16_t subject, const SubjectNameText& oldName) {
+  return mergeWordsFrom(subject, oldName).outcome;
 }
 
 FileOutcome saveWordFile(std::int16_t subject) { return mergeWordFile(subject).outcome; }

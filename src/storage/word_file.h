@@ -52,6 +52,10 @@ struct SavedWords {
   bool wordsSetAside = false;
 };
 SavedWords mergeWordFile(std::int16_t subject);
+// A renamed subject's words written under its new name: at each attempt, under the lock, the words
+// the word file of its old name holds then, with what this run changed since it last read that
+// file. The old file is left as it is.
+FileOutcome moveWordFile(std::int16_t subject, const SubjectNameText& oldName);
 // True for the loaded subject while this run has neither read nor written its word file: a new
 // subject, not in the catalogue file yet.
 bool wordFileUnwritten(std::int16_t subject);

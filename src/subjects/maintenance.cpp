@@ -61,8 +61,8 @@ bool newNameGiven(const SubjectNameAnswer& answer) {
 // skipped: they are written under the new name, then the catalogue follows, and the old file
 // goes only once the catalogue names the new one. When both names lead to the same file (the
 // same name, or only its case changed), the file is replaced in place and nothing is deleted.
-// Under the lock, the words moved are those on disk then, and a new name that another run took
-// meanwhile gives way to the next numbered one.
+// Under the lock, at every attempt, the words moved are those the old file holds then, and a new
+// name that another run took meanwhile gives way to the next numbered one.
 void renameChosenSubject(std::int16_t chosenSubject, const SubjectNameAnswer& answer) {
   const SubjectNameText oldName = storageState.SubjectCatalogue[chosenSubject].name;
   const DataLockHold hold;
@@ -78,7 +78,7 @@ void renameChosenSubject(std::int16_t chosenSubject, const SubjectNameAnswer& an
       platform::installedFiles().leadToSameFile(wordFileName(old.name), wordFileName(renamed.name));
   removeSubjectNamed(old.name.view());
   putSubject(renamed);
-  if (saveWordFile(subjectNamed(renamed.name.view())).fileSkipped && !sameFile) {
+  if (moveWordFile(subjectNamed(renamed.name.view()), old.name).fileSkipped && !sameFile) {
     // Without its words the new name would list nothing.
     removeSubjectNamed(renamed.name.view());
     putSubject(old);

@@ -219,4 +219,20 @@ TEST_F(SharedFilesTest, AfterARepeatTheCatalogueCountsTheWordsTheFileHolds) {
   }
 }
 
+// A rename whose new word file fails to be written once: while the dialog waits another run adds
+// KIWI to the old file, and the repeat moves the words the old file holds then.
+TEST_F(SharedFilesTest, ARepeatedRenameMovesTheWordsTheOldFileHoldsThen) {
+  FirstWriteFails files("SWEET.RBK", [this] {
+    writeWordFile("FRUIT", {"APPLE", "KIWI", "MANGO", "PEAR"});
+    writeDataFile("RUBNAMEN.QZ", "1\r\nFRUIT\r\nFRUIT\r\n4\r\n");
+  });
+  platform::installFiles(files);
+  const bool ended = act("AYSWEET\r\x18SWEET\r\r", changeSubject);
+  platform::installHostFiles();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(readDataFile("SWEET.RBK"), wordFileContent({"APPLE", "KIWI", "MANGO", "PEAR"}));
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "1\r\nSWEET\r\nSWEET\r\n4\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dataFile("FRUIT.RBK")));
+}
+
 }  // namespace
