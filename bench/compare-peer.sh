@@ -10,35 +10,39 @@
 # with their least and most. The peer tries each word a fixed number of times and then leaves it
 # out, so it places fewer words than we do.
 #
-#   bench/compare-peer.sh [-r ROUNDS] [-s SECONDS_A_CASE] [BUILD_DIR...]   (default: build)
+#   bench/compare-peer.sh [-r ROUNDS] [-s SECONDS_A_CASE] [-g "SIZE..."] [BUILD_DIR...]
+#   (default: 7 rounds, 1 second, sizes 10x10 20x20 35x35 55x36, build)
 #
 # Needs node and npm. The peer is installed into a temporary directory without running any of its
-# install scripts, and removed at the end.
+# install scripts, and removed at the end. Ends with status 77 when node or npm is missing or the
+# peer cannot be installed (the registry out of reach, say), so that a test run counts it skipped.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/bench/stats.sh"
 rounds=7
 seconds=1
-while getopts r:s: option; do
+sizes=(10x10 20x20 35x35 55x36)
+while getopts r:s:g: option; do
   case "$option" in
     r) rounds="$OPTARG" ;;
     s) seconds="$OPTARG" ;;
+    g) read -r -a sizes <<<"$OPTARG" ;;
     *) exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
 builds=("${@:-$root/build}")
-sizes=(10x10 20x20 35x35 55x36)
 
 for build in "${builds[@]}"; do
   [ -x "$build/bench/mazelograf_bench" ] || { echo "no benchmark in $build: build first" >&2; exit 1; }
 done
-command -v npm >/dev/null && command -v node >/dev/null || { echo "needs node and npm" >&2; exit 1; }
+command -v npm >/dev/null && command -v node >/dev/null || { echo "needs node and npm" >&2; exit 77; }
 
 peer_dir="$(mktemp -d)"
 trap 'rm -rf "$peer_dir"' EXIT
-npm install --prefix "$peer_dir" --ignore-scripts --no-audit --no-fund --silent wordsearch@0.1.0
+npm install --prefix "$peer_dir" --ignore-scripts --no-audit --no-fund --silent wordsearch@0.1.0 ||
+  { echo "the peer could not be installed from npm" >&2; exit 77; }
 
 cells_of() { echo $((${1%x*} * ${1#*x})); }
 
