@@ -8,10 +8,11 @@
 # (say before and after a change). Beside each figure stands its estimated floor: the bytes that
 # the least an updater can send would take for the cells that changed, by bench/screen-floor.awk.
 #
-#   bench/terminal-bytes.sh [-k] [-t TYPE]... [BINARY...]   (default: build/mazelograf)
+#   bench/terminal-bytes.sh [-k] [-t TYPE]... [-n COUNT] [BINARY...]   (default: build/mazelograf)
 #
 # -k keeps the bytes of every run, in a directory that the script names at the end; -t measures
-# under that terminal type only (again for more), in place of all four.
+# under that terminal type only (again for more), in place of all four; -n takes COUNT cursor moves
+# each way and COUNT editor pages, in place of 4 and 5.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../scripts/lib.sh"
@@ -19,8 +20,15 @@ source "$here/../scripts/puzzle-lib.sh"
 
 keep=""
 terminal_types=()
-while [ "${1:-}" = -k ] || [ "${1:-}" = -t ]; do
-  if [ "$1" = -k ]; then keep=1; shift; else terminal_types+=("$2"); shift 2; fi
+moves=4
+pages=(M C T B P)
+page_count=${#pages[@]}
+while [ "${1:-}" = -k ] || [ "${1:-}" = -t ] || [ "${1:-}" = -n ]; do
+  case "$1" in
+    -k) keep=1; shift ;;
+    -t) terminal_types+=("$2"); shift 2 ;;
+    -n) moves="$2" page_count="$2"; shift 2 ;;
+  esac
 done
 binaries=()
 for binary in "${@:-$TT_ROOT/build/mazelograf}"; do binaries+=("$(realpath "$binary")"); done
@@ -28,7 +36,6 @@ for binary in "${@:-$TT_ROOT/build/mazelograf}"; do binaries+=("$(realpath "$bin
 # The C locale comes after C.UTF-8: its line drawing is not read back, so the grid and the places
 # of its words come from the run before, on the same seed.
 locales=(C.UTF-8 C)
-moves=4
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/mzl-bytes-XXXXXX")"
 if [ -z "$keep" ]; then trap 'tt_cleanup; rm -rf "$work"' EXIT; fi
@@ -222,7 +229,6 @@ measure() {
 
 # A letter of the list below typed, and then Enter: the page from that letter on. Prints "BYTES
 # FLOOR" for the page.
-pages=(M C T B P)
 turn_page() {
   settled_after send_text "${pages[0]}"
   pages=("${pages[@]:1}" "${pages[0]}")
@@ -241,7 +247,7 @@ measure_editor() {
   wait_for "MAZELOGRAF Edit Menu"
   open_subject_words A
   wait_quiet
-  echo "editor-page $(measure_repeated "${#pages[@]}" turn_page)"
+  echo "editor-page $(measure_repeated "$page_count" turn_page)"
   tt_cleanup
 }
 
