@@ -184,11 +184,7 @@ const std::vector<std::string> samples = {"ANIMALS", "BODY",   "CLOTHES", "FRUIT
 class AvoidedInPuzzles : public GeneratorTest {
  protected:
   bool generate(std::uint64_t seed, Size size) {
-    platform::seedRandom(seed);
-    openWaitingWindow();
-    useGrid(size.rows, size.columns);
-    const Generation generation = generatePuzzle(requestFor(size.rows, size.columns));
-    closeWindow();
+    const Generation generation = generateSeeded(seed, size.rows, size.columns);
     return generation.made && !generation.fileSkipped;
   }
 
@@ -248,14 +244,7 @@ TEST_F(AvoidedInPuzzles, WithoutTheListSomePuzzlesSpellOne) {
 TEST_F(AvoidedInPuzzles, WithTheListOneSeedStillGivesOnePuzzle) {
   avoid(defaultList());
   load(addSubject("ANIMALS", sampleWords("ANIMALS")));
-  std::vector<std::vector<std::int16_t>> grids;
-  for (int round = 0; round < 2; ++round) {
-    for (int j = 1; j <= storageState.loadedWordCount; ++j) storageState.WordList[j].used = false;
-    ASSERT_TRUE(generate(5, {12, 12}));
-    grids.emplace_back(generatorState.PuzzleGrid.cells.begin(),
-                       generatorState.PuzzleGrid.cells.begin() + 145);
-  }
-  EXPECT_EQ(grids[0], grids[1]);
+  EXPECT_EQ(freshPuzzleCells(5, 12, 12), freshPuzzleCells(5, 12, 12));
 }
 
 }  // namespace

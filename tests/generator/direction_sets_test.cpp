@@ -86,12 +86,7 @@ class DirectionSets : public GeneratorTest {
   // Generates from every word unused, so that each set starts from the same rotation.
   bool generate(std::uint64_t seed, Size size) {
     for (int j = 1; j <= storageState.loadedWordCount; ++j) storageState.WordList[j].used = false;
-    platform::seedRandom(seed);
-    openWaitingWindow();
-    useGrid(size.rows, size.columns);
-    const bool made = generatePuzzle(requestFor(size.rows, size.columns)).made;
-    closeWindow();
-    return made;
+    return generateSeeded(seed, size.rows, size.columns).made;
   }
 };
 

@@ -45,11 +45,7 @@ struct Size {
 class EachWordOnce : public GeneratorTest {
  protected:
   bool generate(std::uint64_t seed, Size size) {
-    platform::seedRandom(seed);
-    openWaitingWindow();
-    useGrid(size.rows, size.columns);
-    const Generation generation = generatePuzzle(requestFor(size.rows, size.columns));
-    closeWindow();
+    const Generation generation = generateSeeded(seed, size.rows, size.columns);
     EXPECT_FALSE(generation.fileSkipped);
     return generation.made;
   }
@@ -101,14 +97,7 @@ TEST_F(EachWordOnce, NarrowerDirectionsToo) {
 TEST_F(EachWordOnce, OneSeedGivesOnePuzzle) {
   generatorState.PuzzleGrid.rules.eachWordOnce = true;
   load(addSubject("ANIMALS", sampleWords("ANIMALS")));
-  std::vector<std::vector<std::int16_t>> grids;
-  for (int round = 0; round < 2; ++round) {
-    for (int j = 1; j <= storageState.loadedWordCount; ++j) storageState.WordList[j].used = false;
-    ASSERT_TRUE(generate(11, {12, 12}));
-    grids.emplace_back(generatorState.PuzzleGrid.cells.begin(),
-                       generatorState.PuzzleGrid.cells.begin() + 145);
-  }
-  EXPECT_EQ(grids[0], grids[1]);
+  EXPECT_EQ(freshPuzzleCells(11, 12, 12), freshPuzzleCells(11, 12, 12));
 }
 
 // Without the option the samples hold second readings now and then: the check above can fail.

@@ -116,6 +116,24 @@ void GeneratorTest::openWaitingWindow() {
   openWindow({19, 12, 69, 20, 2, "MAZELOGRAF SCREEN PUZZLE.", "Just a moment please."});
 }
 
+Generation GeneratorTest::generateSeeded(std::uint64_t seed, int rows, int columns) {
+  platform::seedRandom(seed);
+  openWaitingWindow();
+  useGrid(rows, columns);
+  const Generation generation = generatePuzzle(requestFor(rows, columns));
+  closeWindow();
+  return generation;
+}
+
+std::vector<std::int16_t> GeneratorTest::freshPuzzleCells(std::uint64_t seed, int rows,
+                                                          int columns) {
+  for (int j = 1; j <= storageState.loadedWordCount; ++j) storageState.WordList[j].used = false;
+  const Generation generation = generateSeeded(seed, rows, columns);
+  EXPECT_TRUE(generation.made && !generation.fileSkipped);
+  const auto& cells = generatorState.PuzzleGrid.cells;
+  return {cells.begin(), cells.begin() + rows * columns + 1};
+}
+
 std::vector<std::string> fiveHundredWords() {
   // By the source directory: __FILE__ is relative to the build when ccache rewrites paths.
   const auto path = std::filesystem::path(MAZELOGRAF_SOURCE_DIR) / "bench/words500.txt";

@@ -62,6 +62,11 @@ class GeneratorTest : public ScreenTest {
   // settings and the rules in PuzzleGrid.
   static PuzzleRequest requestFor(int rows, int columns);
   void openWaitingWindow();
+  // A puzzle of rows x columns from the loaded subject and the seed, made as the program makes
+  // it: behind the waiting window, on a grid of that size.
+  Generation generateSeeded(std::uint64_t seed, int rows, int columns);
+  // The cells of the puzzle that the seed makes when every word of the loaded subject is unused.
+  std::vector<std::int16_t> freshPuzzleCells(std::uint64_t seed, int rows, int columns);
 };
 
 // The words of bench/words500.txt.
