@@ -20,9 +20,20 @@ for type in linux tmux-256color; do
   tt_reach_main_menu
   wait_settled
   runner="$(pgrep -P "$(tmux -L "$TT_SOCKET" display-message -p -t "$TT_TARGET" '#{pane_pid}')")"
+  program="$(program_pid)"
   kill -s TSTP -- "-$(ps -o pgid= -p "$runner" | tr -d ' ')"
-  wait_for "Stopped"
-  look="$(exit_line_look Stopped)"
+  # The shell may note the stop as soon as run.sh has stopped, before the program has turned the
+  # attributes off and stopped too, and on either screen: what the shell writes once the program
+  # has stopped must be in its own look.
+  deadline=$(($(tt_now) + 10000))
+  until [ "$(ps -o stat= -p "$program")" = T ]; do
+    [ "$(tt_now)" -lt "$deadline" ] || fail "$type: SIGTSTP did not stop the program"
+    sleep 0.05
+  done
+  send_text "echo written-after-the-stop"
+  send C-j
+  wait_for "written-after-the-stop"
+  look="$(exit_line_look written-after-the-stop)"
   [ -z "$look" ] || fail "$type: the stop left attributes on: $look"
   tt_cleanup
 
