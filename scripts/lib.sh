@@ -19,6 +19,8 @@
 #   exit_line_look [TEXT]       the attributes the exit line (or where TEXT first shows) is written
 #                               in, empty when none
 #   program_pid                 the process id of the running program
+#   stop_job SIGNAL             send SIGNAL (TSTP or STOP) to the pane's job, as Ctrl-Z would in
+#                               a cooked terminal, and wait until the program itself is stopped
 #   alternate_screen_on         1 while the program holds the alternate screen, else 0
 #   open_subject_words LETTER   from the edit menu, the word list editor of a subject
 #   tt_quit                     from the main menu, quit (choice 5, Y) and expect exit code 0
@@ -193,11 +195,30 @@ tt_reach_main_menu() {
 }
 
 # The pane runs a shell, which runs run.sh, which runs the program.
-program_pid() {
-  local shell runner
+runner_pid() {
+  local shell
   shell="$(tmux -L "$TT_SOCKET" display-message -p -t "$TT_TARGET" '#{pane_pid}')"
-  runner="$(pgrep -P "$shell" | head -n 1)" || fail "run.sh is not running"
+  pgrep -P "$shell" | head -n 1 || fail "run.sh is not running"
+}
+
+program_pid() {
+  local runner
+  runner="$(runner_pid)" || exit 1
   pgrep -P "$runner" | head -n 1 || fail "the program is not running"
+}
+
+# The shell may note the stop as soon as run.sh has stopped, before the program has, and on either
+# screen: a test waits for the program's own state instead.
+stop_job() {
+  local program runner deadline
+  program="$(program_pid)" || exit 1
+  runner="$(runner_pid)" || exit 1
+  kill -s "$1" -- "-$(ps -o pgid= -p "$runner" | tr -d ' ')"
+  deadline=$(($(tt_now) + 10000))
+  until [ "$(ps -o stat= -p "$program")" = T ]; do
+    [ "$(tt_now)" -lt "$deadline" ] || fail "SIG$1 did not stop the program"
+    sleep 0.05
+  done
 }
 
 expect_exit() {

@@ -19,17 +19,8 @@ for type in linux tmux-256color; do
   TT_TERM="$type" tt_start
   tt_reach_main_menu
   wait_settled
-  runner="$(pgrep -P "$(tmux -L "$TT_SOCKET" display-message -p -t "$TT_TARGET" '#{pane_pid}')")"
-  program="$(program_pid)"
-  kill -s TSTP -- "-$(ps -o pgid= -p "$runner" | tr -d ' ')"
-  # The shell may note the stop as soon as run.sh has stopped, before the program has turned the
-  # attributes off and stopped too, and on either screen: what the shell writes once the program
-  # has stopped must be in its own look.
-  deadline=$(($(tt_now) + 10000))
-  until [ "$(ps -o stat= -p "$program")" = T ]; do
-    [ "$(tt_now)" -lt "$deadline" ] || fail "$type: SIGTSTP did not stop the program"
-    sleep 0.05
-  done
+  # What the shell writes once the program has stopped must be in its own look.
+  stop_job TSTP
   send_text "echo written-after-the-stop"
   send C-j
   wait_for "written-after-the-stop"

@@ -5,14 +5,6 @@
 # key, typed without Enter, is answered.
 source "$(dirname "$0")/lib.sh"
 
-# The job the shell of the pane runs in the foreground: run.sh and the program.
-job_group() {
-  local shell runner
-  shell="$(tmux -L "$TT_SOCKET" display-message -p -t "$TT_TARGET" '#{pane_pid}')"
-  runner="$(pgrep -P "$shell" | head -n 1)" || fail "run.sh is not running"
-  ps -o pgid= -p "$runner" | tr -d ' '
-}
-
 tt_start
 tt_reach_main_menu
 send 3
@@ -23,13 +15,7 @@ edit_menu="$(screen)"
 # The shell's note that the job stopped may land on either screen, the program's or its own, so
 # the test waits for the program's state instead, and then for the screen it left.
 for stop in TSTP STOP; do
-  program="$(program_pid)"
-  kill -s "$stop" -- "-$(job_group)"
-  deadline=$(($(tt_now) + 10000))
-  until [ "$(ps -o stat= -p "$program")" = T ]; do
-    [ "$(tt_now)" -lt "$deadline" ] || fail "SIG$stop did not stop the program"
-    sleep 0.05
-  done
+  stop_job "$stop"
   # A line feed ends the line whether the shell finds the terminal raw (after SIGSTOP) or not.
   send_text "fg"
   send C-j
