@@ -107,6 +107,10 @@ void complain(const std::string& text) {
 
 std::string shown(std::string_view cp437) { return platform::cp437TextToUtf8(cp437); }
 
+std::string counted(int count, std::string_view thing) {
+  return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
+}
+
 std::string describeFile(std::string_view fileName) {
   const std::string text = shown(fileName);
   std::filesystem::path host;

@@ -13,6 +13,8 @@ void startWithoutTerminal();
 void complain(const std::string& text);
 // Texts of the data files are code page 437; the terminal and the logs read UTF-8.
 std::string shown(std::string_view cp437);
+// "1 word", "2 words": the count and the thing, in the plural unless there is one.
+std::string counted(int count, std::string_view thing);
 // The DOS name and, where it resolves, the host file it stands for.
 std::string describeFile(std::string_view fileName);
 // What went to standard output arrived: a full disk or a closed pipe fails the run too.

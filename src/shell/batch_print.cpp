@@ -33,10 +33,6 @@ namespace {
 
 std::string subjectName(int position) { return storageState.SubjectCatalogue[position].name.str(); }
 
-std::string counted(int count, const char* thing) {
-  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
-}
-
 std::string announcement(int number, int subject, PuzzleCounts counts) {
   return "MAZELOGRAF nr " + std::to_string(number) + ": " + shown(subjectName(subject)) + ", " +
          counted(counts.hiddenWords, "word") + " hidden, " +

@@ -30,10 +30,6 @@ std::string fileShown(const std::string& wordFile) {
   return wordFile == "-" ? "standard input" : wordFile;
 }
 
-std::string counted(int count, const std::string& thing) {
-  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
-}
-
 // The lines of the list named on standard error in their order, each in one line, up to 20; the
 // rest are counted, so that a long list cannot bury the terminal.
 class LineMessages {
