@@ -86,8 +86,7 @@ class FieldEdit {
 
   void drawStart() {
     writeAt(blank_);
-    writeAt(copy_);
-    if (copy_.size() < length_) platform::writeText("_");
+    drawTextAndCursor();
   }
 
   // Handles keys until ENTER or ESC; true for ENTER.
@@ -98,8 +97,7 @@ class FieldEdit {
       copy_ = step.text;
       switch (step.effect) {
         case KeyEffect::typed:
-          writeAt(copy_);
-          if (copy_.size() < length_) platform::writeText("_");
+          drawTextAndCursor();
           break;
         case KeyEffect::deleted:
           writeAt(copy_);
@@ -133,6 +131,12 @@ class FieldEdit {
   void writeAt(std::string_view text) {
     platform::gotoXY(column_, row_);
     platform::writeText(text);
+  }
+
+  // The text, and the "_" where the next character goes while there is room.
+  void drawTextAndCursor() {
+    writeAt(copy_);
+    if (copy_.size() < length_) platform::writeText("_");
   }
 
   // Where the next character goes; on the last one while the field is full.
