@@ -32,12 +32,15 @@ std::string writeFailure(const std::string& path, IoCondition condition) {
   return "Cannot write " + path + ": " + conditionText(condition);
 }
 
-bool replacePrintoutFile(const std::string& path, std::string_view content, std::string& failure) {
+bool directoryStandsAt(const std::string& path, std::string& failure) {
   std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) {
-    failure = "Cannot write " + path + ": it is a directory";
-    return false;
-  }
+  if (!std::filesystem::is_directory(path, ignored)) return false;
+  failure = "Cannot write " + path + ": it is a directory";
+  return true;
+}
+
+bool replacePrintoutFile(const std::string& path, std::string_view content, std::string& failure) {
+  if (directoryStandsAt(path, failure)) return false;
   const IoCondition condition = replaceFile(path, content);
   if (condition == IoCondition::none) return true;
   failure = writeFailure(path, condition);

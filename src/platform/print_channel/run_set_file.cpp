@@ -118,13 +118,10 @@ std::optional<RunSetFile::Stamp> RunSetFile::stampOf(const std::string& path) {
 // A directory in the file's place is named as such.
 std::unique_ptr<RunSetFile::NewFile> RunSetFile::startNewFile() {
   auto made = std::make_unique<NewFile>(path_);
-  std::error_code ignored;
   if (writtenOnce_) {
     made->failure = path_ + " holds this run's set already, written once; set " +
                     "MAZELOGRAF_PRINTER to another file for more printouts";
-  } else if (std::filesystem::is_directory(path_, ignored)) {
-    made->failure = "Cannot write " + path_ + ": it is a directory";
-  } else if (made->check(made->file.begin(path_))) {
+  } else if (!directoryStandsAt(path_, made->failure) && made->check(made->file.begin(path_))) {
     made->document = start_(*made, made->failure);
   }
   return made;
