@@ -55,6 +55,8 @@ struct PuzzleRecord {
   FixedString<30> puzzleSubjectDescription;
   // " " when the remaining letters are random.
   FixedString<30> messageSubjectDescription = " ";
+  // The puzzle subject's alphabet: what its letters and descriptions are written in.
+  platform::AlphabetId alphabet = platform::latinAlphabet;
   friend bool operator==(const PuzzleRecord&, const PuzzleRecord&) = default;
 };
 

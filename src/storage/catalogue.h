@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/alphabets.h"
 #include "platform/text/fixed_string.h"
 #include "storage/disk_error.h"
 
@@ -18,6 +19,8 @@ struct Subject {
   SubjectNameText name;
   FixedString<30> description;
   std::int16_t wordCount = 0;
+  // What its words and description are written in; their bytes are of its text code.
+  platform::AlphabetId alphabet = platform::latinAlphabet;
   friend bool operator==(const Subject&, const Subject&) = default;
 };
 
