@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Whether two builds leave a data directory of the sample subjects in the same state after the
-# same day of edits: word lists imported, added to and exported, printer puzzles by the command
-# line (--copies, --unique, --size, --directions), and two menu sessions under tmux (words added
-# and deleted, a subject added, renamed and deleted, screen puzzles stopped and played to their
-# end, a printer puzzle, the configuration written). Every run has a fixed seed and avoids no
-# words (MAZELOGRAF_AVOID=none), so that both sides draw the same puzzles. Then the two data
-# directories are compared file by file, names and bytes, and so are the runs' standard outputs
-# and printouts.
+# Whether two builds leave a data directory in the same state after the same day of edits, on
+# the sample subjects and one with code page 437 letters in its words and description: word lists
+# imported, added to and exported, printer puzzles by the command line (--copies, --unique,
+# --size, --directions, a PDF, a web page), and two menu sessions under tmux (words added and
+# deleted, subjects added, renamed and deleted, letters typed that the fields do not take, screen
+# puzzles stopped and played to their end, printer puzzles, the configuration written). Every run
+# has a fixed seed and avoids no words (MAZELOGRAF_AVOID=none), so that both sides draw the same
+# puzzles. Then the two data directories are compared file by file, names and bytes, and so are
+# the runs' standard outputs and printouts.
 #
 #   scripts/compare-data-dirs.sh [-k] OLD_BINARY NEW_BINARY
 #
@@ -16,7 +17,7 @@ set -uo pipefail
 
 keep=0
 if [ "${1:-}" = -k ]; then keep=1; shift; fi
-[ $# -eq 2 ] || { sed -n '11p' "$0" >&2; exit 2; }
+[ $# -eq 2 ] || { grep -m1 '^#   scripts/' "$0" >&2; exit 2; }
 old="$(realpath "$1")" new="$(realpath "$2")"
 scripts="$(cd "$(dirname "$0")" && pwd)"
 # The terminal-test helpers; a failure inside them ends the whole comparison.
@@ -42,6 +43,14 @@ printf '%s\n' Hamster "guinea pig" goldfish Goldfish Häschen "Stick insect" 12 
   supercalifragilisticexpialidocious ßeta canary tortoise kitten puppy ferret budgerigar \
   chinchilla lizard "pot belly pig" mouse >"$work/pets.txt"
 printf '%s\r\n' ZEBRA ANTELOPE "WATER BUFFALO" Ocelot Narwhal >"$work/more-animals.txt"
+
+# A subject of characters beyond the capitals, in code page 437 as the data files hold them (Ä is
+# byte 8E, Ö 99): the animals with odd words, a description with such letters.
+zoo_description=$'B\x8eREN UND L\x99WEN'
+{
+  tr -d '\r' <"$TT_ROOT/examples/ANIMALS.RBK" | awk 'NR % 2 == 1'
+  printf '%s\n' $'\x8ePFEL' $'B\x8eR' $'K\x8eFER' E@MAIL T-REX "ROCK'N'ROLL" "SEA  LION"
+} | LC_ALL=C sort | while IFS= read -r word; do printf '%s\r\n0\r\n' "$word"; done >"$work/ZOO.RBK"
 
 # cli SIDE_DIR BINARY SEED OUTPUT_NAME ARGUMENTS...: one command-line run on the side's data; its
 # standard output and exit code go to out/OUTPUT_NAME. Standard input is the side's stdin file;
@@ -102,6 +111,17 @@ edit_words() {
   type_words "$@"
   send Enter
   wait_for "MAZELOGRAF Edit Menu"
+}
+
+# From the edit menu: a subject added by the description typed, under the name proposed.
+add_subject() {
+  send 1
+  wait_for "ENTER SUBJECT NAME"
+  send_text "$1"$'\r'
+  wait_settled
+  send Enter
+  wait_for "ADD OR DELETE WORDS"
+  wait_for "Number of words : "
 }
 
 # From the edit menu: a new name and description for a subject.
@@ -222,6 +242,12 @@ first_session() {
   edit_words 4 "ANIMALS OF FARM AND ZOO" -COW
   add_instruments
   rename_subject "FRUIT" "SWEET FRUIT" SWEETS
+  # Letters that the word and name fields do not take.
+  edit_words 3 "BÄREN UND LÖWEN" ZEBU KÄFER "ÄRGER ÜBER ÖL"
+  add_subject "Ärger für Öl, ½ € and ΑΩ"
+  type_words HUND "KATZE" "ÆBLE"
+  send Enter
+  wait_for "MAZELOGRAF Edit Menu"
   delete_subject "THE HUMAN BODY"
   leave_edit_menu
   stop_screen_puzzle "SPORTS AND GAMES"
@@ -231,13 +257,7 @@ first_session() {
 }
 
 add_instruments() {
-  send 1
-  wait_for "ENTER SUBJECT NAME"
-  send_text "Musical instruments"$'\r'
-  wait_for "MUSICALI"
-  send Enter
-  wait_for "ADD OR DELETE WORDS"
-  wait_for "Number of words : "
+  add_subject "Musical instruments"
   type_words VIOLIN PIANO DRUM FLUTE HARP GUITAR TRUMPET CELLO BANJO ORGAN TUBA OBOE XYLOPHONE \
     SAXOPHONE CLARINET ACCORDION HARMONICA TROMBONE VIOLA BASSOON TAMBOURINE TRIANGLE CASTANETS \
     GLOCKENSPIEL SPINET HARPSICHORD MANDOLIN UKULELE BAGPIPES RECORDER CYMBAL LUTE ZITHER SITAR \
@@ -249,8 +269,7 @@ add_instruments() {
 second_session() {
   play_screen_puzzle "SWEET FRUIT" "$TT_SIDE/data/SWEETS.RBK"
   to_edit_menu
-  start_new_subject "Short lived" SHORTLIV
-  wait_for "Number of words : "
+  add_subject "Short lived"
   type_words ONE TWO THREE
   send Enter
   wait_for "MAZELOGRAF Edit Menu"
@@ -265,7 +284,12 @@ second_session() {
 day_of_edits() {
   local dir="$1" binary="$2"
   mkdir -p "$dir/data" "$dir/home" "$dir/run" "$dir/out"
-  cp "$TT_ROOT"/examples/* "$dir/data/"
+  cp "$TT_ROOT"/examples/* "$work/ZOO.RBK" "$dir/data/"
+  {
+    printf '%s\r\n' $(($(line_of "$TT_ROOT/examples/RUBNAMEN.QZ" 1) + 1))
+    tail -n +2 "$TT_ROOT/examples/RUBNAMEN.QZ"
+    printf 'ZOO\r\n%s\r\n%s\r\n' "$zoo_description" $(($(wc -l <"$work/ZOO.RBK") / 2))
+  } >"$dir/data/RUBNAMEN.QZ"
   : >"$dir/stdin"
   cli "$dir" "$binary" 1 list-1 --list
   cli "$dir" "$binary" 2 import-pets --import pets --description "Pets at home" "$work/pets.txt"
@@ -274,6 +298,9 @@ day_of_edits() {
   cli "$dir" "$binary" 12 print-pets --print pets --size 8x8 --copies 2 --unique
   cli "$dir" "$binary" 13 print-6 --print 6 --size 15x15 --directions easy --copies 2 --unique
   cli "$dir" "$binary" 19 print-colours --print colours
+  cli "$dir" "$binary" 22 print-zoo --print zoo --copies 2 --unique
+  cli "$dir" "$binary" 23 export-zoo --export zoo
+  cli "$dir" "$binary" 24 import-zoo --import zoo "$work/more-animals.txt"
   printer=kitchen.pdf cli "$dir" "$binary" 20 print-kitchen-pdf --print kitchen --copies 2
   pdftotext -layout "$dir/out/kitchen.pdf" "$dir/out/kitchen.text" && rm "$dir/out/kitchen.pdf"
   printer=clothes.html cli "$dir" "$binary" 21 print-clothes-page --print clothes --unique
@@ -286,6 +313,7 @@ day_of_edits() {
   cli "$dir" "$binary" 17 print-copy --print copy --size fit --unique
   menu_session "$dir" "$binary" 2024 second_session
   cli "$dir" "$binary" 18 list-2 --list
+  cli "$dir" "$binary" 25 export-zoo-2 --export zoo
   rm -f "$dir/stdin" "$dir/out/.kitchen.pdf.lock" "$dir/out/.clothes.html.lock"
 }
 
