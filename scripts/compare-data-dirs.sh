@@ -54,13 +54,16 @@ zoo_description=$'B\x8eREN UND L\x99WEN'
 
 # cli SIDE_DIR BINARY SEED OUTPUT_NAME ARGUMENTS...: one command-line run on the side's data; its
 # standard output and exit code go to out/OUTPUT_NAME. Standard input is the side's stdin file;
-# the printouts go to out/printout.txt, or to out/$printer when set.
+# the printouts go to out/printout.txt, or to out/$printer when set. No words are avoided but
+# those of the file $avoid when set, or the program's own list when it is "own".
 cli() {
   local dir="$1" binary="$2" seed="$3" name="$4"
   shift 4
+  local avoiding=(MAZELOGRAF_AVOID="${avoid:-none}")
+  [ "${avoid:-}" = own ] && avoiding=()
   (cd "$dir/run" && env -i PATH=/usr/bin:/bin HOME="$dir/home" LC_ALL=C.UTF-8 \
     MAZELOGRAF_DRIVE_C="$dir/data" MAZELOGRAF_PRINTER="$dir/out/${printer:-printout.txt}" \
-    MAZELOGRAF_SEED="$seed" MAZELOGRAF_AVOID=none CUPS_SERVER=127.0.0.1:1 \
+    MAZELOGRAF_SEED="$seed" "${avoiding[@]}" CUPS_SERVER=127.0.0.1:1 \
     "$binary" "$@" <"$dir/stdin" >"$dir/out/$name" 2>>"$dir/stderr"
     echo "exit code $?" >>"$dir/out/$name")
   sed -i "s#$dir#SIDE#g" "$dir/out/$name"
@@ -299,6 +302,9 @@ day_of_edits() {
   cli "$dir" "$binary" 13 print-6 --print 6 --size 15x15 --directions easy --copies 2 --unique
   cli "$dir" "$binary" 19 print-colours --print colours
   cli "$dir" "$binary" 22 print-zoo --print zoo --copies 2 --unique
+  avoid="$TT_ROOT/data/avoided-words.txt" cli "$dir" "$binary" 26 print-avoiding \
+    --print kitchen --copies 3
+  avoid=own cli "$dir" "$binary" 27 print-avoiding-own --print school --copies 3 --unique
   cli "$dir" "$binary" 23 export-zoo --export zoo
   cli "$dir" "$binary" 24 import-zoo --import zoo "$work/more-animals.txt"
   printer=kitchen.pdf cli "$dir" "$binary" 20 print-kitchen-pdf --print kitchen --copies 2
