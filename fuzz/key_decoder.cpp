@@ -6,11 +6,29 @@
 #include <string_view>
 
 #include "platform/keys/key_codes.h"
+#include "platform/text/alphabets.h"
 #include "platform/text/cp437.h"
 
 namespace {
 
 namespace scan = platform::scan;
+
+bool isAlphabetLetter(char32_t c) {
+  for (int id = 0; id < platform::alphabetCount(); ++id) {
+    const auto alphabet = static_cast<platform::AlphabetId>(id);
+    const auto byte = platform::byteOf(alphabet, c);
+    if (byte &&
+        (platform::isCapitalByte(alphabet, *byte) || platform::isSmallByte(alphabet, *byte))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Beyond ASCII a key is a character of the code page's upper half or a letter of an alphabet.
+bool isTypedBeyondAscii(char32_t c) {
+  return platform::unicodeToCp437(c) >= 128 || isAlphabetLetter(c);
+}
 
 // Every four bytes make one wide character, since the terminal may deliver any 32-bit value.
 void checkTypedCharacters(const std::uint8_t* data, std::size_t size) {
@@ -20,15 +38,13 @@ void checkTypedCharacters(const std::uint8_t* data, std::size_t size) {
     const auto key = platform::decodeTypedCharacter(c);
     if (!key) {
       if (c > 0 && c < 128) __builtin_trap();  // every ASCII key but 0 is a PC key
+      if (c >= 128 && isTypedBeyondAscii(c)) __builtin_trap();
       continue;
     }
     if (key->extended || key->code == 0) __builtin_trap();
-    if (c < 128) {
-      const char32_t expected = c == 10 ? 13 : c == 127 ? 8 : c;
-      if (key->code != expected) __builtin_trap();
-    } else if (key->code < 128 || platform::cp437ToUnicode(key->code) != c) {
-      __builtin_trap();
-    }
+    const char32_t expected = c == 10 ? 13 : c == 127 ? 8 : c;
+    if (key->code != expected) __builtin_trap();
+    if (c >= 128 && !isTypedBeyondAscii(c)) __builtin_trap();
   }
 }
 

@@ -149,9 +149,9 @@ class FieldEdit {
     KeyLog& keyLog = screenState.keyLog;
     char polled = 0;
     while (keyLog.empty()) pollKey(polled);
-    const char c = keyLog.front();
+    const KeyCode key = keyLog.front();
     keyLog.erase_front();
-    return static_cast<unsigned char>(c);
+    return key;
   }
 
   int column_;

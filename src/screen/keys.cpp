@@ -1,16 +1,24 @@
 #include "screen/keys.h"
 
+#include <algorithm>
+
 #include "platform/keys/key_poll.h"
 #include "platform/screen/presentation.h"
 #include "screen/screen_state.h"
 
+void KeyLog::erase_front() {
+  if (length_ == 0) return;
+  std::copy(keys_.begin() + 1, keys_.begin() + length_, keys_.begin());
+  --length_;
+}
+
 namespace {
 
-bool recordKey(char& target, std::uint8_t code) {
-  target = static_cast<char>(code);
-  if (target == 0) return false;
-  screenState.keyLog.push_back(target);  // a full log keeps its 20 keys
-  return true;
+bool recordKey(char& target, platform::ConsoleKey key) {
+  target = static_cast<char>(key.code);
+  const char32_t logged = key.character != 0 ? key.character : key.code;
+  if (logged != 0) screenState.keyLog.push_back(logged);  // a full log keeps its 20 keys
+  return target != 0;
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ TEST_F(PrinterTest, FormFeedTakesOneTo999AndKeepsItsValueOnEscEmptyOrZero) {
 
 TEST_F(PrinterTest, KeysTypedBeforeTheDialogDoNotReachTheField) {
   screenState.keyLog =
-      "\x18"
-      "99";
+      U"\x18"
+      U"99";
   fake.pushKeys("\r");
   EXPECT_TRUE(run(editPaperLength));
   EXPECT_EQ(settings.paperLength, 66);

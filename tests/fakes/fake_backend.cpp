@@ -32,6 +32,11 @@ std::string screenTextOf(CharacterAt characterAt) {
   return out;
 }
 
+// A key of code page 437 as the keyboard gives it: its character's code point.
+KeyPress characterKey(std::uint8_t code) {
+  return {code < 128 ? char32_t{code} : cp437ToUnicode(code), false};
+}
+
 }  // namespace
 
 std::string FakeDisplay::presentedText() const {
@@ -61,12 +66,16 @@ void FakeKeyboard::pushKeys(std::string_view keys) {
   for (char c : keys) pushKey(static_cast<std::uint8_t>(c));
 }
 
-void FakeKeyboard::pushKey(std::uint8_t code) { script_.push_back({code, false}); }
+void FakeKeyboard::pushKey(std::uint8_t code) { script_.push_back(characterKey(code)); }
+
+void FakeKeyboard::pushCharacters(std::u32string_view characters) {
+  for (char32_t c : characters) script_.push_back({c, false});
+}
 
 void FakeKeyboard::pushExtended(std::uint8_t scanCode) { script_.push_back({scanCode, true}); }
 
 void FakeKeyboard::typeAhead(std::string_view keys) {
-  for (char c : keys) typedAhead_.push_back({static_cast<std::uint8_t>(c), false});
+  for (char c : keys) typedAhead_.push_back(characterKey(static_cast<std::uint8_t>(c)));
 }
 
 std::optional<KeyPress> FakeKeyboard::readKey(int timeoutMs) {

@@ -49,9 +49,11 @@ class FakeDisplay : public Display {
 
 class FakeKeyboard : public Keyboard {
  public:
-  // Ordinary keys, one character each.
+  // Ordinary keys, one character of code page 437 each.
   void pushKeys(std::string_view keys);
   void pushKey(std::uint8_t code);
+  // Ordinary keys by their characters, as a terminal of any language gives them.
+  void pushCharacters(std::u32string_view characters);
   // A key without a character, by its scan code.
   void pushExtended(std::uint8_t scanCode);
   std::size_t keysLeft() const { return script_.size(); }

@@ -105,9 +105,9 @@ TEST_F(GameEndTest, KeyAfterTheSolutionIsReadWholeAndNotLogged) {
     startGame();
     stop();
     extended ? fake.pushExtended(scan::right) : fake.pushKey('x');
-    screenState.keyLog = "";
+    screenState.keyLog.clear();
     EXPECT_TRUE(run([this] { findWords(game); }));
-    EXPECT_EQ(std::string(screenState.keyLog.view()), "\x1by") << "only the keys of the game";
+    EXPECT_EQ(screenState.keyLog, U"\x1by") << "only the keys of the game";
     char next = 0;
     EXPECT_FALSE(pollKey(next)) << "left for the menu: " << int(next);
   }

@@ -77,7 +77,7 @@ TEST_F(FieldEditorTest, UpcaseComesBeforeTheMaskTest) {
 }
 
 TEST_F(FieldEditorTest, TypedAheadKeysComeFirstEachAgainstItsOwnPosition) {
-  screenState.keyLog = "x1";  // "x" is rejected by the digit position, "1" then takes it
+  screenState.keyLog = U"x1";  // "x" is rejected by the digit position, "1" then takes it
   fake.pushKeys("BC\r");
   ASSERT_TRUE(edit("%A", ""));
   EXPECT_EQ(text, "1B");
@@ -288,13 +288,13 @@ TEST_F(FieldEditorTest, EachChoiceEmptiesTheKeyLogWhereItSays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fieldsRead);
-    screenState.keyLog = "S\r";  // typed before the dialog started
+    screenState.keyLog = U"S\r";  // typed before the dialog started
     fake.pushKeys("F\rG\rH\r");
     std::string read;
     ASSERT_TRUE(run([&] {
       DialogFields dialog(c.emptying);
       for (int field = 0; field < 3; ++field) {
-        if (field > 0) screenState.keyLog = "L\r";  // logged while the dialog ran
+        if (field > 0) screenState.keyLog = U"L\r";  // logged while the dialog ran
         read += dialog.edit(5, 3, "@", "", false, 0).editValue.str();
       }
     }));

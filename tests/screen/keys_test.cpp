@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/keys/key_codes.h"
 #include "screen/screen_state.h"
 #include "support/screen_test.h"
@@ -23,7 +25,31 @@ TEST_F(KeysTest, CursorUpIsOneEmptyPollThenH) {
     EXPECT_FALSE(poll(c));
     EXPECT_TRUE(poll(c));
     EXPECT_EQ(c, 'H');
-    EXPECT_EQ(screenState.keyLog, "H");
+    EXPECT_EQ(screenState.keyLog, U"H");
+  }
+}
+
+struct TypedCase {
+  char32_t typed;
+  char polled;  // what a reader of code page 437 keys gets; 0: no key for it
+};
+
+TEST_F(KeysTest, ATypedCharacterIsLoggedAsItsCodePointAndPolledAsItsCodePageCode) {
+  const TypedCase cases[] = {
+      {U'e', 'e'},    {U'Ä', '\x8e'},
+      {U'ß', '\xe1'}, {U'λ', 0},  // a Greek letter: only the log has it
+      {U'Ж', 0},
+  };
+  for (const TypedCase& c : cases) {
+    SCOPED_TRACE(static_cast<unsigned>(c.typed));
+    for (const auto poll : {pollKey, pollTypeAheadKey}) {
+      screenState.keyLog.clear();
+      fake.pushCharacters(std::u32string{c.typed});
+      char target = 'x';
+      EXPECT_EQ(poll(target), c.polled != 0);
+      EXPECT_EQ(target, c.polled);
+      EXPECT_EQ(screenState.keyLog, std::u32string{c.typed});
+    }
   }
 }
 
@@ -31,11 +57,11 @@ TEST_F(KeysTest, KeyLogKeepsTheFirstTwentyKeys) {
   fake.pushKeys("abcdefghijklmnopqrstuvwxyz");
   char c = 0;
   for (int i = 0; i < 26; ++i) ASSERT_TRUE(pollKey(c));
-  EXPECT_EQ(screenState.keyLog, "abcdefghijklmnopqrst");
+  EXPECT_EQ(screenState.keyLog, U"abcdefghijklmnopqrst");
   screenState.keyLog.erase_front();
   fake.pushKeys("1");
   pollKey(c);
-  EXPECT_EQ(screenState.keyLog, "bcdefghijklmnopqrst1");
+  EXPECT_EQ(screenState.keyLog, U"bcdefghijklmnopqrst1");
 }
 
 TEST_F(KeysTest, BeepSoundsOnlyWhenEnabled) {
@@ -48,5 +74,11 @@ TEST_F(KeysTest, BeepSoundsOnlyWhenEnabled) {
 TEST_F(KeysTest, BlockingReadIsNotRecordedInTheLog) {
   fake.pushKeys("q");
   EXPECT_EQ(readKeyDirect(), 'q');
+  EXPECT_TRUE(screenState.keyLog.empty());
+}
+
+TEST_F(KeysTest, BlockingReadPassesOverLettersCodePage437Lacks) {
+  fake.pushCharacters(U"λЖÄ");
+  EXPECT_EQ(readKeyDirect(), '\x8e');
   EXPECT_TRUE(screenState.keyLog.empty());
 }

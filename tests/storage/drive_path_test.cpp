@@ -99,7 +99,7 @@ TEST_F(DrivePathTest, APathLongerThanTheFieldIsCutToThirtyTwoCharacters) {
 }
 
 TEST_F(DrivePathTest, KeysTypedBeforeTheDialogAreDropped) {
-  screenState.keyLog = "xyz";
+  screenState.keyLog = U"xyz";
   ask("C:", "\\", {enter}, {enter});
   EXPECT_EQ(settings.subjectDrive, "C:");
   EXPECT_EQ(settings.subjectPath, "\\");

@@ -24,7 +24,7 @@ class Typist : public platform::Keyboard {
  private:
   static constexpr int patience = 1000;
   platform::FakeBackend& fake_;
-  std::deque<std::uint8_t> keys_;
+  std::deque<char32_t> keys_;
   int emptyPolls_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/keys/key_codes.h"
+#include "platform/text/alphabets.h"
 #include "platform/text/cp437.h"
 
 namespace platform {
@@ -59,6 +60,17 @@ constexpr std::array<NamedKey, 34> namedKeys{{
     {"kRIT5", extendedKey(scan::ctrlRight)},
 }};
 
+bool isLetterOfSomeAlphabet(char32_t c) {
+  for (int id = 0; id < alphabetCount(); ++id) {
+    const Alphabet& alphabet = alphabetOf(static_cast<AlphabetId>(id));
+    if (alphabet.capitals.find(c) != std::u32string_view::npos ||
+        alphabet.smalls.find(c) != std::u32string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<KeyPress> decodeTypedCharacter(char32_t character) {
@@ -70,12 +82,12 @@ std::optional<KeyPress> decodeTypedCharacter(char32_t character) {
   }
   // Code 0 would read as the first half of a function key.
   if (character == 0) return std::nullopt;
-  if (character < 128) return KeyPress{static_cast<std::uint8_t>(character), false};
-  // Beyond ASCII only the upper half of the code page holds typed characters; a picture
-  // character of the lower half would act as a control key.
-  const int code = unicodeToCp437(character);
-  if (code < 128) return std::nullopt;
-  return KeyPress{static_cast<std::uint8_t>(code), false};
+  if (character < 128) return KeyPress{character, false};
+  // Beyond ASCII the upper half of the code page and the letters of the subjects' alphabets are
+  // typed characters; a picture character of the code page's lower half would act as a control
+  // key.
+  if (unicodeToCp437(character) < 128 && !isLetterOfSomeAlphabet(character)) return std::nullopt;
+  return KeyPress{character, false};
 }
 
 std::optional<KeyPress> decodeFunctionKey(std::string_view keyName) {

@@ -1,6 +1,6 @@
 #pragma once
 // Turns what the terminal delivers into keys as the PC keyboard gave them: typed characters as
-// their code page 437 codes, and function keys (known to curses by name) as scan codes.
+// their code points, and function keys (known to curses by name) as scan codes.
 
 #include <optional>
 #include <string_view>
@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// A typed character (Unicode). Empty when the keyboard of the PC had no such key.
+// A typed character (Unicode). Empty when neither the keyboard of the PC had such a key nor any
+// alphabet of a subject has the letter.
 std::optional<KeyPress> decodeTypedCharacter(char32_t character);
 // A function key by its curses name ("KEY_UP", "KEY_F(1)", "kHOM5"). Empty for keys without a
 // PC equivalent.

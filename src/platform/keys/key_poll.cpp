@@ -5,6 +5,7 @@
 
 #include "platform/keys/keyboard.h"
 #include "platform/screen/presentation.h"
+#include "platform/text/cp437.h"
 
 namespace platform {
 namespace {
@@ -28,19 +29,23 @@ struct KeyboardState {
 
 KeyboardState keyboard;
 
-std::uint8_t deliver(const KeyPress& key) {
-  if (!key.extended) return key.code;
-  keyboard.pendingScanCode = key.code;
-  return 0;
+ConsoleKey deliver(const KeyPress& key) {
+  if (key.extended) {
+    keyboard.pendingScanCode = static_cast<std::uint8_t>(key.code);
+    return {};
+  }
+  if (key.code < 128) return {static_cast<std::uint8_t>(key.code), key.code};
+  const int code = unicodeToCp437(key.code);
+  return {static_cast<std::uint8_t>(code < 128 ? 0 : code), key.code};
 }
 
 enum class Poll { ofWaitingLoop, typeAhead };
 
-std::uint8_t consoleInput(Poll poll) {
+ConsoleKey consoleInput(Poll poll) {
   if (keyboard.pendingScanCode) {
     const std::uint8_t code = *keyboard.pendingScanCode;
     keyboard.pendingScanCode.reset();
-    return code;
+    return {code, 0};
   }
   presentIfChanged();
   if (presentationCount() != keyboard.presentationsWhenIdle) keyboard.idleSince.reset();
@@ -49,27 +54,31 @@ std::uint8_t consoleInput(Poll poll) {
   const std::optional<KeyPress> key = installedKeyboard().readKey(idle ? idlePollMilliseconds : 0);
   if (key || poll == Poll::typeAhead) {
     keyboard.idleSince.reset();  // a key, or work going on: the program is not idle
-    return key ? deliver(*key) : 0;
+    return key ? deliver(*key) : ConsoleKey{};
   }
   if (!keyboard.idleSince) {
     keyboard.idleSince = SteadyClock::now();
     keyboard.presentationsWhenIdle = presentationCount();
   }
-  return 0;
+  return {};
 }
 
 }  // namespace
 
-std::uint8_t directConsoleInput() { return consoleInput(Poll::ofWaitingLoop); }
+ConsoleKey directConsoleInput() { return consoleInput(Poll::ofWaitingLoop); }
 
-std::uint8_t typeAheadConsoleInput() { return consoleInput(Poll::typeAhead); }
+ConsoleKey typeAheadConsoleInput() { return consoleInput(Poll::typeAhead); }
 
 std::uint8_t readKeyBlocking() {
-  if (keyboard.pendingScanCode) return directConsoleInput();
-  presentIfChanged();
-  const std::optional<KeyPress> key = installedKeyboard().readKey(-1);
-  keyboard.idleSince.reset();
-  return key ? deliver(*key) : 0;
+  if (keyboard.pendingScanCode) return directConsoleInput().code;
+  for (;;) {
+    presentIfChanged();
+    const std::optional<KeyPress> key = installedKeyboard().readKey(-1);
+    keyboard.idleSince.reset();
+    if (!key) return 0;
+    const ConsoleKey delivered = deliver(*key);
+    if (delivered.code != 0 || key->extended) return delivered.code;
+  }
 }
 
 void discardTypedKeys() {

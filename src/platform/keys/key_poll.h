@@ -9,14 +9,25 @@
 
 namespace platform {
 
-// The direct console input of a loop that waits for a key: the next key's character, or 0 when
-// none is waiting (and 0 for the first half of a key without a character). Never waits, apart
-// from a short sleep once the empty polls with nothing drawn in between have gone on for a while.
-std::uint8_t directConsoleInput();
+// One poll's key. `code` is what the PC's poll gave: a typed character's code page 437 code, or 0
+// for the first half of a key without a character and its scan code on the next poll; 0 when no
+// key waits. `character` is a typed character's code point (0 for a scan code), so a letter that
+// code page 437 lacks arrives as its code point with code 0.
+struct ConsoleKey {
+  std::uint8_t code = 0;
+  char32_t character = 0;
+  friend bool operator==(const ConsoleKey&, const ConsoleKey&) = default;
+};
+
+// The direct console input of a loop that waits for a key: the next key, or none. Never waits,
+// apart from a short sleep once the empty polls with nothing drawn in between have gone on for a
+// while.
+ConsoleKey directConsoleInput();
 // The same for the polls of long work, which look for keys typed ahead between its steps: never
 // sleeps, however many follow each other and however long they take.
-std::uint8_t typeAheadConsoleInput();
-// Waits for one key; a key without a character gives 0 and then its scan code.
+ConsoleKey typeAheadConsoleInput();
+// Waits for one key of code page 437 (a character it lacks is passed over); a key without a
+// character gives 0 and then its scan code.
 std::uint8_t readKeyBlocking();
 
 // Throws away the keys typed so far that nobody has read, a pending scan code included.

@@ -6,9 +6,10 @@
 
 namespace platform {
 
-// A key as the keyboard delivers it: a character code, or the scan code of a key that has none.
+// A key as the keyboard delivers it: a typed character as its code point, or the scan code of a
+// key that has no character.
 struct KeyPress {
-  std::uint8_t code = 0;
+  char32_t code = 0;
   bool extended = false;
   friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };

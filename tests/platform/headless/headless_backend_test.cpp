@@ -23,7 +23,7 @@ TEST(HeadlessBackendDeathTest, ALoopThatPollsUntilAKeyComesEndsTheRunToo) {
   platform::installKeyboard(headless);
   EXPECT_EXIT(
       {
-        while (platform::directConsoleInput() == 0) {
+        while (platform::directConsoleInput() == platform::ConsoleKey{}) {
         }
       },
       testing::ExitedWithCode(1), "needs a terminal");
@@ -34,7 +34,7 @@ TEST(HeadlessBackend, ALookForKeysTypedAheadFindsNone) {
   EXPECT_EQ(headless.readKey(0), std::nullopt);
   platform::installDisplay(headless);
   platform::installKeyboard(headless);
-  EXPECT_EQ(platform::typeAheadConsoleInput(), 0);
+  EXPECT_EQ(platform::typeAheadConsoleInput(), platform::ConsoleKey{});
 }
 
 }  // namespace

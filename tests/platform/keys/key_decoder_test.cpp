@@ -21,7 +21,7 @@ struct TypedCase {
   std::optional<KeyPress> expected;
 };
 
-TEST(KeyDecoder, TypedCharactersBecomePcKeyCodes) {
+TEST(KeyDecoder, TypedCharactersOfThePcOrOfAnAlphabetArriveAsTheirCodePoints) {
   const TypedCase cases[] = {
       {U'a', KeyPress{'a', false}},
       {U'Z', KeyPress{'Z', false}},
@@ -39,12 +39,17 @@ TEST(KeyDecoder, TypedCharactersBecomePcKeyCodes) {
       {24, KeyPress{24, false}},  // Ctrl-X
       {26, KeyPress{26, false}},  // Ctrl-Z
       {0, std::nullopt},          // would look like half a function key
-      {U'ü', KeyPress{0x81, false}},
-      {U'é', KeyPress{0x82, false}},
-      {U'Ä', KeyPress{0x8E, false}},
-      {U'ß', KeyPress{0xE1, false}},
-      {U'£', KeyPress{0x9C, false}},
-      {U'€', std::nullopt},  // not in code page 437
+      {U'ü', KeyPress{U'ü', false}},
+      {U'é', KeyPress{U'é', false}},
+      {U'Ä', KeyPress{U'Ä', false}},
+      {U'ß', KeyPress{U'ß', false}},
+      {U'£', KeyPress{U'£', false}},  // in code page 437, of no alphabet
+      {U'λ', KeyPress{U'λ', false}},  // Greek, not in code page 437
+      {U'Ж', KeyPress{U'Ж', false}},  // Cyrillic
+      {U'ř', KeyPress{U'ř', false}},  // Czech
+      {U'İ', KeyPress{U'İ', false}},  // Turkish
+      {U'€', std::nullopt},           // neither in code page 437 nor a letter
+      {U'ά', std::nullopt},           // Greek with tonos: no alphabet's letter
       {U'漢', std::nullopt},
       {U'↑', std::nullopt},  // a picture character on a control code
   };

@@ -12,10 +12,10 @@ class KeyPollTest : public ScreenTest {};
 TEST_F(KeyPollTest, ExtendedKeyArrivesAsZeroThenScanCode) {
   fake.pushExtended(scan::up);
   fake.pushKeys("a");
-  EXPECT_EQ(directConsoleInput(), 0);
-  EXPECT_EQ(directConsoleInput(), 72);
-  EXPECT_EQ(directConsoleInput(), 'a');
-  EXPECT_EQ(directConsoleInput(), 0) << "no key waiting";
+  EXPECT_EQ(directConsoleInput(), ConsoleKey{});
+  EXPECT_EQ(directConsoleInput(), (ConsoleKey{72, 0}));
+  EXPECT_EQ(directConsoleInput(), (ConsoleKey{'a', U'a'}));
+  EXPECT_EQ(directConsoleInput(), ConsoleKey{}) << "no key waiting";
 }
 
 TEST_F(KeyPollTest, BlockingReadGivesZeroThenScanCodeAndEndsRunWhenScriptIsEmpty) {
