@@ -5,19 +5,29 @@
 #include <thread>
 
 #include "platform/text/cp437.h"
+#include "platform/text/utf8.h"
 
 namespace platform {
 namespace {
 
-std::uint8_t characterAt(int column, int row) { return cellAt(column, row).character; }
+char32_t characterAt(int column, int row) { return cellAt(column, row).character; }
 
-int offsetOf(int column, int row) { return ((row - 1) * screenColumnCount + (column - 1)) * 2; }
+int indexOf(int column, int row) { return (row - 1) * screenColumnCount + (column - 1); }
+
+// A character written as code page 437 reads as that byte does (0 as a blank).
+void appendShown(std::string& out, char32_t character) {
+  if (const std::optional<std::uint8_t> byte = cp437ByteOf(character)) {
+    out += cp437ToUtf8(*byte);
+  } else {
+    appendUtf8(out, character);
+  }
+}
 
 template <class CharacterAt>
 std::string textOf(CharacterAt characterAt, int column, int row, int length) {
   std::string out;
   for (int c = column; c < column + length && c <= screenColumnCount; ++c) {
-    out += cp437ToUtf8(characterAt(c, row));
+    appendShown(out, characterAt(c, row));
   }
   return out;
 }
@@ -40,11 +50,11 @@ KeyPress characterKey(std::uint8_t code) {
 }  // namespace
 
 std::string FakeDisplay::presentedText() const {
-  return screenTextOf([this](int c, int r) { return presented[offsetOf(c, r)]; });
+  return screenTextOf([this](int c, int r) { return presented[indexOf(c, r)].character; });
 }
 
 std::uint8_t FakeDisplay::presentedAttributeAt(int column, int row) const {
-  return presented[offsetOf(column, row) + 1];
+  return presented[indexOf(column, row)].attribute;
 }
 
 void FakeDisplay::present(const ScreenImage& screen, std::optional<CellPosition> inputCursor) {

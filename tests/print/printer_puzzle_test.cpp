@@ -37,8 +37,9 @@ class WatchedBackend : public platform::FakeBackend {
   std::string shownWhilePrintingAt(int column, int row, int length) const {
     std::string text;
     for (int c = column; c < column + length; ++c) {
-      text += static_cast<char>(
-          shownWhilePrinting[((row - 1) * platform::screenColumnCount + c - 1) * 2]);
+      const char32_t character =
+          shownWhilePrinting[(row - 1) * platform::screenColumnCount + c - 1].character;
+      text += static_cast<char>(platform::cp437ByteOf(character).value_or('?'));
     }
     return text;
   }

@@ -17,8 +17,10 @@ class WindowsTest : public ScreenTest {
       for (int col = 1; col <= 80; ++col) {
         setRegion(col, row, col, row);
         useAttribute(static_cast<std::uint8_t>(row * 7 + col));
-        screenMemory()[((row - 1) * 80 + col - 1) * 2] =
-            static_cast<std::uint8_t>('A' + (row + col) % 26);
+        // Latin and Cyrillic letters: a cell keeps a character of any alphabet.
+        const char32_t first = (row + col) % 3 == 0 ? U'\u0410' : U'A';
+        screenMemory()[(row - 1) * 80 + col - 1].character =
+            static_cast<char32_t>(first + static_cast<char32_t>((row + col) % 26));
       }
     }
     setRegion(3, 4, 70, 20);
@@ -58,10 +60,10 @@ TEST_F(WindowsTest, CloseTakesColoursOfTheCellUnderTheCursor) {
   gotoXY(3, 3);
   // The cursor comes back at column 3, row 3 of the window's interior (which starts at 2, 2),
   // not of its text area: screen column 4, row 4.
-  screenMemory()[(3 * 80 + 3) * 2 + 1] = 0x9C;
+  screenMemory()[3 * 80 + 3].attribute = 0x9C;
   useAttribute(0x4F);
   openWindow({10, 5, 30, 12, 1, " ", " "});
-  screenMemory()[1] = 0;
+  screenMemory()[0].attribute = 0;
   closeWindow();
   EXPECT_EQ(attributeWritten(), 0x1C) << "low four bits as foreground, blink dropped";
 }

@@ -6,10 +6,8 @@ std::vector<CellPosition> ShownScreen::changedCells(const ScreenImage& wanted) {
   std::vector<CellPosition> changed;
   for (int row = 0; row < screenRowCount; ++row) {
     for (int column = 0; column < screenColumnCount; ++column) {
-      const int offset = (row * screenColumnCount + column) * 2;
-      if (known_ && shown_[offset] == wanted[offset] && shown_[offset + 1] == wanted[offset + 1]) {
-        continue;
-      }
+      const int index = row * screenColumnCount + column;
+      if (known_ && shown_[index] == wanted[index]) continue;
       changed.push_back({column, row});
     }
   }

@@ -16,7 +16,9 @@ constexpr int longestRewrite = 8;
 
 constexpr CellPosition corner{screenColumnCount - 1, screenRowCount - 1};
 
-int offsetOf(CellPosition cell) { return (cell.row * screenColumnCount + cell.column) * 2; }
+const ScreenCell& cellOf(const ScreenImage& screen, CellPosition cell) {
+  return screen[static_cast<std::size_t>(cell.row * screenColumnCount + cell.column)];
+}
 
 // The parameters of a control that sets graphic attributes ("\x1b[1;5m" gives "1;5"), or none.
 std::optional<std::string_view> graphicParameters(std::string_view control) {
@@ -78,9 +80,10 @@ constexpr std::size_t mostLooksReordered = 4;
 }  // namespace
 
 TerminalOutput::TerminalOutput(TerminalControls controls, std::array<Glyph, 256> glyphs,
-                               ColourDepth depth)
+                               ColourDepth depth, OtherGlyph otherGlyph)
     : controls_(std::move(controls)),
       glyphs_(std::move(glyphs)),
+      otherGlyph_(std::move(otherGlyph)),
       depth_(depth),
       normalKeepingSet_(withoutSetChange(controls_.normal, controls_.alternateOff)),
       cornerScrolls_(controls_.lastCellScrolls) {}
@@ -195,8 +198,7 @@ int TerminalOutput::blankRun(const ScreenImage& screen, const std::vector<CellPo
   for (std::size_t i = from; i < cells.size(); ++i, ++count) {
     const CellPosition cell = cells[i];
     if (cell.row != first.row || cell.column != first.column + count) break;
-    if (screen[static_cast<std::size_t>(offsetOf(cell))] != ' ' || !(lookOf(screen, cell) == look))
-      break;
+    if (cellOf(screen, cell).character != U' ' || !(lookOf(screen, cell) == look)) break;
   }
   return count;
 }
@@ -222,12 +224,18 @@ void TerminalOutput::setTerminalSize(int columns, int rows) {
 }
 
 const Glyph& TerminalOutput::glyphOf(const ScreenImage& screen, CellPosition cell) const {
-  return glyphs_[screen[static_cast<std::size_t>(offsetOf(cell))]];
+  const char32_t character = cellOf(screen, cell).character;
+  if (const std::optional<std::uint8_t> byte = cp437ByteOf(character)) return glyphs_[*byte];
+  auto known = otherGlyphs_.find(character);
+  if (known == otherGlyphs_.end()) {
+    known =
+        otherGlyphs_.emplace(character, otherGlyph_ ? otherGlyph_(character) : Glyph{"?"}).first;
+  }
+  return known->second;
 }
 
 TerminalOutput::Look TerminalOutput::lookOf(const ScreenImage& screen, CellPosition cell) const {
-  return {cellStyle(screen[static_cast<std::size_t>(offsetOf(cell) + 1)], depth_),
-          glyphOf(screen, cell).alternate};
+  return {cellStyle(cellOf(screen, cell).attribute, depth_), glyphOf(screen, cell).alternate};
 }
 
 void TerminalOutput::moveTo(const ScreenImage& screen, CellPosition cell, std::string& out) {
@@ -386,10 +394,7 @@ std::string bringUpToDate(TerminalOutput& output, ShownScreen& shown, const Scre
   std::string bytes;
   if (!shown.knowsShown() && output.clear(blankAttribute, bytes)) {
     ScreenImage blanks;
-    for (std::size_t i = 0; i < blanks.size(); i += 2) {
-      blanks[i] = ' ';
-      blanks[i + 1] = blankAttribute;
-    }
+    blanks.fill({U' ', blankAttribute});
     shown.assumeShown(blanks);
   }
   bytes += output.draw(wanted, shown.changedCells(wanted));

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/screen/shown_screen.h"
@@ -39,17 +40,23 @@ struct TerminalControls {
   bool cursorHides = false;         // the cursor can be hidden, as it is for the whole run
 };
 
-// How a code page 437 character reaches the terminal: its bytes, whether they are in the
-// line-drawing set, and the columns they take.
+// How a character reaches the terminal: its bytes, whether they are in the line-drawing set, and
+// the columns they take.
 struct Glyph {
   std::string bytes;
   bool alternate = false;
   int width = 1;
 };
 
+// The glyph of a character that code page 437 lacks.
+using OtherGlyph = std::function<Glyph(char32_t character)>;
+
 class TerminalOutput {
  public:
-  TerminalOutput(TerminalControls controls, std::array<Glyph, 256> glyphs, ColourDepth depth);
+  // `glyphs` by code page 437 byte, for the characters those bytes put in the screen memory;
+  // `otherGlyph` for any other character (a question mark where there is none).
+  TerminalOutput(TerminalControls controls, std::array<Glyph, 256> glyphs, ColourDepth depth,
+                 OtherGlyph otherGlyph = {});
 
   // Clears the terminal to blanks of the attribute byte, where clearing can give their look; false
   // (and nothing written) where it cannot.
@@ -109,6 +116,8 @@ class TerminalOutput {
 
   TerminalControls controls_;
   std::array<Glyph, 256> glyphs_;
+  OtherGlyph otherGlyph_;
+  mutable std::unordered_map<char32_t, Glyph> otherGlyphs_;  // those asked for so far
   ColourDepth depth_;
   std::string normalKeepingSet_;  // `normal` without the part that leaves the line-drawing set
   State state_{};

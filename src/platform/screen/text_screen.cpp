@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/screen/display.h"
+#include "platform/text/cp437.h"
 
 namespace platform {
 namespace {
@@ -10,10 +11,7 @@ namespace {
 // Every cell a blank in the standard attribute.
 constexpr ScreenImage blankScreenImage() {
   ScreenImage image{};
-  for (int i = 0; i < screenByteCount; i += 2) {
-    image[i] = ' ';
-    image[i + 1] = 0x07;
-  }
+  image.fill({U' ', 0x07});
   return image;
 }
 
@@ -31,13 +29,10 @@ constinit TextScreenState textScreen;
 
 TextScreenState& state() { return textScreen; }
 
-int offsetOf(int column, int row) { return ((row - 1) * screenColumnCount + (column - 1)) * 2; }
+int indexOf(int column, int row) { return (row - 1) * screenColumnCount + (column - 1); }
 
-void putCell(int column, int row, std::uint8_t c, std::uint8_t attribute) {
-  auto& s = state();
-  const int at = offsetOf(column, row);
-  s.memory[at] = c;
-  s.memory[at + 1] = attribute;
+void putCell(int column, int row, char32_t c, std::uint8_t attribute) {
+  state().memory[indexOf(column, row)] = {c, attribute};
 }
 
 void blankRow(int row) {
@@ -47,9 +42,9 @@ void blankRow(int row) {
 
 void copyRow(int fromRow, int toRow) {
   auto& s = state();
-  const int width = (s.region.right - s.region.left + 1) * 2;
-  std::copy_n(s.memory.begin() + offsetOf(s.region.left, fromRow), width,
-              s.memory.begin() + offsetOf(s.region.left, toRow));
+  const int width = s.region.right - s.region.left + 1;
+  std::copy_n(s.memory.begin() + indexOf(s.region.left, fromRow), width,
+              s.memory.begin() + indexOf(s.region.left, toRow));
 }
 
 void scrollUp() {
@@ -67,7 +62,46 @@ void lineFeed() {
   }
 }
 
+// Acts on a control character and gives true, or gives false for any other.
+bool actOnControl(char32_t c) {
+  auto& s = state();
+  switch (c) {
+    case 7:
+      installedDisplay().bell();
+      return true;
+    case 8:
+      if (s.column > s.region.left) --s.column;
+      return true;
+    case 10:
+      lineFeed();
+      return true;
+    case 13:
+      s.column = s.region.left;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void writeCell(char32_t c) {
+  auto& s = state();
+  putCell(s.column, s.row, c, s.attribute);
+  if (++s.column > s.region.right) {
+    s.column = s.region.left;
+    lineFeed();
+  }
+}
+
 }  // namespace
+
+char32_t screenCharacterOf(std::uint8_t cp437) { return cp437 == 0 ? 0 : cp437ToUnicode(cp437); }
+
+std::optional<std::uint8_t> cp437ByteOf(char32_t character) {
+  if (character == 0) return 0;
+  const int code = cp437OfGlyph(character);
+  if (code < 0) return std::nullopt;
+  return static_cast<std::uint8_t>(code);
+}
 
 ScreenImage& screenMemory() { return state().memory; }
 
@@ -116,33 +150,18 @@ int cursorScreenColumn() { return state().column; }
 int cursorScreenRow() { return state().row; }
 
 void writeChar(char ch) {
-  auto& s = state();
   const auto c = static_cast<std::uint8_t>(ch);
-  switch (c) {
-    case 7:
-      installedDisplay().bell();
-      return;
-    case 8:
-      if (s.column > s.region.left) --s.column;
-      return;
-    case 10:
-      lineFeed();
-      return;
-    case 13:
-      s.column = s.region.left;
-      return;
-    default:
-      break;
-  }
-  putCell(s.column, s.row, c, s.attribute);
-  if (++s.column > s.region.right) {
-    s.column = s.region.left;
-    lineFeed();
-  }
+  if (!actOnControl(c)) writeCell(screenCharacterOf(c));
 }
 
 void writeText(std::string_view text) {
   for (char c : text) writeChar(c);
+}
+
+void writeCharacters(std::u32string_view characters) {
+  for (const char32_t c : characters) {
+    if (!actOnControl(c)) writeCell(c);
+  }
 }
 
 void writeAt(int column, int row, std::string_view text) {
@@ -172,8 +191,7 @@ void setBackground(int colour) {
 }
 
 ScreenCell cellAt(int screenColumn, int screenRow) {
-  const int offset = offsetOf(screenColumn, screenRow);
-  return {state().memory[offset], state().memory[offset + 1]};
+  return state().memory[indexOf(screenColumn, screenRow)];
 }
 
 void resetTextScreen() { textScreen = TextScreenState{}; }

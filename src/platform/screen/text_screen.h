@@ -12,10 +12,24 @@ namespace platform {
 
 inline constexpr int screenColumnCount = 80;
 inline constexpr int screenRowCount = 25;
-inline constexpr int screenByteCount = screenColumnCount * screenRowCount * 2;
+inline constexpr int screenCellCount = screenColumnCount * screenRowCount;
 
-// Character byte (code page 437) then attribute byte for each cell, row by row.
-using ScreenImage = std::array<std::uint8_t, screenByteCount>;
+// A cell of the screen memory: the character it shows, as a code point, and its colour attribute
+// (foreground in bits 0-3, background in bits 4-6, blink in bit 7).
+struct ScreenCell {
+  char32_t character = 0;
+  std::uint8_t attribute = 0;
+  friend bool operator==(const ScreenCell&, const ScreenCell&) = default;
+};
+
+// The cells row by row, from the top-left one.
+using ScreenImage = std::array<ScreenCell, screenCellCount>;
+
+// The character a code page 437 byte puts in a cell: the one the PC screen shows for it, with 0
+// kept as 0 (shown blank, as on the PC).
+char32_t screenCharacterOf(std::uint8_t cp437);
+// The code page 437 byte that puts this character in a cell, or none.
+std::optional<std::uint8_t> cp437ByteOf(char32_t character);
 
 // A cell by its column and row, from 0.
 struct CellPosition {
@@ -52,10 +66,12 @@ int cursorScreenRow();
 void setInputCursor(int column, int row);
 void clearInputCursor();
 std::optional<CellPosition> inputCursor();
-// Writes at the cursor in the current colours, wrapping and scrolling as a PC console does;
-// 7 rings the bell, 8 steps back, 10 is a line feed, 13 a carriage return.
+// Writes code page 437 bytes at the cursor in the current colours, wrapping and scrolling as a PC
+// console does; 7 rings the bell, 8 steps back, 10 is a line feed, 13 a carriage return.
 void writeText(std::string_view text);
 void writeChar(char c);
+// The same for characters of any alphabet, as code points; 7, 8, 10 and 13 act as above.
+void writeCharacters(std::u32string_view characters);
 // Moves the cursor to (column, row) of the region and writes the text there.
 void writeAt(int column, int row, std::string_view text);
 // Writes the text and a line end (13, 10).
@@ -66,11 +82,6 @@ void insertLine();
 void setForeground(int colour);
 void setBackground(int colour);
 
-// The character and the colour attribute of a cell of the screen memory.
-struct ScreenCell {
-  std::uint8_t character = 0;
-  std::uint8_t attribute = 0;
-};
 ScreenCell cellAt(int screenColumn, int screenRow);
 
 // Back to a blank 7-on-0 screen, the whole screen as region and the cursor at 1, 1.

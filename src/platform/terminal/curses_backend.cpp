@@ -47,7 +47,7 @@ bool CursesBackend::start(std::string& failure) {
   if (!openTerminalSession(failure)) return false;
   utf8_ = localeIsUtf8();
   depth_ = terminalColourDepth(noColourWanted());
-  output_.emplace(terminalControls(depth_), terminalGlyphs(), depth_);
+  output_.emplace(terminalControls(depth_), terminalGlyphs(), depth_, terminalGlyphOf);
   clearTerminal();
   return true;
 }

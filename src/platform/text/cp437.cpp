@@ -1,6 +1,8 @@
 #include "platform/text/cp437.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/text/utf8.h"
 
@@ -32,13 +34,37 @@ constexpr char32_t highGlyphs[128] = {
     U'\u2261', U'\u00B1', U'\u2265', U'\u2264', U'\u2320', U'\u2321', U'\u00F7', U'\u2248',
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0'};
 
-}  // namespace
-
-char32_t cp437ToUnicode(std::uint8_t c) {
+constexpr char32_t glyphOf(std::uint8_t c) {
   if (c < 32) return lowGlyphs[c];
   if (c == 127) return U'\u2302';
   if (c < 128) return c;
   return highGlyphs[c - 128];
+}
+
+// The glyphs of codes 1 to 255 with their codes, sorted by glyph, for the way back (code 0 shows
+// as a blank, whose code is 32).
+using GlyphCodes = std::array<std::pair<char32_t, std::uint8_t>, 255>;
+
+constexpr GlyphCodes codesByGlyph = [] {
+  GlyphCodes table{};
+  for (int code = 1; code < 256; ++code) {
+    const auto c = static_cast<std::uint8_t>(code);
+    table[static_cast<std::size_t>(code - 1)] = {glyphOf(c), c};
+  }
+  std::sort(table.begin(), table.end());
+  return table;
+}();
+
+}  // namespace
+
+char32_t cp437ToUnicode(std::uint8_t c) { return glyphOf(c); }
+
+int cp437OfGlyph(char32_t c) {
+  if (c >= 32 && c < 127) return static_cast<int>(c);
+  const auto found = std::lower_bound(
+      codesByGlyph.begin(), codesByGlyph.end(), c,
+      [](const GlyphCodes::value_type& entry, char32_t g) { return entry.first < g; });
+  return found != codesByGlyph.end() && found->first == c ? found->second : -1;
 }
 
 std::string cp437ToUtf8(std::uint8_t c) {

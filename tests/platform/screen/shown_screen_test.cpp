@@ -11,16 +11,13 @@ using platform::ScreenImage;
 
 constexpr int cellCount = platform::screenColumnCount * platform::screenRowCount;
 
-int offsetOf(CellPosition cell) {
-  return (cell.row * platform::screenColumnCount + cell.column) * 2;
+platform::ScreenCell& cellOf(ScreenImage& screen, CellPosition cell) {
+  return screen[static_cast<std::size_t>(cell.row * platform::screenColumnCount + cell.column)];
 }
 
 ScreenImage blankScreen() {
   ScreenImage screen{};
-  for (int i = 0; i < platform::screenByteCount; i += 2) {
-    screen[i] = ' ';
-    screen[i + 1] = 0x07;
-  }
+  screen.fill({U' ', 0x07});
   return screen;
 }
 
@@ -41,27 +38,38 @@ TEST(ShownScreen, EveryCellIsDrawnWhileNothingIsKnownToBeShown) {
 TEST(ShownScreen, OnlyTheCellsThatDifferAreDrawnInReadingOrder) {
   struct Change {
     CellPosition cell;
-    int byte;  // 0 the character, 1 the attribute
-    std::uint8_t value;
+    bool attribute;  // else the character
+    char32_t value;
   };
   const struct {
     const char* name;
     std::vector<Change> changes;
     std::vector<CellPosition> drawn;
   } cases[] = {
-      {"a character", {{{5, 3}, 0, 'X'}}, {{5, 3}}},
-      {"an attribute alone, in the last cell", {{{79, 24}, 1, 0x1E}}, {{79, 24}}},
-      {"the first cell", {{{0, 0}, 0, 0xC9}}, {{0, 0}}},
-      {"two cells, given out of order", {{{3, 7}, 0, 'A'}, {{10, 2}, 1, 0x70}}, {{10, 2}, {3, 7}}},
-      {"a cell written with what it held", {{{40, 12}, 0, ' '}}, {}},
+      {"a character", {{{5, 3}, false, 'X'}}, {{5, 3}}},
+      {"an attribute alone, in the last cell", {{{79, 24}, true, 0x1E}}, {{79, 24}}},
+      {"the first cell", {{{0, 0}, false, U'\u2554'}}, {{0, 0}}},
+      {"a character that differs from a blank only above its low byte",
+       {{{6, 3}, false, U'\u0120'}},
+       {{6, 3}}},
+      {"two cells, given out of order",
+       {{{3, 7}, false, 'A'}, {{10, 2}, true, 0x70}},
+       {{10, 2}, {3, 7}}},
+      {"a cell written with what it held", {{{40, 12}, false, ' '}}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     platform::ShownScreen shown;
     shown.changedCells(blankScreen());
     ScreenImage wanted = blankScreen();
-    for (const Change& change : c.changes)
-      wanted[offsetOf(change.cell) + change.byte] = change.value;
+    for (const Change& change : c.changes) {
+      platform::ScreenCell& cell = cellOf(wanted, change.cell);
+      if (change.attribute) {
+        cell.attribute = static_cast<std::uint8_t>(change.value);
+      } else {
+        cell.character = change.value;
+      }
+    }
     EXPECT_EQ(shown.changedCells(wanted), c.drawn);
     EXPECT_TRUE(shown.changedCells(wanted).empty()) << "drawn cells count as shown";
   }

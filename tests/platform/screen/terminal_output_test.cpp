@@ -91,10 +91,8 @@ class TerminalOutputTest : public testing::Test {
 
   void put(int column, int row, std::string_view characters, std::uint8_t attribute) {
     for (char c : characters) {
-      const auto offset =
-          static_cast<std::size_t>((row * platform::screenColumnCount + column) * 2);
-      screen[offset] = static_cast<std::uint8_t>(c);
-      screen[offset + 1] = attribute;
+      screen[static_cast<std::size_t>(row * platform::screenColumnCount + column)] = {
+          platform::screenCharacterOf(static_cast<std::uint8_t>(c)), attribute};
       ++column;
     }
   }
@@ -182,6 +180,25 @@ TEST_F(TerminalOutputTest, LongRunsOfBlanksAreErasedShortOnesWritten) {
   for (int column = 0; column < 22; ++column) cells.push_back({column, 0});
   EXPECT_EQ(draw(cells), "<f8><g4>a<e20><col 21>b");
   EXPECT_EQ(draw({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}), "<move 1,0>c   d");
+}
+
+// A character of code page 437 goes out as its byte's glyph, whichever alphabet wrote it; any
+// other as the terminal's glyph for it, or a question mark where the terminal gives none.
+TEST_F(TerminalOutputTest, ACharacterCodePage437LacksGoesOutAsTheTerminalShowsIt) {
+  const platform::OtherGlyph braced = [](char32_t c) {
+    return platform::Glyph{"{" + std::to_string(static_cast<unsigned>(c)) + "}", false, 1};
+  };
+  TerminalOutput withGlyphs{readableControls(), readableGlyphs(), ColourDepth::sixteenColours,
+                            braced};
+  const auto at = [this](int column, char32_t character) {
+    screen[static_cast<std::size_t>(column)] = {character, blank};
+  };
+  at(0, U'\u03A3');  // Sigma, code page 437's 0xE4
+  at(1, U'\u0416');  // Zhe
+  at(2, U'\u2500');  // the single line
+  EXPECT_EQ(withGlyphs.draw(screen, {{0, 0}, {1, 0}, {2, 0}}),
+            "<move 0,0><n><f7><g0>\xE4{1046}<a>q");
+  EXPECT_EQ(output.draw(screen, {{0, 0}, {1, 0}}), "<move 0,0><n><f7><g0>\xE4?");
 }
 
 // Controls of the usual form "ESC [ parameters m" join into one sequence; others stay apart.

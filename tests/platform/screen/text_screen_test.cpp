@@ -97,3 +97,43 @@ TEST_F(TextScreenTest, ColoursFollowTheAttributeRules) {
   EXPECT_EQ(fake.attributeAt(2, 1), 0x13);
   EXPECT_EQ(fake.attributeAt(3, 1), 0x07);
 }
+
+TEST_F(TextScreenTest, CharactersOfAnyAlphabetWrapScrollAndStepBackAsBytesDo) {
+  setRegion(1, 1, 4, 2);
+  writeCharacters(U"\u03B1\u03B2\u03B3\u03B4");
+  EXPECT_EQ(cursorColumn(), 1);
+  EXPECT_EQ(cursorRow(), 2);
+  writeCharacters(U"\u0416\u0417\u0418\u0419");  // fills the last cell: the region scrolls
+  EXPECT_EQ(fake.textAt(1, 1, 5), "\u0416\u0417\u0418\u0419 ");
+  writeCharacters(U"ab\b\u0416\r\u00C4\a");
+  EXPECT_EQ(fake.textAt(1, 2, 3), "\u00C4\u0416 ");
+  EXPECT_EQ(fake.bellCount, 1);
+}
+
+// Every byte, controls among them, written as code page 437 and as the characters it stands for:
+// the two leave the same memory and cursor.
+TEST_F(TextScreenTest, CodePage437BytesPutTheCharactersThePcShowsForThem) {
+  std::string bytes;
+  std::u32string characters;
+  for (int code = 0; code < 256; ++code) {
+    const auto byte = static_cast<std::uint8_t>(code);
+    bytes += static_cast<char>(byte);
+    const bool control = byte == 7 || byte == 8 || byte == 10 || byte == 13;
+    characters += control ? static_cast<char32_t>(byte) : screenCharacterOf(byte);
+    EXPECT_EQ(cp437ByteOf(screenCharacterOf(byte)), byte) << "the way back from " << code;
+  }
+  EXPECT_EQ(screenCharacterOf(0xC9), U'\u2554');
+  EXPECT_EQ(screenCharacterOf(0), U'\0') << "told apart from the blank";
+  EXPECT_EQ(cp437ByteOf(U'\u0416'), std::nullopt);
+
+  setRegion(3, 2, 40, 9);
+  writeText(bytes);
+  const ScreenImage asBytes = screenMemory();
+  const int column = cursorColumn(), row = cursorRow();
+  resetTextScreen();
+  setRegion(3, 2, 40, 9);
+  writeCharacters(characters);
+  EXPECT_TRUE(screenMemory() == asBytes);
+  EXPECT_EQ(cursorColumn(), column);
+  EXPECT_EQ(cursorRow(), row);
+}

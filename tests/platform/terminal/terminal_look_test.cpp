@@ -28,10 +28,8 @@ const BlinkCase blinkCases[] = {
 class TerminalLookTest : public testing::TestWithParam<BlinkCase> {};
 
 void put(platform::ScreenImage& screen, CellPosition cell, char character, std::uint8_t attribute) {
-  const auto offset =
-      static_cast<std::size_t>((cell.row * platform::screenColumnCount + cell.column) * 2);
-  screen[offset] = static_cast<std::uint8_t>(character);
-  screen[offset + 1] = attribute;
+  screen[static_cast<std::size_t>(cell.row * platform::screenColumnCount + cell.column)] = {
+      platform::screenCharacterOf(static_cast<std::uint8_t>(character)), attribute};
 }
 
 platform::ScreenImage blankScreen() {

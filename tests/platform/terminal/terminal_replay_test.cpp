@@ -25,9 +25,8 @@ constexpr std::uint8_t attributes[] = {0x07, 0x18, 0x87, 0x1E, 0x70, 0x4F, 0x0F,
 constexpr std::uint8_t characters[] = {'A', 'B', 'q', ' ', ' ', 0xC4, 0xB3};
 
 void put(ScreenImage& screen, CellPosition cell, std::uint8_t character, std::uint8_t attribute) {
-  const auto offset = static_cast<std::size_t>((cell.row * screenColumnCount + cell.column) * 2);
-  screen[offset] = character;
-  screen[offset + 1] = attribute;
+  screen[static_cast<std::size_t>(cell.row * screenColumnCount + cell.column)] = {
+      platform::screenCharacterOf(character), attribute};
 }
 
 class Changes {

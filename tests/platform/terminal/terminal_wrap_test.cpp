@@ -32,14 +32,13 @@ const TerminalCase terminalCases[] = {
 };
 
 void put(ScreenImage& screen, CellPosition cell, char character, std::uint8_t attribute) {
-  const auto offset = static_cast<std::size_t>((cell.row * screenColumnCount + cell.column) * 2);
-  screen[offset] = static_cast<std::uint8_t>(character);
-  screen[offset + 1] = attribute;
+  screen[static_cast<std::size_t>(cell.row * screenColumnCount + cell.column)] = {
+      static_cast<char32_t>(character), attribute};
 }
 
 char characterAt(const ScreenImage& screen, CellPosition cell) {
   return static_cast<char>(
-      screen[static_cast<std::size_t>((cell.row * screenColumnCount + cell.column) * 2)]);
+      screen[static_cast<std::size_t>(cell.row * screenColumnCount + cell.column)].character);
 }
 
 // A full screen of letters, each row its own, with a few cells in other colours near the corner.
