@@ -147,6 +147,7 @@ case_help() {
   expect_in "$work/out" "MAZELOGRAF_AVOID"
   expect_in "$work/out" "mazelograf --import NAME [--description TEXT] [--from-encoding NAME]"
   expect_in "$work/out" "--from-encoding windows-1252"
+  expect_in "$work/out" "--alphabet CODE"
   expect_in "$work/out" "--import pets pets.txt"
   expect_in "$work/out" "mazelograf --export pets | mazelograf --import copy -"
   expect_in "$work/out" "belongs"
@@ -1362,6 +1363,22 @@ case_import_descriptions() {
   run -- --import pets --description "" list.txt
   expect_status 2
   expect_in "$work/err" "--description needs 1 to 30 letters, digits, blanks or signs"
+}
+
+# --alphabet: an unknown code is refused before anything is read, naming the codes; a subject
+# keeps the alphabet it was made in, so an import naming another changes nothing.
+case_import_alphabet_refused() {
+  fresh "--import with an unknown alphabet"
+  printf 'Zebra\n' >"$work/run/list.txt"
+  run -- --import zoo --alphabet fr list.txt
+  expect_refused "--alphabet needs the code of an alphabet: latin, de, es,"
+  expect_in "$work/err" "ru, uk, bg or sr"
+  [ -e "$work/c/ZOO.RBK" ] && fail "ZOO.RBK was made"
+  fresh "--import into a subject of another alphabet"
+  printf 'Zebra\n' >"$work/run/list.txt"
+  failure_case "--import into a subject of another alphabet" \
+    "ANIMALS is written in the alphabet latin (Latin), not in de (German); nothing imported" \
+    -- --import animals --alphabet de list.txt
 }
 
 # --export: the words one a line in UTF-8; into --import they give a subject the same words in

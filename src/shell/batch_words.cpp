@@ -67,12 +67,25 @@ void refuseText(const WordListText& list, const CommandLine& line) {
       converted);
 }
 
-// The subject of that name, loaded, or a new one; 0 after a failure, which has been named. A data
-// directory without a catalogue gets its first subject, as the add-subject menu gives it.
+std::string alphabetNamed(platform::AlphabetId alphabet) {
+  const platform::Alphabet& named = platform::alphabetOf(alphabet);
+  return std::string(named.code) + " (" + std::string(named.name) + ")";
+}
+
+// The subject of that name, loaded, or a new one in the alphabet the command line names; 0 after
+// a failure, which has been named. A data directory without a catalogue gets its first subject,
+// as the add-subject menu gives it. A subject keeps its alphabet: one named that differs refuses
+// the run before anything changes.
 std::int16_t subjectToFill(const CommandLine& line) {
   if (!noCatalogueYet() && loadCatalogue().fileSkipped) return 0;
   const NameSearch search = findSubjectName(line.subject, noSubject);
   if (search.taken) {
+    const platform::AlphabetId alphabet = storageState.SubjectCatalogue[search.position].alphabet;
+    if (line.alphabet && *line.alphabet != alphabet) {
+      complain(line.subject + " is written in the alphabet " + alphabetNamed(alphabet) +
+               ", not in " + alphabetNamed(*line.alphabet) + "; nothing imported");
+      return 0;
+    }
     if (loadWordFile(search.position).fileSkipped) return 0;
     if (line.description)
       complain("--description ignored: " + line.subject + " keeps its description " +
@@ -86,12 +99,14 @@ std::int16_t subjectToFill(const CommandLine& line) {
     complain(trimmed(maximumSubjectsText[0]) + " " + trimmed(maximumSubjectsText[1]));
     return 0;
   }
-  return insertNewSubject(line.subject, line.description.value_or(line.subject));
+  return insertNewSubject(line.subject, line.description.value_or(line.subject),
+                          line.alphabet.value_or(platform::latinAlphabet));
 }
 
 // The words of the list added in line order as the editor adds them, each change and drop named.
 struct ListFill {
   std::int16_t subject = 0;
+  platform::AlphabetId alphabet = platform::latinAlphabet;
   std::set<std::string> had;   // the subject's words before
   std::set<std::string> seen;  // the list's words so far that the subject holds
   int usable = 0;              // lines that hold a word
@@ -100,10 +115,11 @@ struct ListFill {
 
   // Empty when the word was added; else why it was dropped.
   std::string add(const std::string& word) {
-    if (seen.contains(word)) return word + " is in the list before";
+    const std::string shownWord = platform::textToUtf8(alphabet, word);
+    if (seen.contains(word)) return shownWord + " is in the list before";
     if (had.contains(word)) {
       seen.insert(word);
-      return word + " is in the subject already";
+      return shownWord + " is in the subject already";
     }
     if (storageState.SubjectCatalogue[subject].wordCount >= maxWordCount)
       return "the subject holds 500 words, as many as it can";
@@ -114,7 +130,7 @@ struct ListFill {
   }
 
   void takeLine(int lineNumber, std::string_view line) {
-    const ImportedWord entry = importedWord(line);
+    const ImportedWord entry = importedWord(line, alphabet);
     if (entry.drop == LineDrop::blank) return;
     if (entry.drop != LineDrop::none) {
       messages.say(lineNumber, line, "dropped: " + dropReason(entry));
@@ -127,7 +143,7 @@ struct ListFill {
       std::string changes;
       for (const std::string& change : entry.changes)
         changes += (changes.empty() ? "" : ", ") + change;
-      messages.say(lineNumber, line, "becomes " + entry.word + " (" + changes + ")");
+      messages.say(lineNumber, line, "becomes " + wordShown(entry) + " (" + changes + ")");
     }
   }
 };
@@ -135,6 +151,7 @@ struct ListFill {
 ListFill fillFromLines(std::int16_t subject, const std::vector<std::string_view>& lines) {
   ListFill fill;
   fill.subject = subject;
+  fill.alphabet = storageState.SubjectCatalogue[subject].alphabet;
   for (int i = 1; i <= storageState.SubjectCatalogue[subject].wordCount; ++i)
     fill.had.insert(storageState.WordList[i].text.str());
   for (std::size_t i = 0; i < lines.size(); ++i) fill.takeLine(static_cast<int>(i) + 1, lines[i]);
@@ -180,7 +197,9 @@ int exportWords(std::string_view subject) {
   const int position = findSubjectOrSay(subject);
   if (position == 0) return 1;
   if (loadWordFile(static_cast<std::int16_t>(position)).fileSkipped) return 1;
-  for (int i = 1; i <= storageState.SubjectCatalogue[position].wordCount; ++i)
-    std::puts(shown(storageState.WordList[i].text.view()).c_str());
+  const Subject& exported = storageState.SubjectCatalogue[position];
+  for (int i = 1; i <= exported.wordCount; ++i)
+    std::puts(
+        platform::textToUtf8(exported.alphabet, storageState.WordList[i].text.view()).c_str());
   return standardOutputWritten() ? 0 : 1;
 }

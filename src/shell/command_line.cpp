@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/text/alphabets.h"
 #include "platform/text/letters.h"
 #include "platform/unicode/encodings.h"
 #include "settings/settings.h"
@@ -32,6 +33,7 @@ constexpr OptionRule optionRules[] = {
      "a subject name of 1 to 8 characters, a letter or blank first, then letters, digits or "
      "blanks"},
     {"--description", "1 to 30 letters, digits, blanks or signs"},
+    {"--alphabet", "the code of an alphabet: "},
     {"--from-encoding", "the name of an encoding, such as windows-1252, iso-8859-1 or utf-16"},
     {"--export", "a subject, by its name or position"},
 };
@@ -69,8 +71,20 @@ const OptionRule* ruleOf(std::string_view name) {
   return rule == std::end(optionRules) ? nullptr : rule;
 }
 
+// The codes of the alphabets, as a refusal names them: "latin, de, ... or sr".
+std::string alphabetCodes() {
+  std::string codes;
+  const int count = platform::alphabetCount();
+  for (int id = 0; id < count; ++id) {
+    codes += id == 0 ? "" : id + 1 == count ? " or " : ", ";
+    codes += platform::alphabetOf(static_cast<platform::AlphabetId>(id)).code;
+  }
+  return codes;
+}
+
 std::string needsValue(const OptionRule& rule) {
-  return std::string(rule.name) + " needs " + std::string(rule.value);
+  const std::string codes = rule.name == "--alphabet" ? alphabetCodes() : "";
+  return std::string(rule.name) + " needs " + std::string(rule.value) + codes;
 }
 
 // Splits the arguments into options with their values, given as "--option VALUE" or
@@ -177,6 +191,8 @@ std::optional<std::string> readSubjectName(std::string_view text) {
   return name;
 }
 
+// Takes one option of --import into the line; false when its value is not one it takes. The
+// description is read once the alphabet it is written in is known.
 bool takeImportOption(const Given& option, CommandLine& line) {
   if (option.name == "--import") {
     const std::optional<std::string> name = readSubjectName(option.value);
@@ -187,18 +203,25 @@ bool takeImportOption(const Given& option, CommandLine& line) {
     line.fromEncoding = option.value;
     return platform::encodingKnown(option.value);
   }
-  line.description = importedDescription(option.value);
-  return line.description.has_value();
+  if (option.name == "--alphabet") {
+    std::string code;  // in any case
+    for (const char c : option.value) code += isCapital(c) ? static_cast<char>(c - 'A' + 'a') : c;
+    line.alphabet = platform::alphabetCoded(code);
+    return line.alphabet.has_value();
+  }
+  return true;
 }
 
 bool goesWithImport(std::string_view name) {
-  return name == "--import" || name == "--description" || name == "--from-encoding";
+  return name == "--import" || name == "--description" || name == "--from-encoding" ||
+         name == "--alphabet";
 }
 
-// --import NAME [--description TEXT] [--from-encoding NAME] FILE.
+// --import NAME [--description TEXT] [--from-encoding NAME] [--alphabet CODE] FILE.
 CommandLine parseImport(const std::vector<Given>& given) {
   CommandLine line = only(RunKind::importWords);
   std::set<std::string_view> seen;
+  const auto description = std::ranges::find(given, "--description", &Given::name);
   for (const Given& option : given) {
     if (option.name.empty()) {
       if (!line.wordFile.empty())
@@ -217,6 +240,11 @@ CommandLine parseImport(const std::vector<Given>& given) {
       return option.name != "--import" && !option.name.empty();
     });
     return refused(std::string(other->name) + " goes with --import NAME");
+  }
+  if (description != given.end()) {
+    line.description =
+        importedDescription(description->value, line.alphabet.value_or(platform::latinAlphabet));
+    if (!line.description) return refused(needsValue(*ruleOf("--description")));
   }
   if (line.wordFile.empty())
     return refused("--import needs a word list file, or - for standard input");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "generator/directions.h"
+#include "platform/text/alphabets.h"
 
 enum class RunKind { menus, help, version, list, print, importWords, exportWords, refused };
 
@@ -36,6 +37,8 @@ struct CommandLine {
   // For import: the description of a new subject as it is stored, the word list's file ("-" for
   // standard input) and its encoding when the command line names it.
   std::optional<std::string> description;
+  // For import: the alphabet the command line names for a new subject (latin when it names none).
+  std::optional<platform::AlphabetId> alphabet;
   std::string wordFile;
   std::string fromEncoding;
   std::string refusal;  // for refused: what is wrong, in a few words ("unknown option --foo")

@@ -35,8 +35,9 @@ std::int16_t findSubjectAgain(Subject& subject, bool newSubject) {
 }  // namespace
 
 std::int16_t insertNewSubject(const SubjectNameText& name,
-                              const SubjectDescriptionText& description) {
-  putSubject(Subject{name, description, 0});
+                              const SubjectDescriptionText& description,
+                              platform::AlphabetId alphabet) {
+  putSubject(Subject{name, description, 0, alphabet});
   const std::int16_t position = subjectNamed(name.view());
   startNewSubjectWords(position);
   return position;

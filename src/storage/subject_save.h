@@ -11,7 +11,8 @@
 // Puts a subject without words where its name belongs in the catalogue (in memory), as the
 // loaded subject with an empty WordList whose file is still to be written; returns its place.
 std::int16_t insertNewSubject(const SubjectNameText& name,
-                              const SubjectDescriptionText& description);
+                              const SubjectDescriptionText& description,
+                              platform::AlphabetId alphabet = platform::latinAlphabet);
 
 // Under the data directory's lock, after the subject's words were saved: the catalogue changed
 // by `change`, which lists the subject named with `wordCount` words, the count its word file

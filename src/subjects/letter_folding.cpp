@@ -1,72 +1,99 @@
 #include "subjects/letter_folding.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "platform/unicode/characters.h"
 
 namespace {
 
+using platform::AlphabetId;
+
 struct WrittenOut {
   char32_t letter;
-  std::string_view capitals;
+  std::u32string_view letters;
 };
 
 // The letters without a canonical decomposition that fold all the same, as their languages write
 // them in plain letters.
 constexpr WrittenOut writtenOutLetters[] = {
-    {U'ß', "SS"}, {U'ẞ', "SS"}, {U'Æ', "AE"}, {U'æ', "AE"}, {U'Œ', "OE"}, {U'œ', "OE"}, {U'Ø', "O"},
-    {U'ø', "O"},  {U'Ł', "L"},  {U'ł', "L"},  {U'Đ', "D"},  {U'đ', "D"},  {U'Ð', "D"},  {U'ð', "D"},
-    {U'Þ', "TH"}, {U'þ', "TH"}, {U'ı', "I"},  {U'Ĳ', "Y"},  {U'ĳ', "Y"},
+    {U'ß', U"SS"}, {U'ẞ', U"SS"}, {U'Æ', U"AE"}, {U'æ', U"AE"}, {U'Œ', U"OE"},
+    {U'œ', U"OE"}, {U'Ø', U"O"},  {U'ø', U"O"},  {U'Ł', U"L"},  {U'ł', U"L"},
+    {U'Đ', U"D"},  {U'đ', U"D"},  {U'Ð', U"D"},  {U'ð', U"D"},  {U'Þ', U"TH"},
+    {U'þ', U"TH"}, {U'ı', U"I"},  {U'Ĳ', U"Y"},  {U'ĳ', U"Y"},  {U'ς', U"Σ"},
 };
 
-std::string_view writtenOut(char32_t c) {
+std::u32string_view writtenOut(char32_t c) {
   const auto* entry = std::ranges::find(writtenOutLetters, c, &WrittenOut::letter);
-  return entry == std::end(writtenOutLetters) ? std::string_view{} : entry->capitals;
+  return entry == std::end(writtenOutLetters) ? std::u32string_view{} : entry->letters;
 }
 
-char capitalOf(char32_t c) {
-  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
-  if (c >= 'A' && c <= 'Z') return static_cast<char>(c);
-  return 0;
+// The byte of the capital of a letter of the alphabet, small or capital.
+std::optional<unsigned char> capitalIn(AlphabetId alphabet, char32_t c) {
+  const std::optional<unsigned char> byte = platform::byteOf(alphabet, c);
+  if (!byte ||
+      !(platform::isCapitalByte(alphabet, *byte) || platform::isSmallByte(alphabet, *byte)))
+    return std::nullopt;
+  return platform::capitalOf(alphabet, *byte);
 }
 
-// One base letter of a decomposition as capitals; empty when it has no form in A to Z.
-std::string capitalsOf(char32_t base) {
-  if (const char capital = capitalOf(base)) return std::string(1, capital);
-  return std::string(writtenOut(base));
+// The capitals of letters of the alphabet; none when a letter is not one or there are none.
+std::optional<std::string> capitalsIn(AlphabetId alphabet, std::u32string_view letters) {
+  std::string capitals;
+  for (const char32_t c : letters) {
+    const std::optional<unsigned char> capital = capitalIn(alphabet, c);
+    if (!capital) return std::nullopt;
+    capitals += static_cast<char>(*capital);
+  }
+  if (capitals.empty()) return std::nullopt;
+  return capitals;
 }
 
-FoldedCharacter foldLetter(char32_t c) {
-  if (const std::string_view capitals = writtenOut(c); !capitals.empty())
-    return {CharacterKind::letter, std::string(capitals), LetterChange::writtenOut};
-  const std::u32string base = platform::decomposedWithoutMarks(c);
+// One base letter of a decomposition as capitals of the alphabet, written out if need be.
+std::optional<std::string> baseCapitals(AlphabetId alphabet, char32_t base) {
+  if (const std::optional<unsigned char> capital = capitalIn(alphabet, base))
+    return std::string(1, static_cast<char>(*capital));
+  return capitalsIn(alphabet, writtenOut(base));
+}
+
+FoldedCharacter foldLetter(char32_t c, AlphabetId alphabet) {
+  if (const std::optional<unsigned char> capital = capitalIn(alphabet, c))
+    return {CharacterKind::letter, std::string(1, static_cast<char>(*capital)), LetterChange::none};
+  if (std::optional<std::string> capitals = capitalsIn(alphabet, writtenOut(c)))
+    return {CharacterKind::letter, std::move(*capitals), LetterChange::writtenOut};
   std::string folded;
-  for (const char32_t part : base) {
-    const std::string capitals = capitalsOf(part);
-    if (capitals.empty()) return {CharacterKind::otherLetter, {}, LetterChange::none};
-    folded += capitals;
+  for (const char32_t part : platform::decomposedWithoutMarks(c)) {
+    const std::optional<std::string> capitals = baseCapitals(alphabet, part);
+    if (!capitals) return {CharacterKind::otherLetter, {}, LetterChange::none};
+    folded += *capitals;
   }
   if (folded.empty()) return {CharacterKind::otherLetter, {}, LetterChange::none};
   return {CharacterKind::letter, folded, LetterChange::accentsRemoved};
 }
 
+bool isAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 // Most lines are plain ASCII, which needs no look into the Unicode data.
-FoldedCharacter foldAscii(char32_t c) {
+FoldedCharacter foldAscii(char32_t c, AlphabetId alphabet) {
   if (c == ' ' || c == '\t') return {CharacterKind::blank, " ", LetterChange::none};
-  if (const char capital = capitalOf(c))
-    return {CharacterKind::letter, std::string(1, capital), LetterChange::none};
+  if (isAsciiLetter(c)) {
+    if (const std::optional<unsigned char> capital = capitalIn(alphabet, c))
+      return {CharacterKind::letter, std::string(1, static_cast<char>(*capital)),
+              LetterChange::none};
+    return {CharacterKind::otherLetter, {}, LetterChange::none};
+  }
   if (c < ' ' || c == 0x7F) return {CharacterKind::control, {}, LetterChange::none};
   return {};
 }
 
 }  // namespace
 
-FoldedCharacter foldCharacter(char32_t c) {
-  if (c < 0x80) return foldAscii(c);
+FoldedCharacter foldCharacter(char32_t c, AlphabetId alphabet) {
+  if (c < 0x80) return foldAscii(c, alphabet);
   switch (platform::unicodeKindOf(c)) {
     case platform::UnicodeKind::letter:
-      return foldLetter(c);
+      return foldLetter(c, alphabet);
     case platform::UnicodeKind::blank:
       return {CharacterKind::blank, " ", LetterChange::none};
     case platform::UnicodeKind::mark:

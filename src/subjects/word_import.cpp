@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/text/letters.h"
 #include "platform/unicode/characters.h"
 #include "subjects/letter_folding.h"
 
@@ -87,7 +88,8 @@ bool trimBlanks(std::string& text) {
 void noteLetter(const Decoded& d, const FoldedCharacter& folded, ImportedWord& result) {
   if (folded.change == LetterChange::accentsRemoved) note(result.changes, "accents removed");
   if (folded.change == LetterChange::writtenOut)
-    note(result.changes, std::string(d.bytes) + " made " + folded.folded);
+    note(result.changes,
+         std::string(d.bytes) + " made " + platform::textToUtf8(result.alphabet, folded.folded));
 }
 
 // The first character of a kind that drops the line.
@@ -98,11 +100,38 @@ void noteCulprit(const Decoded& d, LineDrop drop, ImportedWord& result) {
   }
 }
 
+bool isMark(const Decoded& d) {
+  return platform::unicodeKindOf(d.character) == platform::UnicodeKind::mark;
+}
+
+// Each letter with the combining marks after it as the one character they compose, where there is
+// one: И and a breve as Й.
+std::vector<Decoded> composedLetters(const std::vector<Decoded>& characters) {
+  std::vector<Decoded> letters;
+  for (auto at = characters.begin(); at != characters.end();) {
+    const auto marks = std::find_if_not(at + 1, characters.end(), isMark);
+    std::u32string sequence;
+    for (auto part = at; part != marks; ++part) sequence += part->character;
+    const std::u32string composed =
+        marks - at > 1 ? platform::composed(sequence) : std::u32string{};
+    if (composed.size() != 1) {
+      letters.push_back(*at++);
+      continue;
+    }
+    const std::size_t length = static_cast<std::size_t>(marks[-1].bytes.end() - at->bytes.begin());
+    letters.push_back({composed.front(), std::string_view(at->bytes.data(), length)});
+    at = marks;
+  }
+  return letters;
+}
+
 // Folds the characters between the trimmed ends, noting each kind of change.
-void foldCharacters(const std::vector<Decoded>& characters, ImportedWord& result) {
+void foldCharacters(const std::vector<Decoded>& given, ImportedWord& result) {
+  const bool latin = result.alphabet == platform::latinAlphabet;
+  const std::vector<Decoded> characters = latin ? given : composedLetters(given);
   std::string removed;
   for (const Decoded& d : characters) {
-    const FoldedCharacter folded = foldCharacter(d.character);
+    const FoldedCharacter folded = foldCharacter(d.character, result.alphabet);
     switch (folded.kind) {
       case CharacterKind::letter:
         noteLetter(d, folded, result);
@@ -134,11 +163,16 @@ char32_t firstCharacterOf(std::string_view text) {
   return characters && !characters->empty() ? characters->front().character : 0;
 }
 
-std::string unfoldableReason(const std::string& letter) {
+std::string unfoldableReason(const std::string& letter, platform::AlphabetId alphabet) {
+  const platform::Alphabet& letters = platform::alphabetOf(alphabet);
+  const std::string noForm =
+      letter + " has no form in the letters " +
+      (alphabet == platform::latinAlphabet ? std::string("A to Z")
+                                           : "of the " + std::string(letters.name) + " alphabet");
   const std::string script = platform::scriptNameOf(firstCharacterOf(letter));
-  if (script == "Latin")
-    return letter + " has no form in the letters A to Z: it has no decomposition into them";
-  return letter + " has no form in the letters A to Z: it is a letter of the " + script + " script";
+  if (script == platform::scriptNameOf(letters.capitals.front()))
+    return noForm + ": it has no decomposition into them";
+  return noForm + ": it is a letter of the " + script + " script";
 }
 
 }  // namespace
@@ -154,8 +188,9 @@ std::vector<std::string_view> wordListLines(std::string_view text) {
   return lines;
 }
 
-ImportedWord importedWord(std::string_view line) {
+ImportedWord importedWord(std::string_view line, platform::AlphabetId alphabet) {
   ImportedWord result;
+  result.alphabet = alphabet;
   std::vector<Decoded> characters = decodeUtf8(line).value_or(std::vector<Decoded>{});
   const auto first = std::ranges::find_if_not(characters, isBlank);
   const auto last = std::find_if_not(characters.rbegin(), characters.rend(), isBlank).base();
@@ -184,13 +219,17 @@ std::string dropReason(const ImportedWord& word) {
     case LineDrop::control:
       return "it holds the control character " + codeOf(firstCharacterOf(word.culprit));
     case LineDrop::doesNotFold:
-      return unfoldableReason(word.culprit);
+      return unfoldableReason(word.culprit, word.alphabet);
     case LineDrop::tooFewLetters:
       return "fewer than two letters";
     case LineDrop::tooLong:
-      return shownText(word.word) + " is longer than 19 characters";
+      return shownText(wordShown(word)) + " is longer than 19 characters";
   }
   return "no word";
+}
+
+std::string wordShown(const ImportedWord& word) {
+  return platform::textToUtf8(word.alphabet, word.word);
 }
 
 std::string shownText(std::string_view text) {
@@ -227,16 +266,18 @@ char plainSignOf(char32_t c) {
 
 }  // namespace
 
-std::optional<std::string> importedDescription(std::string_view text) {
+std::optional<std::string> importedDescription(std::string_view text,
+                                               platform::AlphabetId alphabet) {
   const std::optional<std::vector<Decoded>> characters = decodeUtf8(text);
   if (!characters) return std::nullopt;
   std::string description;
-  for (const Decoded& d : *characters) {
-    const FoldedCharacter folded = foldCharacter(d.character);
+  for (const Decoded& d :
+       alphabet == platform::latinAlphabet ? *characters : composedLetters(*characters)) {
+    const FoldedCharacter folded = foldCharacter(d.character, alphabet);
     if (folded.kind == CharacterKind::letter || folded.kind == CharacterKind::blank)
       description += folded.folded;
     else if (d.character >= ' ' && d.character <= 'z')
-      description += static_cast<char>(d.character);
+      description += upperCaseOf(static_cast<char>(d.character));
     else if (const char plain = plainSignOf(d.character))
       description += plain;
     else if (folded.kind != CharacterKind::mark)

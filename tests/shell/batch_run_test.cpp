@@ -292,4 +292,23 @@ TEST_F(BatchRunTest, AnImportCountsItsSubjectWhereAnotherRunMovedIt) {
             std::string::npos);
 }
 
+// A subject keeps the alphabet it was made in: an import that names another changes nothing.
+TEST_F(BatchRunTest, AnImportIntoASubjectOfAnotherAlphabetIsRefused) {
+  const std::filesystem::path list = dataFile("list.txt");
+  std::ofstream(list) << "ЗЕБРА\n";
+  const std::string wordsBefore = readDataFile("ANIMALS.RBK");
+  const CommandLine line =
+      parseCommandLine({"--import", "animals", "--alphabet", "ru", list.string()});
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int status = importWords(line);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(said,
+            "mazelograf: ANIMALS is written in the alphabet latin (Latin), not in ru (Russian); "
+            "nothing imported\n");
+  EXPECT_EQ(readDataFile("ANIMALS.RBK"), wordsBefore);
+}
+
 }  // namespace

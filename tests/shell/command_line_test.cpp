@@ -175,4 +175,47 @@ TEST(CommandLine, ImportTakesADescriptionAndAnEncodingForItsFile) {
   }
 }
 
+// The alphabet of a new subject, in which its description is read whatever the options' order.
+TEST(CommandLine, ImportTakesTheAlphabetOfANewSubject) {
+  const std::string alphabetRule =
+      "--alphabet needs the code of an alphabet: latin, de, es, da, nb, sv, fi, is, pl, cs, sk, "
+      "hu, ro, hr, sl, tr, lt, lv, et, el, ru, uk, bg or sr";
+  const platform::AlphabetId russian = platform::alphabetCoded("ru").value();
+  struct AlphabetCase {
+    std::vector<std::string_view> arguments;
+    std::string refusal;
+    std::optional<platform::AlphabetId> alphabet = std::nullopt;
+    std::string description = {};  // in UTF-8
+  };
+  const AlphabetCase cases[] = {
+      {{"--import", "zoo", "list.txt"}, ""},
+      {{"--import", "zoo", "--alphabet", "ru", "list.txt"}, "", russian},
+      {{"--import", "zoo", "--alphabet=RU", "list.txt"}, "", russian},
+      {{"--import", "zoo", "--alphabet", "latin", "-"}, "", platform::latinAlphabet},
+      {{"--import", "zoo", "--alphabet", "ru", "--description", "Звери", "list.txt"},
+       "",
+       russian,
+       "ЗВЕРИ"},
+      {{"--description=Звери", "--alphabet=ru", "--import", "zoo", "-"}, "", russian, "ЗВЕРИ"},
+      {{"--import", "zoo", "--description", "Звери", "list.txt"},
+       "--description needs 1 to 30 letters, digits, blanks or signs"},
+      {{"--import", "zoo", "--alphabet", "xx", "list.txt"}, alphabetRule},
+      {{"--import", "zoo", "--alphabet", "fr", "list.txt"}, alphabetRule},
+      {{"--import", "zoo", "list.txt", "--alphabet"}, alphabetRule},
+      {{"--import", "zoo", "--alphabet", "ru", "--alphabet", "el", "-"}, "--alphabet given twice"},
+      {{"--alphabet", "ru", "list.txt"}, "--alphabet goes with --import NAME"},
+      {{"--print", "zoo", "--alphabet", "ru"}, "--print does not go with --import"},
+  };
+  for (const AlphabetCase& c : cases) {
+    SCOPED_TRACE(joined(c.arguments));
+    const CommandLine line = parseCommandLine(c.arguments);
+    EXPECT_EQ(line.refusal, c.refusal);
+    if (!c.refusal.empty()) continue;
+    EXPECT_EQ(line.alphabet, c.alphabet);
+    if (!c.description.empty()) {
+      EXPECT_EQ(platform::textToUtf8(*line.alphabet, line.description.value()), c.description);
+    }
+  }
+}
+
 }  // namespace

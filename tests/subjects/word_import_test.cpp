@@ -95,6 +95,85 @@ TEST(WordImport, EachLineIsKeptChangedOrDroppedWithItsReason) {
   }
 }
 
+struct AlphabetLineCase {
+  std::string_view code;
+  std::string_view line;
+  std::string word;  // in UTF-8; empty for a dropped line
+  std::vector<std::string> changes = {};
+  std::string reason = {};
+};
+
+// A word in the subject's alphabet keeps its letters; others fold into it or drop the word.
+TEST(WordImport, ALineInAnotherAlphabetKeepsItsLettersOrFoldsIntoThem) {
+  const AlphabetLineCase cases[] = {
+      {"de", "Bär", "BÄR"},
+      {"de", "Öl und Übel", "ÖL UND ÜBEL"},
+      {"de", "Straße", "STRASSE", {"ß made SS"}},
+      {"de", "Café", "CAFE", {"accents removed"}},
+      {"de", "Ba\xCC\x88r", "BÄR"},  // a and a combining diaeresis
+      {"ru", "Йогурт", "ЙОГУРТ"},
+      {"ru", "ёж", "ЁЖ"},
+      {"ru", "И\xCC\x86од", "ЙОД"},                         // И and a combining breve
+      {"ru", "вода\xCC\x81", "ВОДА", {"accents removed"}},  // a stress mark
+      {"ru", "сине-зелёный", "СИНЕЗЕЛЁНЫЙ", {"\"-\" removed"}},
+      {"el", "Αθήνα", "ΑΘΗΝΑ", {"accents removed"}},
+      {"el", "Ελλάς", "ΕΛΛΑΣ", {"accents removed", "ς made Σ"}},
+      {"el", "θάλασσα", "ΘΑΛΑΣΣΑ", {"accents removed"}},
+      {"el", "προϊόν", "ΠΡΟΙΟΝ", {"accents removed"}},
+      {"tr", "istanbul", "İSTANBUL"},
+      {"tr", "ılık", "ILIK"},
+      {"latin", "Bär", "BAR", {"accents removed"}},
+      {"ru",
+       "Zoo",
+       "",
+       {},
+       "Z has no form in the letters of the Russian alphabet: it is a letter "
+       "of the Latin script"},
+      {"ru",
+       "Їжак",
+       "",
+       {},
+       "Ї has no form in the letters of the Russian alphabet: it has no "
+       "decomposition into them"},
+      {"el",
+       "Москва",
+       "",
+       {},
+       "М has no form in the letters of the Greek alphabet: it is a letter "
+       "of the Cyrillic script"},
+      {"de",
+       "ƀar",
+       "",
+       {},
+       "ƀ has no form in the letters of the German alphabet: it has no "
+       "decomposition into them"},
+      {"ru", "ж", "", {}, "fewer than two letters"},
+      {"ru", "ДОСТОПРИМЕЧАТЕЛЬНОСТЬ", "", {}, "ДОСТОПРИМЕЧАТЕЛЬНОСТЬ is longer than 19 characters"},
+  };
+  for (const AlphabetLineCase& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " " + std::string(c.line));
+    const platform::AlphabetId alphabet = platform::alphabetCoded(c.code).value();
+    const ImportedWord word = importedWord(c.line, alphabet);
+    if (c.word.empty()) {
+      EXPECT_NE(word.drop, LineDrop::none);
+      EXPECT_EQ(dropReason(word), c.reason);
+      continue;
+    }
+    EXPECT_EQ(word.drop, LineDrop::none);
+    EXPECT_EQ(wordShown(word), c.word);
+    EXPECT_EQ(word.changes, c.changes);
+    EXPECT_EQ(word.word, platform::utf8ToText(alphabet, c.word));
+  }
+}
+
+// Nineteen characters is the limit, though a Cyrillic word of them takes more bytes in UTF-8.
+TEST(WordImport, TheLimitCountsCharacters) {
+  const platform::AlphabetId russian = platform::alphabetCoded("ru").value();
+  const ImportedWord word = importedWord("ДОСТОПРИМЕЧАТЕЛЬНОС", russian);
+  EXPECT_EQ(word.drop, LineDrop::none);
+  EXPECT_EQ(word.word.size(), 19u);
+}
+
 TEST(WordImport, LinesEndAtCarriageReturnsLineFeedsOrBoth) {
   using Lines = std::vector<std::string_view>;
   EXPECT_EQ(wordListLines("HEN\r\nCOW\nPIG"), (Lines{"HEN", "COW", "PIG"}));
@@ -138,6 +217,31 @@ TEST(WordImport, ADescriptionIsStoredAsTheDialogStoresIt) {
       {"CR\xC8ME", std::nullopt},
   };
   for (const auto& [text, stored] : cases) EXPECT_EQ(importedDescription(text), stored) << text;
+}
+
+TEST(WordImport, ADescriptionIsStoredInItsSubjectsAlphabet) {
+  struct DescriptionCase {
+    std::string_view code;
+    std::string_view text;
+    std::optional<std::string> stored;  // in UTF-8
+  };
+  const DescriptionCase cases[] = {
+      {"ru", "Звери 5a", "ЗВЕРИ 5A"},
+      {"ru", "Ёжики – «лес»", "ЁЖИКИ - \"ЛЕС\""},
+      {"el", "Ζώα της θάλασσας", "ΖΩΑ ΤΗΣ ΘΑΛΑΣΣΑΣ"},
+      {"de", "Tiere für Kinder", "TIERE FÜR KINDER"},
+      {"de", "Звери", std::nullopt},
+      {"ru", "Ζώα", std::nullopt},
+  };
+  for (const DescriptionCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    const platform::AlphabetId alphabet = platform::alphabetCoded(c.code).value();
+    const std::optional<std::string> stored = importedDescription(c.text, alphabet);
+    ASSERT_EQ(stored.has_value(), c.stored.has_value());
+    if (stored) {
+      EXPECT_EQ(platform::textToUtf8(alphabet, *stored), *c.stored);
+    }
+  }
 }
 
 }  // namespace

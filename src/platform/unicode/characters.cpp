@@ -53,6 +53,33 @@ std::u32string decomposedWithoutMarks(char32_t c) {
   return base;
 }
 
+std::u32string composed(std::u32string_view text) {
+  std::u16string units;
+  for (const char32_t c : text) {
+    UChar pair[2];
+    int32_t length = 0;
+    U16_APPEND_UNSAFE(pair, length, static_cast<UChar32>(c));
+    units.append(pair, pair + length);
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  const UNormalizer2* composition = unorm2_getNFCInstance(&status);
+  // Unicode bounds the growth of a text by its composition at three times.
+  std::u16string result(3 * units.size() + 1, u'\0');
+  const int32_t length =
+      U_SUCCESS(status)
+          ? unorm2_normalize(composition, units.data(), static_cast<int32_t>(units.size()),
+                             result.data(), static_cast<int32_t>(result.size()), &status)
+          : -1;
+  if (length < 0 || U_FAILURE(status)) return std::u32string(text);
+  std::u32string characters;
+  for (int32_t i = 0; i < length;) {
+    UChar32 c;
+    U16_NEXT(result.data(), i, length, c);
+    characters += static_cast<char32_t>(c);
+  }
+  return characters;
+}
+
 std::string scriptNameOf(char32_t c) {
   UErrorCode status = U_ZERO_ERROR;
   const UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &status);

@@ -4,6 +4,7 @@
 // ask our own small questions and never see the library.
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -20,6 +21,9 @@ UnicodeKind unicodeKindOf(char32_t c);
 // The characters of c's full canonical decomposition without its marks ("e" for é, "Æ" for Ǣ);
 // an empty string when c has no canonical decomposition.
 std::u32string decomposedWithoutMarks(char32_t c);
+// The text in Unicode's composed form: a letter and the combining marks after it as the one
+// character that holds them all where there is one (И and a breve as Й).
+std::u32string composed(std::u32string_view text);
 // The English name of the script c belongs to ("Cyrillic", "Latin").
 std::string scriptNameOf(char32_t c);
 
