@@ -1,12 +1,12 @@
 #include "screen/field_editor.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/screen/program_end.h"
 #include "platform/screen/text_screen.h"
-#include "platform/text/letters.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"
@@ -27,20 +27,23 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 enum class MaskAnswer { takes, refuses, badMask };
 
-// Whether the mask character's class takes the character; a mask character outside the classes
-// is a fault of the program itself, not of the user.
-MaskAnswer maskAnswer(char maskCharacter, char c) {
-  const bool letter = isSmallLetter(c) || isCapital(c);
+// Whether the mask character's class takes the byte typed in a field of the alphabet; a mask
+// character outside the classes is a fault of the program itself, not of the user.
+MaskAnswer maskAnswer(char maskCharacter, unsigned char byte, platform::AlphabetId alphabet) {
+  const char c = static_cast<char>(byte);
+  const bool small = platform::isSmallByte(alphabet, byte);
+  const bool capital = platform::isCapitalByte(alphabet, byte);
+  const bool letter = small || capital;
   const auto takes = [](bool yes) { return yes ? MaskAnswer::takes : MaskAnswer::refuses; };
   switch (maskCharacter) {
     case '@':
-      return takes(c >= ' ' && c <= 'z');
+      return takes((c >= ' ' && c <= 'z') || letter);
     case '%':
       return takes(isDigit(c));
     case 'a':
-      return takes(c == ' ' || isSmallLetter(c));
+      return takes(c == ' ' || small);
     case 'A':
-      return takes(c == ' ' || isCapital(c));
+      return takes(c == ' ' || capital);
     case '$':
       return takes(c == ' ' || letter);
     case '&':
@@ -72,17 +75,30 @@ bool isCharacter(KeyCode key, char character) {
   return key == static_cast<unsigned char>(character);
 }
 
+// The byte a key types in a field of the alphabet, upcased when asked: characters from space to
+// "z" and the alphabet's letters type; none for any other key.
+std::optional<unsigned char> typedByte(KeyCode key, platform::AlphabetId alphabet, bool upcase) {
+  const std::optional<unsigned char> byte = platform::byteOf(alphabet, key);
+  if (!byte) return std::nullopt;
+  const bool letter =
+      platform::isCapitalByte(alphabet, *byte) || platform::isSmallByte(alphabet, *byte);
+  if (!letter && (key < ' ' || key > 'z')) return std::nullopt;
+  return upcase ? platform::capitalOf(alphabet, *byte) : *byte;
+}
+
 // Draws each key's effect on the field and feeds the keys to the step until ENTER or ESC.
 class FieldEdit {
  public:
-  FieldEdit(int column, int row, const ControlString& mask, EditText copy, bool upcase)
+  FieldEdit(int column, int row, const ControlString& mask, EditText copy, bool upcase,
+            platform::AlphabetId alphabet)
       : column_(column),
         row_(row),
         mask_(mask),
         length_(mask.size()),
         blank_(mask.size(), '.'),
         copy_(copy),
-        upcase_(upcase) {}
+        upcase_(upcase),
+        alphabet_(alphabet) {}
 
   void drawStart() {
     writeAt(blank_);
@@ -93,7 +109,7 @@ class FieldEdit {
   bool editUntilDone() {
     for (;;) {
       platform::setInputCursor(inputColumn(), row_);
-      const FieldStep step = stepField(mask_, upcase_, copy_, nextKey());
+      const FieldStep step = stepField(mask_, upcase_, copy_, nextKey(), alphabet_);
       copy_ = step.text;
       switch (step.effect) {
         case KeyEffect::typed:
@@ -161,13 +177,15 @@ class FieldEdit {
   std::string blank_;
   EditText copy_;
   bool upcase_;
+  platform::AlphabetId alphabet_;
 };
 
 EditResult editFieldKeepingTheLog(int column, int row, const ControlString& editMask,
-                                  EditText editValue, bool editUpcase, std::int16_t editNumber) {
+                                  EditText editValue, bool editUpcase, std::int16_t editNumber,
+                                  platform::AlphabetId alphabet) {
   useColours(settings.headingColours);
   editValue.truncate(editMask.size());
-  FieldEdit edit(column, row, editMask, editValue, editUpcase);
+  FieldEdit edit(column, row, editMask, editValue, editUpcase, alphabet);
   edit.drawStart();
   const bool accepted = edit.editUntilDone();
   platform::clearInputCursor();
@@ -183,18 +201,18 @@ EditResult editFieldKeepingTheLog(int column, int row, const ControlString& edit
 
 }  // namespace
 
-FieldStep stepField(const ControlString& mask, bool upcase, const EditText& text, KeyCode key) {
+FieldStep stepField(const ControlString& mask, bool upcase, const EditText& text, KeyCode key,
+                    platform::AlphabetId alphabet) {
   FieldStep step{text, KeyEffect::beeped};
-  if (key >= ' ' && key <= 'z') {
-    const char typed = upcase ? upperCaseOf(static_cast<char>(key)) : static_cast<char>(key);
+  if (const std::optional<unsigned char> typed = typedByte(key, alphabet, upcase)) {
     // Past the field's end the full-field class "&" applies, so a full field never reaches the
     // fault of a bad mask character.
     const char maskCharacter = text.size() < mask.size() ? mask[text.size()] : '&';
-    const MaskAnswer answer = maskAnswer(maskCharacter, typed);
+    const MaskAnswer answer = maskAnswer(maskCharacter, *typed, alphabet);
     if (answer == MaskAnswer::badMask) {
       step.effect = KeyEffect::badMask;
     } else if (answer == MaskAnswer::takes && text.size() < mask.size()) {
-      step.text.push_back(typed);
+      step.text.push_back(static_cast<char>(*typed));
       step.effect = KeyEffect::typed;
     }
   } else if (isCharacter(key, key::backspace) || isCharacter(key, key::del)) {
@@ -218,11 +236,12 @@ DialogFields::DialogFields(KeyLogEmptying emptying) : emptying_(emptying) {
 }
 
 EditResult DialogFields::edit(int column, int row, const ControlString& editMask,
-                              EditText editValue, bool editUpcase, std::int16_t editNumber) {
+                              EditText editValue, bool editUpcase, std::int16_t editNumber,
+                              platform::AlphabetId alphabet) {
   const bool startsAfresh =
       emptying_ == KeyLogEmptying::beforeEachField ||
       (emptying_ == KeyLogEmptying::beforeEachPair && fieldsEdited_ > 0 && fieldsEdited_ % 2 == 0);
   if (startsAfresh) screenState.keyLog.clear();
   ++fieldsEdited_;
-  return editFieldKeepingTheLog(column, row, editMask, editValue, editUpcase, editNumber);
+  return editFieldKeepingTheLog(column, row, editMask, editValue, editUpcase, editNumber, alphabet);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/text/alphabets.h"
 #include "platform/text/fixed_string.h"
 
 using ControlString = FixedString<79>;
@@ -38,9 +39,12 @@ struct FieldStep {
 };
 
 // The one key's effect on the text of a field of the mask, with letters upcased first when
-// `upcase` is set. Characters from space to "z" are typed, each against its own position's
-// class; backspace and DEL delete, Ctrl-X clears, ENTER and ESC end; every other key beeps.
-FieldStep stepField(const ControlString& mask, bool upcase, const EditText& text, KeyCode key);
+// `upcase` is set. Characters from space to "z" and the letters of the field's alphabet are
+// typed, each against its own position's class, as bytes of the alphabet's text code; the
+// classes of letters ("a", "A", "$", "&") take the alphabet's letters. Backspace and DEL delete,
+// Ctrl-X clears, ENTER and ESC end; every other key beeps, a letter of another alphabet too.
+FieldStep stepField(const ControlString& mask, bool upcase, const EditText& text, KeyCode key,
+                    platform::AlphabetId alphabet = platform::latinAlphabet);
 
 // When a dialog empties the key log, so that the keys typed before it opened (the menu's own
 // key, the keys that earlier windows did not use) do not land in its fields.
@@ -58,9 +62,11 @@ class DialogFields {
 
   // Edits `editValue` in a field at (column, row) of the active region, as long as `editMask`.
   // Keys come from the key log first, oldest first. On ENTER the result holds the edited text
-  // and its decimal value (0 when it is not a whole number).
+  // and its decimal value (0 when it is not a whole number). The text is in the text code of
+  // `alphabet`, typed and shown in its letters.
   EditResult edit(int column, int row, const ControlString& editMask, EditText editValue,
-                  bool editUpcase, std::int16_t editNumber);
+                  bool editUpcase, std::int16_t editNumber,
+                  platform::AlphabetId alphabet = platform::latinAlphabet);
 
  private:
   KeyLogEmptying emptying_;

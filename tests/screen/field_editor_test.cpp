@@ -15,11 +15,12 @@ class FieldEditorTest : public ScreenTest {
  protected:
   // Edits `start` in a field of `mask` at column 5, row 3 with the scripted keys, as a field of a
   // dialog that keeps the keys logged since it started.
-  bool edit(std::string_view mask, std::string_view start, bool upcase = false) {
+  bool edit(std::string_view mask, std::string_view start, bool upcase = false,
+            platform::AlphabetId alphabet = platform::latinAlphabet) {
     maskValue = mask;
     text = start;
     return run([&] {
-      const EditResult result = fields.edit(5, 3, maskValue, text, upcase, number);
+      const EditResult result = fields.edit(5, 3, maskValue, text, upcase, number, alphabet);
       text = result.editValue;
       number = result.editNumber;
       escaped = result.editEscaped;
@@ -218,6 +219,15 @@ TEST_F(FieldEditorTest, CursorKeysArriveAsTheirLetters) {
   EXPECT_EQ(fake.bellCount, 1);
 }
 
+TEST_F(FieldEditorTest, LettersTypedInATerminalOfAnotherLanguageReachAFieldOfTheirAlphabet) {
+  const platform::AlphabetId greek = *platform::alphabetCoded("el");
+  screenState.keyLog = U"κ";
+  fake.pushCharacters(U"αλZό\r");  // a Latin letter, and one the alphabet lacks
+  ASSERT_TRUE(edit("AAAAA", "", true, greek));
+  EXPECT_EQ(platform::textToUtf8(greek, text), "ΚΑΛ");
+  EXPECT_EQ(fake.bellCount, 2);
+}
+
 TEST_F(FieldEditorTest, OtherControlKeysBeep) {
   fake.pushKey(platform::character::tab);
   fake.pushKey(1);
@@ -272,6 +282,49 @@ TEST(FieldStepTest, EachKeyGivesItsEffectAndTheNewText) {
     EXPECT_EQ(step.effect, c.effect);
   }
   EXPECT_EQ(stepField("A", true, "", U'c').text, "C");
+}
+
+// A field of another alphabet: its letters are typed as bytes of its text code, upcased by the
+// alphabet's own pairs; a letter of another alphabet beeps.
+TEST(FieldStepTest, AFieldOfAnAlphabetTakesItsLettersAndBeepsAtOthers) {
+  struct Case {
+    const char* alphabet;
+    const char* mask;
+    bool upcase;
+    KeyCode key;
+    const char* after;  // UTF-8, after the text "Κ" (Greek) or "K"
+    KeyEffect effect;
+  };
+  const Case cases[] = {
+      {"el", "AA", false, U'Λ', "ΚΛ", KeyEffect::typed},
+      {"el", "AA", true, U'λ', "ΚΛ", KeyEffect::typed},
+      {"el", "AA", false, U'λ', "Κ", KeyEffect::beeped},
+      {"el", "aa", false, U'λ', "Κλ", KeyEffect::typed},
+      {"el", "$$", false, U'λ', "Κλ", KeyEffect::typed},
+      {"el", "&&", true, U'7', "Κ7", KeyEffect::typed},
+      {"el", "@@", true, U'ω', "ΚΩ", KeyEffect::typed},
+      {"el", "@@", false, U'-', "Κ-", KeyEffect::typed},
+      {"el", "AA", true, U'l', "Κ", KeyEffect::beeped},  // a Latin letter
+      {"el", "$$", true, U'ж', "Κ", KeyEffect::beeped},  // a Cyrillic one
+      {"el", "AA", true, U' ', "Κ ", KeyEffect::typed},
+      {"el", "AA", true, 0x08, "", KeyEffect::deleted},
+      {"de", "AA", true, U'ä', "KÄ", KeyEffect::typed},
+      {"de", "AA", true, U'a', "KA", KeyEffect::typed},
+      {"de", "AA", true, U'é', "K", KeyEffect::beeped},
+      {"tr", "AA", true, U'i', "Kİ", KeyEffect::typed},  // Turkish pairs, not English ones
+      {"tr", "AA", true, U'ı', "KI", KeyEffect::typed},
+      {"latin", "AA", true, U'λ', "K", KeyEffect::beeped},
+      {"latin", "AA", true, U'ä', "K", KeyEffect::beeped},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.alphabet) + " " + c.mask + " " + std::to_string(c.key));
+    const platform::AlphabetId alphabet = *platform::alphabetCoded(c.alphabet);
+    const bool greek = std::string_view(c.alphabet) == "el";
+    const EditText start = *platform::utf8ToText(alphabet, greek ? "Κ" : "K");
+    const FieldStep step = stepField(c.mask, c.upcase, start, c.key, alphabet);
+    EXPECT_EQ(platform::textToUtf8(alphabet, step.text), c.after);
+    EXPECT_EQ(step.effect, c.effect);
+  }
 }
 
 // Each dialog's choice: the keys logged before the dialog started are dropped, and so are those
