@@ -57,6 +57,13 @@ std::optional<std::string> baseCapitals(AlphabetId alphabet, char32_t base) {
   return capitalsIn(alphabet, writtenOut(base));
 }
 
+// A letter that does not fold; one that the alphabet's table took out of the language's letters
+// without a form to fold to (the Ukrainian apostrophe ʼ) is a sign there, removed as signs are.
+FoldedCharacter unfolded(char32_t c, AlphabetId alphabet) {
+  if (platform::alphabetOf(alphabet).takenOut.find(c) != std::u32string_view::npos) return {};
+  return {CharacterKind::otherLetter, {}, LetterChange::none};
+}
+
 FoldedCharacter foldLetter(char32_t c, AlphabetId alphabet) {
   if (const std::optional<unsigned char> capital = capitalIn(alphabet, c))
     return {CharacterKind::letter, std::string(1, static_cast<char>(*capital)), LetterChange::none};
@@ -65,10 +72,10 @@ FoldedCharacter foldLetter(char32_t c, AlphabetId alphabet) {
   std::string folded;
   for (const char32_t part : platform::decomposedWithoutMarks(c)) {
     const std::optional<std::string> capitals = baseCapitals(alphabet, part);
-    if (!capitals) return {CharacterKind::otherLetter, {}, LetterChange::none};
+    if (!capitals) return unfolded(c, alphabet);
     folded += *capitals;
   }
-  if (folded.empty()) return {CharacterKind::otherLetter, {}, LetterChange::none};
+  if (folded.empty()) return unfolded(c, alphabet);
   return {CharacterKind::letter, folded, LetterChange::accentsRemoved};
 }
 

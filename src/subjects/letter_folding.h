@@ -5,7 +5,8 @@
 // D, þ TH, ı I, the ligature Ĳ as Y, the final ς as Σ) where the alphabet has what they become;
 // else a letter with a canonical decomposition loses its marks (é: E, ǖ: U, ά: Α). So in latin,
 // the letters A to Z, é is E; in German, Ä stays and ß is SS; in Russian, Й and Ё stay. Any other
-// letter does not fold.
+// letter does not fold, but for one that the alphabet's table takes out of the language's letters
+// (the Ukrainian apostrophe ʼ): that is a sign there, removed.
 
 #include <string>
 

@@ -120,6 +120,7 @@ TEST(WordImport, ALineInAnotherAlphabetKeepsItsLettersOrFoldsIntoThem) {
       {"el", "Ελλάς", "ΕΛΛΑΣ", {"accents removed", "ς made Σ"}},
       {"el", "θάλασσα", "ΘΑΛΑΣΣΑ", {"accents removed"}},
       {"el", "προϊόν", "ΠΡΟΙΟΝ", {"accents removed"}},
+      {"uk", "мʼяч", "МЯЧ", {"\"ʼ\" removed"}},  // the apostrophe the table takes out
       {"tr", "istanbul", "İSTANBUL"},
       {"tr", "ılık", "ILIK"},
       {"latin", "Bär", "BAR", {"accents removed"}},
