@@ -7,15 +7,17 @@
 #include "generator/generator_state.h"
 #include "generator/puzzle.h"
 
-namespace {
-
-int pairIndex(char capital, char neighbour, bool last) {
-  return (last ? 26 * 26 : 0) + (capital - 'A') * 26 + (neighbour - 'A');
+int AvoidedWords::pairIndex(char capital, char neighbour, bool last) const {
+  const auto index = [this](char c) { return static_cast<unsigned char>(c) - firstCapital_; };
+  return (last ? letterCount_ * letterCount_ : 0) + index(capital) * letterCount_ +
+         index(neighbour);
 }
 
-}  // namespace
-
-AvoidedWords::AvoidedWords(std::vector<std::string> words) : words_(std::move(words)) {
+AvoidedWords::AvoidedWords(std::vector<std::string> words, platform::AlphabetId alphabet)
+    : alphabet_(alphabet),
+      firstCapital_(platform::capitalByte(alphabet, 0)),
+      letterCount_(platform::letterCount(alphabet)),
+      words_(std::move(words)) {
   std::erase_if(words_, [](const std::string& word) {
     return word.size() < 2 || word.size() > static_cast<std::size_t>(longestWord);
   });
@@ -39,6 +41,8 @@ AvoidedWords::AvoidedWords(std::vector<std::string> words) : words_(std::move(wo
                      last);
   };
   std::ranges::stable_sort(readings_, {}, pairOf);
+  const int pairCount = 2 * letterCount_ * letterCount_;
+  firstAt_.resize(static_cast<std::size_t>(pairCount) + 1);
   for (int pair = 0; pair <= pairCount; ++pair) {
     const auto first = std::ranges::lower_bound(readings_, pair, {}, pairOf);
     firstAt_[static_cast<std::size_t>(pair)] =
@@ -56,10 +60,8 @@ namespace {
 
 // The capital a reader sees in the cell; 0 for a free cell or a blank.
 char capitalAt(int cell) {
-  const std::int16_t value = generatorState.PuzzleGrid.cells[cell];
-  if (value >= 'A' && value <= 'Z') return static_cast<char>(value);
-  if (isFiller(value)) return static_cast<char>(value - fillerOffset);
-  return 0;
+  const PuzzleRecord& grid = generatorState.PuzzleGrid;
+  return readCapital(grid.alphabet, grid.cells[cell]);
 }
 
 // The capital `distance` steps `move` away from column x, row y (from 0); 0 past the grid's edge.
@@ -100,8 +102,9 @@ bool insideAHiddenWord(const CellRun& reading, const CellRun& placing) {
 bool avoidedWordThrough(int cell, const CellRun& placing) {
   const PuzzleRecord& grid = generatorState.PuzzleGrid;
   const AvoidedWords& avoided = grid.rules.avoided;
+  if (avoided.empty() || avoided.alphabet() != grid.alphabet) return false;
   const char capital = capitalAt(cell);
-  if (avoided.empty() || capital == 0) return false;
+  if (capital == 0) return false;
   const int x = (cell - 1) % grid.columns, y = (cell - 1) / grid.columns;
   // Right, down and the two diagonals down: the reversed spellings read the other four.
   for (int direction = direction::right; direction <= direction::downLeft; ++direction) {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/alphabets.h"
+
 class AvoidedWords {
  public:
   // A spelling of an avoided word (forwards or backwards) with the letter at `letter` on the cell
@@ -25,11 +27,13 @@ class AvoidedWords {
   static constexpr int longestWord = 19;
 
   AvoidedWords() = default;
-  // Words of the capitals A to Z; one shorter than 2 letters or longer than longestWord is left
-  // out.
-  explicit AvoidedWords(std::vector<std::string> words);
+  // Words of the alphabet's capitals, in its text code (latin: A to Z); one shorter than 2
+  // letters or longer than longestWord is left out.
+  explicit AvoidedWords(std::vector<std::string> words,
+                        platform::AlphabetId alphabet = platform::latinAlphabet);
 
   bool empty() const { return words_.empty(); }
+  platform::AlphabetId alphabet() const { return alphabet_; }
   const std::vector<std::string>& words() const { return words_; }
   // The readings with `capital` on the cell and `neighbour` on the next cell along the line; with
   // `last`, those whose last letter is on the cell and `neighbour` the one before it. Every
@@ -40,16 +44,20 @@ class AvoidedWords {
   }
 
   friend bool operator==(const AvoidedWords& a, const AvoidedWords& b) {
-    return a.words_ == b.words_;
+    return a.alphabet_ == b.alphabet_ && a.words_ == b.words_;
   }
 
  private:
-  static constexpr int pairCount = 2 * 26 * 26;
+  int pairIndex(char capital, char neighbour, bool last) const;
 
+  platform::AlphabetId alphabet_ = platform::latinAlphabet;
+  int firstCapital_ = 'A';
+  int letterCount_ = 26;
   std::vector<std::string> words_;
   std::string spellings_;
   std::vector<Reading> readings_;  // by the pair and kind they are read through
-  std::array<std::uint16_t, pairCount + 1> firstAt_{};
+  // For each pair and kind, where its readings begin; one more at the end.
+  std::vector<std::uint16_t> firstAt_;
 };
 
 // A straight run of cells of the grid: its first cell, the index difference from one cell to the
@@ -62,5 +70,5 @@ struct CellRun {
 
 // True when an avoided word of the puzzle's rules reads through the cell, other than wholly inside
 // one hidden word or inside `placing`, the word being placed (length 0 for none). Free cells and
-// blanks read as no letter.
+// blanks read as no letter; words of another alphabet than the puzzle's are none.
 bool avoidedWordThrough(int cell, const CellRun& placing = {});

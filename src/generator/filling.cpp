@@ -19,6 +19,8 @@
 
 namespace {
 
+platform::AlphabetId alphabet() { return generatorState.PuzzleGrid.alphabet; }
+
 int nextWordIndex(int i) { return i >= storageState.loadedWordCount ? 1 : i + 1; }
 
 bool fillsWithoutGap(int free, int length) { return free - length == 0 || free - length >= 3; }
@@ -50,13 +52,15 @@ FileOutcome tryOwnSubjectAfresh() {
   return saved;
 }
 
-// Every other subject in catalogue order, ending with the own one: each from its file, and when
-// that fails once more with every word free. Gives back how the own subject's reload went.
+// Every other subject of the puzzle's alphabet in catalogue order, ending with the own one: each
+// from its file, and when that fails once more with every word free. Gives back how the own
+// subject's reload went.
 FileOutcome tryOtherSubjects() {
   const std::int16_t home = storageState.loadedSubject;
   std::int16_t subject = home;
   do {
     subject = static_cast<std::int16_t>(subject >= storageState.subjectCount ? 1 : subject + 1);
+    if (storageState.SubjectCatalogue[subject].alphabet != alphabet()) continue;
     if (installedGeneratorHooks().loadWords(subject).fileSkipped) continue;
     chooseMessageWords();
     if (generatorState.PuzzleGrid.messageWordCount != 0) break;
@@ -92,7 +96,9 @@ UnusedLengths countUnusedLengths() {
   return unused;
 }
 
-std::int16_t randomLetter() { return randomFiller(drawBelow(25)); }
+std::int16_t randomLetter() {
+  return randomFiller(alphabet(), drawBelow(fillerLetterCount(alphabet())));
+}
 
 // Whether the letter on the cell breaks a hiding rule: a copy of a hidden word, or a word to avoid.
 bool breaksRules(int cell) {
@@ -104,18 +110,22 @@ bool breaksRules(int cell) {
 // it breaks none; false, the cell free again, when no letter can stand there.
 bool redrawKeepingEachWordOnce(int cell) {
   std::int16_t& value = generatorState.PuzzleGrid.cells[cell];
-  std::array<bool, 25> fits{};
-  for (int letter = 0; letter < 25; ++letter) {
-    value = randomFiller(letter);
+  const int count = fillerLetterCount(alphabet());
+  // As many as the text code has capitals.
+  std::array<bool, 64> fits{};
+  for (int letter = 0; letter < count; ++letter) {
+    value = randomFiller(alphabet(), letter);
     fits[static_cast<std::size_t>(letter)] = !breaksRules(cell);
   }
   if (std::ranges::none_of(fits, [](bool fit) { return fit; })) {
     value = freeCell;
     return false;
   }
+  int letter = 0;
   do {
-    value = randomLetter();
-  } while (!fits[static_cast<std::size_t>(value - 'a')]);
+    letter = drawBelow(count);
+  } while (!fits[static_cast<std::size_t>(letter)]);
+  value = randomFiller(alphabet(), letter);
   return true;
 }
 
@@ -158,7 +168,7 @@ void writeMessage() {
     while (k == 0 && generatorState.PuzzleGrid.messageWords[w].empty())
       ++w;  // an empty line of a word file
     const auto& word = generatorState.PuzzleGrid.messageWords[w];
-    generatorState.PuzzleGrid.cells[cell] = fillerOf(word[k]);
+    generatorState.PuzzleGrid.cells[cell] = fillerOf(alphabet(), word[k]);
     if (++k >= static_cast<int>(word.size())) {
       k = 0;
       ++w;

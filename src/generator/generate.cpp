@@ -36,6 +36,7 @@ void takeRequest(const PuzzleRequest& request) {
   PuzzleRecord& grid = generatorState.PuzzleGrid;
   grid.cellCount = static_cast<std::int16_t>(request.rows * request.columns);
   grid.emptyCellTarget = emptyCellTargetFor(grid.cellCount, request.emptyCellPercentage);
+  grid.alphabet = storageState.SubjectCatalogue[request.subject].alphabet;
   // A run's puzzles mostly share their rules; the words to avoid are copied only when they change.
   if (!(grid.rules == request.rules)) grid.rules = request.rules;
 }

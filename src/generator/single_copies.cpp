@@ -13,10 +13,7 @@ namespace {
 // The letter a reader sees in the cell: filler letters in capitals, a message blank a blank; 0
 // for a free cell.
 char letterAt(int cell) {
-  const std::int16_t value = generatorState.PuzzleGrid.cells[cell];
-  if (value == freeCell) return 0;
-  if (value == fillerOf(' ')) return ' ';
-  return shownLetter(value);
+  return readLetter(generatorState.PuzzleGrid.alphabet, generatorState.PuzzleGrid.cells[cell]);
 }
 
 struct Place {
@@ -162,7 +159,7 @@ bool bucketReadsElsewhere(char letter, char before, char after, int x, int y, in
 bool codesReadAsStored(const PlacementSets& grid) {
   for (int c = 0; c < grid.metCount; ++c) {
     const std::uint8_t code = grid.codesMet[static_cast<std::size_t>(c)];
-    if (code > 'Z' || code == fillerOf(' ')) return false;
+    if (!readsAsStored(generatorState.PuzzleGrid.alphabet, code)) return false;
   }
   return true;
 }
@@ -218,7 +215,8 @@ bool readsElsewhere(std::string_view text, const Place& own, std::span<const int
   }
   // Where every code reads as itself, a character that no code reads as is on no cell.
   for (const char c : text) {
-    if (c <= 0 || c > 'Z' || c == fillerOf(' ')) return false;
+    if (!readsAsStored(generatorState.PuzzleGrid.alphabet, static_cast<unsigned char>(c)))
+      return false;
   }
   for (int direction = 1; direction <= directionCount; ++direction) {
     if (readsOnOldCellsAlong(text, own, grid, direction)) return true;

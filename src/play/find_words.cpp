@@ -13,6 +13,10 @@
 
 namespace {
 
+platform::AlphabetId alphabetIn(const Game& game) { return game.PuzzleGrid.alphabet; }
+std::int16_t foundMarkIn(const Game& game) { return foundMarkOf(alphabetIn(game)); }
+std::int16_t cursorMarkIn(const Game& game) { return cursorMarkOf(alphabetIn(game)); }
+
 int columnOf(Game& game, int index) { return (index - 1) % game.PuzzleGrid.columns + 1; }
 int rowOf(Game& game, int index) { return (index - 1) / game.PuzzleGrid.columns + 1; }
 
@@ -50,7 +54,8 @@ bool colourMatchingWords(Game& game) {
     int index = word.firstCell;
     for (std::size_t letter = 0; letter < word.text.size(); ++letter, index += word.step) {
       // Letters already found through a crossing word keep their value.
-      if (game.PuzzleGrid.cells[index] < 91) addToCell(game, index, foundMark);
+      if (takesFoundMark(alphabetIn(game), game.PuzzleGrid.cells[index]))
+        addToCell(game, index, foundMarkIn(game));
     }
     --game.screenGame.wordsLeft;
     word.step = 0;
@@ -66,13 +71,13 @@ bool markCell(Game& game, int px, int py) {
   ++game.screenGame.stage;
   if (game.screenGame.stage == 1) {
     game.screenGame.startCell = static_cast<std::int16_t>(cellIndex(game.PuzzleGrid, px, py));
-    game.PuzzleGrid.cells[game.screenGame.startCell] =
-        static_cast<std::int16_t>(game.PuzzleGrid.cells[game.screenGame.startCell] + cursorMark);
+    game.PuzzleGrid.cells[game.screenGame.startCell] = static_cast<std::int16_t>(
+        game.PuzzleGrid.cells[game.screenGame.startCell] + cursorMarkIn(game));
     return false;
   }
-  addToCell(game, game.screenGame.startCell, -cursorMark);
+  addToCell(game, game.screenGame.startCell, -cursorMarkIn(game));
   game.screenGame.endCell = static_cast<std::int16_t>(cellIndex(game.PuzzleGrid, px, py));
-  addToCell(game, game.screenGame.endCell, -cursorMark);
+  addToCell(game, game.screenGame.endCell, -cursorMarkIn(game));
   if (!colourMatchingWords(game)) game.screenGame.endCell = game.screenGame.startCell;
   game.screenGame.stage = 0;
   jumpTo(game, columnOf(game, game.screenGame.endCell), rowOf(game, game.screenGame.endCell));
@@ -137,24 +142,24 @@ void playOneKey(Game& game) {
   useColours(settings.textColours);
   const int px = game.screenGame.x;
   const int py = game.screenGame.y;
-  addToCell(game, cellIndex(game.PuzzleGrid, px, py), cursorMark);
+  addToCell(game, cellIndex(game.PuzzleGrid, px, py), cursorMarkIn(game));
   const bool cursorTakenOff = actOnKey(game, static_cast<unsigned char>(waitKey()), px, py);
-  if (!cursorTakenOff) addToCell(game, cellIndex(game.PuzzleGrid, px, py), -cursorMark);
+  if (!cursorTakenOff) addToCell(game, cellIndex(game.PuzzleGrid, px, py), -cursorMarkIn(game));
 }
 
 // The solution: the message letters alone when the free cells spell words, else the hidden words.
 void showSolution(Game& game) {
   // A start mark left by a stop must not hide or colour its letter in the solution.
   if (game.screenGame.stage == 1) {
-    game.PuzzleGrid.cells[game.screenGame.startCell] =
-        static_cast<std::int16_t>(game.PuzzleGrid.cells[game.screenGame.startCell] - cursorMark);
+    game.PuzzleGrid.cells[game.screenGame.startCell] = static_cast<std::int16_t>(
+        game.PuzzleGrid.cells[game.screenGame.startCell] - cursorMarkIn(game));
   }
   const bool showMessage = game.PuzzleGrid.messageWordCount != 0;
   for (int index = 1; index <= game.PuzzleGrid.cellCount; ++index) {
     std::int16_t& cell = game.PuzzleGrid.cells[index];
-    const bool filler = isFiller(cell);
+    const bool filler = isFiller(alphabetIn(game), cell);
     if (showMessage) {
-      cell = filler ? static_cast<std::int16_t>(cell + cursorMark) : hiddenBlank;
+      cell = filler ? static_cast<std::int16_t>(cell + cursorMarkIn(game)) : hiddenBlank;
     } else if (filler) {
       cell = hiddenBlank;
     }

@@ -21,11 +21,18 @@ std::string rightAligned(int number, int width) {
   return text;
 }
 
-// The colour pair a cell value calls for; the found letter under a mark mixes two pairs.
-ColourPair cellColours(std::int16_t value) {
-  if (isUnmarked(value)) return settings.textColours;
-  if (isFoundOnly(value)) return settings.headingColours;
-  if (isUnderCursor(value)) return settings.markedColours;
+// The colour pair a cell's state calls for; the found letter under a mark mixes two pairs.
+ColourPair cellColours(CellState state) {
+  switch (state) {
+    case CellState::unmarked:
+      return settings.textColours;
+    case CellState::found:
+      return settings.headingColours;
+    case CellState::underCursor:
+      return settings.markedColours;
+    case CellState::foundUnderCursor:
+      break;
+  }
   return {settings.markedColours.foreground, settings.headingColours.background};
 }
 
@@ -63,15 +70,15 @@ void showPuzzle(const PuzzleRecord& puzzle) {
 void drawCell(const PuzzleRecord& puzzle, int x, int y) {
   platform::gotoXY(2 * x + 1, y);
   const std::int16_t value = puzzle.cells[cellIndex(puzzle, x, y)];
-  // A hidden word's blank with a mark would read as '@' or another character: it is drawn as a
-  // blank in the colours its letters have in the same state. (A message word's blank stays '@'.)
-  if (isMarkedHiddenBlank(value)) {
-    useColours(cellColours(static_cast<std::int16_t>(value - hiddenBlank + 'A')));
+  useColours(cellColours(cellState(puzzle.alphabet, value)));
+  // A latin hidden word's blank with a mark would read as '@' or another character: it is drawn
+  // as a blank in the colours its letters have in the same state. (A message word's blank stays
+  // '@'.)
+  if (hasLatinCells(puzzle.alphabet) && isMarkedHiddenBlank(value)) {
     platform::writeChar(' ');
     return;
   }
-  useColours(cellColours(value));
-  platform::writeChar(shownLetter(value));
+  platform::writeChar(shownLetter(puzzle.alphabet, value));
 }
 
 void drawAllCells(const PuzzleRecord& puzzle) {

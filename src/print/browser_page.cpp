@@ -14,7 +14,7 @@ platform::PageWord pageWord(const HiddenWord& word, int columns) {
 std::string rowLetters(const PuzzleRecord& puzzle, int row) {
   std::string letters;
   for (int column = 1; column <= puzzle.columns; ++column)
-    letters += shownLetter(puzzle.cells[(row - 1) * puzzle.columns + column]);
+    letters += shownLetter(puzzle.alphabet, puzzle.cells[(row - 1) * puzzle.columns + column]);
   return letters;
 }
 

@@ -7,16 +7,12 @@
 
 namespace {
 
-// Hidden-word letters are stored as capitals (a blank in a word as 32); filler letters, and the
-// blank of a message word, 32 higher.
-bool isHiddenWordCell(std::int16_t value) { return value == ' ' || (value >= 'A' && value <= 'Z'); }
-
-bool shows(ShownCells shown, std::int16_t value) {
+bool shows(ShownCells shown, platform::AlphabetId alphabet, std::int16_t value) {
   switch (shown) {
     case ShownCells::hiddenWords:
-      return isHiddenWordCell(value);
+      return isHiddenWordCell(alphabet, value);
     case ShownCells::filler:
-      return !isHiddenWordCell(value);
+      return !isHiddenWordCell(alphabet, value);
     case ShownCells::all:
       break;
   }
@@ -57,7 +53,7 @@ std::string gridRow(const PageSettings& page, const PuzzleRecord& puzzle, int ro
   line += vertical + " ";
   for (int c = 1; c <= columns; ++c) {
     const std::int16_t value = puzzle.cells[(row - 1) * columns + c];
-    line += shows(shown, value) ? shownLetter(value) : ' ';
+    line += shows(shown, puzzle.alphabet, value) ? shownLetter(puzzle.alphabet, value) : ' ';
     line += ' ';
   }
   return line + vertical;

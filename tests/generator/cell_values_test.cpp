@@ -55,4 +55,49 @@ TEST(CellValues, AFoundBlankIsNoUnmarkedCell) {
   EXPECT_FALSE(isUnderCursor('A'));
 }
 
+// Outside latin the marks are flags over the letter's byte: every state of every base value shows
+// its own letter, the last capital's too, and a start mark with the cursor on it as well counts as
+// found and under the cursor, as it does in latin.
+TEST(CellValues, OutsideLatinEachStateKeepsItsLetter) {
+  const platform::AlphabetId russian = *platform::alphabetCoded("ru");
+  const int last = platform::letterCount(russian) - 1;
+  const auto capital = [&](int index) {
+    return static_cast<char>(platform::capitalByte(russian, index));
+  };
+  struct RussianBase {
+    const char* what;
+    std::int16_t value;
+    char shown;
+    bool hidden;
+  };
+  const RussianBase russianBases[] = {
+      {"hidden first capital", static_cast<unsigned char>(capital(0)), capital(0), true},
+      {"hidden last capital", static_cast<unsigned char>(capital(last)), capital(last), true},
+      {"hidden blank", hiddenBlank, ' ', true},
+      {"filler first capital", randomFiller(russian, 0), capital(0), false},
+      {"filler last capital", randomFiller(russian, last), capital(last), false},
+      {"message word's blank", fillerOf(russian, ' '), ' ', false},
+  };
+  const std::int16_t found = foundMarkOf(russian), cursor = cursorMarkOf(russian);
+  for (const RussianBase& base : russianBases) {
+    SCOPED_TRACE(base.what);
+    const auto expect = [&](int value, CellState state) {
+      const auto marked = static_cast<std::int16_t>(value);
+      EXPECT_EQ(cellState(russian, marked), state) << value;
+      EXPECT_EQ(shownLetter(russian, marked), base.shown) << value;
+    };
+    expect(base.value, CellState::unmarked);
+    expect(base.value + cursor, CellState::underCursor);
+    expect(base.value + 2 * cursor, CellState::foundUnderCursor);
+    EXPECT_EQ(isFiller(russian, base.value), !base.hidden && base.shown != ' ');
+    EXPECT_EQ(isHiddenWordCell(russian, base.value), base.hidden);
+    if (base.hidden) {
+      EXPECT_TRUE(takesFoundMark(russian, base.value));
+      EXPECT_FALSE(takesFoundMark(russian, static_cast<std::int16_t>(base.value + found)));
+      expect(base.value + found, CellState::found);
+      expect(base.value + found + cursor, CellState::foundUnderCursor);
+    }
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "generator/generator_state.h"
 #include "generator/reset.h"
 #include "platform/random/random.h"
+#include "platform/text/alphabets.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
@@ -54,6 +55,10 @@ FileOutcome TestGeneratorHooks::loadWords(std::int16_t subject) {
   return readsWordFiles ? ProgramGeneratorHooks::loadWords(subject) : FileOutcome{};
 }
 
+FileOutcome TestGeneratorHooks::saveWords(std::int16_t subject) {
+  return writesWordFiles ? ProgramGeneratorHooks::saveWords(subject) : FileOutcome{};
+}
+
 int GeneratorTest::addSubject(const std::string& name, const std::vector<std::string>& words,
                               const std::set<int>& usedWords) {
   const int subject = ++storageState.subjectCount;
@@ -65,6 +70,23 @@ int GeneratorTest::addSubject(const std::string& name, const std::vector<std::st
     content += words[j] + "\r\n" + (usedWords.count(static_cast<int>(j) + 1) ? "1" : "0") + "\r\n";
   }
   writeDataFile(name + ".RBK", content);
+  return subject;
+}
+
+int GeneratorTest::addSubjectIn(const std::string& code, const std::string& name,
+                                const std::vector<std::string>& utf8Words) {
+  const int subject = addSubject(name, {});
+  const platform::AlphabetId alphabet = platform::alphabetCoded(code).value();
+  storageState.SubjectCatalogue[subject].alphabet = alphabet;
+  load(subject);
+  int count = 0;
+  for (const std::string& word : utf8Words) {
+    const std::optional<std::string> text = platform::utf8ToText(alphabet, word);
+    EXPECT_TRUE(text) << word << " is not of " << code;
+    storageState.WordList[++count].text = text.value_or("");
+  }
+  storageState.SubjectCatalogue[subject].wordCount = static_cast<std::int16_t>(count);
+  EXPECT_FALSE(saveWordFile(static_cast<std::int16_t>(subject)).fileSkipped);
   return subject;
 }
 

@@ -26,13 +26,15 @@ class ScriptedDraws final : public platform::RandomDraws {
 
 // The generator's hooks in its tests: the word files on drive C: as in the program, but no
 // progress shown unless a test asks for it, no lock of the data directory, and no word file
-// read where a test says so.
+// read or written where a test says so.
 class TestGeneratorHooks final : public ProgramGeneratorHooks {
  public:
   bool showsProgress = false;
   bool readsWordFiles = true;
+  bool writesWordFiles = true;
   void showPlacedWords(int count) override;
   FileOutcome loadWords(std::int16_t subject) override;
+  FileOutcome saveWords(std::int16_t subject) override;
   bool holdFiles() override { return true; }
   void releaseFiles() override {}
 };
@@ -48,6 +50,10 @@ class GeneratorTest : public ScreenTest {
   // Adds a subject to the catalogue and writes its word file; returns its index.
   int addSubject(const std::string& name, const std::vector<std::string>& words,
                  const std::set<int>& usedWords = {});
+  // Adds a subject of the alphabet `code` and saves its words, given in UTF-8, as the program
+  // stores them; returns its index.
+  int addSubjectIn(const std::string& code, const std::string& name,
+                   const std::vector<std::string>& utf8Words);
   void load(int subject);
   // The used flags of the subject's word file on disk, as the set of word indices.
   std::set<int> usedInFile(int subject) const;

@@ -6,9 +6,11 @@
 
 namespace {
 
-// What a reader sees in the cell.
+// What a reader sees in the cell: outside latin the byte of its letter, below the filler flag.
 char seen(int cell) {
   const int value = generatorState.PuzzleGrid.cells[cell];
+  if (generatorState.PuzzleGrid.alphabet != platform::latinAlphabet)
+    return static_cast<char>(value % 256);
   if (value == 64) return ' ';
   return static_cast<char>(value >= 97 ? value - 32 : value);
 }

@@ -11,7 +11,7 @@
 using Cells = std::vector<int>;  // sorted
 
 // Every set of cells of the grid just made on which the text reads, in any direction: capitals
-// and blanks, filler letters as capitals too.
+// and blanks, filler letters as capitals too (in the text code of the grid's alphabet).
 std::set<Cells> placesOf(const std::string& text);
 // The cells of a hidden word.
 Cells ownCells(const HiddenWord& word);
