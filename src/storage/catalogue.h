@@ -66,11 +66,21 @@ std::vector<std::string> catalogueLinesOf(const Subject& subject);
 // The catalogue's file name in the data directory, with its extension.
 std::string catalogueFile();
 
+// A subject's alphabet as the alphabet file (alphabet_file.h) records it.
+struct AlphabetEntry {
+  SubjectNameText name;
+  platform::AlphabetId alphabet = platform::latinAlphabet;
+  friend bool operator==(const AlphabetEntry&, const AlphabetEntry&) = default;
+};
+using AlphabetEntries = std::vector<AlphabetEntry>;
+
 // Reads every complete entry of a catalogue file, up to 200, into `count` and `table` (whatever
-// number its count line holds); linesLeftOver tells of lines past them (a last entry cut short,
-// entries past the 200th). False, with both possibly half-changed, when the lines do not form a
-// catalogue.
+// number its count line holds), each subject with its alphabet from `alphabets` and its
+// description read in it; linesLeftOver tells of lines that a save would not write back as they
+// are (a last entry cut short, entries past the 200th, a description that is no text of its
+// alphabet). False, with both possibly half-changed, when the lines do not form a catalogue.
 bool readCatalogueLines(const std::vector<std::string>& lines, std::int16_t& count,
-                        SubjectTable& table, bool& linesLeftOver);
+                        SubjectTable& table, bool& linesLeftOver,
+                        const AlphabetEntries& alphabets = {});
 // The lines of the catalogue file for SubjectCatalogue.
 std::vector<std::string> catalogueLines();

@@ -94,25 +94,49 @@ void keepBeforeFirstReplacement(std::string_view baseAndExtension) {
   rememberDamaged(dataFileName(baseAndExtension));
 }
 
-FileOutcome loadDataFile(std::string_view baseAndExtension, const LineReader& reader) {
+namespace {
+
+FileOutcome loadUntilTakenOrSkipped(std::string_view baseAndExtension, const LineReader& reader,
+                                    bool mayBeMissing) {
   for (;;) {
     const DataFileName fileName = dataFileName(baseAndExtension);
-    const IoCondition ioError = readDataFile(fileName, reader);
+    IoCondition ioError = readDataFile(fileName, reader);
+    if (ioError == IoCondition::fileNotFound && mayBeMissing && reader({})) {
+      ioError = IoCondition::none;
+    }
     if (ioError == IoCondition::none) return {};
     if (auto given = outcomeAfterDiskError(fileName, FileAccess::reading, ioError)) return *given;
   }
 }
 
-namespace {
+}  // namespace
 
-// One attempt to replace the file, keeping it first where it must be kept.
-IoCondition replaceDataFile(std::string_view fileName, const std::vector<std::string>& lines) {
+FileOutcome loadDataFile(std::string_view baseAndExtension, const LineReader& reader) {
+  return loadUntilTakenOrSkipped(baseAndExtension, reader, false);
+}
+
+FileOutcome loadDataFileIfThere(std::string_view baseAndExtension, const LineReader& reader) {
+  return loadUntilTakenOrSkipped(baseAndExtension, reader, true);
+}
+
+IoCondition replaceDataFileOnce(std::string_view fileName, const std::vector<std::string>& lines) {
   IoCondition ioError = keepCopyBeforeReplacing(fileName);
   if (ioError == IoCondition::none)
     ioError = platform::installedFiles().writeTextLines(fileName, lines);
   if (ioError == IoCondition::none) rememberKnown(fileName);
   return ioError;
 }
+
+IoCondition removeDataFileOnce(std::string_view fileName) {
+  if (!platform::installedFiles().nameTaken(fileName)) return IoCondition::none;
+  IoCondition ioError = keepCopyBeforeReplacing(fileName);
+  if (ioError == IoCondition::none) ioError = platform::installedFiles().deleteFile(fileName);
+  if (ioError == IoCondition::fileNotFound) ioError = IoCondition::none;
+  if (ioError == IoCondition::none) forgetDamaged(hostPathOf(fileName));
+  return ioError;
+}
+
+namespace {
 
 // The lines to write: the merge of what the file holds now.
 std::vector<std::string> mergedLines(std::string_view fileName, const LineMerger& merge) {
@@ -133,20 +157,27 @@ std::vector<std::string> mergedLines(std::string_view fileName, const LineMerger
 FileOutcome saveDataFile(std::string_view baseAndExtension, const std::vector<std::string>& lines) {
   for (;;) {
     const DataFileName fileName = dataFileName(baseAndExtension);
-    const IoCondition ioError = replaceDataFile(fileName, lines);
+    const IoCondition ioError = replaceDataFileOnce(fileName, lines);
     if (ioError == IoCondition::none) return {};
     if (auto given = outcomeAfterDiskError(fileName, FileAccess::writing, ioError)) return *given;
   }
 }
 
-FileOutcome changeDataFile(std::string_view baseAndExtension, const LineMerger& merge) {
+FileOutcome changeDataFile(std::string_view baseAndExtension, const LineMerger& merge,
+                           const FirstWrite& firstWrite) {
   const DataLockHold hold;
   if (!hold.taken()) return DataLockHold::givenUp();
   for (;;) {
     const DataFileName fileName = dataFileName(baseAndExtension);
-    const IoCondition ioError = replaceDataFile(fileName, mergedLines(fileName, merge));
-    if (ioError == IoCondition::none) return {};
-    if (auto given = outcomeAfterDiskError(fileName, FileAccess::writing, ioError)) return *given;
+    const std::vector<std::string> merged = mergedLines(fileName, merge);
+    WriteAttempt attempt = firstWrite ? firstWrite() : WriteAttempt{};
+    if (attempt.ioError == IoCondition::none)
+      attempt = {replaceDataFileOnce(fileName, merged), fileName};
+    if (attempt.ioError == IoCondition::none) return {};
+    if (auto given =
+            outcomeAfterDiskError(attempt.fileName, FileAccess::writing, attempt.ioError)) {
+      return *given;
+    }
   }
 }
 

@@ -37,6 +37,8 @@ platform::IoCondition readDataFile(std::string_view fileName, const LineReader& 
 
 // Reads the data file until the reader took it or the user skipped it.
 FileOutcome loadDataFile(std::string_view baseAndExtension, const LineReader& reader);
+// The same for a file that may be missing: then the reader takes no lines.
+FileOutcome loadDataFileIfThere(std::string_view baseAndExtension, const LineReader& reader);
 // For a data file that was read but not taken whole: it is kept as a copy before it is first
 // replaced, as a damaged one is.
 void keepBeforeFirstReplacement(std::string_view baseAndExtension);
@@ -49,10 +51,27 @@ FileOutcome saveDataFile(std::string_view baseAndExtension, const std::vector<st
 using LineMerger =
     std::function<bool(const std::vector<std::string>* current, std::vector<std::string>& merged)>;
 
+// One attempt to write a data file: the condition it ended with and the file it was about.
+struct WriteAttempt {
+  platform::IoCondition ioError = platform::IoCondition::none;
+  DataFileName fileName;
+};
+// What must be on disk before a data file gets its new lines (a file they depend on), made after
+// the merge of each attempt.
+using FirstWrite = std::function<WriteAttempt()>;
+
 // A change of a data file that another run may change too: under the data directory's lock it
-// reads the file as it is now, merges and replaces it, until that succeeded or the user gave it
-// up. A failed attempt is answered without the lock, and ENTER starts again from the read.
-FileOutcome changeDataFile(std::string_view baseAndExtension, const LineMerger& merge);
+// reads the file as it is now, merges, makes the first write and replaces the file, until that
+// succeeded or the user gave it up. A failed attempt is answered without the lock, and ENTER
+// starts again from the read.
+FileOutcome changeDataFile(std::string_view baseAndExtension, const LineMerger& merge,
+                           const FirstWrite& firstWrite = {});
+// One attempt to replace the named file, keeping a damaged or unread one as a copy first.
+platform::IoCondition replaceDataFileOnce(std::string_view fileName,
+                                          const std::vector<std::string>& lines);
+// One attempt to remove the named file, kept as a copy first as a replaced one would be; a file
+// that is not there is removed already.
+platform::IoCondition removeDataFileOnce(std::string_view fileName);
 
 // Writes the lines to a new file named as the backup of the named data file would be (its name
 // with ".BAK", the next free one), for what a merge could not keep.

@@ -18,10 +18,11 @@ std::string numberedName(std::string_view proposal, int number) {
 }  // namespace
 
 SubjectNameText nameForDescription(const SubjectNameText& name,
-                                   const SubjectDescriptionText& description,
-                                   std::int16_t setAside) {
+                                   const SubjectDescriptionText& description, std::int16_t setAside,
+                                   platform::AlphabetId alphabet) {
   const NameSearch search = findSubjectName(name, setAside);
-  if (!search.taken || storageState.SubjectCatalogue[search.position].description == description) {
+  const Subject& holder = storageState.SubjectCatalogue[search.position];
+  if (!search.taken || (holder.description == description && holder.alphabet == alphabet)) {
     return name;
   }
   SubjectNameText proposal = name;

@@ -18,8 +18,8 @@ struct NameSearch {
 
 // The search passes over the subject `setAside` (noSubject for none).
 NameSearch findSubjectName(std::string_view name, std::int16_t setAside);
-// The name, or when a subject of another description holds it, the first free numbered name
-// made from it (the name cut to six characters, then 01 to 99).
+// The name, or when a subject of another description or alphabet holds it, the first free
+// numbered name made from it (the name cut to six characters, then 01 to 99).
 SubjectNameText nameForDescription(const SubjectNameText& name,
-                                   const SubjectDescriptionText& description,
-                                   std::int16_t setAside);
+                                   const SubjectDescriptionText& description, std::int16_t setAside,
+                                   platform::AlphabetId alphabet = platform::latinAlphabet);

@@ -12,16 +12,18 @@ namespace {
 // A new subject that the catalogue has no room for any more: its entry and its words are kept in
 // backups beside the files.
 void setSubjectAside(const Subject& subject) {
-  writeNewDataFile(dataFileName(subject.name + ".RBK"), wordLines(subject.wordCount));
+  writeNewDataFile(dataFileName(subject.name + ".RBK"),
+                   wordLines(subject.wordCount, subject.alphabet));
   writeNewDataFile(dataFileName(catalogueFile()), catalogueLinesOf(subject));
 }
 
 // The subject as the catalogue holds it now, put in again when another run deleted it; a new one
 // whose name another run took meanwhile joins that subject (same description) or takes the next
-// numbered name. Its place, or 0 when there is no room for it.
+// numbered name (one of another alphabet too). Its place, or 0 when there is no room for it.
 std::int16_t findSubjectAgain(Subject& subject, bool newSubject) {
   reloadCatalogue();
-  if (newSubject) subject.name = nameForDescription(subject.name, subject.description, 0);
+  if (newSubject)
+    subject.name = nameForDescription(subject.name, subject.description, 0, subject.alphabet);
   std::int16_t position = subjectNamed(subject.name.view());
   if (position == 0) {
     if (!putSubject(subject)) return 0;

@@ -10,6 +10,7 @@
 
 // Puts a subject without words where its name belongs in the catalogue (in memory), as the
 // loaded subject with an empty WordList whose file is still to be written; returns its place.
+// The description is in the alphabet's text code.
 std::int16_t insertNewSubject(const SubjectNameText& name,
                               const SubjectDescriptionText& description,
                               platform::AlphabetId alphabet = platform::latinAlphabet);
@@ -24,9 +25,9 @@ FileOutcome listWithWordCount(const SubjectNameText& name,
 // Under the data directory's lock: the words added to and deleted from WordList since the
 // subject was read go into its word file as it is now, then the catalogue gets the subject
 // (again, if another run deleted it) with the merged word count. A new subject whose name another
-// run took meanwhile joins it (same description) or takes the next numbered name; one that the
-// catalogue has no room for any more is set aside in backups beside the files. `warnDataLoss`
-// follows each save that was skipped and words that no longer fit (kept in a backup). True when
-// both were written; the subject's place is the loadedSubject afterwards (0 when the catalogue
-// had no room for it).
+// run took meanwhile joins it (same description and alphabet) or takes the next numbered name; one
+// that the catalogue has no room for any more is set aside in backups beside the files.
+// `warnDataLoss` follows each save that was skipped and words that no longer fit (kept in a
+// backup). True when both were written; the subject's place is the loadedSubject afterwards (0 when
+// the catalogue had no room for it).
 bool saveSubjectWords(std::int16_t subject, void (*warnDataLoss)());

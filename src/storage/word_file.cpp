@@ -7,6 +7,7 @@
 #include "storage/file_operation.h"
 #include "storage/loaded_words.h"
 #include "storage/storage_state.h"
+#include "storage/stored_text.h"
 #include "storage/text_format.h"
 #include "storage/used_flag_notes.h"
 
@@ -34,39 +35,52 @@ void clearWordList() {
 }
 
 bool readWordLines(const std::vector<std::string>& lines, WordTable& words, int& wordCount,
-                   bool& wordsLeftOver) {
+                   bool& wordsLeftOver, platform::AlphabetId alphabet, int* wordsDropped) {
   LineCursor cursor{lines};
   int count = 0;
   while (count < maxWordCount && !onlyBlankLinesLeft(cursor)) {
-    WordEntry& entry = words[++count];
-    std::string text;
-    takeTextLine(cursor, text);
-    entry.text = text;
-    entry.used = false;  // a last word without its flag line has not been used
+    std::string line;
+    takeTextLine(cursor, line);
+    const std::optional<std::string> text = wordOfStored(alphabet, line);
+    if (text) words[++count] = {*text, false};  // a last word without its flag line is not used
+    if (!text && wordsDropped != nullptr) ++*wordsDropped;
     if (onlyBlankLinesLeft(cursor)) break;
     std::int16_t stored = 0;
     if (!takeNumberLine(cursor, stored)) return false;
-    entry.used = flagOf(stored);
+    if (text) words[count].used = flagOf(stored);
   }
   wordCount = count;
   wordsLeftOver = !onlyBlankLinesLeft(cursor);
   return true;
 }
 
-std::vector<std::string> wordLines(int wordCount) {
+namespace {
+
+std::vector<std::string> linesOf(const std::vector<WordEntry>& words,
+                                 platform::AlphabetId alphabet) {
   std::vector<std::string> lines;
-  for (int j = 1; j <= wordCount; ++j) {
-    lines.push_back(storageState.WordList[j].text.str());
-    lines.push_back(numberLine(storageState.WordList[j].used ? 1 : 0));
+  for (const WordEntry& word : words) {
+    lines.push_back(storedText(alphabet, word.text.view()));
+    lines.push_back(numberLine(word.used ? 1 : 0));
   }
   return lines;
 }
 
-namespace {
-
 std::vector<WordEntry> wordsInMemory(int wordCount) {
   return {storageState.WordList.begin() + 1, storageState.WordList.begin() + 1 + wordCount};
 }
+
+platform::AlphabetId alphabetOfSubject(std::int16_t subject) {
+  return storageState.SubjectCatalogue[subject].alphabet;
+}
+
+}  // namespace
+
+std::vector<std::string> wordLines(int wordCount, platform::AlphabetId alphabet) {
+  return linesOf(wordsInMemory(wordCount), alphabet);
+}
+
+namespace {
 
 platform::FileStamp stampOf(std::int16_t subject) {
   return platform::installedFiles().fileStamp(dataFileName(wordFileName(subject)));
@@ -97,30 +111,61 @@ void takeLoadedWords(std::int16_t subject, const std::vector<WordEntry>& words) 
 
 }  // namespace
 
-// The file is the truth about its words: the subject's word count becomes the number it holds,
-// whatever the catalogue said, and reaches the catalogue file with its next save. A subject
-// already loaded is read again when its file changed on disk since.
-FileOutcome loadWordFile(std::int16_t subject) {
-  if (stillLoaded(subject)) return {};
-  const platform::FileStamp stamp = stampOf(subject);
+namespace {
+
+struct WordsRead {
+  FileOutcome outcome;
+  WordTable words;
   int wordCount = 0;
   bool wordsLeftOver = false;
-  WordTable words = storageState.WordList;
-  const FileOutcome outcome =
-      loadDataFile(wordFileName(subject), [&](const std::vector<std::string>& lines) {
-        WordTable read = storageState.WordList;
-        if (!readWordLines(lines, read, wordCount, wordsLeftOver)) return false;
-        words = read;
-        return true;
-      });
-  if (outcome.fileSkipped) return outcome;
-  // Words past the 500th are not taken; the file is kept whole before it is first replaced.
-  if (wordsLeftOver) keepBeforeFirstReplacement(wordFileName(subject));
-  storageState.WordList = words;
-  takeLoadedWords(subject, {words.begin() + 1, words.begin() + 1 + wordCount});
+  int wordsDropped = 0;
+};
+
+WordsRead readWordFile(std::int16_t subject) {
+  WordsRead read{{}, storageState.WordList};
+  read.outcome = loadDataFile(wordFileName(subject), [&](const std::vector<std::string>& lines) {
+    WordTable words = storageState.WordList;
+    read.wordsDropped = 0;
+    if (!readWordLines(lines, words, read.wordCount, read.wordsLeftOver, alphabetOfSubject(subject),
+                       &read.wordsDropped)) {
+      return false;
+    }
+    read.words = words;
+    return true;
+  });
+  return read;
+}
+
+// Lines that are no words of the subject's alphabet (a file changed by hand) are said as a file
+// of the wrong format: ENTER reads the file again, ESC goes on with the words that were read.
+bool takenAsRead(std::int16_t subject, const WordsRead& read) {
+  if (read.outcome.fileSkipped || read.wordsDropped == 0) return true;
+  return answerDiskError(dataFileName(wordFileName(subject)), FileAccess::reading,
+                         platform::IoCondition::invalidNumericFormat);
+}
+
+}  // namespace
+
+// The file is the truth about its words: the subject's word count becomes the number it holds,
+// whatever the catalogue said, and reaches the catalogue file with its next save. A subject
+// already loaded is read again when its file changed on disk since. Words past the 500th and
+// lines that are no words are not taken; the file is kept whole before it is first replaced.
+FileOutcome loadWordFile(std::int16_t subject) {
+  if (stillLoaded(subject)) return {};
+  platform::FileStamp stamp;
+  WordsRead read;
+  do {
+    stamp = stampOf(subject);
+    read = readWordFile(subject);
+  } while (!takenAsRead(subject, read));
+  if (read.outcome.fileSkipped) return read.outcome;
+  if (read.wordsLeftOver || read.wordsDropped > 0)
+    keepBeforeFirstReplacement(wordFileName(subject));
+  storageState.WordList = read.words;
+  takeLoadedWords(subject, {read.words.begin() + 1, read.words.begin() + 1 + read.wordCount});
   storageState.wordFileBase = {storageState.SubjectCatalogue[subject].name,
-                               wordsInMemory(wordCount), stamp};
-  return outcome;
+                               wordsInMemory(read.wordCount), stamp};
+  return read.outcome;
 }
 
 bool wordFileAsLastSeen(std::int16_t subject) {
@@ -135,21 +180,17 @@ bool wordFileOnDisk(std::int16_t subject) {
 
 namespace {
 
-std::vector<std::string> linesOf(const std::vector<WordEntry>& words) {
-  std::vector<std::string> lines;
-  for (const WordEntry& word : words) {
-    lines.push_back(word.text.str());
-    lines.push_back(numberLine(word.used ? 1 : 0));
-  }
-  return lines;
-}
-
 // The words the file holds now; false when its lines are no word file this run can keep whole.
-bool wordsOnDisk(const std::vector<std::string>& lines, std::vector<WordEntry>& words) {
+bool wordsOnDisk(const std::vector<std::string>& lines, platform::AlphabetId alphabet,
+                 std::vector<WordEntry>& words) {
   WordTable read{};
   int wordCount = 0;
   bool wordsLeftOver = false;
-  if (!readWordLines(lines, read, wordCount, wordsLeftOver) || wordsLeftOver) return false;
+  int wordsDropped = 0;
+  if (!readWordLines(lines, read, wordCount, wordsLeftOver, alphabet, &wordsDropped) ||
+      wordsLeftOver || wordsDropped > 0) {
+    return false;
+  }
   words.assign(read.begin() + 1, read.begin() + 1 + wordCount);
   return true;
 }
@@ -182,18 +223,22 @@ SavedWords mergeWordsFrom(std::int16_t subject, const SubjectNameText& source) {
           current = read ? &sourceLines : nullptr;
         }
         onDisk.clear();
-        const bool understood = current == nullptr || wordsOnDisk(*current, onDisk);
+        const bool understood =
+            current == nullptr || wordsOnDisk(*current, alphabetOfSubject(subject), onDisk);
         setAside.clear();
         if (current == nullptr) onDisk = since;
         saved = current == nullptr || !understood || onDisk == since
                     ? mine
                     : mergeWordChanges(since, mine, onDisk, setAside);
-        merged = linesOf(saved);
+        merged = linesOf(saved, alphabetOfSubject(subject));
         return understood;
       });
   if (outcome.fileSkipped) return {outcome, false};
   noteUsedFlagChanges(storageState.SubjectCatalogue[subject].name, since, onDisk, mine);
-  if (!setAside.empty()) writeNewDataFile(dataFileName(wordFileName(subject)), linesOf(setAside));
+  if (!setAside.empty()) {
+    writeNewDataFile(dataFileName(wordFileName(subject)),
+                     linesOf(setAside, alphabetOfSubject(subject)));
+  }
   takeWords(subject, saved);
   storageState.wordFileBase = {storageState.SubjectCatalogue[subject].name, saved,
                                stampOf(subject)};

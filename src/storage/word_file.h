@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/files/files.h"
+#include "platform/text/alphabets.h"
 #include "platform/text/fixed_string.h"
 #include "storage/catalogue.h"
 
@@ -79,9 +80,11 @@ bool wordFileOnDisk(std::int16_t subject);
 
 // Reads every word with its flag from the lines of a word file, up to 500, into slots 1 to
 // wordCount of `words`: a last word without its flag line is not used, blank lines at the end
-// are no words; wordsLeftOver tells of words past the 500th. False, with `words` possibly
-// half-changed, when a flag line holds no number.
+// are no words; wordsLeftOver tells of words past the 500th. A line that is no word of the
+// alphabet (wordOfStored) is left out with its flag, and counted in wordsDropped when given.
+// False, with `words` possibly half-changed, when a flag line holds no number.
 bool readWordLines(const std::vector<std::string>& lines, WordTable& words, int& wordCount,
-                   bool& wordsLeftOver);
-// The lines of a word file for the first wordCount slots of WordList.
-std::vector<std::string> wordLines(int wordCount);
+                   bool& wordsLeftOver, platform::AlphabetId alphabet = platform::latinAlphabet,
+                   int* wordsDropped = nullptr);
+// The lines of a word file of that alphabet for the first wordCount slots of WordList.
+std::vector<std::string> wordLines(int wordCount, platform::AlphabetId alphabet);

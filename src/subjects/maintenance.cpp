@@ -73,7 +73,7 @@ void renameChosenSubject(std::int16_t chosenSubject, const SubjectNameAnswer& an
   const Subject old = storageState.SubjectCatalogue[position];
   SubjectNameText name = answer.newSubjectName;
   if (findSubjectName(name, position).taken) name = nameForDescription(name, "", position);
-  const Subject renamed{name, answer.newSubjectDescription, old.wordCount};
+  const Subject renamed{name, answer.newSubjectDescription, old.wordCount, old.alphabet};
   const bool sameFile =
       platform::installedFiles().leadToSameFile(wordFileName(old.name), wordFileName(renamed.name));
   removeSubjectNamed(old.name.view());
@@ -87,7 +87,7 @@ void renameChosenSubject(std::int16_t chosenSubject, const SubjectNameAnswer& an
   }
   const FileOutcome listed = listWithWordCount(renamed.name, [&](std::int16_t wordCount) {
     removeSubjectNamed(old.name.view());
-    putSubject({renamed.name, renamed.description, wordCount});
+    putSubject({renamed.name, renamed.description, wordCount, renamed.alphabet});
   });
   setLoadedSubject(subjectNamed(renamed.name.view()));
   if (!listed.fileSkipped && !sameFile) deleteWordFile(old.name);

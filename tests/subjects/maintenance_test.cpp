@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text/alphabets.h"
 #include "screen/field_editor.h"
 #include "screen/screen_state.h"
 #include "screen/windows.h"
@@ -252,6 +253,20 @@ TEST_F(MaintenanceTest, ChangingMovesTheSubjectAndItsWordFileToTheNewName) {
   EXPECT_FALSE(std::filesystem::exists(dataFile("FRUIT.RBK")));
   EXPECT_EQ(catalogueFileNames(), (Words{"APPLESAN", "BODY", "HOUSE"}));
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
+}
+
+// A subject of another alphabet keeps it under its new name: the entry moves with the words.
+TEST_F(MaintenanceTest, ChangingASubjectOfAnotherAlphabetMovesItsEntry) {
+  useThreeSubjects();
+  storageState.SubjectCatalogue[2].alphabet = *platform::alphabetCoded("ru");
+  const std::string words = "ГРУША\r\n1\r\nЯБЛОКО\r\n0\r\n";
+  writeDataFile("FRUIT.RBK", words);
+  EXPECT_TRUE(act("BYAPPLES AND PEARS\r\r", changeSubject));
+  EXPECT_EQ(catalogueNames(), (Words{"APPLESAN", "BODY", "HOUSE"}));
+  EXPECT_EQ(storageState.SubjectCatalogue[1].alphabet, *platform::alphabetCoded("ru"));
+  EXPECT_EQ(readDataFile("APPLESAN.RBK"), words);
+  EXPECT_FALSE(std::filesystem::exists(dataFile("FRUIT.RBK")));
+  EXPECT_EQ(readDataFile("RUBNAMEN.ABC"), "APPLESAN\r\nru\r\n");
 }
 
 TEST_F(MaintenanceTest, ChangingOnlyTheDescriptionKeepsTheWordFile) {

@@ -1,0 +1,288 @@
+// Subjects of other alphabets on disk: their words and descriptions in UTF-8, their alphabets in
+// the file beside the catalogue, which follows every change of the catalogue and is there only
+// while a subject needs it.
+
+#include "storage/alphabet_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/keys/key_codes.h"
+#include "platform/text/alphabets.h"
+#include "storage/catalogue.h"
+#include "storage/loaded_words.h"
+#include "storage/storage_state.h"
+#include "storage/subject_save.h"
+#include "storage/word_file.h"
+#include "storage_test.h"
+#include "support/plain_saves.h"
+
+namespace {
+
+using platform::AlphabetId;
+
+const AlphabetId russian = *platform::alphabetCoded("ru");
+const AlphabetId latin = platform::latinAlphabet;
+
+std::string textOf(AlphabetId alphabet, std::string_view utf8) {
+  if (alphabet == latin) return std::string(utf8);
+  return platform::utf8ToText(alphabet, utf8).value();
+}
+
+class AlphabetFileTest : public StorageTest {
+ protected:
+  // A new subject saved as the editor or an import saves one; the texts in UTF-8.
+  void saveNewSubject(const char* name, std::string_view description, AlphabetId alphabet,
+                      const std::vector<std::string>& words) {
+    bool saved = false;
+    ASSERT_TRUE(run([&] {
+      const std::int16_t position = insertNewSubject(name, textOf(alphabet, description), alphabet);
+      for (const std::string& word : words) insertLoadedWord(position, textOf(alphabet, word));
+      saved = saveSubjectWords(position, [] {});
+    }));
+    ASSERT_TRUE(saved);
+  }
+  void deleteSubject(const char* name) {
+    ASSERT_TRUE(run([&] { changeCatalogue([&] { removeSubjectNamed(name); }); }));
+  }
+  // A fresh run that reads the catalogue.
+  void startAgain() {
+    resetStorageState();
+    ASSERT_TRUE(runFileOperation(loadCatalogue));
+    ASSERT_FALSE(outcome.fileSkipped);
+  }
+  const Subject& subjectNamedNow(const char* name) {
+    return storageState.SubjectCatalogue[subjectNamed(name)];
+  }
+  std::vector<std::string> loadedWords(const char* name) {
+    const std::int16_t position = subjectNamed(name);
+    EXPECT_TRUE(runFileOperation([&] { return loadWordFile(position); }));
+    std::vector<std::string> words;
+    for (int j = 1; j <= storageState.SubjectCatalogue[position].wordCount; ++j)
+      words.push_back(platform::textToUtf8(subjectNamedNow(name).alphabet,
+                                           storageState.WordList[j].text.view()));
+    return words;
+  }
+  bool alphabetFileThere() const { return std::filesystem::exists(dataFile("RUBNAMEN.ABC")); }
+};
+
+TEST_F(AlphabetFileTest, ASubjectOfAnotherAlphabetIsStoredInUtf8AndReadBackInItsAlphabet) {
+  saveNewSubject("ZOO", "Животные", russian, {"КОТ", "ЁЖ"});
+  saveNewSubject("FRUIT", "FRUIT", latin, {"PEAR"});
+  EXPECT_EQ(readDataFile("RUBNAMEN.ABC"), "ZOO\r\nru\r\n");
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "2\r\nFRUIT\r\nFRUIT\r\n1\r\nZOO\r\nЖивотные\r\n2\r\n");
+  EXPECT_EQ(readDataFile("ZOO.RBK"), "ЁЖ\r\n0\r\nКОТ\r\n0\r\n");
+  EXPECT_EQ(readDataFile("FRUIT.RBK"), "PEAR\r\n0\r\n");
+
+  startAgain();
+  EXPECT_EQ(subjectNamedNow("ZOO").alphabet, russian);
+  EXPECT_EQ(subjectNamedNow("ZOO").description, textOf(russian, "Животные"));
+  EXPECT_EQ(subjectNamedNow("FRUIT").alphabet, latin);
+  EXPECT_EQ(loadedWords("ZOO"), (std::vector<std::string>{"ЁЖ", "КОТ"}));
+}
+
+// Thirty characters of a description and nineteen of a word fit whatever their UTF-8 length.
+TEST_F(AlphabetFileTest, TheLimitsCountCharactersNotBytes) {
+  const std::string description = "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ";
+  const std::string word = "ЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩ";
+  saveNewSubject("LONG", description, russian, {word});
+  startAgain();
+  EXPECT_EQ(subjectNamedNow("LONG").description, textOf(russian, description));
+  EXPECT_EQ(loadedWords("LONG"), (std::vector<std::string>{word}));
+}
+
+TEST_F(AlphabetFileTest, ADirectoryOfLatinSubjectsGetsNoAlphabetFile) {
+  saveNewSubject("FRUIT", "FRUIT", latin, {"PEAR"});
+  deleteSubject("FRUIT");
+  EXPECT_EQ(dataListing(), "FRUIT.RBK RUBNAMEN.QZ");
+}
+
+// An entry goes with its subject, and the file with the last entry.
+TEST_F(AlphabetFileTest, DeletedSubjectsTakeTheirEntriesAndTheLastOneTheFile) {
+  saveNewSubject("ZOO", "ZOO", russian, {"КОТ"});
+  saveNewSubject("MIFY", "MIFY", *platform::alphabetCoded("el"), {"ΔΙΑΣ"});
+  saveNewSubject("FRUIT", "FRUIT", latin, {"PEAR"});
+  EXPECT_EQ(readDataFile("RUBNAMEN.ABC"), "MIFY\r\nel\r\nZOO\r\nru\r\n");
+  deleteSubject("ZOO");
+  EXPECT_EQ(readDataFile("RUBNAMEN.ABC"), "MIFY\r\nel\r\n");
+  deleteSubject("MIFY");
+  EXPECT_FALSE(alphabetFileThere());
+  startAgain();
+  EXPECT_EQ(storageState.subjectCount, 1);
+}
+
+// An entry whose name the catalogue does not hold is left over from a change that did not reach
+// the catalogue: it does not make a latin subject of that name another alphabet's, and goes with
+// the next change.
+TEST_F(AlphabetFileTest, EntriesOfNamesNotInTheCatalogueArePassedOverAndDropped) {
+  writeDataFile("RUBNAMEN.QZ", "1\r\nFRUIT\r\nFRUIT\r\n1\r\n");
+  writeDataFile("FRUIT.RBK", "PEAR\r\n0\r\n");
+  writeDataFile("RUBNAMEN.ABC", "BIRDS\r\nru\r\n");
+  startAgain();
+  saveNewSubject("BIRDS", "BIRDS", latin, {"OWL"});
+  EXPECT_EQ(subjectNamedNow("BIRDS").alphabet, latin);
+  EXPECT_EQ(readDataFile("BIRDS.RBK"), "OWL\r\n0\r\n");
+  EXPECT_FALSE(alphabetFileThere());
+  startAgain();
+  EXPECT_EQ(subjectNamedNow("BIRDS").alphabet, latin);
+}
+
+// Lines passed over: a code this program does not know, the latin one (never written), a name
+// without its code. The file is kept as it was before it is first replaced.
+TEST_F(AlphabetFileTest, ADamagedAlphabetFileIsReadAsFarAsItGoesAndKept) {
+  const std::string damaged = "ZOO\r\nru\r\nFRUIT\r\nxx\r\nPLANTS\r\nlatin\r\nTREES\r\n";
+  writeDataFile("RUBNAMEN.QZ",
+                "3\r\nFRUIT\r\nFRUIT\r\n0\r\nTREES\r\nTREES\r\n0\r\nZOO\r\nZOO\r\n0\r\n");
+  writeDataFile("RUBNAMEN.ABC", damaged);
+  startAgain();
+  EXPECT_EQ(subjectNamedNow("ZOO").alphabet, russian);
+  EXPECT_EQ(subjectNamedNow("FRUIT").alphabet, latin);
+  EXPECT_EQ(subjectNamedNow("TREES").alphabet, latin);
+  saveNewSubject("BIRDS", "BIRDS", latin, {"OWL"});
+  EXPECT_EQ(readDataFile("RUBNAMEN.ABC.BAK"), damaged);
+  EXPECT_EQ(readDataFile("RUBNAMEN.ABC"), "ZOO\r\nru\r\n");
+}
+
+// A description that is no text of its alphabet keeps what it can, with '?' for the rest; the
+// catalogue is kept as it was before it is first replaced.
+TEST_F(AlphabetFileTest, ADescriptionOutsideItsAlphabetIsReadWithMarksAndTheCatalogueKept) {
+  const std::string catalogue = "1\r\nZOO\r\nΖΩΑ Звери\r\n0\r\n";
+  writeDataFile("RUBNAMEN.QZ", catalogue);
+  writeDataFile("RUBNAMEN.ABC", "ZOO\r\nru\r\n");
+  startAgain();
+  EXPECT_EQ(subjectNamedNow("ZOO").description, textOf(russian, "??? Звери"));
+  saveNewSubject("BIRDS", "BIRDS", latin, {"OWL"});
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), catalogue);
+}
+
+// A word file changed by hand: the lines that are words of the subject's alphabet are read, the
+// dialog says the file is damaged, and the file is kept as it was before it is first replaced.
+TEST_F(AlphabetFileTest, ADamagedWordFileIsReadAsFarAsItGoesSaidAndKept) {
+  const struct {
+    const char* what;
+    std::string content;
+  } cases[] = {
+      {"a byte that is no UTF-8", "К\xffТ\r\n0\r\nКОТ\r\n1\r\n"},
+      {"a letter of another alphabet", "CAT\r\n0\r\nКОТ\r\n1\r\n"},
+      {"a sign that is no letter", "КОТ-2\r\n0\r\nКОТ\r\n1\r\n"},
+      {"a character cut short", "КОТ\r\n1\r\nЁ\xd0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dataFile("ZOO.RBK.BAK"));
+    writeDataFile("RUBNAMEN.QZ", "1\r\nZOO\r\nZOO\r\n1\r\n");
+    writeDataFile("RUBNAMEN.ABC", "ZOO\r\nru\r\n");
+    writeDataFile("ZOO.RBK", c.content);
+    startAgain();
+    EXPECT_FALSE(runFileOperation([] { return loadWordFile(1); }));  // the dialog waits
+    EXPECT_TRUE(screenShows("Wrong file-format."));
+    closeAllWindows();
+
+    fake.pushKey(platform::character::escape);
+    ASSERT_TRUE(runFileOperation([] { return loadWordFile(1); }));
+    EXPECT_FALSE(outcome.fileSkipped);
+    EXPECT_EQ(storageState.SubjectCatalogue[1].wordCount, 1);
+    EXPECT_EQ(storageState.WordList[1].text, textOf(russian, "КОТ"));
+    EXPECT_TRUE(storageState.WordList[1].used);
+    ASSERT_TRUE(runFileOperation([] { return saveWordFile(1); }));
+    EXPECT_EQ(readDataFile("ZOO.RBK.BAK"), c.content);
+    EXPECT_EQ(readDataFile("ZOO.RBK"), "КОТ\r\n1\r\n");
+  }
+}
+
+// Small letters in a file changed by hand are the capitals the program writes.
+TEST_F(AlphabetFileTest, SmallLettersOfAWordFileAreTakenAsCapitals) {
+  writeDataFile("RUBNAMEN.QZ", "1\r\nZOO\r\nZOO\r\n1\r\n");
+  writeDataFile("RUBNAMEN.ABC", "ZOO\r\nru\r\n");
+  writeDataFile("ZOO.RBK", "кот\r\n0\r\n");
+  startAgain();
+  EXPECT_EQ(loadedWords("ZOO"), (std::vector<std::string>{"КОТ"}));
+}
+
+// Another run changed the catalogue after this run read it: each run's subject keeps its
+// alphabet, and a new subject does not join one of another alphabet that took its name.
+TEST_F(AlphabetFileTest, TwoRunsAddingSubjectsOfDifferentAlphabetsKeepBoth) {
+  const auto otherRunAdds = [this](const std::string& catalogue, const std::string& alphabets) {
+    writeDataFile("RUBNAMEN.QZ", catalogue);
+    writeDataFile("ZOO.RBK", "КОТ\r\n0\r\n");
+    if (!alphabets.empty()) writeDataFile("RUBNAMEN.ABC", alphabets);
+  };
+  // The other run added a Russian subject; this one adds a latin one.
+  writeDataFile("RUBNAMEN.QZ", "1\r\nFRUIT\r\nFRUIT\r\n0\r\n");
+  startAgain();
+  otherRunAdds("2\r\nFRUIT\r\nFRUIT\r\n0\r\nZOO\r\nЗвери\r\n1\r\n", "ZOO\r\nru\r\n");
+  saveNewSubject("BIRDS", "BIRDS", latin, {"OWL"});
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"),
+            "3\r\nBIRDS\r\nBIRDS\r\n1\r\nFRUIT\r\nFRUIT\r\n0\r\nZOO\r\nЗвери\r\n1\r\n");
+  EXPECT_EQ(readDataFile("RUBNAMEN.ABC"), "ZOO\r\nru\r\n");
+  EXPECT_EQ(subjectNamedNow("ZOO").alphabet, russian);
+
+  // The other run added a latin subject; this one adds a Russian one.
+  std::filesystem::remove(dataFile("RUBNAMEN.ABC"));
+  writeDataFile("RUBNAMEN.QZ", "1\r\nFRUIT\r\nFRUIT\r\n0\r\n");
+  startAgain();
+  writeDataFile("RUBNAMEN.QZ", "2\r\nBIRDS\r\nBIRDS\r\n0\r\nFRUIT\r\nFRUIT\r\n0\r\n");
+  saveNewSubject("ZOO", "Звери", russian, {"КОТ"});
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"),
+            "3\r\nBIRDS\r\nBIRDS\r\n0\r\nFRUIT\r\nFRUIT\r\n0\r\nZOO\r\nЗвери\r\n1\r\n");
+  EXPECT_EQ(readDataFile("RUBNAMEN.ABC"), "ZOO\r\nru\r\n");
+
+  // Both added ZOO with one description, the other run in Russian: this run's takes a new name.
+  std::filesystem::remove(dataFile("RUBNAMEN.ABC"));
+  writeDataFile("RUBNAMEN.QZ", "1\r\nFRUIT\r\nFRUIT\r\n0\r\n");
+  startAgain();
+  otherRunAdds("2\r\nFRUIT\r\nFRUIT\r\n0\r\nZOO\r\nZOO\r\n1\r\n", "ZOO\r\nru\r\n");
+  saveNewSubject("ZOO", "ZOO", latin, {"CAT"});
+  EXPECT_EQ(readDataFile("ZOO.RBK"), "КОТ\r\n0\r\n");
+  EXPECT_EQ(readDataFile("ZOO$$$01.RBK"), "CAT\r\n0\r\n");
+  EXPECT_EQ(readDataFile("RUBNAMEN.ABC"), "ZOO\r\nru\r\n");
+}
+
+using AlphabetFileOrderTest = FakeFilesTest;
+
+std::ptrdiff_t placeOf(const std::vector<std::string>& calls, const std::string& call) {
+  const auto found = std::ranges::find(calls, call);
+  EXPECT_NE(found, calls.end()) << call;
+  return found - calls.begin();
+}
+
+// The catalogue on disk finds its subjects' alphabets at every moment: the file is written before
+// the catalogue that needs an entry, and loses entries only after the catalogue without them.
+TEST_F(AlphabetFileOrderTest, TheAlphabetFileIsWrittenBeforeTheCatalogueAndEmptiedAfterIt) {
+  ASSERT_TRUE(run([] {
+    const std::int16_t position = insertNewSubject("ZOO", "ZOO", russian);
+    insertLoadedWord(position, textOf(russian, "КОТ"));
+    saveSubjectWords(position, [] {});
+  }));
+  EXPECT_LT(placeOf(files.calls, "write C:\\RUBNAMEN.ABC"),
+            placeOf(files.calls, "write C:\\RUBNAMEN.QZ"));
+
+  files.calls.clear();
+  ASSERT_TRUE(run([] { changeCatalogue([] { removeSubjectNamed("ZOO"); }); }));
+  EXPECT_LT(placeOf(files.calls, "write C:\\RUBNAMEN.QZ"),
+            placeOf(files.calls, "delete C:\\RUBNAMEN.ABC"));
+  EXPECT_EQ(std::ranges::count(files.calls, "write C:\\RUBNAMEN.ABC"), 0);
+}
+
+// A failed write of the alphabet file is the catalogue's failure: the dialog names it, and the
+// catalogue is not written without it.
+TEST_F(AlphabetFileOrderTest, WithoutItsAlphabetFileTheCatalogueIsNotWritten) {
+  ASSERT_TRUE(run([] {
+    const std::int16_t position = insertNewSubject("ZOO", "ZOO", russian);
+    insertLoadedWord(position, textOf(russian, "КОТ"));
+    saveWordFile(position);
+  }));
+  files.failNext(platform::FileOperation::write, platform::IoCondition::diskWriteError);
+  fake.pushKey(platform::character::escape);
+  ASSERT_TRUE(runFileOperation([] { return changeCatalogue([] {}); }));
+  EXPECT_TRUE(outcome.fileSkipped);
+  EXPECT_EQ(std::ranges::count(files.calls, "write C:\\RUBNAMEN.ABC"), 1);
+  EXPECT_EQ(std::ranges::count(files.calls, "write C:\\RUBNAMEN.QZ"), 0);
+  EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.QZ")));
+}
+
+}  // namespace
