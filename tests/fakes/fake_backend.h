@@ -39,10 +39,15 @@ class FakeDisplay : public Display {
   bool isMonochrome = false;
   int cursorStartLine = 6;
   int cursorEndLine = 7;
+  // Characters the display lacks or shows two cells wide, as a terminal in some locales does.
+  std::u32string unshownCharacters;
 
   void present(const ScreenImage& screen, std::optional<CellPosition> inputCursor) override;
   void bell() override { ++bellCount; }
   bool monochrome() const override { return isMonochrome; }
+  bool showsInOneCell(char32_t character) const override {
+    return unshownCharacters.find(character) == std::u32string::npos;
+  }
   void setCursorShape(int startLine, int endLine) override;
   [[noreturn]] void endProgram(int exitCode, std::string_view message) override;
 };

@@ -37,6 +37,23 @@ TEST_F(StartupTest, FirstRunShowsTitleWindowAndMainMenu) {
   EXPECT_EQ(settings.colourTable[9], 7) << "the table keeps the marked foreground without blinking";
 }
 
+// A Greek subject among latin ones: the run goes on only while the terminal shows every letter.
+TEST_F(StartupTest, ASubjectWhoseLettersTheTerminalCannotShowEndsTheRunWithTheMessage) {
+  storageState.subjectCount = 2;
+  storageState.SubjectCatalogue[1] = {"TIERE", "Tiere", 3};
+  storageState.SubjectCatalogue[2] = {"ZOO", "Zoo", 3, platform::alphabetCoded("el").value()};
+  fake.unshownCharacters = U"\u0416";
+  EXPECT_TRUE(run(refuseLettersNotShown)) << "every Greek letter is shown";
+  fake.unshownCharacters = U"\u03C9";
+  ASSERT_FALSE(run(refuseLettersNotShown));
+  EXPECT_EQ(lastEnd.exitCode, 2);
+  EXPECT_EQ(lastEnd.message,
+            "mazelograf: the terminal cannot show the Greek letters, one column each: run "
+            "mazelograf in a UTF-8 locale where they are, such as C.UTF-8");
+  storageState.SubjectCatalogue[2].alphabet = platform::latinAlphabet;
+  EXPECT_TRUE(run(refuseLettersNotShown)) << "latin letters are shown as they always were";
+}
+
 // Whatever a run leaves behind in memory (a quit confirmed, windows, a game, colours changed),
 // the next start in the same process begins as the first did.
 TEST_F(StartupTest, ASecondStartBeginsAsTheFirstDid) {

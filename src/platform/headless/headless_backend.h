@@ -20,6 +20,8 @@ class HeadlessBackend final : public Display, public Keyboard {
   void discardTypedKeys() override {}
   void bell() override {}
   bool monochrome() const override { return true; }
+  // Nothing is shown, so nothing is out of place.
+  bool showsInOneCell(char32_t) const override { return true; }
   void setCursorShape(int, int) override {}
   [[noreturn]] void endProgram(int exitCode, std::string_view message) override;
 };

@@ -18,6 +18,8 @@ class Display {
   virtual void bell() = 0;
   // True when the display counts as a monochrome adapter.
   virtual bool monochrome() const = 0;
+  // True when the display shows the character, and in one cell.
+  virtual bool showsInOneCell(char32_t character) const = 0;
   // Cursor shape as start and end scan lines; a start line with bit 5 set hides the cursor.
   virtual void setCursorShape(int startLine, int endLine) = 0;
   // Gives the display back and ends the program; the message, if any, stands after it.

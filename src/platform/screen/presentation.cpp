@@ -1,5 +1,6 @@
 #include "platform/screen/presentation.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/screen/display.h"
@@ -38,6 +39,14 @@ void presentScreen() { presentIfChanged(); }
 void ringBell() { installedDisplay().bell(); }
 
 bool isMonochromeScreen() { return installedDisplay().monochrome(); }
+
+bool terminalShowsLetters(AlphabetId alphabet) {
+  if (alphabet == latinAlphabet) return true;
+  const Alphabet& letters = alphabetOf(alphabet);
+  const auto shown = [](char32_t c) { return installedDisplay().showsInOneCell(c); };
+  return std::all_of(letters.capitals.begin(), letters.capitals.end(), shown) &&
+         std::all_of(letters.smalls.begin(), letters.smalls.end(), shown);
+}
 
 void setCursorShape(int startLine, int endLine) {
   installedDisplay().setCursorShape(startLine, endLine);

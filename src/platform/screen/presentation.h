@@ -2,6 +2,8 @@
 // The screen memory shown on the terminal, and the display's other services as the program above
 // the platform sees them: the bell, the cursor shape and whether the screen is monochrome.
 
+#include "platform/text/alphabets.h"
+
 namespace platform {
 
 // Shows the screen memory on the terminal where it changed since it was last shown; true when it
@@ -18,6 +20,9 @@ void presentScreen();
 void ringBell();
 // True when the screen counts as a monochrome adapter.
 bool isMonochromeScreen();
+// True when the screen shows every letter of the alphabet, each in one cell; always for latin,
+// whose text is code page 437 and is shown as it always was.
+bool terminalShowsLetters(AlphabetId alphabet);
 // Cursor shape as start and end scan lines; a start line with bit 5 set hides the cursor.
 void setCursorShape(int startLine, int endLine);
 

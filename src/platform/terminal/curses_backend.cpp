@@ -188,6 +188,10 @@ bool CursesBackend::droppedUnknownSequence() {
   return false;
 }
 
+bool CursesBackend::showsInOneCell(char32_t character) const {
+  return localeShowsInOneColumn(character);
+}
+
 void CursesBackend::bell() { beep(); }
 
 // The cursor stays hidden while the program runs, whatever shape it asks for (where it cannot be

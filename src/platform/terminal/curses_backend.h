@@ -31,6 +31,7 @@ class CursesBackend final : public Display, public Keyboard {
   void discardTypedKeys() override;
   void bell() override;
   bool monochrome() const override { return depth_ == ColourDepth::monochrome; }
+  bool showsInOneCell(char32_t character) const override;
   void setCursorShape(int startLine, int endLine) override;
   [[noreturn]] void endProgram(int exitCode, std::string_view message) override;
 

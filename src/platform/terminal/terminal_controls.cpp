@@ -147,11 +147,14 @@ std::array<Glyph, 256> terminalGlyphs() {
   return glyphs;
 }
 
-Glyph terminalGlyphOf(char32_t character) {
+bool localeShowsInOneColumn(char32_t character) {
   const auto wide = static_cast<wchar_t>(character);
-  std::string bytes = inLocale(wide);
-  if (bytes.empty() || ::wcwidth(wide) != 1) return {"?", false, 1};
-  return {bytes, false, 1};
+  return !inLocale(wide).empty() && ::wcwidth(wide) == 1;
+}
+
+Glyph terminalGlyphOf(char32_t character) {
+  if (!localeShowsInOneColumn(character)) return {"?", false, 1};
+  return {inLocale(static_cast<wchar_t>(character)), false, 1};
 }
 
 }  // namespace platform

@@ -14,6 +14,8 @@ ColourDepth terminalColourDepth(bool noColourWanted);
 TerminalControls terminalControls(ColourDepth depth);
 // The characters the locale lacks become line pieces of the terminal's own set or plain ones.
 std::array<Glyph, 256> terminalGlyphs();
+// True when the locale has the character and shows it one column wide.
+bool localeShowsInOneColumn(char32_t character);
 // A character code page 437 lacks, in the locale; a question mark where the locale lacks it or
 // shows it other than one column wide, so that the frame around it stays in place.
 Glyph terminalGlyphOf(char32_t character);
