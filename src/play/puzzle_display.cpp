@@ -8,6 +8,7 @@
 #include "play/find_words.h"
 #include "play/screen_puzzle.h"
 #include "screen/frame.h"
+#include "screen/subject_text.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/puzzle_numbers.h"
@@ -74,11 +75,10 @@ void drawCell(const PuzzleRecord& puzzle, int x, int y) {
   // A latin hidden word's blank with a mark would read as '@' or another character: it is drawn
   // as a blank in the colours its letters have in the same state. (A message word's blank stays
   // '@'.)
-  if (hasLatinCells(puzzle.alphabet) && isMarkedHiddenBlank(value)) {
-    platform::writeChar(' ');
-    return;
-  }
-  platform::writeChar(shownLetter(puzzle.alphabet, value));
+  const char letter = hasLatinCells(puzzle.alphabet) && isMarkedHiddenBlank(value)
+                          ? ' '
+                          : shownLetter(puzzle.alphabet, value);
+  writeSubjectText(std::string_view(&letter, 1), puzzle.alphabet);
 }
 
 void drawAllCells(const PuzzleRecord& puzzle) {

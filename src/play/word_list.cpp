@@ -10,6 +10,7 @@
 #include "play/find_words.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
+#include "screen/subject_text.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/storage_state.h"
@@ -41,7 +42,7 @@ void writeListLine(const Game& game, const ListView& view, int listLine, int tex
     }
     text.resize(static_cast<std::size_t>(width), ' ');
     useColours(found ? settings.headingColours : settings.textColours);
-    platform::writeText(text);
+    writeSubjectText(text, game.PuzzleGrid.alphabet);
     useColours(settings.textColours);
     platform::writeChar(' ');
   }

@@ -52,7 +52,7 @@ class PlayTest : public ScreenTest {
     word.lastCell = static_cast<std::int16_t>(word.firstCell + step * (int(text.size()) - 1));
     for (std::size_t i = 0; i < text.size(); ++i) {
       generatorState.PuzzleGrid.cells[word.firstCell + step * int(i)] =
-          static_cast<std::int16_t>(text[i]);
+          static_cast<unsigned char>(text[i]);
     }
   }
 
