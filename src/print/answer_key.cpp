@@ -21,12 +21,12 @@ constexpr int deepestNesting = 2;
 PrintedSheet keySheet(const PageSettings& page, const PuzzleRecord& puzzle,
                       const std::string& puzzleNumberText, ShownCells shown, bool framed) {
   const int columns = puzzle.columns;
+  const std::string heading = "MAZELOGRAF nr " + puzzleNumberText + ": answer key";
   PrintedSheet sheet = {
-      "", framed ? centredLine(page, "MAZELOGRAF nr " + puzzleNumberText + ": answer key") : "",
-      ""};
-  sheet.push_back(framed ? gridTopEdge(page, columns) : "");
+      U"", framed ? printedLine(puzzle.alphabet, centredLine(page, heading)) : U"", U""};
+  sheet.push_back(framed ? gridTopEdge(page, columns) : U"");
   for (int r = 1; r <= puzzle.rows; ++r) sheet.push_back(gridRow(page, puzzle, r, shown, framed));
-  sheet.push_back(framed ? gridBottomEdge(page, columns) : "");
+  sheet.push_back(framed ? gridBottomEdge(page, columns) : U"");
   return sheet;
 }
 

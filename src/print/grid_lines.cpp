@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generator/cell_values.h"
 #include "generator/puzzle.h"
 #include "print/page_settings.h"
 
@@ -19,12 +20,18 @@ bool shows(ShownCells shown, platform::AlphabetId alphabet, std::int16_t value) 
   return true;
 }
 
-std::string edge(const PageSettings& page, int columns, FramePieceIndex left,
+// The frame pieces are code page 437, whatever the puzzle's alphabet.
+PrintedLine piece(const PageSettings& page, FramePieceIndex index) {
+  return printedLine(platform::latinAlphabet, page.framePieces[index]);
+}
+
+PrintedLine edge(const PageSettings& page, int columns, FramePieceIndex left,
                  FramePieceIndex right) {
-  std::string line(static_cast<std::size_t>(gridMargin(page, columns)), ' ');
-  line += page.framePieces[left];
-  for (int i = 0; i < 2 * columns + 1; ++i) line += page.framePieces[horizontalPiece];
-  return line + std::string(page.framePieces[right]);
+  PrintedLine line(static_cast<std::size_t>(gridMargin(page, columns)), U' ');
+  line += piece(page, left);
+  const PrintedLine horizontal = piece(page, horizontalPiece);
+  for (int i = 0; i < 2 * columns + 1; ++i) line += horizontal;
+  return line + piece(page, right);
 }
 
 }  // namespace
@@ -37,24 +44,26 @@ int gridCharacterOf(const PageSettings& page, int column, int columns) {
   return gridMargin(page, columns) + 2 * column;
 }
 
-std::string gridTopEdge(const PageSettings& page, int columns) {
+PrintedLine gridTopEdge(const PageSettings& page, int columns) {
   return edge(page, columns, topLeftPiece, topRightPiece);
 }
 
-std::string gridBottomEdge(const PageSettings& page, int columns) {
+PrintedLine gridBottomEdge(const PageSettings& page, int columns) {
   return edge(page, columns, bottomLeftPiece, bottomRightPiece);
 }
 
-std::string gridRow(const PageSettings& page, const PuzzleRecord& puzzle, int row, ShownCells shown,
+PrintedLine gridRow(const PageSettings& page, const PuzzleRecord& puzzle, int row, ShownCells shown,
                     bool framed) {
   const int columns = puzzle.columns;
-  const std::string vertical = framed ? std::string(page.framePieces[verticalPiece]) : " ";
-  std::string line(static_cast<std::size_t>(gridMargin(page, columns)), ' ');
-  line += vertical + " ";
+  const PrintedLine vertical = framed ? piece(page, verticalPiece) : U" ";
+  PrintedLine line(static_cast<std::size_t>(gridMargin(page, columns)), U' ');
+  line += vertical + U" ";
   for (int c = 1; c <= columns; ++c) {
     const std::int16_t value = puzzle.cells[(row - 1) * columns + c];
-    line += shows(shown, puzzle.alphabet, value) ? shownLetter(puzzle.alphabet, value) : ' ';
-    line += ' ';
+    const auto letter = static_cast<unsigned char>(shownLetter(puzzle.alphabet, value));
+    line += shows(shown, puzzle.alphabet, value) ? platform::characterOf(puzzle.alphabet, letter)
+                                                 : U' ';
+    line += U' ';
   }
   return line + vertical;
 }

@@ -7,6 +7,7 @@
 
 #include "generator/puzzle.h"
 #include "print/page_settings.h"
+#include "print/printout_sheets.h"
 
 // Which cells of a row show their letter; the others are blanks.
 enum class ShownCells { all, hiddenWords, filler };
@@ -16,8 +17,8 @@ int gridMargin(const PageSettings& page, int columns);
 // The character position (from 0) of the letter of grid column `column` (from 1) in a grid line.
 int gridCharacterOf(const PageSettings& page, int column, int columns);
 
-std::string gridTopEdge(const PageSettings& page, int columns);
-std::string gridBottomEdge(const PageSettings& page, int columns);
+PrintedLine gridTopEdge(const PageSettings& page, int columns);
+PrintedLine gridBottomEdge(const PageSettings& page, int columns);
 // Row `row` (from 1) of the puzzle's grid; without the frame its pieces are blanks too.
-std::string gridRow(const PageSettings& page, const PuzzleRecord& puzzle, int row, ShownCells shown,
+PrintedLine gridRow(const PageSettings& page, const PuzzleRecord& puzzle, int row, ShownCells shown,
                     bool framed = true);

@@ -11,6 +11,7 @@ std::unique_ptr<PuzzleRecord> puzzleOf(const KeptKey& key) {
   auto puzzle = std::make_unique<PuzzleRecord>();
   puzzle->rows = key.rows;
   puzzle->columns = key.columns;
+  puzzle->alphabet = key.alphabet;
   puzzle->cellCount = static_cast<std::int16_t>(key.cellsLow.size());
   for (std::size_t i = 0; i < key.cellsLow.size(); ++i) {
     puzzle->cells[i + 1] = static_cast<std::int16_t>(static_cast<unsigned char>(key.cellsLow[i]) |
@@ -44,6 +45,7 @@ KeptKey keptKeyOf(const PageSettings& page, const PuzzleRecord& puzzle,
   KeptKey key;
   key.numberText = numberText;
   key.page = page;
+  key.alphabet = puzzle.alphabet;
   key.rows = puzzle.rows;
   key.columns = puzzle.columns;
   const int cellCount = puzzle.rows * puzzle.columns;

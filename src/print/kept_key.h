@@ -19,10 +19,11 @@
 struct KeptKey {
   std::string numberText;
   PageSettings page;
+  platform::AlphabetId alphabet = platform::latinAlphabet;
   std::int16_t rows = 0;
   std::int16_t columns = 0;
-  // The cells in reading order, each value's low byte and its ninth bit: a value is a code page
-  // 437 code, or that plus the filler offset, so below 512.
+  // The cells in reading order, each value's low byte and its ninth bit: a value is a letter's
+  // byte, or that with the filler's offset or flag, so below 512.
   std::string cellsLow;
   std::vector<bool> cellsHigh;
   std::vector<std::array<std::int16_t, 2>> wordEnds;  // first and last cell of each hidden word

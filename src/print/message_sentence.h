@@ -6,5 +6,5 @@
 #include "generator/puzzle.h"
 
 // "N words from the subject DESCRIPTION", "other" words when they come from the puzzle's own
-// subject; in code page 437.
+// subject; in the puzzle's text code.
 std::string messageSentence(const PuzzleRecord& puzzle);

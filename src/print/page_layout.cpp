@@ -39,7 +39,9 @@ class PrintoutComposer {
  public:
   PrintoutComposer(const PuzzleRecord& puzzle, int number, const PageSettings& page)
       : puzzle_(puzzle), page_(page) {
-    composed_ = {{PrintedSheet{}}, static_cast<char>(page.formFeedCode & 0xFF)};
+    composed_ = {{PrintedSheet{}},
+                 static_cast<char>(page.formFeedCode & 0xFF),
+                 puzzle.alphabet != platform::latinAlphabet};
     puzzleNumberText_ = std::to_string(number);
     for (int i = 0; i < page.paperWidth - 2 && !dashLine_.full(); ++i) dashLine_ += '-';
   }
@@ -60,7 +62,10 @@ class PrintoutComposer {
   }
 
  private:
-  void send(std::string_view text) { line_.append(text); }
+  // Texts of the puzzle's alphabet's text code: its letters, and ASCII, which every text code
+  // shares.
+  void send(std::string_view text) { line_ += printedLine(puzzle_.alphabet, text); }
+  void send(const PrintedLine& line) { line_ += line; }
 
   void endLine() {
     composed_.sheets.back().push_back(line_);
@@ -72,8 +77,13 @@ class PrintoutComposer {
     endLine();
   }
 
+  void sendLine(const PrintedLine& line) {
+    send(line);
+    endLine();
+  }
+
   void sendBlanks(int n) {
-    if (n > 0) line_.append(static_cast<std::size_t>(n), ' ');
+    if (n > 0) line_.append(static_cast<std::size_t>(n), U' ');
   }
 
   void sendDashLine() {
@@ -178,7 +188,7 @@ class PrintoutComposer {
   const PuzzleRecord& puzzle_;
   const PageSettings& page_;
   PrintoutSheets composed_;
-  std::string line_;
+  PrintedLine line_;
   std::string puzzleNumberText_;
   FixedString<80> dashLine_;
   int linesOnPage_ = 0;
@@ -210,7 +220,8 @@ platform::PrintJob composePrintout(const PuzzleRecord& puzzle, int number,
   job.text = textStream(sheets);
   job.drawPages = [sheets](platform::PageCanvas& canvas) { drawPrintoutPages(sheets, canvas); };
   const AnswerKey key = composeAnswerKey(page, puzzle, numberText);
-  job.keyText = textStream({{key.hiddenLetters}, sheets.formFeed});
+  job.keyText = textStream({{key.hiddenLetters}, sheets.formFeed, sheets.inUtf8});
+  job.textInUtf8 = sheets.inUtf8;
   // The keys go at the end of a set, which keeps them until then in this small form.
   const auto kept = std::make_shared<const KeptKey>(keptKeyOf(page, puzzle, numberText, sheets));
   job.drawKeyPage = [kept](platform::PageCanvas& canvas) { drawKeptKeyPage(*kept, canvas); };

@@ -1,7 +1,8 @@
 #pragma once
 // The printout of the finished puzzle: the heading, the framed grid with its number, the hidden
 // words in columns, the sentence on the remaining letters and the solution block, laid out for
-// the paper width and counted against the paper length, in code page 437 bytes.
+// the paper width and counted against the paper length. Texts are in the puzzle's alphabet's text
+// code (code page 437 for latin).
 
 #include <cstdint>
 #include <string>

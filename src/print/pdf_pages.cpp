@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/text/cp437_text.h"
+#include "platform/text/utf8.h"
 
 namespace {
 
 std::size_t longestLine(const std::vector<PrintedSheet>& sheets) {
   std::size_t longest = 1;
   for (const PrintedSheet& sheet : sheets) {
-    for (const std::string& line : sheet) longest = std::max(longest, line.size());
+    for (const PrintedLine& line : sheet) longest = std::max(longest, line.size());
   }
   return longest;
 }
@@ -20,20 +20,22 @@ std::size_t longestSheet(const std::vector<PrintedSheet>& sheets) {
   return longest;
 }
 
-bool blankLine(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
+bool blankLine(const PrintedLine& line) {
+  return line.find_first_not_of(U' ') == PrintedLine::npos;
+}
 
 // The written characters' columns and lines, from the first to one past the last.
 struct WrittenPart {
-  std::size_t firstColumn = std::string::npos, endColumn = 0;
-  std::size_t firstLine = std::string::npos, endLine = 0;
+  std::size_t firstColumn = PrintedLine::npos, endColumn = 0;
+  std::size_t firstLine = PrintedLine::npos, endLine = 0;
 };
 
 WrittenPart writtenPart(const PrintedSheet& sheet) {
   WrittenPart part;
   for (std::size_t i = 0; i < sheet.size(); ++i) {
     if (blankLine(sheet[i])) continue;
-    part.firstColumn = std::min(part.firstColumn, sheet[i].find_first_not_of(' '));
-    part.endColumn = std::max(part.endColumn, sheet[i].find_last_not_of(' ') + 1);
+    part.firstColumn = std::min(part.firstColumn, sheet[i].find_first_not_of(U' '));
+    part.endColumn = std::max(part.endColumn, sheet[i].find_last_not_of(U' ') + 1);
     part.firstLine = std::min(part.firstLine, i);
     part.endLine = i + 1;
   }
@@ -98,7 +100,7 @@ void drawLines(const PrintedSheet& sheet, const SheetGeometry& geometry,
     if (blankLine(sheet[i])) continue;
     const platform::PagePoint at{
         geometry.left, geometry.top + static_cast<double>(i) * geometry.pitch + geometry.baseline};
-    canvas.drawText(at, geometry.fontSize, platform::cp437TextToUtf8(sheet[i]), grey);
+    canvas.drawText(at, geometry.fontSize, platform::utf8Of(sheet[i]), grey);
   }
 }
 

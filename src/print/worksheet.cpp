@@ -7,7 +7,8 @@
 #include <optional>
 
 #include "generator/puzzle.h"
-#include "platform/text/cp437_text.h"
+#include "platform/text/alphabets.h"
+#include "platform/text/utf8.h"
 #include "print/grid_lines.h"
 #include "print/pdf_pages.h"
 
@@ -64,11 +65,16 @@ double textWidth(const platform::PageCanvas& canvas, std::size_t characters, dou
 
 double lineHeight(double size) { return lineSpacing * size; }
 
-// A cp437 line whose top is at `top`, from `left`.
+// The characters of a UTF-8 text: its bytes that do not continue one.
+std::size_t characterCount(std::string_view text) {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// A line whose top is at `top`, from `left`.
 void drawLine(platform::PageCanvas& canvas, const std::string& text, double size, double left,
               double top, double grey = 0) {
-  canvas.drawText({left, top + canvas.fontMetrics().boxTop * size}, size,
-                  platform::cp437TextToUtf8(text), grey);
+  canvas.drawText({left, top + canvas.fontMetrics().boxTop * size}, size, text, grey);
 }
 
 // A line centred over the area (the text area unless given), made smaller where it would not fit;
@@ -76,13 +82,14 @@ void drawLine(platform::PageCanvas& canvas, const std::string& text, double size
 double drawCentred(platform::PageCanvas& canvas, const std::string& text, double size, double top,
                    std::optional<Page> within = std::nullopt) {
   const Page area = within.value_or(textArea(canvas));
-  const double fitted = std::min(size, area.width / textWidth(canvas, text.size(), 1));
+  const std::size_t characters = characterCount(text);
+  const double fitted = std::min(size, area.width / textWidth(canvas, characters, 1));
   drawLine(canvas, text, fitted,
-           area.left + (area.width - textWidth(canvas, text.size(), fitted)) / 2, top);
+           area.left + (area.width - textWidth(canvas, characters, fitted)) / 2, top);
   return lineHeight(fitted);
 }
 
-// The cp437 text in lines of at most `characters`, broken between words.
+// The text in lines of at most `characters`, broken between words.
 std::vector<std::string> wrapped(const std::string& text, std::size_t characters) {
   std::vector<std::string> lines{""};
   std::size_t start = 0;
@@ -90,7 +97,8 @@ std::vector<std::string> wrapped(const std::string& text, std::size_t characters
     std::size_t end = text.find(' ', start);
     if (end == std::string::npos) end = text.size();
     const std::string word = text.substr(start, end - start);
-    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > characters)
+    if (!lines.back().empty() &&
+        characterCount(lines.back()) + 1 + characterCount(word) > characters)
       lines.emplace_back();
     lines.back() += (lines.back().empty() ? "" : " ") + word;
     start = end + 1;
@@ -153,13 +161,14 @@ void drawGrid(const WorksheetPuzzle& puzzle, const WorksheetGrid& grid, bool key
   for (int r = 0; r < puzzle.rows; ++r) {
     row.clear();
     for (int c = 0; c < puzzle.columns; ++c) {
-      const char letter = puzzle.letters[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-      if (letter == ' ') continue;
+      const char32_t letter =
+          puzzle.letters[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      if (letter == U' ') continue;
       const bool inWord =
-          puzzle.hidden[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != ' ';
+          puzzle.hidden[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != U' ';
       const platform::PagePoint centre = cellCentre(grid, r, c);
       std::string& text = shown[static_cast<std::size_t>(c)];
-      text = platform::cp437TextToUtf8(std::string(1, letter));
+      text = platform::utf8Of(std::u32string_view(&letter, 1));
       row.push_back({{centre.x - font.advance * size / 2,
                       centre.y + (font.boxTop - font.boxHeight / 2) * size},
                      text,
@@ -194,7 +203,7 @@ std::vector<FlowLine> wordRows(const WorksheetPuzzle& puzzle, const platform::Pa
                                double size) {
   const Page area = textArea(canvas);
   std::size_t longest = 1;
-  for (const std::string& word : puzzle.words) longest = std::max(longest, word.size());
+  for (const std::string& word : puzzle.words) longest = std::max(longest, characterCount(word));
   const double columnWidth = textWidth(canvas, longest + 3, size);
   const std::size_t columns =
       std::max<std::size_t>(1, static_cast<std::size_t>(area.width / columnWidth));
@@ -238,7 +247,7 @@ std::vector<FlowLine> writingLines(const WorksheetPuzzle& puzzle,
   double used = area.width;
   for (const std::string& word : puzzle.messageWords) {
     const double length =
-        std::min(area.width, writingLetterInEms * size * static_cast<double>(word.size()));
+        std::min(area.width, writingLetterInEms * size * static_cast<double>(characterCount(word)));
     if (used + gap + length > area.width) {
       rows.emplace_back();
       used = -gap;
@@ -267,9 +276,7 @@ std::vector<FlowLine> directionLine(const WorksheetPuzzle& puzzle,
   const std::string line = directionsSentence(puzzle.directions);
   if (line.empty()) return {};
   const Page area = textArea(canvas);
-  // Each arrow is one character of three bytes.
-  const std::size_t characters = static_cast<std::size_t>(std::ranges::count_if(
-      line, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  const std::size_t characters = characterCount(line);
   const double fitted = std::min(size, area.width / textWidth(canvas, characters, 1));
   return {{lineHeight(size),
            [line, fitted, area](platform::PageCanvas& c, double top) {
@@ -357,12 +364,15 @@ WorksheetPuzzle composeWorksheet(const PageSettings& page, const PuzzleRecord& g
                                  const AnswerKey& key) {
   WorksheetPuzzle puzzle;
   puzzle.numberText = numberText;
-  puzzle.description = grid.puzzleSubjectDescription.str();
+  const auto utf8 = [&](std::string_view text) {
+    return platform::textToUtf8(grid.alphabet, text);
+  };
+  puzzle.description = utf8(grid.puzzleSubjectDescription);
   puzzle.rows = grid.rows;
   puzzle.columns = grid.columns;
   puzzle.directions = grid.rules.directions;
-  const auto cellsOf = [&](const std::string& line) {
-    std::string cells;
+  const auto cellsOf = [&](const PrintedLine& line) {
+    PrintedLine cells;
     for (int c = 1; c <= grid.columns; ++c)
       cells += line[static_cast<std::size_t>(gridCharacterOf(page, c, grid.columns))];
     return cells;
@@ -372,10 +382,10 @@ WorksheetPuzzle composeWorksheet(const PageSettings& page, const PuzzleRecord& g
     puzzle.hidden.push_back(cellsOf(gridRow(page, grid, r, ShownCells::hiddenWords)));
   }
   for (int i = 1; i <= grid.hiddenWordCount; ++i)
-    puzzle.words.push_back(grid.hiddenWords[i].text.str());
-  puzzle.remainingSentence = sentence;
+    puzzle.words.push_back(utf8(grid.hiddenWords[i].text));
+  puzzle.remainingSentence = utf8(sentence);
   for (int i = 1; i <= grid.messageWordCount; ++i)
-    puzzle.messageWords.push_back(grid.messageWords[i].str());
+    puzzle.messageWords.push_back(utf8(grid.messageWords[i]));
   for (int i = 1; i <= grid.hiddenWordCount; ++i) {
     const HiddenWord& word = grid.hiddenWords[i];
     const auto rowOf = [&](int cell) { return (cell - 1) / grid.columns; };
@@ -435,7 +445,7 @@ WorksheetGrid worksheetGrid(const WorksheetPuzzle& puzzle, const platform::PageC
 
 double titleHeight(const platform::PageCanvas& canvas, const std::string& title) {
   return lineHeight(
-      std::min(titleSize, textArea(canvas).width / textWidth(canvas, title.size(), 1)));
+      std::min(titleSize, textArea(canvas).width / textWidth(canvas, characterCount(title), 1)));
 }
 
 double pupilsGridTop(const WorksheetPuzzle& puzzle, const platform::PageCanvas& canvas) {

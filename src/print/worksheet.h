@@ -12,13 +12,13 @@
 #include "platform/print_job/page_canvas.h"
 #include "print/answer_key.h"
 
-// The finished puzzle as the worksheet shows it; texts in code page 437.
+// The finished puzzle as the worksheet shows it; texts in UTF-8.
 struct WorksheetPuzzle {
   std::string numberText;
   std::string description;
   int rows = 0, columns = 0;
-  std::vector<std::string> letters;  // a row a string, one byte a cell
-  std::vector<std::string> hidden;   // the same with only the hidden words' letters
+  std::vector<PrintedLine> letters;  // a row a line, one character a cell
+  std::vector<PrintedLine> hidden;   // the same with only the hidden words' letters
   std::vector<std::string> words;
   std::string remainingSentence;
   std::vector<std::string> messageWords;
@@ -34,7 +34,7 @@ struct WorksheetPuzzle {
 // for all eight.
 std::string directionsSentence(DirectionSet directions);
 
-// The puzzle in the grid, with the marks of its key.
+// The puzzle in the grid, with the marks of its key; the sentence is in the puzzle's text code.
 WorksheetPuzzle composeWorksheet(const PageSettings& page, const PuzzleRecord& grid,
                                  const std::string& numberText, const std::string& sentence,
                                  const AnswerKey& key);

@@ -14,6 +14,7 @@
 #include "layout_fixture.h"
 #include "platform/print_channel/pdf_file.h"
 #include "platform/print_channel/printer_channel.h"
+#include "platform/text/utf8.h"
 #include "print/page_layout.h"
 #include "print/pdf_pages.h"
 #include "settings/settings.h"
@@ -84,8 +85,8 @@ class PdfPrintoutTest : public LayoutTest {
     std::vector<std::string> pages;
     for (const PrintedSheet& sheet : sheets.sheets) {
       std::string text;
-      for (const std::string& line : sheet) text += line + "\n";
-      pages.push_back(platform::printerBytes(text, false));
+      for (const PrintedLine& line : sheet) text += platform::utf8Of(line) + "\n";
+      pages.push_back(text);
     }
     return pagesOfWords(pages);
   }

@@ -20,7 +20,9 @@
 #include "platform/print_channel/printer_command.h"
 #include "platform/print_channel/printing_module.h"
 #include "platform/print_channel/printout_file.h"
+#include "platform/text/alphabets.h"
 #include "platform/text/cp437_text.h"
+#include "platform/text/utf8.h"
 #include "platform/web/web_page.h"
 
 namespace platform {
@@ -66,10 +68,49 @@ bool appendToFile(const std::string& path, std::string_view bytes, std::string& 
 
 bool printAsText(const PrinterChannel& channel, const PrintJob& job, std::string& failure) {
   const std::string text = channel.answerKey == KeyChoice::on ? job.text + job.keyText : job.text;
-  const std::string bytes = printerBytes(text, channel.sendsCp437);
+  std::string bytes;
+  if (!job.textInUtf8) {
+    bytes = printerBytes(text, channel.sendsCp437);
+  } else if (!channel.sendsCp437) {
+    bytes = text;
+  } else if (!utf8PrinterBytesInCp437(text, bytes, failure)) {
+    return false;
+  }
   if (channel.kind == PrinterKind::command)
     return pipeToCommand(channel.destination, bytes, failure);
   return appendToFile(numberedPath(channel.destination, job.puzzleNumber), bytes, failure);
+}
+
+// Each line of a printout's bytes converted into `out`, its line ends as they are; a line of one
+// byte alone, the form feed, stays as it is, whatever its code. False when a line could not be.
+template <typename Convert>
+bool convertLines(std::string_view bytes, std::string& out, Convert convert) {
+  constexpr std::string_view lineEnd = "\r\n";
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find(lineEnd);
+    const std::string_view line = bytes.substr(0, end);
+    if (end == 1) {
+      out += line;
+    } else if (!convert(line, out)) {
+      return false;
+    }
+    if (end == std::string_view::npos) break;
+    out += lineEnd;
+    bytes.remove_prefix(end + lineEnd.size());
+  }
+  return true;
+}
+
+std::string lackedCharacterFailure(char32_t c) {
+  static constexpr char digits[] = "0123456789ABCDEF";
+  std::string code;
+  for (char32_t rest = c; rest != 0 || code.size() < 4; rest >>= 4)
+    code.insert(0, 1, digits[rest & 15]);
+  std::string character;
+  appendUtf8(character, c);
+  return "MAZELOGRAF_PRINTER_CHARSET is cp437, and code page 437 lacks letters of this printout, "
+         "such as " +
+         character + " (U+" + code + "); unset it to print in UTF-8";
 }
 
 KeyChoice keyChoiceFrom(const std::string& value) {
@@ -130,18 +171,27 @@ PdfChoices pdfChoicesOf(const PrinterChannel& channel) {
 
 std::string printerBytes(std::string_view bytes, bool sendsCp437) {
   if (sendsCp437) return std::string(bytes);
-  constexpr std::string_view lineEnd = "\r\n";
   std::string converted;
-  while (!bytes.empty()) {
-    const std::size_t end = bytes.find(lineEnd);
-    const std::string_view line = bytes.substr(0, end);
-    // The form feed stands alone on its line; its code may lie above 127.
-    converted += end == 1 ? std::string(line) : cp437TextToUtf8(line);
-    if (end == std::string_view::npos) break;
-    converted += lineEnd;
-    bytes.remove_prefix(end + lineEnd.size());
-  }
+  convertLines(bytes, converted, [](std::string_view line, std::string& out) {
+    out += cp437TextToUtf8(line);
+    return true;
+  });
   return converted;
+}
+
+bool utf8PrinterBytesInCp437(std::string_view utf8, std::string& bytes, std::string& failure) {
+  bytes.clear();
+  return convertLines(utf8, bytes, [&failure](std::string_view line, std::string& out) {
+    for (const char32_t c : decodeUtf8(line).value_or(U"\uFFFD")) {
+      const std::optional<unsigned char> byte = byteOf(latinAlphabet, c);
+      if (!byte) {
+        failure = lackedCharacterFailure(c);
+        return false;
+      }
+      out += static_cast<char>(*byte);
+    }
+    return true;
+  });
 }
 
 std::string numberedPath(std::string_view path, int number) {

@@ -12,9 +12,10 @@
 //   unset or empty                      the default CUPS destination when a server has one,
 //                                       else the text file mazelograf-printout.txt.
 // In a path, "%n" stands for the puzzle number. MAZELOGRAF_PRINTER_CHARSET is "utf-8" (the
-// default) or "cp437", for the text destinations. MAZELOGRAF_ANSWER_KEY "1" or "0" adds the
-// answer key to each printout or leaves it out; unset, PDFs have it and texts do not. Web pages
-// have a "Show the answers" button unless it is "0".
+// default) or "cp437", for the text destinations; a printout in UTF-8 (a puzzle of another
+// alphabet than latin) that holds a character code page 437 lacks is refused there.
+// MAZELOGRAF_ANSWER_KEY "1" or "0" adds the answer key to each printout or leaves it out; unset,
+// PDFs have it and texts do not. Web pages have a "Show the answers" button unless it is "0".
 // MAZELOGRAF_PDF_LAYOUT "worksheet" lays PDF pages out for pupils; "printout", the default, as
 // the text printout. MAZELOGRAF_PRINT_SERVER_WAIT is how long a print server may keep silent, in
 // seconds (10 when unset).
@@ -61,6 +62,11 @@ bool showsAnswers(const PrinterChannel& channel);
 // channel sends code page 437; every byte below 128 (line ends and form feed too) is unchanged,
 // and so is a line of one byte alone, the form feed, whatever its code.
 std::string printerBytes(std::string_view bytes, bool sendsCp437);
+
+// A UTF-8 printout's bytes in code page 437 for a channel that sends it, lines of one byte alone
+// (the form feed) as they are; false when code page 437 lacks one of its characters, with the
+// failure that names it.
+bool utf8PrinterBytesInCp437(std::string_view utf8, std::string& bytes, std::string& failure);
 
 // The path with every "%n" replaced by the number.
 std::string numberedPath(std::string_view path, int number);

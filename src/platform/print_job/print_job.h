@@ -17,7 +17,10 @@ enum class PdfLayout { printout, worksheet };
 struct PrintJob {
   int puzzleNumber = 0;  // stands for "%n" in a destination path
   std::string title;     // of the PDF document and of the print job
-  std::string text;      // code page 437 bytes, line ends and form feeds included
+  std::string text;      // line ends and form feeds included
+  // Whether text and keyText are UTF-8 already, as for a puzzle of another alphabet than latin;
+  // else they are code page 437 bytes.
+  bool textInUtf8 = false;
   std::function<void(PageCanvas&)> drawPages;
   // The answer key: one sheet for the end of the text, one page for the end of the PDF.
   std::string keyText;

@@ -18,8 +18,12 @@ struct PageWord {
 
 struct PagePuzzle {
   int number = 0;
+  // The code of the subject's alphabet ("ru", "el") for the page's lang where the subject's texts
+  // stand; empty for latin, whose texts the page leaves in its own English.
+  std::string language;
   std::string description;                // of the puzzle's subject
-  std::vector<std::string> rows;          // the letters of each row; a blank cell is a space
+  std::vector<std::string> rows;          // the letters of each row, one character a cell; a
+                                          // blank cell is a space
   std::vector<PageWord> words;            // in the order of the printed list
   std::string remainingLetters;           // the sentence about the letters no word covers
   std::vector<std::string> messageWords;  // none when the remaining letters are random

@@ -96,11 +96,22 @@ std::string answersJson(const PagePuzzle& puzzle) {
   return json + "]}";
 }
 
-std::string cellMarkup(int row, int column, char letter) {
+// The UTF-8 text's characters, each as its bytes.
+std::vector<std::string_view> charactersOf(std::string_view text) {
+  std::vector<std::string_view> characters;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t end = i + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    characters.push_back(text.substr(i, end - i));
+    i = end;
+  }
+  return characters;
+}
+
+std::string cellMarkup(int row, int column, std::string_view letter) {
   const std::string r = std::to_string(row);
   const std::string c = std::to_string(column);
-  const std::string shown =
-      letter == ' ' ? std::string() : htmlEscaped(withoutControls(std::string(1, letter)));
+  const std::string shown = letter == " " ? std::string() : htmlEscaped(withoutControls(letter));
   const std::string reading = shown.empty() ? "blank" : "letter " + shown;
   const char* tabIndex = row == 1 && column == 1 ? "0" : "-1";
   return "<div class=\"cell\" role=\"gridcell\" data-row=\"" + r + "\" data-col=\"" + c +
@@ -112,7 +123,7 @@ std::string gridMarkup(const PagePuzzle& puzzle) {
   std::string markup;
   for (std::size_t r = 0; r < puzzle.rows.size(); ++r) {
     markup += "<div role=\"row\">";
-    const std::string& letters = puzzle.rows[r];
+    const std::vector<std::string_view> letters = charactersOf(puzzle.rows[r]);
     for (std::size_t c = 0; c < letters.size(); ++c)
       markup += cellMarkup(static_cast<int>(r + 1), static_cast<int>(c + 1), letters[c]);
     markup += "</div>\n";
@@ -147,7 +158,12 @@ std::string sectionMarkup(const PagePuzzle& original, const PageOptions& options
       TemplateValue{"description", htmlEscaped(puzzle.description)},
       TemplateValue{"count", countText(puzzle.words.size())},
       TemplateValue{"rows", std::to_string(puzzle.rows.size())},
-      TemplateValue{"columns", std::to_string(puzzle.rows.empty() ? 0 : puzzle.rows[0].size())},
+      TemplateValue{"columns",
+                    std::to_string(puzzle.rows.empty() ? 0 : charactersOf(puzzle.rows[0]).size())},
+      // The subject's texts in its language; the page's own stay English.
+      TemplateValue{"lang", puzzle.language.empty()
+                                ? std::string()
+                                : " lang=\"" + htmlEscaped(puzzle.language) + "\""},
       TemplateValue{"grid", gridMarkup(puzzle)},
       TemplateValue{"words", wordsMarkup(puzzle)},
       TemplateValue{"sentence", htmlEscaped(puzzle.remainingLetters)},

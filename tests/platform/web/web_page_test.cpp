@@ -244,6 +244,35 @@ TEST(WebPage, KeepsLettersBeyondAsciiAsUtf8InTheAnswers) {
             "E\",\"M\xC3\x84HNE\"]}");
 }
 
+// A subject of another alphabet: its texts in its language, one cell a letter whatever its
+// bytes; the page's own words stay English, and a latin page names no language but its own.
+TEST(WebPage, MarksTheSubjectsTextsWithItsLanguage) {
+  PagePuzzle puzzle;
+  puzzle.number = 3;
+  puzzle.language = "ru";
+  puzzle.description = "\u0417\u0412\u0415\u0420\u0418";  // ЗВЕРИ
+  puzzle.rows = {"\u041A\u041E\u0422", "\u0401 \u0416"};  // КОТ / Ё Ж
+  puzzle.words = {{"\u041A\u041E\u0422", 1, 1, 1, 3}};
+  puzzle.remainingLetters = "The remaining letters form 1 word from the subject X";
+  puzzle.messageWords = {"\u0401\u0416"};
+  const std::string page = onePage(puzzle);
+  EXPECT_NE(page.find("<div class=\"grid\" role=\"grid\" lang=\"ru\" "), std::string::npos);
+  EXPECT_NE(page.find("<ul class=\"word-list\" lang=\"ru\">"), std::string::npos);
+  EXPECT_NE(page.find("id=\"solution\" lang=\"ru\" hidden"), std::string::npos);
+  EXPECT_NE(page.find("<p class=\"description\" lang=\"ru\">\u0417\u0412\u0415\u0420\u0418</p>"),
+            std::string::npos);
+  EXPECT_EQ(count(page, "lang="), 5u);  // the four and the page's own "en"
+  EXPECT_EQ(count(page, "role=\"gridcell\""), 6u);
+  EXPECT_NE(page.find("--rows: 2; --columns: 3"), std::string::npos);
+  EXPECT_NE(page.find("aria-label=\"row 2, column 3, letter \u0416\">\u0416</div>"),
+            std::string::npos);
+  EXPECT_NE(page.find("aria-label=\"row 2, column 2, blank\"></div>"), std::string::npos);
+  EXPECT_NE(page.find("<li data-word=\"\u041A\u041E\u0422\">\u041A\u041E\u0422</li>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<p class=\"remaining\">The remaining letters"), std::string::npos);
+  EXPECT_EQ(count(onePage(smallPuzzle()), "lang="), 1u);
+}
+
 // A hand-edited word file may hold control characters; none reaches the page, each is named.
 TEST(WebPage, WritesControlCharactersAsReplacementCharacters) {
   PagePuzzle puzzle = smallPuzzle();
