@@ -86,11 +86,13 @@ std::optional<unsigned char> typedByte(KeyCode key, platform::AlphabetId alphabe
   return upcase ? platform::capitalOf(alphabet, *byte) : *byte;
 }
 
+enum class FieldEnd { entered, escaped, byKey };
+
 // Draws each key's effect on the field and feeds the keys to the step until ENTER or ESC.
 class FieldEdit {
  public:
   FieldEdit(int column, int row, const ControlString& mask, EditText copy, bool upcase,
-            platform::AlphabetId alphabet)
+            platform::AlphabetId alphabet, KeyCode endKey)
       : column_(column),
         row_(row),
         mask_(mask),
@@ -98,18 +100,21 @@ class FieldEdit {
         blank_(mask.size(), '.'),
         copy_(copy),
         upcase_(upcase),
-        alphabet_(alphabet) {}
+        alphabet_(alphabet),
+        endKey_(endKey) {}
 
   void drawStart() {
     writeAt(blank_);
     drawTextAndCursor();
   }
 
-  // Handles keys until ENTER or ESC; true for ENTER.
-  bool editUntilDone() {
+  // Handles keys until ENTER, ESC or the end key.
+  FieldEnd editUntilDone() {
     for (;;) {
       platform::setInputCursor(inputColumn(), row_);
-      const FieldStep step = stepField(mask_, upcase_, copy_, nextKey(), alphabet_);
+      const KeyCode key = nextKey();
+      if (endKey_ != 0 && key == endKey_) return FieldEnd::byKey;
+      const FieldStep step = stepField(mask_, upcase_, copy_, key, alphabet_);
       copy_ = step.text;
       switch (step.effect) {
         case KeyEffect::typed:
@@ -124,9 +129,9 @@ class FieldEdit {
           writeAt(blank_);
           break;
         case KeyEffect::entered:
-          return true;
+          return FieldEnd::entered;
         case KeyEffect::escaped:
-          return false;
+          return FieldEnd::escaped;
         case KeyEffect::beeped:
           beep(settings.beepOn);
           break;
@@ -178,19 +183,21 @@ class FieldEdit {
   EditText copy_;
   bool upcase_;
   platform::AlphabetId alphabet_;
+  KeyCode endKey_;
 };
 
 EditResult editFieldKeepingTheLog(int column, int row, const ControlString& editMask,
                                   EditText editValue, bool editUpcase, std::int16_t editNumber,
-                                  platform::AlphabetId alphabet) {
+                                  platform::AlphabetId alphabet, KeyCode endKey) {
   useColours(settings.headingColours);
   editValue.truncate(editMask.size());
-  FieldEdit edit(column, row, editMask, editValue, editUpcase, alphabet);
+  FieldEdit edit(column, row, editMask, editValue, editUpcase, alphabet, endKey);
   edit.drawStart();
-  const bool accepted = edit.editUntilDone();
+  const FieldEnd end = edit.editUntilDone();
   platform::clearInputCursor();
   edit.drawEnd();
-  EditResult result{editValue, editNumber, !accepted};
+  const bool accepted = end != FieldEnd::escaped;
+  EditResult result{editValue, editNumber, !accepted, end == FieldEnd::byKey};
   if (accepted) {
     result.editValue = edit.copy();
     result.editNumber = numberOf(result.editValue);
@@ -237,11 +244,12 @@ DialogFields::DialogFields(KeyLogEmptying emptying) : emptying_(emptying) {
 
 EditResult DialogFields::edit(int column, int row, const ControlString& editMask,
                               EditText editValue, bool editUpcase, std::int16_t editNumber,
-                              platform::AlphabetId alphabet) {
+                              platform::AlphabetId alphabet, KeyCode endKey) {
   const bool startsAfresh =
       emptying_ == KeyLogEmptying::beforeEachField ||
       (emptying_ == KeyLogEmptying::beforeEachPair && fieldsEdited_ > 0 && fieldsEdited_ % 2 == 0);
   if (startsAfresh) screenState.keyLog.clear();
   ++fieldsEdited_;
-  return editFieldKeepingTheLog(column, row, editMask, editValue, editUpcase, editNumber, alphabet);
+  return editFieldKeepingTheLog(column, row, editMask, editValue, editUpcase, editNumber, alphabet,
+                                endKey);
 }

@@ -17,6 +17,8 @@ struct EditResult {
   EditText editValue;
   std::int16_t editNumber = 0;
   bool editEscaped = false;
+  // The dialog's own key ended the edit; the text is as typed so far.
+  bool endedByKey = false;
 };
 
 // A character code, wide enough for any Unicode code point.
@@ -63,10 +65,11 @@ class DialogFields {
   // Edits `editValue` in a field at (column, row) of the active region, as long as `editMask`.
   // Keys come from the key log first, oldest first. On ENTER the result holds the edited text
   // and its decimal value (0 when it is not a whole number). The text is in the text code of
-  // `alphabet`, typed and shown in its letters.
+  // `alphabet`, typed and shown in its letters. `endKey`, unless 0, is a key the dialog handles
+  // itself: it ends the edit as ENTER does, with endedByKey set.
   EditResult edit(int column, int row, const ControlString& editMask, EditText editValue,
                   bool editUpcase, std::int16_t editNumber,
-                  platform::AlphabetId alphabet = platform::latinAlphabet);
+                  platform::AlphabetId alphabet = platform::latinAlphabet, KeyCode endKey = 0);
 
  private:
   KeyLogEmptying emptying_;

@@ -120,7 +120,7 @@ void addSubject() {
     return;
   }
   editWords(WordEditMode::addWords,
-            insertNewSubject(answer.newSubjectName, answer.newSubjectDescription));
+            insertNewSubject(answer.newSubjectName, answer.newSubjectDescription, answer.alphabet));
 }
 
 // The catalogue goes first and the word file after it, and only once the catalogue without the

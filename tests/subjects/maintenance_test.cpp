@@ -48,6 +48,71 @@ struct SearchCase {
   bool taken;
 };
 
+struct AlphabetChoiceCase {
+  std::u32string keys;
+  std::string description;  // in UTF-8
+  std::string_view alphabet;
+  int bells = 0;
+};
+
+// Ctrl-A in the description field of a new subject opens the choice; the text typed so far goes
+// into the chosen alphabet, or goes when that alphabet lacks a letter of it.
+TEST_F(MaintenanceTest, TheDescriptionsKeyChoosesTheAlphabetOfANewSubject) {
+  const AlphabetChoiceCase cases[] = {
+      {U"\x01Uзвери\r\x18ZOO\r\r", "ЗВЕРИ", "ru"},
+      {U"zoo \x01Uзвери\r\x18ZOO\r\r", "ZOO ЗВЕРИ", "ru"},
+      {U"\x01Tζωα\r\x18ZOO\r\r", "ΖΩΑ", "el"},
+      {U"zoo\x01\x1b\r\x18ZOO\r\r", "ZOO", "latin"},
+      {U"\x01ZBbär\r\x18ZOO\r\r", "BÄR", "de", 1},
+      {U"\x01"
+       U"Bbär\x01Uзвери\r\x18ZOO\r\r",
+       "ЗВЕРИ", "ru"},
+      {U"зв\x01"
+       U"Aabc\r\x18ZOO\r\r",
+       "ABC", "latin", 2},
+  };
+  for (const AlphabetChoiceCase& c : cases) {
+    SCOPED_TRACE(c.description);
+    restart();
+    typeSlowly(c.keys);
+    EXPECT_TRUE(run(addSubject));
+    ASSERT_EQ(catalogueNames(), Words{"ZOO"});
+    const Subject& added = storageState.SubjectCatalogue[1];
+    EXPECT_EQ(platform::alphabetOf(added.alphabet).code, c.alphabet);
+    EXPECT_EQ(platform::textToUtf8(added.alphabet, added.description.view()), c.description);
+    EXPECT_EQ(fake.bellCount, c.bells);
+  }
+}
+
+TEST_F(MaintenanceTest, TheAlphabetChoiceListsEachAlphabetByLetterCodeAndName) {
+  EXPECT_FALSE(act("\x01", addSubject));
+  EXPECT_TRUE(screenShows("CHOOSE ALPHABET"));
+  for (const std::string line :
+       {"A  latin  Latin", "B  de     German", "E  nb     Norwegian Bokmål", "T  el     Greek",
+        "U  ru     Russian", "X  sr     Serbian"})
+    EXPECT_TRUE(screenShows(line)) << line;
+  EXPECT_TRUE(isMarked(13, 7));  // latin, the one chosen so far
+  EXPECT_FALSE(isMarked(13, 8));
+}
+
+// A subject keeps its alphabet when its description changes, and the field takes its letters;
+// the choice is for new subjects only.
+TEST_F(MaintenanceTest, AChangedDescriptionIsInItsSubjectsAlphabet) {
+  const platform::AlphabetId russian = platform::alphabetCoded("ru").value();
+  addToCatalogue("ZOO", platform::utf8ToText(russian, "ЗВЕРИ").value(), {});
+  storageState.SubjectCatalogue[1].alphabet = russian;
+  typeSlowly("AY");
+  typeSlowly(
+      U"\x01птицы\r\x18"
+      U"BIRDS\r");
+  EXPECT_TRUE(run(changeSubject));
+  ASSERT_EQ(catalogueNames(), Words{"BIRDS"});
+  const Subject& changed = storageState.SubjectCatalogue[1];
+  EXPECT_EQ(changed.alphabet, russian);
+  EXPECT_EQ(platform::textToUtf8(russian, changed.description.view()), "ПТИЦЫ");
+  EXPECT_EQ(fake.bellCount, 1);
+}
+
 TEST_F(MaintenanceTest, NameSearchFindsTheHolderOrThePlaceInOrder) {
   useThreeSubjects();
   const SearchCase cases[] = {

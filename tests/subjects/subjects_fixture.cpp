@@ -21,6 +21,10 @@ void Typist::type(std::string_view keys) {
   for (char c : keys) keys_.push_back(static_cast<std::uint8_t>(c));
 }
 
+void Typist::type(std::u32string_view characters) {
+  keys_.insert(keys_.end(), characters.begin(), characters.end());
+}
+
 std::optional<platform::KeyPress> Typist::readKey(int timeoutMs) {
   if (keys_.empty()) return fake_.readKey(timeoutMs);
   if (timeoutMs >= 0 && ++emptyPolls_ < patience) return std::nullopt;
@@ -33,6 +37,11 @@ std::optional<platform::KeyPress> Typist::readKey(int timeoutMs) {
 void SubjectsTest::typeSlowly(std::string_view keys) {
   platform::installKeyboard(typist);
   typist.type(keys);
+}
+
+void SubjectsTest::typeSlowly(std::u32string_view characters) {
+  platform::installKeyboard(typist);
+  typist.type(characters);
 }
 
 void SubjectsTest::restart() {

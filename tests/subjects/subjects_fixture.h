@@ -17,6 +17,8 @@ class Typist : public platform::Keyboard {
  public:
   explicit Typist(platform::FakeBackend& fake) : fake_(fake) {}
   void type(std::string_view keys);
+  // Characters as a terminal of another language types them.
+  void type(std::u32string_view characters);
 
   std::optional<platform::KeyPress> readKey(int timeoutMs) override;
   void discardTypedKeys() override { fake_.discardTypedKeys(); }
@@ -33,6 +35,7 @@ class SubjectsTest : public ScreenTest {
   void SetUp() override;
   // Types the keys as a person would: each one only when the program waits for it.
   void typeSlowly(std::string_view keys);
+  void typeSlowly(std::u32string_view characters);
   // A fresh start for the next case of a table: new data directory, empty catalogue, no bells.
   void restart();
 
