@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/files/atomic_file.h"
+#include "platform/text/alphabets.h"
 #include "program_test.h"
 #include "storage/catalogue.h"
 #include "storage/disk_error.h"
@@ -38,6 +39,9 @@ struct Operation {
   std::string keys;
   // The catalogue names FRUIT in small letters, as a hand-edited one may.
   bool smallFruit = false;
+  // An eleventh subject, ZOO, is Russian: its words and description in UTF-8, its alphabet in
+  // the file beside the catalogue.
+  bool russianZoo = false;
 };
 
 const Operation operations[] = {
@@ -50,11 +54,15 @@ const Operation operations[] = {
     {"rename with the same name in other case", start + "36EY" + "FRUIT\r\r", true},
     {"make a screen puzzle", start + "1E"},
     {"make a printer puzzle", start + "2E"},
+    {"add a subject beside one of another alphabet", start + "31" + "BIRDS\r\r" + "EAGLE\rOWL\r\r",
+     false, true},
+    {"delete a subject of another alphabet", start + "32KY", false, true},
+    {"rename a subject of another alphabet", start + "36KY" + "BEASTS\r\r", false, true},
 };
 
 // What the files hold, read as the program reads them.
 struct Snapshot {
-  std::map<std::string, std::string> descriptions;        // by subject name
+  std::map<std::string, std::string> descriptions;        // and alphabets, by subject name
   std::map<std::string, std::vector<std::string>> words;  // each word with its used flag
   std::string numbers;
 };
@@ -77,6 +85,13 @@ class InterruptedSaveTest : public ProgramTest {
       catalogue.replace(catalogue.find("\nFRUIT\r"), 7, "\nfruit\r");
       writeDataFile("RUBNAMEN.QZ", catalogue);
     }
+    if (operation.russianZoo) {
+      std::string catalogue = readDataFile("RUBNAMEN.QZ");
+      catalogue.replace(0, 2, "11");
+      writeDataFile("RUBNAMEN.QZ", catalogue + "ZOO\r\nЗВЕРИ\r\n2\r\n");
+      writeDataFile("ZOO.RBK", "ЁЖ\r\n0\r\nКОТ\r\n1\r\n");
+      writeDataFile("RUBNAMEN.ABC", "ZOO\r\nru\r\n");
+    }
   }
 
   // Starts the program on the files as they are and opens every subject as a pick does; a
@@ -88,7 +103,9 @@ class InterruptedSaveTest : public ProgramTest {
     EXPECT_EQ(fake.screenText(), mainMenuScreen) << "start-up met a file that does not open";
     for (std::int16_t i = 1; i <= storageState.subjectCount; ++i) {
       const std::string name = storageState.SubjectCatalogue[i].name.str();
-      snapshot.descriptions[name] = storageState.SubjectCatalogue[i].description.str();
+      const Subject& subject = storageState.SubjectCatalogue[i];
+      snapshot.descriptions[name] = subject.description.str() + " in " +
+                                    std::string(platform::alphabetOf(subject.alphabet).code);
       bool skipped = true;
       const bool opened = run([&] { skipped = loadWordFile(i).fileSkipped; }) && !skipped;
       EXPECT_TRUE(opened) << "subject " << name << " does not open";
