@@ -1213,6 +1213,55 @@ case_import_two_at_once() {
   expect_in "$work/out" "TREES         2  TREES"
 }
 
+# Two imports at once, one of a Russian subject and one of a latin one, round after round: both
+# subjects are listed each time, and the Russian one keeps its alphabet.
+case_import_two_alphabets_at_once() {
+  local round
+  for round in 1 2 3 4 5; do
+    fresh "a Russian and a latin --import at once, round $round"
+    rm -f "$work/c"/*
+    printf 'кот\nёж\n' >"$work/run/zoo.txt"
+    printf 'oak\nelm\n' >"$work/run/trees.txt"
+    (cd "$work/run" || exit
+      "$binary" --import zoo --alphabet ru zoo.txt >/dev/null 2>"$work/err1" &
+      "$binary" --import trees trees.txt >/dev/null 2>"$work/err2"
+      wait)
+    run -- --list
+    expect_in "$work/out" "TREES         2  TREES"
+    expect_in "$work/out" "ZOO           2  ZOO (ru)"
+    [ "$(cat "$work/c/RUBNAMEN.ABC")" = $'ZOO\r\nru\r' ] || fail "RUBNAMEN.ABC is not ZOO's entry alone"
+  done
+}
+
+# A subject of another alphabet on disk: its words and description in UTF-8, its alphabet in
+# RUBNAMEN.ABC; --list names the alphabet after its description and leaves the latin lines as
+# they were; --export gives its words in UTF-8.
+case_alphabet_files() {
+  fresh "--list and --export of a subject of another alphabet"
+  run -- --list
+  cp "$work/out" "$work/latin-list"
+  printf 'кот\nёж\n' >"$work/run/zoo.txt"
+  run -- --import zoo --alphabet ru --description "Звери и птицы" zoo.txt
+  expect_status 0
+  [ "$(od -An -c "$work/c/RUBNAMEN.ABC" | tr -d ' \n')" = 'ZOO\r\nru\r\n' ] ||
+    fail "RUBNAMEN.ABC holds $(od -c "$work/c/RUBNAMEN.ABC")"
+  [ "$(tr -d '\r' <"$work/c/ZOO.RBK")" = $'ЁЖ\n0\nКОТ\n0' ] || fail "ZOO.RBK holds $(cat "$work/c/ZOO.RBK")"
+  tr -d '\r' <"$work/c/RUBNAMEN.QZ" | grep -qx "ЗВЕРИ И ПТИЦЫ" || fail "the catalogue lacks the description"
+  run -- --list
+  expect_status 0
+  { cat "$work/latin-list"; echo "11  ZOO           2  ЗВЕРИ И ПТИЦЫ (ru)"; } >"$work/expected"
+  diff -u "$work/expected" "$work/out" >&2 || fail "the list differs"
+  run -- --export zoo
+  expect_status 0
+  [ "$(cat "$work/out")" = $'ЁЖ\nКОТ' ] || fail "the export differs"
+  # Changed by hand: a line that is no Russian word is said and left out; the rest is exported.
+  printf 'CAT\r\n0\r\nКОТ\r\n1\r\n' >"$work/c/ZOO.RBK"
+  run -- --export zoo
+  expect_status 0
+  expect_in "$work/err" "ZOO.RBK"
+  [ "$(cat "$work/out")" = 'КОТ' ] || fail "the export of the damaged file differs"
+}
+
 # Word lists in the encodings other systems write: UTF-16 and UTF-32 with and without their
 # byte-order mark, and lines ended by CR alone, all read as the same three words.
 case_import_encodings() {

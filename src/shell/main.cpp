@@ -40,6 +40,7 @@ constexpr const char* usageText =
     "it runs the menus in a terminal of at least 80 columns and 25 rows.\n"
     "\n"
     "  --list             print the subjects: position, name, word count, description\n"
+    "                     (and the alphabet, e.g. (ru), of one that is not latin)\n"
     "  --print SUBJECT    make a printer puzzle of the subject, given by its name\n"
     "                     (any case) or position, as main-menu choice 2 does, without\n"
     "                     the menus and without a terminal; one line on standard\n"
