@@ -1430,6 +1430,34 @@ case_import_alphabet_refused() {
     -- --import animals --alphabet de list.txt
 }
 
+# MAZELOGRAF_PRINTER_CHARSET=cp437: a printout goes out in code page 437 when that has its
+# letters (German umlauts); one of Cyrillic letters is a printer failure that names a letter, and
+# nothing is printed or taken; in UTF-8 it prints.
+case_print_alphabet_charset() {
+  fresh "--print of a German subject in code page 437"
+  printf '%s\n' BÄR LÖWE MÜCKE KÄFER HUND KATZE MAUS AFFE ESEL PFERD ZIEGE FUCHS DACHS ADLER \
+    BIENE AMEISE HAMSTER >"$work/run/list.txt"
+  run -- --import tiere --alphabet de list.txt
+  expect_status 0
+  run MAZELOGRAF_PRINTER_CHARSET=cp437 -- --print tiere --size 8x5
+  expect_status 0
+  grep -qa $'\x8e' "$work/printout.txt" || fail "no Ä of code page 437 in the printout"
+  fresh "--print of a Russian subject in code page 437"
+  printf '%s\n' КОШКА СОБАКА КОРОВА ЛОШАДЬ МЕДВЕДЬ ВОЛК ЛИСА ЗАЯЦ ЁЖИК БЕЛКА МЫШЬ КОЗА ОВЦА \
+    ТИГР ЛЕВ СЛОН ЖИРАФ >"$work/run/list.txt"
+  run -- --import zoo --alphabet ru list.txt
+  expect_status 0
+  failure_case "--print of a Russian subject in code page 437" \
+    "the printout could not be delivered: MAZELOGRAF_PRINTER_CHARSET is cp437, and code page 437 lacks letters of this printout, such as" \
+    MAZELOGRAF_PRINTER_CHARSET=cp437 -- --print zoo --size 8x5
+  [ -e "$work/printout.txt" ] && fail "something was printed"
+  run -- --print zoo --size 8x5
+  expect_status 0
+  expect_in "$work/printout.txt" "MAZELOGRAF nr 12"
+  [ "$(grep -c "│ . . . . . │" "$work/printout.txt")" = 8 ] || fail "not 8 rows of 5 letters"
+  grep "│ . . . . . │" "$work/printout.txt" | grep -q "[A-Za-z]" && fail "a latin letter in the grid"
+}
+
 # --export: the words one a line in UTF-8; into --import they give a subject the same words in
 # the same order, all unused.
 case_export() {
