@@ -210,9 +210,19 @@ int firstTaken(std::string_view text, const WordScan& word, const CellBits& star
   return 0;
 }
 
+// Whether a word of `length` letters has room in the grid in the direction: no longer than a row
+// where it runs along the rows, nor than a column where it runs up or down.
+bool roomFor(int length, int direction) {
+  const int columns = generatorState.PuzzleGrid.columns;
+  const int rows = generatorState.PuzzleGrid.cellCount / columns;
+  return (gridSteps[direction].columns == 0 || length <= columns) &&
+         (gridSteps[direction].rows == 0 || length <= rows);
+}
+
 // One pass in one direction, in the order of the scan: the start cell itself (except in the first
 // direction), then every free cell after it, wrapping round to the one before it. 0 when none.
 int scanDirection(std::string_view text, const WordScan& word, int direction, bool firstDirection) {
+  if (!roomFor(word.length, direction)) return 0;
   const int step = directionStep(direction);
   if (!firstDirection && fitsAtStart(word, direction, step) &&
       rulesTake(text, word, word.startCell, step))
