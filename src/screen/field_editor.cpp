@@ -10,6 +10,7 @@
 #include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"
+#include "screen/subject_text.h"
 #include "settings/settings.h"
 
 namespace {
@@ -149,10 +150,8 @@ class FieldEdit {
   const EditText& copy() const { return copy_; }
 
  private:
-  void writeAt(std::string_view text) {
-    platform::gotoXY(column_, row_);
-    platform::writeText(text);
-  }
+  // The text (or the dots, the same in every alphabet) in the field's letters.
+  void writeAt(std::string_view text) { writeSubjectTextAt(column_, row_, text, alphabet_); }
 
   // The text, and the "_" where the next character goes while there is room.
   void drawTextAndCursor() {

@@ -226,6 +226,7 @@ TEST_F(FieldEditorTest, LettersTypedInATerminalOfAnotherLanguageReachAFieldOfThe
   ASSERT_TRUE(edit("AAAAA", "", true, greek));
   EXPECT_EQ(platform::textToUtf8(greek, text), "ΚΑΛ");
   EXPECT_EQ(fake.bellCount, 2);
+  EXPECT_EQ(field(5), "ΚΑΛ..");
 }
 
 TEST_F(FieldEditorTest, OtherControlKeysBeep) {
