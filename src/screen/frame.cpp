@@ -4,6 +4,7 @@
 
 #include "platform/screen/presentation.h"
 #include "platform/screen/text_screen.h"
+#include "screen/subject_text.h"
 #include "settings/line_pieces.h"
 
 using namespace platform;
@@ -55,10 +56,10 @@ void drawBorder(int width, int height, const LinePieces& p, int titleSeparatorRo
   writePiece(width, height, p.bottomRight);
 }
 
-void drawHeadingLine(int interiorRow, std::string_view text, int width, char horizontal,
-                     int separatorRow, int separatorLength) {
+void drawHeadingLine(int interiorRow, std::string_view text, AlphabetId alphabet, int width,
+                     char horizontal, int separatorRow, int separatorLength) {
   useColours(settings.headingColours);
-  writeAt(2, interiorRow, centred(text, width));
+  writeSubjectTextAt(2, interiorRow, centred(text, width), alphabet);
   useColours(settings.frameColours);
   writeHorizontalRun(1, separatorRow, separatorLength, horizontal);
 }
@@ -66,7 +67,7 @@ void drawHeadingLine(int interiorRow, std::string_view text, int width, char hor
 }  // namespace
 
 void drawFrame(int left, int top, int right, int bottom, int style, std::string_view title,
-               std::string_view footer) {
+               std::string_view footer, AlphabetId titleAlphabet) {
   if (isMonochromeScreen()) settings.frameColours = {7, 0};
   useColours(settings.frameColours);
   if (bottom - top > 2 && right - left > 2) {
@@ -88,10 +89,12 @@ void drawFrame(int left, int top, int right, int bottom, int style, std::string_
   }
   const int headingWidth = right - left - 4;
   const int separatorLength = right - left - 2;
-  if (hasTitle) drawHeadingLine(1, title, headingWidth, pieces.horizontal, 2, separatorLength);
+  if (hasTitle) {
+    drawHeadingLine(1, title, titleAlphabet, headingWidth, pieces.horizontal, 2, separatorLength);
+  }
   if (hasFooter) {
-    drawHeadingLine(bottom - top - 1, footer, headingWidth, pieces.horizontal, bottom - top - 2,
-                    separatorLength);
+    drawHeadingLine(bottom - top - 1, footer, latinAlphabet, headingWidth, pieces.horizontal,
+                    bottom - top - 2, separatorLength);
   }
   if (textBottom - textTop >= 2 && (right - 2) - (left + 2) >= 2) {
     setRegion(left + 2, textTop, right - 3, textBottom);

@@ -56,7 +56,8 @@ void openWindow(const WindowRequest& window) {
     top -= bottom - screenBottomEdge;
     bottom = screenBottomEdge;
   }
-  drawFrame(left, top, right, bottom, window.windowStyle, window.windowTitle, window.windowFooter);
+  drawFrame(left, top, right, bottom, window.windowStyle, window.windowTitle, window.windowFooter,
+            window.titleAlphabet);
   windowStack.currentRegion = {left + 1, top + 1, right - 1, bottom - 1};
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/screen/text_screen.h"
+#include "platform/text/alphabets.h"
 #include "platform/text/fixed_string.h"
 
 using WindowText = FixedString<79>;
@@ -32,7 +33,8 @@ struct WindowStack {
 };
 
 // A window to open: its corners in screen columns and rows, its frame style (1 single, 2 double
-// line), and the title and footer centred in its top and bottom lines (" " for none).
+// line), and the title and footer centred in its top and bottom lines (" " for none). A title
+// may hold a subject's text: it is in the text code of `titleAlphabet`.
 struct WindowRequest {
   int windowLeft = 0;
   int windowTop = 0;
@@ -41,6 +43,7 @@ struct WindowRequest {
   int windowStyle = 0;
   WindowText windowTitle = " ";
   WindowText windowFooter = " ";
+  platform::AlphabetId titleAlphabet = platform::latinAlphabet;
 };
 
 // Opens the window on top of the stack; one that reaches past the screen's right or bottom edge

@@ -47,7 +47,7 @@ bool answeredYes() {
 
 bool askAboutChosenSubject(std::int16_t chosenSubject, int right, std::string_view question) {
   const Subject& subject = storageState.SubjectCatalogue[chosenSubject];
-  openWindow({8, 11, right, 17, 1, "SUBJECT : " + subject.description, " "});
+  openWindow({8, 11, right, 17, 1, "SUBJECT : " + subject.description, " ", subject.alphabet});
   platform::writeAt(2, 2, question);
   return answeredYes();
 }

@@ -30,7 +30,8 @@ void drawOverviewEntry(int place, int subject) {
     platform::writeText(placeholder);
     return;
   }
-  platform::writeText(rightAligned(storageState.SubjectCatalogue[subject].wordCount, 3));
+  const Subject& shown = storageState.SubjectCatalogue[subject];
+  platform::writeText(rightAligned(shown.wordCount, 3));
   if (subject == storageState.loadedSubject) {
     useMarkedForeground();
     platform::writeText("*");
@@ -38,7 +39,7 @@ void drawOverviewEntry(int place, int subject) {
   } else {
     platform::writeText(" ");
   }
-  platform::writeText(fittedText(storageState.SubjectCatalogue[subject].description, 20));
+  writeFittedText(shown.description, 20, shown.alphabet);
 }
 
 void drawOverviewPage(int page) {

@@ -51,9 +51,12 @@ void drawPickerEntry(int column, int row, int position, int markedSubject) {
     platform::writeText(" ");
   }
   useTextForeground();
-  const bool exists = position <= storageState.subjectCount;
-  platform::writeText(fittedText(
-      exists ? storageState.SubjectCatalogue[position].description.view() : "", descriptionWidth));
+  if (position > storageState.subjectCount) {
+    platform::writeText(fittedText("", descriptionWidth));
+    return;
+  }
+  const Subject& subject = storageState.SubjectCatalogue[position];
+  writeFittedText(subject.description, descriptionWidth, subject.alphabet);
 }
 
 void drawPickerPage(int page, int markedSubject) {

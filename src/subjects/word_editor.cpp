@@ -6,6 +6,7 @@
 #include "screen/field_editor.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
+#include "screen/subject_text.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
@@ -42,7 +43,7 @@ void drawEditorScreen(WordEditorState& editor) {
             "Enter a word :                                            ");
   platform::setRegion(1, 1, 80, 25);
   const Subject& subject = storageState.SubjectCatalogue[editor.subject];
-  platform::writeAt(5, 5, " Description     : " + subject.description);
+  writeSubjectTextAt(5, 5, " Description     : " + subject.description, subject.alphabet);
   platform::writeAt(5, 6, " Number of words : " + std::to_string(subject.wordCount) + "  ");
   platform::writeAt(37, 6, std::string(" Mode  : ").append(modeText(editor)));
   editor.listPosition = 0;
@@ -96,10 +97,15 @@ void applyWord(WordEditorState& editor, const WordText& word) {
   }
 }
 
+platform::AlphabetId subjectAlphabet(const WordEditorState& editor) {
+  return storageState.SubjectCatalogue[editor.subject].alphabet;
+}
+
 void handleEntry(WordEditorState& editor, EditText entry) {
   takeSign(editor, entry);
   pollTypeAhead();
-  if (!entry.empty() && entry[0] >= 'A' && entry[0] <= 'Z') {
+  if (!entry.empty() &&
+      platform::isCapitalByte(subjectAlphabet(editor), static_cast<unsigned char>(entry[0]))) {
     replaceIjByY(entry);
     if (entry.size() == 1) {
       editor.listPosition = jumpPosition(editor.subject, entry[0]);
@@ -117,7 +123,7 @@ void handleEntry(WordEditorState& editor, EditText entry) {
 
 void readEntries(WordEditorState& editor, DialogFields& fields) {
   while (!editor.ended) {
-    const EditResult entry = fields.edit(28, 22, wordMask, "", true, 0);
+    const EditResult entry = fields.edit(28, 22, wordMask, "", true, 0, subjectAlphabet(editor));
     if (entry.editEscaped) continue;
     if (entry.editValue.empty()) break;
     handleEntry(editor, entry.editValue);

@@ -32,7 +32,8 @@ void drawCell(int index, std::int16_t subject, std::int16_t listPosition, std::s
     platform::writeText("  ");
   }
   const bool holdsWord = index <= wordCountOf(subject);
-  platform::writeText(fittedText(holdsWord ? storageState.WordList[index].text.view() : "", width));
+  writeFittedText(holdsWord ? storageState.WordList[index].text.view() : "", width,
+                  storageState.SubjectCatalogue[subject].alphabet);
 }
 
 }  // namespace

@@ -258,6 +258,12 @@ TEST_F(MaintenanceTest, DeletingRemovesTheSubjectAndItsWordFile) {
   EXPECT_EQ(screenState.windowStack.windowDepth, 0);
 }
 
+TEST_F(MaintenanceTest, TheQuestionNamesTheSubjectInItsAlphabet) {
+  addSubjectIn("el", "FISH", "ΨΑΡΙΑ");
+  EXPECT_FALSE(act("A", deleteSubject));  // stops at the question
+  EXPECT_TRUE(screenShows("SUBJECT : ΨΑΡΙΑ"));
+}
+
 TEST_F(MaintenanceTest, AnsweringNoKeepsTheSubject) {
   useThreeSubjects();
   EXPECT_TRUE(act("Bn", deleteSubject));
@@ -332,6 +338,17 @@ TEST_F(MaintenanceTest, ChangingASubjectOfAnotherAlphabetMovesItsEntry) {
   EXPECT_EQ(readDataFile("APPLESAN.RBK"), words);
   EXPECT_FALSE(std::filesystem::exists(dataFile("FRUIT.RBK")));
   EXPECT_EQ(readDataFile("RUBNAMEN.ABC"), "APPLESAN\r\nru\r\n");
+}
+
+// The description is typed in the subject's letters; file names stay ASCII, so none is proposed.
+TEST_F(MaintenanceTest, ANewDescriptionIsTypedInTheSubjectsAlphabet) {
+  const platform::AlphabetId greek = addSubjectIn("el", "FISH", "ΨΑΡΙΑ");
+  typeSlowly(U"Ayψαρια λιμνων\rLAKE\r");  // the name typed after an empty proposal
+  EXPECT_TRUE(run(changeSubject));
+  EXPECT_EQ(catalogueNames(), (Words{"LAKE"}));
+  EXPECT_EQ(storageState.SubjectCatalogue[1].alphabet, greek);
+  EXPECT_EQ(platform::textToUtf8(greek, storageState.SubjectCatalogue[1].description),
+            "ΨΑΡΙΑ ΛΙΜΝΩΝ");
 }
 
 TEST_F(MaintenanceTest, ChangingOnlyTheDescriptionKeepsTheWordFile) {

@@ -45,6 +45,14 @@ TEST_F(OverviewTest, ShowsCountsDescriptionsAndTheStar) {
   EXPECT_EQ(fake.textAt(37, 19, 8), "Page : 1");
 }
 
+TEST_F(OverviewTest, EachDescriptionIsShownInItsSubjectsAlphabet) {
+  addSubjectIn("el", "FISH", "ΨΑΡΙΑ ΤΗΣ ΘΑΛΑΣΣΑΣ ΜΑΣ");
+  addSubjectIn("ru", "ZOO", "ЗВЕРИ");
+  EXPECT_FALSE(show(""));
+  EXPECT_EQ(entry(0), "  0 ΨΑΡΙΑ ΤΗΣ ΘΑΛΑΣΣΑΣ Μ");
+  EXPECT_EQ(entry(1), "  0 ЗВЕРИ               ");
+}
+
 struct PageCase {
   int subjects;
   std::string keys;

@@ -86,6 +86,16 @@ TEST_F(PickerTest, ShowsTheCatalogueWithTheStarOnTheLoadedSubject) {
   EXPECT_EQ(fake.textAt(62, 23, 11), "Pagenr :  1");
 }
 
+TEST_F(PickerTest, EachDescriptionIsShownInItsSubjectsAlphabet) {
+  addToCatalogue("BIRDS", "BIRDS");
+  addSubjectIn("el", "FISH", "ΨΑΡΙΑ ΤΗΣ ΘΑΛΑΣΣΑΣ");
+  addSubjectIn("ru", "ZOO", "ЗВЕРИ В ЗООПАРКЕ");
+  EXPECT_FALSE(pick(""));
+  EXPECT_EQ(leftDescription(1), "BIRDS                     ");
+  EXPECT_EQ(leftDescription(2), "ΨΑΡΙΑ ΤΗΣ ΘΑΛΑΣΣΑΣ        ");
+  EXPECT_EQ(leftDescription(3), "ЗВЕРИ В ЗООПАРКЕ          ");
+}
+
 struct PagingCase {
   int subjects;
   std::string keys;

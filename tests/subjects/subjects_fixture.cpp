@@ -58,6 +58,15 @@ void SubjectsTest::addToCatalogue(const std::string& name, const std::string& de
   if (writeWordFile) this->writeWordFile(name, words);
 }
 
+platform::AlphabetId SubjectsTest::addSubjectIn(std::string_view alphabetCode,
+                                                const std::string& name,
+                                                std::string_view description) {
+  const platform::AlphabetId alphabet = *platform::alphabetCoded(alphabetCode);
+  addToCatalogue(name, *platform::utf8ToText(alphabet, description));
+  storageState.SubjectCatalogue[storageState.subjectCount].alphabet = alphabet;
+  return alphabet;
+}
+
 void SubjectsTest::addNumberedSubjects(int count) {
   for (int i = 1; i <= count; ++i) {
     char name[16];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/keys/keyboard.h"
+#include "platform/text/alphabets.h"
 #include "support/screen_test.h"
 
 // Hands its keys to the program one at a time, and only once the program has polled in vain for
@@ -45,6 +46,10 @@ class SubjectsTest : public ScreenTest {
                       const std::vector<std::string>& words = {}, bool writeWordFile = true);
   // Subjects "S001" to "Snnn" described "SUBJECT 001" and so on, without words or word files.
   void addNumberedSubjects(int count);
+  // Appends a subject of another alphabet (by its code) without words, its description given in
+  // UTF-8; returns its alphabet.
+  platform::AlphabetId addSubjectIn(std::string_view alphabetCode, const std::string& name,
+                                    std::string_view description);
   void writeWordFile(const std::string& name, const std::vector<std::string>& words);
 
   // Words 1 to wordCount of the subject as they stand in the WordList.

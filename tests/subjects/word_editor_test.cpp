@@ -249,6 +249,47 @@ TEST_F(WordEditorTest, ItsTypeAheadPollsNeverWaitHoweverSlowTheMachine) {
   }
 }
 
+struct AlphabetEntryCase {
+  const char* alphabet;
+  const char* description;
+  std::u32string keys;  // ending waiting for the next entry
+  Words words;          // UTF-8, in the list's order
+  std::string starred;
+  int bells;
+};
+
+// Words typed in a terminal of the subject's language take its letters, upcased, and sort in
+// its alphabet's order; a letter of another alphabet beeps, and an entry that does not start
+// with one of its letters is refused.
+TEST_F(WordEditorTest, ASubjectOfAnotherAlphabetTakesWordsInItsLetters) {
+  const AlphabetEntryCase cases[] = {
+      {"el", "ΖΩΑ", U"ψαρι\rαλογο\rΩΡΑ\r", {"ΑΛΟΓΟ", "ΨΑΡΙ", "ΩΡΑ"}, "ΩΡΑ", 0},
+      {"el", "ΖΩΑ", U"λυκοwς\r", {"ΛΥΚΟ"}, "ΛΥΚΟ", 2},  // a Latin w, a final sigma
+      {"el", "ΖΩΑ", U"wολφ\r", {}, "(none)", 1},  // the first place takes any key, the entry not
+      {"el", "ΖΩΑ", U"ψαρι\rαλογο\r-ψαρι\rψ\r", {"ΑΛΟΓΟ"}, "ΑΛΟΓΟ", 0},
+      {"ru", "ЗВЕРИ", U"жук\rёж\rель\r", {"ЕЛЬ", "ЁЖ", "ЖУК"}, "ЕЛЬ", 0},  // Ё after Е
+      {"ru", "ЗВЕРИ", U"ёж\rжук\rель\rё\r", {"ЕЛЬ", "ЁЖ", "ЖУК"}, "ЁЖ", 0},
+  };
+  for (const AlphabetEntryCase& c : cases) {
+    SCOPED_TRACE(c.alphabet + std::to_string(c.keys.size()));
+    restart();
+    storageState.subjectCount = 0;
+    const platform::AlphabetId alphabet = addSubjectIn(c.alphabet, "ANIMALS", c.description);
+    loadWordFile(1);
+    typeSlowly(c.keys);
+    EXPECT_FALSE(run([] { editWords(WordEditMode::addWords, 1); }));
+    Words shown;
+    for (const std::string& word : listedWords(1))
+      shown.push_back(platform::textToUtf8(alphabet, word));
+    EXPECT_EQ(shown, c.words);
+    EXPECT_EQ(starredWord(), c.starred);
+    EXPECT_EQ(fake.bellCount, c.bells);
+    const int shownLength =
+        19 + static_cast<int>(storageState.SubjectCatalogue[1].description.size());
+    EXPECT_EQ(fake.textAt(5, 5, shownLength), std::string(" Description     : ") + c.description);
+  }
+}
+
 TEST_F(WordEditorTest, WithSubjectZeroTheEditorAsksForTheSubject) {
   storageState.loadedSubject = 0;
   typeSlowly("AKIWI\r\r");
