@@ -56,6 +56,24 @@ std::span<const AvoidedWords::Reading> AvoidedWords::readingsAt(char capital, ch
   return std::span(readings_).subspan(firstAt_[pair], firstAt_[pair + 1] - firstAt_[pair]);
 }
 
+AvoidedWordLists::AvoidedWordLists(AvoidedWords words) { add(std::move(words)); }
+
+void AvoidedWordLists::add(AvoidedWords words) {
+  if (!words.empty()) lists_.push_back(std::move(words));
+}
+
+const AvoidedWords& AvoidedWordLists::of(platform::AlphabetId alphabet) const {
+  for (const AvoidedWords& list : lists_) {
+    if (list.alphabet() == alphabet) return list;
+  }
+  return none_;
+}
+
+const AvoidedWords& puzzleAvoidedWords() {
+  const PuzzleRecord& grid = generatorState.PuzzleGrid;
+  return grid.rules.avoided.of(grid.alphabet);
+}
+
 namespace {
 
 // The capital a reader sees in the cell; 0 for a free cell or a blank.
@@ -101,8 +119,8 @@ bool insideAHiddenWord(const CellRun& reading, const CellRun& placing) {
 
 bool avoidedWordThrough(int cell, const CellRun& placing) {
   const PuzzleRecord& grid = generatorState.PuzzleGrid;
-  const AvoidedWords& avoided = grid.rules.avoided;
-  if (avoided.empty() || avoided.alphabet() != grid.alphabet) return false;
+  const AvoidedWords& avoided = puzzleAvoidedWords();
+  if (avoided.empty()) return false;
   const char capital = capitalAt(cell);
   if (capital == 0) return false;
   const int x = (cell - 1) % grid.columns, y = (cell - 1) / grid.columns;

@@ -60,6 +60,24 @@ class AvoidedWords {
   std::vector<std::uint16_t> firstAt_;
 };
 
+// The words to avoid of each alphabet that has some: a puzzle avoids those of its own alphabet.
+class AvoidedWordLists {
+ public:
+  AvoidedWordLists() = default;
+  // One alphabet's list alone (none when it is empty); not explicit, so that one list does where
+  // the lists are asked for.
+  AvoidedWordLists(AvoidedWords words);
+  // Adds the list of an alphabet that has none yet.
+  void add(AvoidedWords words);
+  // The alphabet's list; an empty one when it has none.
+  const AvoidedWords& of(platform::AlphabetId alphabet) const;
+  friend bool operator==(const AvoidedWordLists&, const AvoidedWordLists&) = default;
+
+ private:
+  std::vector<AvoidedWords> lists_;
+  AvoidedWords none_;  // what an alphabet without a list avoids
+};
+
 // A straight run of cells of the grid: its first cell, the index difference from one cell to the
 // next, and how many cells.
 struct CellRun {
@@ -68,7 +86,9 @@ struct CellRun {
   int length = 0;
 };
 
+// The words to avoid of the puzzle's rules in the puzzle's alphabet.
+const AvoidedWords& puzzleAvoidedWords();
 // True when an avoided word of the puzzle's rules reads through the cell, other than wholly inside
 // one hidden word or inside `placing`, the word being placed (length 0 for none). Free cells and
-// blanks read as no letter; words of another alphabet than the puzzle's are none.
+// blanks read as no letter.
 bool avoidedWordThrough(int cell, const CellRun& placing = {});

@@ -181,7 +181,7 @@ void writeMessage() {
 // that may be a hidden letter's or a mark's.
 bool messageKeepsRules() {
   const HidingRules& rules = generatorState.PuzzleGrid.rules;
-  if (!rules.eachWordOnce && rules.avoided.empty()) return true;
+  if (!rules.eachWordOnce && puzzleAvoidedWords().empty()) return true;
   std::vector<int> filled;
   filled.reserve(static_cast<std::size_t>(generatorState.PuzzleGrid.freeCellCount));
   for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {

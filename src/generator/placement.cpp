@@ -184,7 +184,7 @@ bool spellsNoAvoidedWord(const NewCells& newCells, const CellRun& placing) {
 // words to avoid, the word is written there for the look and taken off again.
 bool rulesTake(std::string_view text, const WordScan& word, int cell, int step) {
   const HidingRules& rules = generatorState.PuzzleGrid.rules;
-  if (!rules.eachWordOnce && rules.avoided.empty()) return true;
+  if (!rules.eachWordOnce && puzzleAvoidedWords().empty()) return true;
   NewCells newCells;
   for (int k = 0; k < word.length; ++k) {
     std::int16_t& value = generatorState.PuzzleGrid.cells[cell + k * step];

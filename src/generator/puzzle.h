@@ -31,8 +31,8 @@ struct HidingRules {
   DirectionSet directions = allDirections;
   // Each hidden word readable in one place of the finished grid only.
   bool eachWordOnce = false;
-  // Words the grid must not spell (none: the draws are as without the list).
-  AvoidedWords avoided;
+  // Words the grid must not spell, by alphabet (none: the draws are as without the list).
+  AvoidedWordLists avoided;
   friend bool operator==(const HidingRules&, const HidingRules&) = default;
 };
 

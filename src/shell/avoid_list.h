@@ -5,16 +5,20 @@
 
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "generator/avoided_words.h"
 
 struct AvoidList {
-  std::vector<std::string> words;  // capitals A to Z
-  std::string fault;               // why the list cannot be used; empty when it can
+  // The program's own list of English words for latin puzzles; a teacher's words for the puzzles
+  // of every alphabet they fold to.
+  AvoidedWordLists words;
+  std::string fault;  // why the list cannot be used; empty when it can
 };
 
 inline constexpr const char* avoidListFile = "avoided-words.txt";
 
 // The list that --avoid names when given (`option`), else MAZELOGRAF_AVOID's, else the program's
-// own. Each line is folded as an imported word is, its blanks removed; a word of fewer than 3
-// letters, or one that an import drops, is a fault that names its line.
+// own. Each line is folded as an imported word is, into each alphabet (the program's own list into
+// latin alone), its blanks removed; a word of fewer than 3 letters, or one that an import into
+// every alphabet drops, is a fault that names its line.
 AvoidList readAvoidList(const std::optional<std::string>& option);

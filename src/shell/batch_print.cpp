@@ -170,7 +170,7 @@ bool printOnePuzzle(const PuzzleRequest& request, Delivery delivery,
 
 // The puzzles of the subject at `position`: the options of the line over the settings and the
 // environment, and the words to avoid.
-PuzzleRequest requestOf(const CommandLine& line, int position, const AvoidedWords& avoided) {
+PuzzleRequest requestOf(const CommandLine& line, int position, const AvoidedWordLists& avoided) {
   PuzzleRequest request{settings.printerRows, settings.printerColumns, settings.emptyCellPercentage,
                         hidingRulesOfEnvironment(), static_cast<std::int16_t>(position)};
   request.rules.avoided = avoided;
@@ -230,7 +230,7 @@ bool prepareRun(PuzzleRequest& request, bool sizeFit) {
 
 }  // namespace
 
-int printSubjectPuzzles(const CommandLine& line, const AvoidedWords& avoided) {
+int printSubjectPuzzles(const CommandLine& line, const AvoidedWordLists& avoided) {
   const std::string_view subject = line.subject;
   startWithoutTerminal();
   platform::catchEndingSignals();

@@ -15,7 +15,7 @@ int listSubjects();
 // The copies of a --print line: puzzles of the subject whose name (any case) or position it
 // gives; its size and directions hold for this run instead of the settings and the environment,
 // and its puzzles spell none of the words `avoided`.
-int printSubjectPuzzles(const CommandLine& line, const AvoidedWords& avoided = {});
+int printSubjectPuzzles(const CommandLine& line, const AvoidedWordLists& avoided = {});
 // The words of a word list file (or standard input) added to the subject of that name, made anew
 // when there is none; each line changed or dropped is named on standard error.
 int importWords(const CommandLine& line);

@@ -120,9 +120,9 @@ constexpr const char* usageText =
     "                     one place of the grid only, e.g. MAZELOGRAF_UNIQUE=1\n"
     "  MAZELOGRAF_AVOID   FILE or none: the words no grid may spell in any direction\n"
     "                     but inside a hidden word, one a line (3 letters or more),\n"
-    "                     folded as --import folds them; unset, the program's own\n"
-    "                     list of rude English words, avoided-words.txt; none\n"
-    "                     avoids nothing\n"
+    "                     folded as --import folds them into each alphabet; unset,\n"
+    "                     the program's own list of rude English words for latin\n"
+    "                     puzzles, avoided-words.txt; none avoids nothing\n"
     "  MAZELOGRAF_SEED    a decimal number (0 to 18446744073709551615) that seeds\n"
     "                     the puzzle generator\n"
     "  NO_COLOR           when set, the screen is drawn without colours\n"
@@ -130,7 +130,7 @@ constexpr const char* usageText =
 
 // The runs without a terminal print through the printer channel and say everything else on the
 // standard streams.
-int runWithoutTerminal(const CommandLine& line, const AvoidedWords& avoided) {
+int runWithoutTerminal(const CommandLine& line, const AvoidedWordLists& avoided) {
   platform::HeadlessBackend headless;
   platform::installDisplay(headless);
   platform::installKeyboard(headless);
@@ -147,7 +147,7 @@ int runWithoutTerminal(const CommandLine& line, const AvoidedWords& avoided) {
   }
 }
 
-int runMenus(const AvoidedWords& avoided) {
+int runMenus(const AvoidedWordLists& avoided) {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     complain("needs a terminal on standard input and output");
     return 1;
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     complain(*fault);
     return 2;
   }
-  const AvoidedWords avoided(avoid.words);
+  const AvoidedWordLists& avoided = avoid.words;
   platform::ChannelPrinter printer(line.kind == RunKind::menus);
   platform::SystemClock clock;
   platform::installPrinter(printer);

@@ -99,7 +99,7 @@ void initialiseState() {
   platform::seedRandom(platform::startupSeed());
 }
 
-int runProgram(const AvoidedWords& avoided) {
+int runProgram(const AvoidedWordLists& avoided) {
   connectLayers();
   startUp();
   HidingRules rules = hidingRulesOfEnvironment();

@@ -18,4 +18,4 @@ void loadSetupOfDataDirectory();
 void refuseLettersNotShown();
 // Runs start-up, the main loop and the closing sequence, the puzzles spelling none of the words
 // `avoided`; the program ends with exit code 0.
-int runProgram(const AvoidedWords& avoided = {});
+int runProgram(const AvoidedWordLists& avoided = {});

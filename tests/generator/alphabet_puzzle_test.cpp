@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/avoided_words.h"
 #include "generator/generate.h"
 #include "generator/generator_state.h"
 #include "generator/puzzle.h"
@@ -123,6 +124,37 @@ INSTANTIATE_TEST_SUITE_P(Alphabets, AlphabetPuzzle,
                            return std::string(info.param.code) +
                                   (info.param.eachWordOnce ? "_unique" : "");
                          });
+
+// Pieces of the subject's own words, so that crossings and filler spell them now and then.
+const std::vector<std::string> russianToAvoid = {"КОШ", "ОЛЕ", "ВОЛ", "ЛИС", "АКА", "ОВА", "ЕНО"};
+
+TEST_F(GeneratorTest, WordsToAvoidOfThePuzzlesAlphabetAreReadNowhereButInsideAHiddenWord) {
+  const platform::AlphabetId russian = *platform::alphabetCoded("ru");
+  std::vector<std::string> toAvoid;
+  for (const std::string& word : russianToAvoid)
+    toAvoid.push_back(*platform::utf8ToText(russian, word));
+  load(addSubjectIn("ru", "ANIMALS", russianAnimals));
+  hooks.writesWordFiles = false;
+  int spelt = 0, inside = 0;
+  for (const bool avoiding : {false, true}) {
+    AvoidedWordLists lists(AvoidedWords({"CAT", "DOG"}));
+    if (avoiding) lists.add(AvoidedWords(toAvoid, russian));
+    generatorState.PuzzleGrid.rules.avoided = lists;
+    for (int seed = 1; seed <= 30; ++seed) {
+      SCOPED_TRACE(testing::Message() << (avoiding ? "avoiding" : "plain") << ", seed " << seed);
+      freshPuzzleCells(static_cast<std::uint64_t>(seed), 10, 10);
+      const Readings readings = readingsOf(toAvoid);
+      if (avoiding) {
+        EXPECT_EQ(readings.outside, 0);
+        inside += readings.inside;
+      } else {
+        spelt += readings.outside > 0;
+      }
+    }
+  }
+  EXPECT_GT(spelt, 0) << "without the list some puzzles spell one";
+  EXPECT_GT(inside, 0) << "the hidden words that hold one stay";
+}
 
 // The message words, read from the filler cells in reading order.
 std::string messageLetters() {
