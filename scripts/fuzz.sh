@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the readers of outside data (the four data files, the key decoder,
+# Builds the fuzz targets of the readers of outside data (the five data files, the key decoder,
 # the field editor's masks, an imported word list) with clang and libFuzzer (with the address and
 # undefined-behaviour sanitizers) and runs each for a bounded time.
 # Usage: scripts/fuzz.sh [seconds per target, default 15]
@@ -10,8 +10,8 @@ seconds="${1:-15}"
 build="${MAZELOGRAF_FUZZ_BUILD:-$here/build-fuzz}"
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
-targets=(catalogue_reader word_file_reader puzzle_numbers_reader setup_reader key_decoder field_editor
-  word_list_import)
+targets=(catalogue_reader alphabet_file_reader word_file_reader puzzle_numbers_reader setup_reader
+  key_decoder field_editor word_list_import)
 
 cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMAZELOGRAF_BENCH=OFF -DMAZELOGRAF_FUZZ=ON -DCMAKE_CXX_FLAGS="$flags -fsanitize=fuzzer-no-link" >/dev/null

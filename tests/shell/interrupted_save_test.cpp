@@ -42,6 +42,8 @@ struct Operation {
   // An eleventh subject, ZOO, is Russian: its words and description in UTF-8, its alphabet in
   // the file beside the catalogue.
   bool russianZoo = false;
+  // Characters typed after the keys.
+  std::u32string typed = {};
 };
 
 const Operation operations[] = {
@@ -58,6 +60,10 @@ const Operation operations[] = {
      false, true},
     {"delete a subject of another alphabet", start + "32KY", false, true},
     {"rename a subject of another alphabet", start + "36KY" + "BEASTS\r\r", false, true},
+    {"add a subject of another alphabet", start + "31", false, false,
+     U"\x01Uзвери\r\x18ZOO\r"
+     U"КОТ\rЁЖ\r\r"},
+    {"add words to a subject of another alphabet", start + "33K", false, true, U"ЛИСА\r\r"},
 };
 
 // What the files hold, read as the program reads them.
@@ -140,12 +146,17 @@ class InterruptedSaveTest : public ProgramTest {
     EXPECT_EQ(listing.find(".mazelograf-"), std::string::npos) << listing;
   }
 
-  void runInChild(const std::string& keys, const platform::WriteStepHook& hook) {
+  void pushKeys(const Operation& operation) {
+    fake.pushKeys(operation.keys);
+    fake.pushCharacters(operation.typed);
+  }
+
+  void runInChild(const Operation& operation, const platform::WriteStepHook& hook) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       platform::setWriteStepHook(hook);
-      fake.pushKeys(keys);
+      pushKeys(operation);
       runProgramToEnd();
       _exit(0);
     }
@@ -161,7 +172,7 @@ class InterruptedSaveTest : public ProgramTest {
       if (step == WriteStep::createTemporary) ++writes;
       return IoCondition::none;
     });
-    fake.pushKeys(operation.keys);
+    pushKeys(operation);
     runProgramToEnd();
     platform::setWriteStepHook(nullptr);
   }
@@ -187,7 +198,7 @@ class InterruptedSaveTest : public ProgramTest {
   void checkAfterStoppedRun(const Operation& operation, const Snapshot& before,
                             const Snapshot& after, const platform::WriteStepHook& hook) {
     freshFiles(operation);
-    runInChild(operation.keys, hook);
+    runInChild(operation, hook);
     expectBeforeOrAfter(restartAndRead(), before, after);
     expectNoTemporaryFileAfterAWrite();
   }
