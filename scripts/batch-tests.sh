@@ -1458,6 +1458,149 @@ case_print_alphabet_charset() {
   grep "│ . . . . . │" "$work/printout.txt" | grep -q "[A-Za-z]" && fail "a latin letter in the grid"
 }
 
+# Word lists in other alphabets, written as their languages write them (accents, final sigma).
+german_animals() {
+  printf '%s\n' Bär Käfer Löwe Möwe Känguru Eichhörnchen Füchse Äffchen Hund Katze Maus Vogel \
+    Frösche Schildkröte Hühner Kühe Schwäne Bienen Mücke Wölfe Ziege Pferd Esel Schafe Igel Dachs \
+    Eule Strauß Büffel Rentier Волк
+}
+russian_animals() {
+  printf '%s\n' волк лиса медведь заяц ёж белка лось кабан барсук олень тигр лев слон жираф зебра \
+    верблюд обезьяна крокодил черепаха змея попугай пингвин тюлень морж кенгуру носорог бегемот \
+    леопард енот хомяк
+}
+russian_birds() {
+  printf '%s\n' воробей ворона голубь синица сорока дятел сова орёл ястреб ласточка журавль аист \
+    лебедь утка гусь цапля чайка скворец соловей снегирь щегол кукушка фламинго страус павлин \
+    пеликан колибри филин глухарь тетерев
+}
+greek_animals() {
+  printf '%s\n' σκύλος μαϊμού άλογο αγελάδα πρόβατο κατσίκα γουρούνι κότα πάπια χήνα λαγός αλεπού \
+    λύκος αρκούδα ελάφι λιοντάρι τίγρη ελέφαντας καμηλοπάρδαλη ζέβρα γάτα φίδι χελώνα βάτραχος \
+    ψάρι δελφίνι φάλαινα χταπόδι αετός κουκουβάγια
+}
+german_letters=ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ
+russian_letters=АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ
+greek_letters=ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ
+
+# printed_words FILE LETTERS [OPTIONS]: the puzzles of FILE read by an independent search; each
+# hidden word a word of the subject exported to $work/words.
+printed_words() {
+  local file="$1" letters="$2"
+  shift 2
+  python3 "$root/tests/tools/printed_grid_words.py" "$file" --letters "$letters" \
+    --words "$work/words" "$@" >"$work/found" 2>&1 || fail "$(cat "$work/found")"
+}
+
+# --import --alphabet de: Ä, Ö and Ü stay, ß becomes SS, a Cyrillic word drops with its script
+# named; the word file and the description are UTF-8 and the alphabet is named beside the
+# catalogue and in --list; the printed grid holds the words in their letters.
+case_alphabet_german_import() {
+  fresh "--import --alphabet de"
+  german_animals >"$work/run/tiere.txt"
+  run -- --import tiere --alphabet de --description "Tiere für Kinder" tiere.txt
+  expect_status 0
+  expect_in "$work/out" "TIERE: 30 words added, 30 in all"
+  expect_in "$work/err" 'line 28: "Strauß" becomes STRAUSS (ß made SS)'
+  expect_in "$work/err" 'line 31: "Волк" dropped: В has no form in the letters of the German alphabet: it is a letter of the Cyrillic script'
+  [ "$(wc -l <"$work/err")" = 2 ] || fail "other lines than two are named"
+  grep -qx $'BÄR\r' "$work/c/TIERE.RBK" || fail "TIERE.RBK lacks BÄR in UTF-8"
+  printf 'Hase\n' >"$work/run/hase.txt"
+  run -- --import tiere --description Andere hase.txt
+  expect_in "$work/err" '--description ignored: TIERE keeps its description "TIERE FÜR KINDER"'
+  expect_in "$work/out" "TIERE: 1 word added, 31 in all"
+  [ "$(cat "$work/c/RUBNAMEN.ABC")" = "$(crlf_file TIERE de)" ] ||
+    fail "RUBNAMEN.ABC does not name TIERE as de"
+  run -- --list
+  expect_in "$work/out" "10  TIERE        31  TIERE FÜR KINDER (de)"
+  expect_in "$work/out" " 1  ANIMALS     115  ANIMALS OF FARM AND ZOO"
+  run -- --export tiere
+  cp "$work/out" "$work/words"
+  for word in ÄFFCHEN BÄR EICHHÖRNCHEN FÜCHSE HÜHNER KÄFER LÖWE MÖWE SCHILDKRÖTE STRAUSS WÖLFE; do
+    grep -qx "$word" "$work/words" || fail "the export lacks $word"
+  done
+  run -- --print tiere --size fit
+  expect_status 0
+  expect_in "$work/err" "left out, longer than the 9 x 9 grid is wide or high: EICHHÖRNCHEN, SCHILDKRÖTE"
+  printed_words "$work/printout.txt" "$german_letters"
+  first_grid "$work/printout.txt" | grep -q '[ÄÖÜ]' || fail "the grid holds no Ä, Ö or Ü"
+}
+
+# check_printouts SUBJECT LETTERS CODE: the subject's puzzle as a text printout, a PDF and a web
+# page, each holding the subject's words in their letters and filler only of the alphabet, every
+# hidden word found in the grid; with --unique each found once.
+check_printouts() {
+  local subject="$1" letters="$2" code="$3"
+  run -- --export "$subject"
+  cp "$work/out" "$work/words"
+  run -- --print "$subject" --size fit
+  expect_status 0
+  printed_words "$work/printout.txt" "$letters" --message
+  rm -f "$work/printout.txt"
+  run MAZELOGRAF_PRINTER="$work/puzzle.pdf" -- --print "$subject" --size fit
+  expect_status 0
+  pdftotext -layout "$work/puzzle.pdf" "$work/puzzle.pdf.txt"
+  printed_words "$work/puzzle.pdf.txt" "$letters" --message
+  run MAZELOGRAF_PRINTER="$work/puzzle.html" -- --print "$subject" --size fit
+  expect_status 0
+  printed_words "$work/puzzle.html" "$letters"
+  for part in 'class="grid" role="grid"' 'class="word-list"' 'class="solution"'; do
+    grep -q "$part[^>]*lang=\"$code\"" "$work/puzzle.html" || fail "the page's $part lacks lang=$code"
+  done
+  grep -q '<html lang="en"' "$work/puzzle.html" || fail "the page's own text is not English"
+  run -- --print "$subject" --size fit --unique --copies 3
+  expect_status 0
+  printed_words "$work/printout.txt" "$letters" --unique
+}
+
+# A Russian subject: Й and Ё stay; its puzzles on paper, in a PDF and on a page are Cyrillic.
+case_alphabet_russian_printouts() {
+  fresh "--import --alphabet ru and its printouts"
+  russian_animals >"$work/run/zoo.txt"
+  run -- --import zoo --alphabet ru --description "Звери" zoo.txt
+  expect_status 0
+  expect_in "$work/out" "ZOO: 30 words added, 30 in all"
+  [ -s "$work/err" ] && fail "a Russian line was changed or dropped"
+  run -- --export zoo
+  for word in ЁЖ ПОПУГАЙ ЗАЯЦ; do grep -qx "$word" "$work/out" || fail "the export lacks $word"; done
+  check_printouts zoo "$russian_letters" ru
+}
+
+# A Greek subject: tonos and dialytika go, the final ς is Σ; its puzzles are Greek.
+case_alphabet_greek_printouts() {
+  fresh "--import --alphabet el and its printouts"
+  greek_animals >"$work/run/zoo.txt"
+  run -- --import zoo --alphabet el --description "Ζώα" zoo.txt
+  expect_status 0
+  expect_in "$work/out" "ZOO: 30 words added, 30 in all"
+  expect_in "$work/err" 'line 1: "σκύλος" becomes ΣΚΥΛΟΣ (accents removed, ς made Σ)'
+  expect_in "$work/err" 'line 2: "μαϊμού" becomes ΜΑΙΜΟΥ (accents removed)'
+  run -- --list
+  expect_in "$work/out" "11  ZOO          30  ΖΩΑ (el)"
+  check_printouts zoo "$greek_letters" el
+}
+
+# Two Russian subjects beside the latin samples: the leftover letters of a Russian puzzle spell
+# words of a Russian subject, its own or the other one once its own words run short, never of a
+# latin one.
+case_alphabet_russian_message() {
+  fresh "a message in a Russian puzzle"
+  russian_animals >"$work/run/zoo.txt"
+  russian_birds >"$work/run/birds.txt"
+  run -- --import zoo --alphabet ru --description "Звери" zoo.txt
+  run -- --import birds --alphabet ru --description "Птицы" birds.txt
+  run -- --export zoo
+  cp "$work/out" "$work/words"
+  run -- --export birds
+  cat "$work/out" >>"$work/words"
+  run -- --print zoo --size 9x9 --copies 5
+  expect_status 0
+  printed_words "$work/printout.txt" "$russian_letters" --message
+  grep -c "message from ЗВЕРИ\|message from ПТИЦЫ" "$work/found" | grep -qx 5 ||
+    fail "not every puzzle spells a message of a Russian subject: $(cat "$work/found")"
+  grep -q "message from ПТИЦЫ" "$work/found" || fail "no message of the other subject: $(cat "$work/found")"
+}
+
 # --export: the words one a line in UTF-8; into --import they give a subject the same words in
 # the same order, all unused.
 case_export() {

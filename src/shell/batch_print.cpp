@@ -12,6 +12,7 @@
 #include "platform/keys/ending_signal.h"
 #include "platform/print_job/printer.h"
 #include "platform/terminal/terminal_session.h"
+#include "platform/text/alphabets.h"
 #include "print/page_layout.h"
 #include "print/printer_puzzle.h"
 #include "settings/settings.h"
@@ -194,7 +195,8 @@ void nameWordsTooLong(const PuzzleRequest& request) {
     const std::string word = storageState.WordList[i].text.str();
     const auto length = static_cast<int>(word.size());
     if (length > longest && length <= storageState.effectiveMaxWordLength)
-      words += (words.empty() ? "" : ", ") + shown(word);
+      words += (words.empty() ? "" : ", ") +
+               platform::textToUtf8(storageState.SubjectCatalogue[subject].alphabet, word);
   }
   if (words.empty()) return;
   const bool everyLine = longest == std::max(size.rows, size.columns);

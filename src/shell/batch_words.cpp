@@ -8,6 +8,7 @@
 
 #include "platform/files/input_file.h"
 #include "platform/print_channel/printer_channel.h"
+#include "platform/text/alphabets.h"
 #include "shell/batch_common.h"
 #include "shell/batch_run.h"
 #include "storage/catalogue.h"
@@ -89,7 +90,8 @@ std::int16_t subjectToFill(const CommandLine& line) {
     if (loadWordFile(search.position).fileSkipped) return 0;
     if (line.description)
       complain("--description ignored: " + line.subject + " keeps its description " +
-               inQuotes(shown(storageState.SubjectCatalogue[search.position].description.str())));
+               inQuotes(platform::textToUtf8(
+                   alphabet, storageState.SubjectCatalogue[search.position].description.view())));
     return search.position;
   }
   if (storageState.subjectCount >= maxSubjectCount) {
