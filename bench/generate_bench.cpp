@@ -1,7 +1,9 @@
 // Puzzle generation on the 500 words of words500.txt: the driver in memory, the driver with the
 // durable saves that a real puzzle makes, the grid work alone, and the search for message words
 // across 200 subjects with their word files read and written; and beside a plain generation, what
-// each word found once and the list of words to avoid cost. Only those cases avoid words.
+// each word found once and the list of words to avoid cost, and what a puzzle in German, Russian or
+// Greek costs (from words-de.txt, words-ru.txt and words-el.txt, or words500 in German letters).
+// Only the avoiding cases avoid words.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,6 +28,7 @@
 #include "generator/reset.h"
 #include "platform/random/random.h"
 #include "platform/startup/reset.h"
+#include "platform/text/alphabets.h"
 #include "settings/settings.h"
 #include "storage/catalogue.h"
 #include "storage/file_operation.h"
@@ -64,14 +69,21 @@ class AllocationCounter {
   long start_;
 };
 
-std::vector<std::string> benchWords() {
-  std::ifstream in(std::string(BENCH_DATA_DIR) + "/words500.txt");
+// The lines of a file under bench/ (or, with "../", beside it), blank ones left out.
+std::vector<std::string> benchLines(const std::string& file) {
+  std::ifstream in(std::string(BENCH_DATA_DIR) + "/" + file);
+  if (!in) {
+    std::cerr << "cannot read " << file << '\n';
+    std::abort();
+  }
   std::vector<std::string> words;
   for (std::string line; std::getline(in, line);) {
     if (!line.empty()) words.push_back(line);
   }
   return words;
 }
+
+std::vector<std::string> benchWords() { return benchLines("words500.txt"); }
 
 // The generator on the words in memory alone: it shows nothing, takes no lock, and reads and
 // writes no file unless a case connects the word files.
@@ -274,38 +286,47 @@ double timedGeneration(std::uint64_t seed, std::int16_t rows, std::int16_t colum
   return std::chrono::duration<double, std::micro>(end - start).count();
 }
 
+// Two sides timed in every round on the round's seed, in turn which goes first; the counters are
+// the medians of each side per puzzle and of the paired difference (the second side less the
+// first), with the spread of the middle half of the rounds.
+template <typename First, typename Second>
+void pairedRounds(benchmark::State& state, const std::string& firstName, First first,
+                  const std::string& secondName, Second second) {
+  std::vector<double> firsts, seconds, difference;
+  std::uint64_t seed = 0;
+  for (auto _ : state) {
+    ++seed;
+    double a = 0, b = 0;
+    if (seed % 2) {
+      a = first(seed);
+      b = second(seed);
+    } else {
+      b = second(seed);
+      a = first(seed);
+    }
+    firsts.push_back(a);
+    seconds.push_back(b);
+    difference.push_back(b - a);
+  }
+  state.counters[firstName + "_us"] = median(firsts);
+  state.counters[firstName + "_spread_us"] = spread(firsts);
+  state.counters[secondName + "_us"] = median(seconds);
+  state.counters[secondName + "_spread_us"] = spread(seconds);
+  state.counters["extra_us"] = median(difference);
+  state.counters["extra_spread_us"] = spread(difference);
+}
+
 // What a hiding rule costs: every round makes the puzzle of one seed twice, as today and with the
-// rule, in turn which goes first; the counters are the medians of each side per puzzle (the rule's
-// side named `side`) and of the paired difference, with the spread of the middle half of the
-// rounds.
+// rule (the rule's side named `side`).
 void ruleCost(benchmark::State& state, const char* subject, std::int16_t rows, std::int16_t columns,
               const HidingRules& rules, const std::string& side, const char* label) {
   BenchData data;
   const std::string name(subject);
   loadWordFile(static_cast<std::int16_t>(
       data.addSubject(name, name == "WORDS" ? benchWords() : sampleWords(name))));
-  std::vector<double> today, ruled, difference;
-  std::uint64_t seed = 0;
-  for (auto _ : state) {
-    ++seed;
-    double plain = 0, withRule = 0;
-    if (seed % 2) {
-      plain = timedGeneration(seed, rows, columns, {});
-      withRule = timedGeneration(seed, rows, columns, rules);
-    } else {
-      withRule = timedGeneration(seed, rows, columns, rules);
-      plain = timedGeneration(seed, rows, columns, {});
-    }
-    today.push_back(plain);
-    ruled.push_back(withRule);
-    difference.push_back(withRule - plain);
-  }
-  state.counters["today_us"] = median(today);
-  state.counters["today_spread_us"] = spread(today);
-  state.counters[side + "_us"] = median(ruled);
-  state.counters[side + "_spread_us"] = spread(ruled);
-  state.counters["extra_us"] = median(difference);
-  state.counters["extra_spread_us"] = spread(difference);
+  pairedRounds(
+      state, "today", [&](std::uint64_t seed) { return timedGeneration(seed, rows, columns, {}); },
+      side, [&](std::uint64_t seed) { return timedGeneration(seed, rows, columns, rules); });
   state.SetLabel(label);
 }
 
@@ -318,14 +339,7 @@ void eachWordOnceCost(benchmark::State& state, const char* subject, std::int16_t
 }
 
 // The program's own list of words to avoid.
-std::vector<std::string> avoidedWords() {
-  std::ifstream in(std::string(BENCH_DATA_DIR) + "/../data/avoided-words.txt");
-  std::vector<std::string> words;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty()) words.push_back(line);
-  }
-  return words;
-}
+std::vector<std::string> avoidedWords() { return benchLines("../data/avoided-words.txt"); }
 
 void avoidingCost(benchmark::State& state, const char* subject, std::int16_t rows,
                   std::int16_t columns) {
@@ -334,6 +348,49 @@ void avoidingCost(benchmark::State& state, const char* subject, std::int16_t row
   ruleCost(state, subject, rows, columns, rules, "avoid",
            "each round: one seed made with nothing to avoid and with the program's own list of "
            "words to avoid, taking turns first");
+}
+
+// A subject of the alphabet with the words given in UTF-8, saved as the program stores them.
+std::int16_t addSubjectIn(BenchData& data, platform::AlphabetId alphabet, const std::string& name,
+                          const std::vector<std::string>& utf8Words) {
+  const auto subject = static_cast<std::int16_t>(data.addSubject(name, {}));
+  storageState.SubjectCatalogue[subject].alphabet = alphabet;
+  loadWordFile(subject);
+  int count = 0;
+  for (const std::string& word : utf8Words) {
+    const std::optional<std::string> text = platform::utf8ToText(alphabet, word);
+    if (!text) {
+      std::cerr << word << " is not of " << platform::alphabetOf(alphabet).code << '\n';
+      std::abort();
+    }
+    storageState.WordList[++count].text = *text;
+  }
+  storageState.SubjectCatalogue[subject].wordCount = static_cast<std::int16_t>(count);
+  saveWordFile(subject);
+  return subject;
+}
+
+// What a puzzle of another alphabet costs against latin: every round makes the puzzle of one seed
+// from the latin words500 and from the alphabet's list of UTF-8 words under bench/, both with each
+// word found once or both without.
+void alphabetCost(benchmark::State& state, const char* code, const char* wordsFile,
+                  std::int16_t rows, std::int16_t columns, bool eachWordOnce) {
+  HidingRules rules;
+  rules.eachWordOnce = eachWordOnce;
+  BenchData data;
+  const platform::AlphabetId alphabet = *platform::alphabetCoded(code);
+  const auto latin = static_cast<std::int16_t>(data.addSubject("WORDS", benchWords()));
+  const std::int16_t other = addSubjectIn(data, alphabet, "OTHER", benchLines(wordsFile));
+  const auto madeFrom = [&](std::int16_t subject) {
+    return [&, subject](std::uint64_t seed) {
+      loadWordFile(subject);
+      return timedGeneration(seed, rows, columns, rules);
+    };
+  };
+  pairedRounds(state, "latin", madeFrom(latin), code, madeFrom(other));
+  state.SetLabel(std::string("each round: one seed made from words500 in latin and from ") +
+                 wordsFile + " in " + code + (eachWordOnce ? ", each word found once" : "") +
+                 ", taking turns first");
 }
 
 }  // namespace
@@ -355,6 +412,31 @@ BENCHMARK_CAPTURE(avoidingCost, words500, "WORDS", 55, 36)
     ->Name("avoid/words500/55x36")
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(60);
+BENCHMARK_CAPTURE(alphabetCost, de, "de", "words-de.txt", 25, 25, false)
+    ->Name("alphabet/de/25x25")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(alphabetCost, ru, "ru", "words-ru.txt", 25, 25, false)
+    ->Name("alphabet/ru/25x25")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(alphabetCost, el, "el", "words-el.txt", 25, 25, false)
+    ->Name("alphabet/el/25x25")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
+// The same words in both: all that differs is the alphabet, its cells and its filler letters.
+BENCHMARK_CAPTURE(alphabetCost, de_words500, "de", "words500.txt", 55, 36, false)
+    ->Name("alphabet/de-words500/55x36")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(60);
+BENCHMARK_CAPTURE(alphabetCost, de_words500_unique, "de", "words500.txt", 55, 36, true)
+    ->Name("alphabet/de-words500/55x36/unique")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(60);
+BENCHMARK_CAPTURE(alphabetCost, ru_unique, "ru", "words-ru.txt", 25, 25, true)
+    ->Name("alphabet/ru/25x25/unique")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
 BENCHMARK_CAPTURE(generationInMemory, 10x10, 10, 10)
     ->Name("generate-in-memory/10x10")
     ->Unit(benchmark::kMicrosecond);
