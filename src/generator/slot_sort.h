@@ -34,6 +34,23 @@ void countingPass(std::array<std::int16_t, Size>& slots, std::array<std::int16_t
   std::copy(spare.begin() + 1, spare.begin() + count + 1, slots.begin() + 1);
 }
 
+// Sorts slots `first` to `last`: a few (the candidates of a small grid, the records of most
+// groups that share their top bits) by insertion, which takes fewer steps there.
+template <std::size_t Size, typename Before>
+void sortRange(std::array<std::int16_t, Size>& slots, int first, int last, Before before) {
+  constexpr int fewSlots = 32;
+  if (last - first >= fewSlots) {
+    std::sort(slots.begin() + first, slots.begin() + last + 1, before);
+    return;
+  }
+  for (int p = first + 1; p <= last; ++p) {
+    const std::int16_t slot = slots[p];
+    int q = p;
+    for (; q > first && before(slot, slots[q - 1]); --q) slots[q] = slots[q - 1];
+    slots[q] = slot;
+  }
+}
+
 // Moves the records so that position p holds the one from slot slots[p], following each cycle of
 // the permutation with one record held aside.
 template <typename Record, std::size_t Size>
@@ -77,7 +94,7 @@ void sortSlots(std::array<Record, Size>& table, int count, Key key, Order order)
   // A few records are sorted as quickly by comparisons alone.
   constexpr int fewRecords = 32;
   if (count <= fewRecords) {
-    std::sort(slots.begin() + 1, slots.begin() + count + 1, before);
+    slot_sort::sortRange(slots, 1, count, before);
   } else {
     slot_sort::countingPass(slots, spare, keys, count, 48);
     slot_sort::countingPass(slots, spare, keys, count, 56);
@@ -85,7 +102,7 @@ void sortSlots(std::array<Record, Size>& table, int count, Key key, Order order)
       while (last <= count &&
              slot_sort::topBits(keys[slots[last]]) == slot_sort::topBits(keys[slots[first]]))
         ++last;
-      std::sort(slots.begin() + first, slots.begin() + last, before);
+      slot_sort::sortRange(slots, first, last - 1, before);
     }
   }
   slot_sort::permute(table, slots, count);
