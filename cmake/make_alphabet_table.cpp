@@ -6,6 +6,7 @@
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/ulocdata.h>
 #include <unicode/unistr.h>
@@ -100,7 +101,26 @@ bool contains(const std::vector<UChar32>& list, UChar32 c) {
 struct Letters {
   std::vector<UChar32> capitals;
   std::vector<UChar32> smalls;
+  std::vector<UChar32> takenOutCapitals;
 };
+
+// The capital of the alphabet that a letter taken out is written as in the language's capitals
+// (Greek ά as Α, ς as Σ; Spanish á as A), or U+FFFD when that is none or more than one (ß).
+UChar32 writtenAsCapital(UChar32 takenOut, const icu::Locale& locale,
+                         const std::vector<UChar32>& capitals) {
+  constexpr UChar32 none = 0xFFFD;
+  icu::UnicodeString capital(takenOut);
+  capital.toUpper(locale);
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* decomposition = icu::Normalizer2::getNFDInstance(status);
+  if (U_FAILURE(status)) fail("no canonical decomposition");
+  std::vector<UChar32> base;
+  for (const UChar32 c : characters(decomposition->normalize(capital, status))) {
+    if (u_charType(c) != U_NON_SPACING_MARK) base.push_back(c);
+  }
+  if (U_FAILURE(status) || base.size() != 1 || !contains(capitals, base[0])) return none;
+  return base[0];
+}
 
 Letters lettersOf(const Review& review) {
   const icu::Locale locale(review.code);
@@ -144,6 +164,8 @@ Letters lettersOf(const Review& review) {
     letters.smalls.push_back(smallCharacters[0]);
   }
   if (letters.capitals.size() > 64) fail(std::string(review.code) + ": more than 64 letters");
+  for (const UChar32 c : out)
+    letters.takenOutCapitals.push_back(writtenAsCapital(c, locale, letters.capitals));
   return letters;
 }
 
@@ -186,13 +208,15 @@ int main(int argc, char** argv) {
   out << "// Made by make_alphabet_table from ICU's locale data (CLDR, under the Unicode "
          "licence).\n"
          "// Code, English name, capitals in the language's order, their small letters, the\n"
-         "// letters taken out of CLDR's set and why, the letters added and why.\n";
+         "// letters taken out of CLDR's set, the capital each is written as, and why, the\n"
+         "// letters added and why.\n";
   for (const Review& review : reviews) {
     const Letters letters = lettersOf(review);
     out << "{" << quoted(review.code) << ", " << quoted(englishName(review.code)) << ", "
         << literal(letters.capitals) << ", " << literal(letters.smalls) << ", "
-        << literal(review.takenOut) << ", " << quoted(review.whyTakenOut) << ", "
-        << literal(review.added) << ", " << quoted(review.whyAdded) << "},\n";
+        << literal(review.takenOut) << ", " << literal(letters.takenOutCapitals) << ", "
+        << quoted(review.whyTakenOut) << ", " << literal(review.added) << ", "
+        << quoted(review.whyAdded) << "},\n";
   }
   if (!out.flush()) fail(std::string("cannot write ") + argv[1]);
   return 0;

@@ -13,6 +13,7 @@ namespace {
 
 namespace scan = platform::scan;
 
+// A letter of an alphabet, or of its language where the alphabet took it out.
 bool isAlphabetLetter(char32_t c) {
   for (int id = 0; id < platform::alphabetCount(); ++id) {
     const auto alphabet = static_cast<platform::AlphabetId>(id);
@@ -21,6 +22,7 @@ bool isAlphabetLetter(char32_t c) {
         (platform::isCapitalByte(alphabet, *byte) || platform::isSmallByte(alphabet, *byte))) {
       return true;
     }
+    if (platform::alphabetOf(alphabet).takenOut.find(c) != std::u32string_view::npos) return true;
   }
   return false;
 }

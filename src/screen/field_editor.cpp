@@ -77,14 +77,17 @@ bool isCharacter(KeyCode key, char character) {
 }
 
 // The byte a key types in a field of the alphabet, upcased when asked: characters from space to
-// "z" and the alphabet's letters type; none for any other key.
+// "z" and the alphabet's letters type, and upcased, so do the letters of the language that its
+// capitals write as one of them (Greek ς as Σ, ά as Α); none for any other key.
 std::optional<unsigned char> typedByte(KeyCode key, platform::AlphabetId alphabet, bool upcase) {
   const std::optional<unsigned char> byte = platform::byteOf(alphabet, key);
-  if (!byte) return std::nullopt;
   const bool letter =
-      platform::isCapitalByte(alphabet, *byte) || platform::isSmallByte(alphabet, *byte);
-  if (!letter && (key < ' ' || key > 'z')) return std::nullopt;
-  return upcase ? platform::capitalOf(alphabet, *byte) : *byte;
+      byte && (platform::isCapitalByte(alphabet, *byte) || platform::isSmallByte(alphabet, *byte));
+  if (letter || (byte && key >= ' ' && key <= 'z')) {
+    return upcase ? platform::capitalOf(alphabet, *byte) : *byte;
+  }
+  if (upcase) return platform::takenOutCapitalByte(alphabet, key);
+  return std::nullopt;
 }
 
 enum class FieldEnd { entered, escaped, byKey };

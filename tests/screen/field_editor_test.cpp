@@ -222,11 +222,11 @@ TEST_F(FieldEditorTest, CursorKeysArriveAsTheirLetters) {
 TEST_F(FieldEditorTest, LettersTypedInATerminalOfAnotherLanguageReachAFieldOfTheirAlphabet) {
   const platform::AlphabetId greek = *platform::alphabetCoded("el");
   screenState.keyLog = U"κ";
-  fake.pushCharacters(U"αλZό\r");  // a Latin letter, and one the alphabet lacks
+  fake.pushCharacters(U"αλZжό\r");  // a Latin and a Cyrillic letter; ό as capitals write it
   ASSERT_TRUE(edit("AAAAA", "", true, greek));
-  EXPECT_EQ(platform::textToUtf8(greek, text), "ΚΑΛ");
+  EXPECT_EQ(platform::textToUtf8(greek, text), "ΚΑΛΟ");
   EXPECT_EQ(fake.bellCount, 2);
-  EXPECT_EQ(field(5), "ΚΑΛ..");
+  EXPECT_EQ(field(5), "ΚΑΛΟ.");
 }
 
 TEST_F(FieldEditorTest, OtherControlKeysBeep) {
@@ -314,6 +314,11 @@ TEST(FieldStepTest, AFieldOfAnAlphabetTakesItsLettersAndBeepsAtOthers) {
       {"de", "AA", true, U'é', "K", KeyEffect::beeped},
       {"tr", "AA", true, U'i', "Kİ", KeyEffect::typed},  // Turkish pairs, not English ones
       {"tr", "AA", true, U'ı', "KI", KeyEffect::typed},
+      {"el", "AA", true, U'ς', "ΚΣ", KeyEffect::typed},  // as Greek capitals write them
+      {"el", "AA", true, U'ώ', "ΚΩ", KeyEffect::typed},
+      {"el", "$$", false, U'ώ', "Κ", KeyEffect::beeped},  // no capital asked for
+      {"es", "AA", true, U'é', "KE", KeyEffect::typed},
+      {"de", "AA", true, U'ß', "K", KeyEffect::beeped},  // written as two letters
       {"latin", "AA", true, U'λ', "K", KeyEffect::beeped},
       {"latin", "AA", true, U'ä', "K", KeyEffect::beeped},
   };

@@ -264,7 +264,7 @@ struct AlphabetEntryCase {
 TEST_F(WordEditorTest, ASubjectOfAnotherAlphabetTakesWordsInItsLetters) {
   const AlphabetEntryCase cases[] = {
       {"el", "ΖΩΑ", U"ψαρι\rαλογο\rΩΡΑ\r", {"ΑΛΟΓΟ", "ΨΑΡΙ", "ΩΡΑ"}, "ΩΡΑ", 0},
-      {"el", "ΖΩΑ", U"λυκοwς\r", {"ΛΥΚΟ"}, "ΛΥΚΟ", 2},  // a Latin w, a final sigma
+      {"el", "ΖΩΑ", U"λύκοwς\r", {"ΛΥΚΟΣ"}, "ΛΥΚΟΣ", 1},  // tonos and final sigma; a Latin w
       {"el", "ΖΩΑ", U"wολφ\r", {}, "(none)", 1},  // the first place takes any key, the entry not
       {"el", "ΖΩΑ", U"ψαρι\rαλογο\r-ψαρι\rψ\r", {"ΑΛΟΓΟ"}, "ΑΛΟΓΟ", 0},
       {"ru", "ЗВЕРИ", U"жук\rёж\rель\r", {"ЕЛЬ", "ЁЖ", "ЖУК"}, "ЕЛЬ", 0},  // Ё after Е

@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 constexpr Alphabet latin{
-    "latin", "Latin", U"ABCDEFGHIJKLMNOPQRSTUVWXYZ", U"abcdefghijklmnopqrstuvwxyz", U"", "",
+    "latin", "Latin", U"ABCDEFGHIJKLMNOPQRSTUVWXYZ", U"abcdefghijklmnopqrstuvwxyz", U"", U"", "",
     U"",     ""};
 
 constexpr Alphabet generated[] = {
@@ -64,6 +64,15 @@ unsigned char capitalOf(AlphabetId id, unsigned char byte) {
     return static_cast<unsigned char>(upperCaseOf(static_cast<char>(byte)));
   }
   return static_cast<unsigned char>(byte - firstSmallByte + firstCapitalByte);
+}
+
+std::optional<unsigned char> takenOutCapitalByte(AlphabetId id, char32_t c) {
+  const Alphabet& alphabet = alphabetOf(id);
+  const auto at = alphabet.takenOut.find(c);
+  if (at == std::u32string_view::npos) return std::nullopt;
+  const auto capital = alphabet.capitals.find(alphabet.takenOutCapitals[at]);
+  if (capital == std::u32string_view::npos) return std::nullopt;
+  return capitalByte(id, static_cast<int>(capital));
 }
 
 char32_t characterOf(AlphabetId id, unsigned char byte) {

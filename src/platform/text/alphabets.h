@@ -25,6 +25,8 @@ struct Alphabet {
   std::u32string_view capitals;  // in the alphabet's order
   std::u32string_view smalls;    // the small letter of each capital
   std::u32string_view takenOut;  // small letters of CLDR's set left out
+  // The capital each letter taken out is written as (ς as Σ, ά as Α); U+FFFD for none (ß).
+  std::u32string_view takenOutCapitals;
   std::string_view whyTakenOut;
   std::u32string_view added;  // small letters added to CLDR's set
   std::string_view whyAdded;
@@ -45,6 +47,9 @@ bool isCapitalByte(AlphabetId id, unsigned char byte);
 bool isSmallByte(AlphabetId id, unsigned char byte);
 // The capital of a small letter's byte; any other byte as it is.
 unsigned char capitalOf(AlphabetId id, unsigned char byte);
+// The byte of the capital that a letter the alphabet took out is written as in capitals (Greek ς
+// as Σ, ά as Α); none for any other character and for one written as several letters (ß).
+std::optional<unsigned char> takenOutCapitalByte(AlphabetId id, char32_t c);
 
 // The character of a byte of the text code (for latin, code page 437's, control glyphs aside:
 // bytes below 128 are ASCII); U+FFFD for a byte that stands for none.

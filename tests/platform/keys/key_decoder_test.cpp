@@ -49,7 +49,9 @@ TEST(KeyDecoder, TypedCharactersOfThePcOrOfAnAlphabetArriveAsTheirCodePoints) {
       {U'ř', KeyPress{U'ř', false}},  // Czech
       {U'İ', KeyPress{U'İ', false}},  // Turkish
       {U'€', std::nullopt},           // neither in code page 437 nor a letter
-      {U'ά', std::nullopt},           // Greek with tonos: no alphabet's letter
+      {U'ά', KeyPress{U'ά', false}},  // Greek with tonos, which Greek capitals leave out
+      {U'ς', KeyPress{U'ς', false}},  // the final sigma, written Σ
+      {U'ǆ', std::nullopt},           // a letter of no alphabet's language
       {U'漢', std::nullopt},
       {U'↑', std::nullopt},  // a picture character on a control code
   };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -102,6 +103,36 @@ TEST(AlphabetsTest, OtherTextKeepsAsciiAndGivesEachLetterOneByteInOrder) {
   EXPECT_FALSE(utf8ToText(russian, "Ä").has_value());     // a letter of another alphabet
   EXPECT_FALSE(utf8ToText(russian, "\xD0").has_value());  // no UTF-8
   EXPECT_EQ(characterOf(russian, 0xFF), U'\uFFFD');       // past the 33 small letters
+}
+
+// A letter the table took out of a language is written in capitals as one of the alphabet's.
+TEST(AlphabetsTest, ALetterTakenOutIsWrittenAsTheCapitalItsLanguageWrites) {
+  const struct {
+    std::string_view code;
+    char32_t letter;
+    std::optional<char32_t> capital;
+  } cases[] = {
+      {"el", U'ς', U'Σ'},
+      {"el", U'ά', U'Α'},
+      {"el", U'ΐ', U'Ι'},
+      {"el", U'ϋ', U'Υ'},
+      {"es", U'é', U'E'},
+      {"es", U'ü', U'U'},
+      {"fi", U'š', U'S'},
+      {"de", U'ß', std::nullopt},  // two letters, SS
+      {"uk", U'ʼ', std::nullopt},  // a sign
+      {"el", U'σ', std::nullopt},  // a letter of the alphabet itself
+      {"latin", U'é', std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " " + utf8Of(std::u32string(1, c.letter)));
+    const AlphabetId id = idOf(c.code);
+    const std::optional<unsigned char> byte = takenOutCapitalByte(id, c.letter);
+    ASSERT_EQ(byte.has_value(), c.capital.has_value());
+    if (byte) {
+      EXPECT_EQ(characterOf(id, *byte), *c.capital);
+    }
+  }
 }
 
 TEST(AlphabetsTest, EveryCharacterOfEveryAlphabetGoesThereAndBack) {
