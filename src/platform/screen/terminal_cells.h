@@ -1,6 +1,7 @@
 #pragma once
-// How a screen cell (code page 437 character, PC attribute byte) looks on a curses terminal.
-// Pure functions, so that colours and line-drawing fallbacks are tested without a terminal.
+// How a screen cell looks on a curses terminal: its PC attribute byte as colours and attributes,
+// and the line-drawing fallbacks of code page 437 characters. Pure functions, so that both are
+// tested without a terminal.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // What the terminal description of the running terminal offers the output: its colour depth,
-// its control strings and the bytes of every code page 437 character in the locale.
+// its control strings, the bytes of every code page 437 character in the locale, and those of
+// any other character where the locale shows it in one column.
 
 #include <array>
 
