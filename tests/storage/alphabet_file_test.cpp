@@ -206,35 +206,47 @@ TEST_F(AlphabetFileTest, SmallLettersOfAWordFileAreTakenAsCapitals) {
 // Another run changed the catalogue after this run read it: each run's subject keeps its
 // alphabet, and a new subject does not join one of another alphabet that took its name.
 TEST_F(AlphabetFileTest, TwoRunsAddingSubjectsOfDifferentAlphabetsKeepBoth) {
+  // This run reads a catalogue of FRUIT alone.
+  const auto startWithFruit = [this] {
+    std::filesystem::remove(dataFile("RUBNAMEN.ABC"));
+    writeDataFile("RUBNAMEN.QZ", "1\r\nFRUIT\r\nFRUIT\r\n0\r\n");
+    startAgain();
+  };
+  // The other run's catalogue, and with alphabets its Russian ZOO.
   const auto otherRunAdds = [this](const std::string& catalogue, const std::string& alphabets) {
     writeDataFile("RUBNAMEN.QZ", catalogue);
+    if (alphabets.empty()) return;
     writeDataFile("ZOO.RBK", "КОТ\r\n0\r\n");
-    if (!alphabets.empty()) writeDataFile("RUBNAMEN.ABC", alphabets);
+    writeDataFile("RUBNAMEN.ABC", alphabets);
   };
-  // The other run added a Russian subject; this one adds a latin one.
-  writeDataFile("RUBNAMEN.QZ", "1\r\nFRUIT\r\nFRUIT\r\n0\r\n");
-  startAgain();
-  otherRunAdds("2\r\nFRUIT\r\nFRUIT\r\n0\r\nZOO\r\nЗвери\r\n1\r\n", "ZOO\r\nru\r\n");
-  saveNewSubject("BIRDS", "BIRDS", latin, {"OWL"});
-  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"),
-            "3\r\nBIRDS\r\nBIRDS\r\n1\r\nFRUIT\r\nFRUIT\r\n0\r\nZOO\r\nЗвери\r\n1\r\n");
-  EXPECT_EQ(readDataFile("RUBNAMEN.ABC"), "ZOO\r\nru\r\n");
-  EXPECT_EQ(subjectNamedNow("ZOO").alphabet, russian);
-
-  // The other run added a latin subject; this one adds a Russian one.
-  std::filesystem::remove(dataFile("RUBNAMEN.ABC"));
-  writeDataFile("RUBNAMEN.QZ", "1\r\nFRUIT\r\nFRUIT\r\n0\r\n");
-  startAgain();
-  writeDataFile("RUBNAMEN.QZ", "2\r\nBIRDS\r\nBIRDS\r\n0\r\nFRUIT\r\nFRUIT\r\n0\r\n");
-  saveNewSubject("ZOO", "Звери", russian, {"КОТ"});
-  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"),
-            "3\r\nBIRDS\r\nBIRDS\r\n0\r\nFRUIT\r\nFRUIT\r\n0\r\nZOO\r\nЗвери\r\n1\r\n");
-  EXPECT_EQ(readDataFile("RUBNAMEN.ABC"), "ZOO\r\nru\r\n");
+  const struct {
+    const char* what;
+    std::string otherCatalogue;
+    std::string otherAlphabets;
+    const char* name;
+    const char* description;
+    AlphabetId alphabet;
+    std::string savedCatalogue;
+  } cases[] = {
+      {"the other run added a Russian subject, this one a latin one",
+       "2\r\nFRUIT\r\nFRUIT\r\n0\r\nZOO\r\nЗвери\r\n1\r\n", "ZOO\r\nru\r\n", "BIRDS", "BIRDS",
+       latin, "3\r\nBIRDS\r\nBIRDS\r\n1\r\nFRUIT\r\nFRUIT\r\n0\r\nZOO\r\nЗвери\r\n1\r\n"},
+      {"the other run added a latin subject, this one a Russian one",
+       "2\r\nBIRDS\r\nBIRDS\r\n0\r\nFRUIT\r\nFRUIT\r\n0\r\n", "", "ZOO", "Звери", russian,
+       "3\r\nBIRDS\r\nBIRDS\r\n0\r\nFRUIT\r\nFRUIT\r\n0\r\nZOO\r\nЗвери\r\n1\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    startWithFruit();
+    otherRunAdds(c.otherCatalogue, c.otherAlphabets);
+    saveNewSubject(c.name, c.description, c.alphabet, {c.alphabet == latin ? "OWL" : "КОТ"});
+    EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), c.savedCatalogue);
+    EXPECT_EQ(readDataFile("RUBNAMEN.ABC"), "ZOO\r\nru\r\n");
+    EXPECT_EQ(subjectNamedNow("ZOO").alphabet, russian);
+  }
 
   // Both added ZOO with one description, the other run in Russian: this run's takes a new name.
-  std::filesystem::remove(dataFile("RUBNAMEN.ABC"));
-  writeDataFile("RUBNAMEN.QZ", "1\r\nFRUIT\r\nFRUIT\r\n0\r\n");
-  startAgain();
+  startWithFruit();
   otherRunAdds("2\r\nFRUIT\r\nFRUIT\r\n0\r\nZOO\r\nZOO\r\n1\r\n", "ZOO\r\nru\r\n");
   saveNewSubject("ZOO", "ZOO", latin, {"CAT"});
   EXPECT_EQ(readDataFile("ZOO.RBK"), "КОТ\r\n0\r\n");
