@@ -37,6 +37,9 @@ void showAlphabets(platform::AlphabetId chosen) {
 }  // namespace
 
 platform::AlphabetId chooseAlphabet(platform::AlphabetId chosen) {
+  // Closing a window gives back the region that the window below had when it opened, its title
+  // rows too; the dialog goes on writing in its own.
+  const platform::ScreenRegion region = platform::activeRegion();
   openWindow({10, 3, 69, 20, 1, "CHOOSE ALPHABET", " "});
   showAlphabets(chosen);
   for (;;) {
@@ -52,6 +55,7 @@ platform::AlphabetId chooseAlphabet(platform::AlphabetId chosen) {
     beep(settings.beepOn);
   }
   closeWindow();
+  platform::setRegion(region.left, region.top, region.right, region.bottom);
   return chosen;
 }
 

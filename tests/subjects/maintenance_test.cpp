@@ -84,6 +84,17 @@ TEST_F(MaintenanceTest, TheDescriptionsKeyChoosesTheAlphabetOfANewSubject) {
   }
 }
 
+// Once the choice is closed the field goes on where it stood, in the letters chosen.
+TEST_F(MaintenanceTest, TheDescriptionFieldGoesOnInPlaceAfterTheChoice) {
+  typeSlowly(U"зоо\x01Uзв");
+  EXPECT_FALSE(run([] {
+    openWindow({20, 7, 70, 20, 2, " MAZELOGRAF Edit Menu ", " Select a number. "});
+    addSubject();
+  }));
+  EXPECT_EQ(fake.textAt(7, 9, 55), "Description subject  :  ЗВ_" + std::string(27, '.') + " ");
+  EXPECT_FALSE(screenShows("CHOOSE ALPHABET"));
+}
+
 TEST_F(MaintenanceTest, TheAlphabetChoiceListsEachAlphabetByLetterCodeAndName) {
   EXPECT_FALSE(act("\x01", addSubject));
   EXPECT_TRUE(screenShows("CHOOSE ALPHABET"));
