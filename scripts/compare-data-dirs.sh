@@ -340,7 +340,7 @@ compare_trees() {
       cmp -l "$a/$name" "$b/$name" 2>&1 | head -5 | sed 's/^/    /'
       found=1
     fi
-  done < <( (cd "$a" && find . -mindepth 1 -printf '%P\n'; cd "$b" && find . -mindepth 1 -printf '%P\n') | sort -u)
+  done < <(find "$a" "$b" -mindepth 1 -printf '%P\n' | sort -u)
   return "$found"
 }
 
