@@ -60,8 +60,9 @@ std::string puzzleFooter(const PuzzleRecord& puzzle) {
 }
 
 void showPuzzle(const PuzzleRecord& puzzle) {
+  // The message words' subject is of the puzzle's alphabet.
   openWindow({1, 1, settings.screenWidth, platform::screenRowCount, 2, puzzleTitle(puzzle),
-              puzzleFooter(puzzle)});
+              puzzleFooter(puzzle), platform::latinAlphabet, puzzle.alphabet});
   const GridBox box = gridBoxFor(puzzle.rows, puzzle.columns, settings.screenWidth);
   openWindow({box.left, box.top, box.right, box.bottom, 1, " ", " "});
   platform::setRegion(box.left + 1, box.top + 1, box.right - 1, box.bottom - 1);

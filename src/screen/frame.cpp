@@ -67,7 +67,7 @@ void drawHeadingLine(int interiorRow, std::string_view text, AlphabetId alphabet
 }  // namespace
 
 void drawFrame(int left, int top, int right, int bottom, int style, std::string_view title,
-               std::string_view footer, AlphabetId titleAlphabet) {
+               std::string_view footer, AlphabetId titleAlphabet, AlphabetId footerAlphabet) {
   if (isMonochromeScreen()) settings.frameColours = {7, 0};
   useColours(settings.frameColours);
   if (bottom - top > 2 && right - left > 2) {
@@ -93,7 +93,7 @@ void drawFrame(int left, int top, int right, int bottom, int style, std::string_
     drawHeadingLine(1, title, titleAlphabet, headingWidth, pieces.horizontal, 2, separatorLength);
   }
   if (hasFooter) {
-    drawHeadingLine(bottom - top - 1, footer, latinAlphabet, headingWidth, pieces.horizontal,
+    drawHeadingLine(bottom - top - 1, footer, footerAlphabet, headingWidth, pieces.horizontal,
                     bottom - top - 2, separatorLength);
   }
   if (textBottom - textTop >= 2 && (right - 2) - (left + 2) >= 2) {

@@ -57,7 +57,7 @@ void openWindow(const WindowRequest& window) {
     bottom = screenBottomEdge;
   }
   drawFrame(left, top, right, bottom, window.windowStyle, window.windowTitle, window.windowFooter,
-            window.titleAlphabet);
+            window.titleAlphabet, window.footerAlphabet);
   windowStack.currentRegion = {left + 1, top + 1, right - 1, bottom - 1};
 }
 

@@ -34,7 +34,8 @@ struct WindowStack {
 
 // A window to open: its corners in screen columns and rows, its frame style (1 single, 2 double
 // line), and the title and footer centred in its top and bottom lines (" " for none). A title
-// may hold a subject's text: it is in the text code of `titleAlphabet`.
+// may hold a subject's text: it is in the text code of `titleAlphabet`; so is a footer in that
+// of `footerAlphabet`.
 struct WindowRequest {
   int windowLeft = 0;
   int windowTop = 0;
@@ -44,6 +45,7 @@ struct WindowRequest {
   WindowText windowTitle = " ";
   WindowText windowFooter = " ";
   platform::AlphabetId titleAlphabet = platform::latinAlphabet;
+  platform::AlphabetId footerAlphabet = platform::latinAlphabet;
 };
 
 // Opens the window on top of the stack; one that reaches past the screen's right or bottom edge

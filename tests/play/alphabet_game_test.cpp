@@ -1,5 +1,5 @@
-// The screen puzzle of a subject in another alphabet: its letters on the screen, the word list in
-// them, words found by their first and last letter, and the solution.
+// The screen puzzle of a subject in another alphabet: its letters on the screen, the word list and
+// the message subject in them, words found by their first and last letter, and the solution.
 
 #include <string>
 
@@ -47,6 +47,15 @@ TEST_F(AlphabetGameTest, GridAndWordListShowItsLetters) {
   play();
   EXPECT_NE(fake.screenText().find("КИТ    "), std::string::npos);
   EXPECT_NE(fake.screenText().find("КОТ    "), std::string::npos);
+}
+
+TEST_F(AlphabetGameTest, FooterNamesTheMessageSubjectInItsLetters) {
+  generatorState.PuzzleGrid.messageWordCount = 2;
+  generatorState.PuzzleGrid.messageSubjectDescription = text("ЗВЕРИ И ПТИЦЫ");
+  closeAllWindows();
+  showPuzzle(generatorState.PuzzleGrid);
+  EXPECT_NE(fake.screenText().find("The remaining letters form  2 ЗВЕРИ И ПТИЦЫ"),
+            std::string::npos);
 }
 
 TEST_F(AlphabetGameTest, WordMarkedFirstThenLastLetterIsFound) {
