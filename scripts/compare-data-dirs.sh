@@ -214,14 +214,7 @@ write_bigger_printer_size() {
   wait_gone " CHANGE PRINTER PUZZLE LAYOUT "
   send 0
   wait_gone " MAZELOGRAF PUZZLE LAYOUT "
-  send 3
-  wait_for " MAZELOGRAF FILE OPTIONS "
-  send 2
-  wait_for "Write configuration to disk (Y/N) ? "
-  send y
-  wait_gone "Write configuration to disk (Y/N) ? "
-  send 0
-  wait_gone " MAZELOGRAF FILE OPTIONS "
+  write_configuration
   send 0
   wait_for "$menu"
 }

@@ -23,6 +23,7 @@
 #                               a cooked terminal, and wait until the program itself is stopped
 #   alternate_screen_on         1 while the program holds the alternate screen, else 0
 #   open_subject_words LETTER   from the edit menu, the word list editor of a subject
+#   write_configuration         from the configuration menu, write the configuration to disk
 #   tt_quit                     from the main menu, quit (choice 5, Y) and expect exit code 0
 #   tt_cleanup                  end this run (done at exit anyway), before a tt_start again
 #   fail MESSAGE                end the test as failed, with the screen
@@ -255,6 +256,18 @@ open_subject_words() {
   send "$1"
   wait_for "ADD OR DELETE WORDS"
   wait_for "Enter a word :"
+}
+
+# From the configuration menu: writes the configuration to disk through the file options.
+write_configuration() {
+  send 3
+  wait_for " MAZELOGRAF FILE OPTIONS "
+  send 2
+  wait_for "Write configuration to disk (Y/N) ? "
+  send y
+  wait_gone "Write configuration to disk (Y/N) ? "
+  send 0
+  wait_gone " MAZELOGRAF FILE OPTIONS "
 }
 
 # From the main menu: quits through choice 5 and its question, and expects a clean end.

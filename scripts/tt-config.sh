@@ -66,14 +66,7 @@ wait_gone " CHANGE SCREEN PUZZLE LAYOUT "
 send 0
 wait_gone " MAZELOGRAF PUZZLE LAYOUT "
 
-send 3
-wait_for " MAZELOGRAF FILE OPTIONS "
-send 2
-wait_for "Write configuration to disk (Y/N) ? "
-send y
-wait_gone "Write configuration to disk"
-send 0
-wait_gone " MAZELOGRAF FILE OPTIONS "
+write_configuration
 leave_configuration
 setup="$(tr -d '\r' <"$TT_DIR/drive-c/SETUP.QZ" | sed -n '1p;2p;11p;16p' | paste -sd ' ')"
 [ "$setup" = "12 11 8 4" ] || fail "SETUP.QZ holds rows, columns and frame colours $setup"
