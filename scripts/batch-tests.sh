@@ -1258,7 +1258,8 @@ case_alphabet_files() {
   printf 'CAT\r\n0\r\nКОТ\r\n1\r\n' >"$work/c/ZOO.RBK"
   run -- --export zoo
   expect_status 0
-  expect_in "$work/err" "ZOO.RBK"
+  expect_in "$work/err" "ZOO.RBK ($work/c/ZOO.RBK): its content is not in the file's format;"
+  expect_in "$work/err" "the lines that are no words are left out, the rest is read"
   [ "$(cat "$work/out")" = 'КОТ' ] || fail "the export of the damaged file differs"
 }
 

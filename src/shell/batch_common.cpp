@@ -76,6 +76,11 @@ bool reportAndSkip(std::string_view fileName, FileAccess access, IoCondition ioE
              "; nothing changed");
     return true;
   }
+  if (access == FileAccess::readInPart) {
+    complain(describeFile(fileName) + ": " + reasonOf(ioError) +
+             "; the lines that are no words are left out, the rest is read");
+    return true;
+  }
   const char* verb = access == FileAccess::reading ? "cannot read " : "cannot write ";
   complain(verb + describeFile(fileName) + ": " + reasonOf(ioError) + "; skipped");
   return true;

@@ -19,8 +19,10 @@ bool showDiskError(platform::IoCondition ioError);
 // Tells the user that data could not be saved and waits for any key.
 void showDataLossWarning();
 
-// Reading or writing the named file, or taking the lock that the named lock file stands for.
-enum class FileAccess { reading, writing, locking };
+// Reading or writing the named file, or taking the lock that the named lock file stands for;
+// readInPart: the file was read, but lines of it that are no words were left out, and giving up
+// goes on with the rest.
+enum class FileAccess { reading, writing, locking, readInPart };
 
 // Who answers for the user when an attempt on the named data file failed with `ioError`: by
 // default the dialog above; a run without a terminal puts in an answer of its own. True gives the

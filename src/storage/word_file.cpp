@@ -140,7 +140,7 @@ WordsRead readWordFile(std::int16_t subject) {
 // of the wrong format: ENTER reads the file again, ESC goes on with the words that were read.
 bool takenAsRead(std::int16_t subject, const WordsRead& read) {
   if (read.outcome.fileSkipped || read.wordsDropped == 0) return true;
-  return answerDiskError(dataFileName(wordFileName(subject)), FileAccess::reading,
+  return answerDiskError(dataFileName(wordFileName(subject)), FileAccess::readInPart,
                          platform::IoCondition::invalidNumericFormat);
 }
 
