@@ -111,14 +111,14 @@ std::vector<Decoded> composedLetters(const std::vector<Decoded>& characters) {
   for (auto at = characters.begin(); at != characters.end();) {
     const auto marks = std::find_if_not(at + 1, characters.end(), isMark);
     std::u32string sequence;
-    for (auto part = at; part != marks; ++part) sequence += part->character;
-    const std::u32string composed =
-        marks - at > 1 ? platform::composed(sequence) : std::u32string{};
+    for (auto part = at; part != marks && marks - at > 1; ++part) sequence += part->character;
+    const std::u32string composed = sequence.empty() ? sequence : platform::composed(sequence);
     if (composed.size() != 1) {
       letters.push_back(*at++);
       continue;
     }
-    const std::size_t length = static_cast<std::size_t>(marks[-1].bytes.end() - at->bytes.begin());
+    const std::string_view last = (marks - 1)->bytes;
+    const auto length = static_cast<std::size_t>(last.data() + last.size() - at->bytes.data());
     letters.push_back({composed.front(), std::string_view(at->bytes.data(), length)});
     at = marks;
   }
