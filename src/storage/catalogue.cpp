@@ -140,29 +140,47 @@ std::vector<SubjectNameText> namesOfCatalogue() {
 
 }  // namespace
 
+namespace {
+
+// Another run writes the alphabets before the catalogue and takes entries out only after it, so
+// the catalogue read between two reads of the alphabets that agree is one they were written for;
+// when they differ, the reading is repeated (a few times at most: a run that changes them all
+// the time is left to the next reading).
+constexpr int readingsAtMost = 3;
+
+}  // namespace
+
 // A file with lines the next save would drop is kept whole before it is replaced. The alphabets
 // come first, as the descriptions are read in them; without them the catalogue is not read.
 FileOutcome loadCatalogue() {
-  AlphabetEntries alphabets;
-  if (const FileOutcome read = loadAlphabets(alphabets); read.fileSkipped) return read;
+  FileOutcome outcome;
   bool linesLeftOver = false;
-  const FileOutcome outcome =
-      loadDataFile(catalogueFileName(), [&](const std::vector<std::string>& lines) {
-        return takeCatalogue(lines, alphabets, linesLeftOver);
-      });
+  AlphabetEntries alphabets;
+  for (int reading = 1; reading <= readingsAtMost; ++reading) {
+    if (const FileOutcome read = loadAlphabets(alphabets); read.fileSkipped) return read;
+    linesLeftOver = false;
+    outcome = loadDataFile(catalogueFileName(), [&](const std::vector<std::string>& lines) {
+      return takeCatalogue(lines, alphabets, linesLeftOver);
+    });
+    if (outcome.fileSkipped || alphabetsOnDisk() == alphabets) break;
+  }
   if (!outcome.fileSkipped && linesLeftOver) keepBeforeFirstReplacement(catalogueFileName());
   if (!outcome.fileSkipped) noteCatalogueRead();
   return outcome;
 }
 
 void reloadCatalogue() {
-  std::vector<std::string> lines;
-  const bool readable =
-      platform::installedFiles().readTextLines(dataFileName(catalogueFileName()), lines) ==
-      platform::IoCondition::none;
-  if (!takeCurrentCatalogue(readable ? &lines : nullptr, alphabetsOnDisk())) {
-    keepBeforeFirstReplacement(catalogueFileName());
+  bool understood = true;
+  for (int reading = 1; reading <= readingsAtMost; ++reading) {
+    const AlphabetEntries alphabets = alphabetsOnDisk();
+    std::vector<std::string> lines;
+    const bool readable =
+        platform::installedFiles().readTextLines(dataFileName(catalogueFileName()), lines) ==
+        platform::IoCondition::none;
+    understood = takeCurrentCatalogue(readable ? &lines : nullptr, alphabets);
+    if (alphabetsOnDisk() == alphabets) break;
   }
+  if (!understood) keepBeforeFirstReplacement(catalogueFileName());
   noteCatalogueRead();
 }
 

@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/files/data_files.h"
 #include "platform/keys/key_codes.h"
 #include "platform/text/alphabets.h"
 #include "storage/catalogue.h"
@@ -252,6 +255,48 @@ TEST_F(AlphabetFileTest, TwoRunsAddingSubjectsOfDifferentAlphabetsKeepBoth) {
   EXPECT_EQ(readDataFile("ZOO.RBK"), "КОТ\r\n0\r\n");
   EXPECT_EQ(readDataFile("ZOO$$$01.RBK"), "CAT\r\n0\r\n");
   EXPECT_EQ(readDataFile("RUBNAMEN.ABC"), "ZOO\r\nru\r\n");
+}
+
+// Another run saves between this run's read of the alphabets and its read of the catalogue: just
+// before the catalogue is read, as the program's own reads go.
+class OtherRunSavesBeforeTheCatalogueIsRead final : public platform::HostFiles {
+ public:
+  explicit OtherRunSavesBeforeTheCatalogueIsRead(std::function<void()> otherRunSaves)
+      : otherRunSaves_(std::move(otherRunSaves)) {}
+  platform::IoCondition readTextLines(std::string_view dosName,
+                                      std::vector<std::string>& lines) override {
+    if (dosName.ends_with("RUBNAMEN.QZ") && otherRunSaves_) std::exchange(otherRunSaves_, {})();
+    return platform::HostFiles::readTextLines(dosName, lines);
+  }
+
+ private:
+  std::function<void()> otherRunSaves_;
+};
+
+// The catalogue read may then be newer than the alphabets read: its new subject of another
+// alphabet is read in it all the same, at start-up and in a reading again.
+TEST_F(AlphabetFileTest, ACatalogueSavedWhileTheAlphabetsWereReadIsReadWithTheNewOnes) {
+  const auto loads = {+[] { return loadCatalogue(); },
+                      +[] {
+                        reloadCatalogue();
+                        return FileOutcome{};
+                      }};
+  for (const auto load : loads) {
+    std::filesystem::remove(dataFile("RUBNAMEN.ABC"));
+    writeDataFile("RUBNAMEN.QZ", "1\r\nFRUIT\r\nFRUIT\r\n0\r\n");
+    resetStorageState();
+    OtherRunSavesBeforeTheCatalogueIsRead files([this] {
+      writeDataFile("RUBNAMEN.ABC", "ZOO\r\nru\r\n");
+      writeDataFile("RUBNAMEN.QZ", "2\r\nFRUIT\r\nFRUIT\r\n0\r\nZOO\r\nЗвери\r\n0\r\n");
+    });
+    platform::installFiles(files);
+    const bool ended = runFileOperation(load);
+    platform::installHostFiles();
+    ASSERT_TRUE(ended);
+    ASSERT_EQ(storageState.subjectCount, 2);
+    EXPECT_EQ(subjectNamedNow("ZOO").alphabet, russian);
+    EXPECT_EQ(subjectNamedNow("ZOO").description, textOf(russian, "Звери"));
+  }
 }
 
 using AlphabetFileOrderTest = FakeFilesTest;
