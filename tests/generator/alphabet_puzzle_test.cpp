@@ -18,16 +18,9 @@
 #include "settings/settings.h"
 #include "storage/storage_state.h"
 #include "support/grid_search.h"
+#include "support/word_lists.h"
 
 namespace {
-
-const std::vector<std::string> russianAnimals = {
-    "КОШКА",   "СОБАКА",  "ЛОШАДЬ", "КОРОВА",   "МЕДВЕДЬ", "ВОЛК",    "ЛИСА",     "ЗАЯЦ",
-    "ЁЖИК",    "БЕЛКА",   "ЖИРАФ",  "СЛОН",     "ТИГР",    "ЛЕВ",     "ОЛЕНЬ",    "ЛОСЬ",
-    "БАРСУК",  "ХОМЯК",   "КРОЛИК", "ЧЕРЕПАХА", "ЯЩЕРИЦА", "ВЕРБЛЮД", "ОБЕЗЬЯНА", "ПИНГВИН",
-    "ДЕЛЬФИН", "КИТ",     "АКУЛА",  "СОВА",     "ВОРОНА",  "ЦАПЛЯ",   "ЗМЕЯ",     "МЫШЬ",
-    "ЧАЙКА",   "ЖУРАВЛЬ", "ЩУКА",   "ЭМУ",      "ЕНОТ",    "ГУСЬ",    "УТКА",     "ПЕТУХ",
-    "КОЗА",    "ОВЦА",    "СВИНЬЯ", "ФИЛИН",    "ВОРОБЕЙ", "ЛЯГУШКА", "ПЧЕЛА",    "ОСЁЛ"};
 
 const std::vector<std::string> greekAnimals = {
     "ΓΑΤΑ",      "ΣΚΥΛΟΣ",   "ΑΛΟΓΟ",     "ΑΓΕΛΑΔΑ",   "ΑΡΚΟΥΔΑ",  "ΛΥΚΟΣ",   "ΑΛΕΠΟΥ",
@@ -116,8 +109,8 @@ TEST_P(AlphabetPuzzle, FillsWithItsLettersAndHidesEachWordReadably) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Alphabets, AlphabetPuzzle,
-                         testing::Values(AlphabetCase{"ru", &russianAnimals, false},
-                                         AlphabetCase{"ru", &russianAnimals, true},
+                         testing::Values(AlphabetCase{"ru", &russianAnimals(), false},
+                                         AlphabetCase{"ru", &russianAnimals(), true},
                                          AlphabetCase{"el", &greekAnimals, false},
                                          AlphabetCase{"el", &greekAnimals, true}),
                          [](const testing::TestParamInfo<AlphabetCase>& info) {
@@ -133,7 +126,7 @@ TEST_F(GeneratorTest, WordsToAvoidOfThePuzzlesAlphabetAreReadNowhereButInsideAHi
   std::vector<std::string> toAvoid;
   for (const std::string& word : russianToAvoid)
     toAvoid.push_back(*platform::utf8ToText(russian, word));
-  load(addSubjectIn("ru", "ANIMALS", russianAnimals));
+  load(addSubjectIn("ru", "ANIMALS", russianAnimals()));
   hooks.writesWordFiles = false;
   int spelt = 0, inside = 0;
   for (const bool avoiding : {false, true}) {
