@@ -1,5 +1,6 @@
 #include "storage/subject_save.h"
 
+#include "storage/alphabet_file.h"
 #include "storage/catalogue.h"
 #include "storage/data_lock.h"
 #include "storage/file_operation.h"
@@ -10,11 +11,15 @@
 namespace {
 
 // A new subject that the catalogue has no room for any more: its entry and its words are kept in
-// backups beside the files.
+// backups beside the files, and the alphabet they are written in when it is not latin.
 void setSubjectAside(const Subject& subject) {
   writeNewDataFile(dataFileName(subject.name + ".RBK"),
                    wordLines(subject.wordCount, subject.alphabet));
   writeNewDataFile(dataFileName(catalogueFile()), catalogueLinesOf(subject));
+  if (subject.alphabet != platform::latinAlphabet) {
+    writeNewDataFile(dataFileName(alphabetFile()),
+                     alphabetLines({{subject.name, subject.alphabet}}));
+  }
 }
 
 // The subject as the catalogue holds it now, put in again when another run deleted it; a new one

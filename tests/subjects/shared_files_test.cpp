@@ -42,6 +42,13 @@ class SharedFilesTest : public SubjectsTest {
     return run(operation);
   }
   static void editFruit() { editWords(WordEditMode::addWords, 1); }
+  // Another run's catalogue of 200 subjects; its content.
+  std::string otherRunFillsTheCatalogue() {
+    std::string full = "200\r\n";
+    for (int i = 1; i <= 200; ++i) full += "S" + std::to_string(100 + i) + "\r\nd\r\n0\r\n";
+    writeDataFile("RUBNAMEN.QZ", full);
+    return full;
+  }
   bool screenShows(const std::string& text) const {
     return fake.screenText().find(text) != std::string::npos;
   }
@@ -138,9 +145,7 @@ TEST_F(SharedFilesTest, ADeleteKeepsWhatAnotherRunAddedMeanwhile) {
 // Another run filled the catalogue meanwhile: the new subject is kept in backups, its entry and
 // its words, and the user is told.
 TEST_F(SharedFilesTest, ANewSubjectThatNoLongerFitsGoesToBackups) {
-  std::string full = "200\r\n";
-  for (int i = 1; i <= 200; ++i) full += "S" + std::to_string(100 + i) + "\r\nd\r\n0\r\n";
-  writeDataFile("RUBNAMEN.QZ", full);
+  const std::string full = otherRunFillsTheCatalogue();
   typeSlowly("BIRDS\r\rOWL\r\r");
   EXPECT_FALSE(run(addSubject));  // the data-loss warning waits
   EXPECT_TRUE(screenShows("PROBABLE LOSS OF DATA !!!"));
@@ -148,6 +153,20 @@ TEST_F(SharedFilesTest, ANewSubjectThatNoLongerFitsGoesToBackups) {
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), "1\r\nBIRDS\r\nBIRDS\r\n1\r\n");
   EXPECT_EQ(readDataFile("BIRDS.RBK.BAK"), wordFileContent({"OWL"}));
   EXPECT_FALSE(std::filesystem::exists(dataFile("BIRDS.RBK")));
+}
+
+// One of another alphabet keeps its alphabet in a backup too.
+TEST_F(SharedFilesTest, ANewSubjectOfAnotherAlphabetThatNoLongerFitsKeepsItsAlphabetInABackup) {
+  const std::string full = otherRunFillsTheCatalogue();
+  typeSlowly(
+      U"\x01Uптицы\r\x18"
+      U"BIRDS\rсова\r\r");
+  EXPECT_FALSE(run(addSubject));  // the data-loss warning waits
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), full);
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ.BAK"), "1\r\nBIRDS\r\nПТИЦЫ\r\n1\r\n");
+  EXPECT_EQ(readDataFile("BIRDS.RBK.BAK"), "СОВА\r\n0\r\n");
+  EXPECT_EQ(readDataFile("RUBNAMEN.ABC.BAK"), "BIRDS\r\nru\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dataFile("RUBNAMEN.ABC")));
 }
 
 // The first write of the named file fails; while the disk error dialog waits another run saves
