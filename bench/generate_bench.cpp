@@ -2,7 +2,8 @@
 // durable saves that a real puzzle makes, the grid work alone, and the search for message words
 // across 200 subjects with their word files read and written; and beside a plain generation, what
 // each word found once and the list of words to avoid cost, and what a puzzle in German, Russian or
-// Greek costs (from words-de.txt, words-ru.txt and words-el.txt, or words500 in German letters).
+// Greek costs (from words-de.txt, words-ru.txt and words-el.txt, or words500 in German letters),
+// and what reading the word file of such a subject costs.
 // Only the avoiding cases avoid words.
 
 #include <benchmark/benchmark.h>
@@ -393,6 +394,30 @@ void alphabetCost(benchmark::State& state, const char* code, const char* wordsFi
                  ", taking turns first");
 }
 
+// A word file read from disk (the page cache, after the first round) into the word list, in
+// microseconds: what its lines, and for another alphabet their UTF-8, cost to take in.
+double timedWordFileRead(std::int16_t subject) {
+  storageState.wordFileBase = {};  // read again, not taken as still loaded
+  const auto start = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(loadWordFile(subject));
+  const auto end = std::chrono::steady_clock::now();
+  return std::chrono::duration<double, std::micro>(end - start).count();
+}
+
+// What reading the word file of a subject of another alphabet costs against latin: every round
+// reads the file of the latin words500 and that of the alphabet's words.
+void alphabetWordFileCost(benchmark::State& state, const char* code, const char* wordsFile) {
+  BenchData data;
+  const platform::AlphabetId alphabet = *platform::alphabetCoded(code);
+  const auto latin = static_cast<std::int16_t>(data.addSubject("WORDS", benchWords()));
+  const std::int16_t other = addSubjectIn(data, alphabet, "OTHER", benchLines(wordsFile));
+  pairedRounds(
+      state, "latin", [&](std::uint64_t) { return timedWordFileRead(latin); }, code,
+      [&](std::uint64_t) { return timedWordFileRead(other); });
+  state.SetLabel(std::string("each round: the word file of words500 in latin and of ") + wordsFile +
+                 " in " + code + " read, taking turns first");
+}
+
 }  // namespace
 
 // Each case named in full, as the scripts in bench/ select them by name.
@@ -437,6 +462,12 @@ BENCHMARK_CAPTURE(alphabetCost, ru_unique, "ru", "words-ru.txt", 25, 25, true)
     ->Name("alphabet/ru/25x25/unique")
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(200);
+BENCHMARK_CAPTURE(alphabetWordFileCost, de_words500, "de", "words500.txt")
+    ->Name("word-file-read/de-words500")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(alphabetWordFileCost, ru, "ru", "words-ru.txt")
+    ->Name("word-file-read/ru")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(generationInMemory, 10x10, 10, 10)
     ->Name("generate-in-memory/10x10")
     ->Unit(benchmark::kMicrosecond);
