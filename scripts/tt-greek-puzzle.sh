@@ -3,8 +3,9 @@
 # is (its description and words in UTF-8, its alphabet in RUBNAMEN.ABC): the picker shows it in
 # its own letters, and a screen puzzle of it (MAZELOGRAF_SEED) is played to its solution by
 # reading the grid and the F1 word list from the screen and marking every word by its first and
-# last letter. Every letter of the grid is Greek, every word listed is one of the subject's, and
-# the word file holds its words in UTF-8 after the puzzle marked them used.
+# last letter. Every letter of the grid is Greek, every word listed is one of the subject's, the
+# footer names the subject of the message words in its letters, and the word file holds its words
+# in UTF-8 after the puzzle marked them used.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/puzzle-lib.sh"
 export LC_ALL=C.UTF-8
@@ -52,6 +53,13 @@ tt_start MAZELOGRAF_SEED=1989 MAZELOGRAF_DRIVE_C="$drive"
 tt_reach_main_menu
 send 1
 choose_greek_subject
+wait_for " WORDS HIDDEN IN MAZELOGRAF NUMBER "
+wait_for "└"
+wait_settled
+# The message words can come only from the one Greek subject, named in the footer.
+footer="$(screen | sed -n 24p)"
+[[ "$footer" == *"The remaining letters are at random."* ||
+  "$footer" == *"The remaining letters form "*" $description "* ]] || fail "the footer: $footer"
 
 # The helpers take the longest word from the word file: the ASCII stand-ins have its lengths.
 to_ascii <"$drive/ZOA.RBK" >"$TT_DIR/zoa-ascii.RBK"
