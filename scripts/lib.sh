@@ -6,6 +6,8 @@
 #   tt_start [NAME=value ...]   start the program (extra environment for it)
 #   tt_run_again                after the program ended, start it again on the same files
 #   tt_reach_main_menu          answer the start-up dialogs until the main menu shows
+#   tt_start_second_run         a second run on the same files in a window of its own, up to its
+#                               main menu; run_a and run_b choose the run keys go to
 #   send KEY...                 tmux key names (Enter, Escape, Up, F1, C-c) or plain text
 #   send_text TEXT              TEXT typed literally
 #   wait_for TEXT [SECONDS]     until the screen shows TEXT (fails after SECONDS, default 10)
@@ -164,6 +166,20 @@ tt_start() {
   wait_for '$'
   send_text "sh $TT_DIR/run.sh"
   send Enter
+}
+
+# A second run of the program on the same files, in a window of its own, up to its main menu;
+# run_a and run_b then choose the run that send and wait_for talk to (run_b is left chosen).
+run_a() { TT_TARGET="tt:0"; }
+run_b() { TT_TARGET="tt:b"; }
+tt_start_second_run() {
+  tmux -L "$TT_SOCKET" new-window -d -t tt -n b \
+    "env -i PATH='$PATH' TERM='$(tt_terminal_type)' HOME='$TT_DIR/home' PS1='$ ' sh"
+  run_b
+  wait_for '$'
+  send_text "sh $TT_DIR/run.sh"
+  send Enter
+  tt_reach_main_menu
 }
 
 # The screen is cleared first, so that the command line shows alone when the run ends.

@@ -10,15 +10,7 @@ tt_start
 drive="$TT_DIR/drive-c"
 tt_reach_main_menu
 
-tmux -L "$TT_SOCKET" new-window -d -t tt -n b \
-  "env -i PATH='$PATH' TERM='$(tt_terminal_type)' HOME='$TT_DIR/home' PS1='$ ' sh"
-run_a() { TT_TARGET="tt:0"; }
-run_b() { TT_TARGET="tt:b"; }
-run_b
-wait_for '$'
-send_text "sh $TT_DIR/run.sh"
-send Enter
-tt_reach_main_menu
+tt_start_second_run
 
 lines_of() { tr -d '\r' <"$drive/$1"; }
 catalogue_names() { lines_of RUBNAMEN.QZ | awk 'NR > 1 && NR % 3 == 2' | tr '\n' ' '; }
