@@ -25,6 +25,14 @@ int nextWordIndex(int i) { return i >= storageState.loadedWordCount ? 1 : i + 1;
 
 bool fillsWithoutGap(int free, int length) { return free - length == 0 || free - length >= 3; }
 
+// Whether a pass looks for the word: unused, of the last three lengths up to the limit, leaving
+// no gap. Worked out whole and tested once, as most words walked past fail it.
+bool soughtMessageWord(const WordEntry& entry, int limit, int free) {
+  const int length = static_cast<int>(entry.text.size());
+  const int gap = free - length;
+  return !entry.used & (static_cast<unsigned>(limit - length) <= 2u) & ((gap == 0) | (gap >= 3));
+}
+
 // Takes word i as the next message word; false when the table has no slot left for it.
 bool takeMessageWord(int i) {
   if (generatorState.PuzzleGrid.messageWordCount == maxMessageWords) return false;
@@ -211,8 +219,7 @@ void chooseMessageWords() {
       continue;
     }
     const int length = static_cast<int>(storageState.WordList[i].text.size());
-    if (!storageState.WordList[i].used && length >= limit - 2 && length <= limit &&
-        fillsWithoutGap(free, length)) {
+    if (soughtMessageWord(storageState.WordList[i], limit, free)) {
       if (!takeMessageWord(i)) break;
       if (counted) --unused.counts[static_cast<std::size_t>(length)];
       free -= length;
