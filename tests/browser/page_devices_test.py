@@ -320,9 +320,60 @@ def test_words_in_sight(browser, fixture, examples, work):
                       f"{size}: the list is one column")
 
 
+GREEK_SUBJECTS = {
+    "animals": ("ΖΩΑ ΤΗΣ ΦΑΡΜΑΣ", [
+        "ΓΑΤΑ", "ΣΚΥΛΟΣ", "ΑΛΟΓΟ", "ΑΓΕΛΑΔΑ", "ΠΡΟΒΑΤΟ", "ΚΑΤΣΙΚΑ", "ΓΟΥΡΟΥΝΙ", "ΚΟΤΑ",
+        "ΠΑΠΙΑ", "ΧΗΝΑ", "ΓΑΙΔΟΥΡΙ", "ΛΑΓΟΣ", "ΑΛΕΠΟΥ", "ΛΥΚΟΣ", "ΑΡΚΟΥΔΑ", "ΕΛΑΦΙ",
+        "ΠΟΝΤΙΚΙ", "ΚΟΚΟΡΑΣ", "ΜΟΣΧΑΡΙ", "ΠΕΡΔΙΚΑ", "ΤΙΓΡΗΣ"]),
+    "body": ("ΤΟ ΣΩΜΑ", [
+        "ΧΕΡΙ", "ΠΟΔΙ", "ΜΑΤΙ", "ΑΥΤΙ", "ΜΥΤΗ", "ΣΤΟΜΑ", "ΔΟΝΤΙ", "ΚΑΡΔΙΑ", "ΠΛΑΤΗ",
+        "ΓΟΝΑΤΟ", "ΩΜΟΣ", "ΛΑΙΜΟΣ", "ΔΑΧΤΥΛΟ", "ΜΑΛΛΙΑ", "ΚΕΦΑΛΙ", "ΦΡΥΔΙ"]),
+}
+
+
+def languages(page, number, selector):
+    """For each element: the language it is in (its nearest lang) and that of its text."""
+    return page.browser.execute_script(
+        """return [...arguments[0].querySelectorAll(arguments[1])].map((element) => {
+             const text = element.firstElementChild || element;
+             return [element.closest('[lang]').lang, text.closest('[lang]').lang];
+           })""", page.section(number), selector)
+
+
+def test_greek_phone(browser, fixture, examples, work):
+    print("a phone: a Greek puzzle in its width, played by touch; only its own texts are Greek")
+    with Device(browser, PHONE, touch=True):
+        path = work / "greek" / "puzzle.html"
+        puzzle, = base.make_pages(fixture, examples, work / "greek", 3, (8, 8), 1, path,
+                                  alphabet=("el", GREEK_SUBJECTS))
+        greek = set("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ ")
+        check(all(set(row) <= greek for row in puzzle["rows"]), f"not Greek: {puzzle['rows']}")
+        check(puzzle["message"], "no message of the other Greek subject")
+        page = base.Page(browser, path)
+        number = puzzle["number"]
+        check_cells_in_width(page, puzzle)
+        # The cells' labels, the grid's and the solution's first line are the page's English.
+        check(set(map(tuple, languages(page, number, ".cell:not(:empty)"))) == {("en", "el")},
+              "a cell's label is not English or its letter not Greek")
+        check(set(map(tuple, languages(page, number, ".grid"))) == {("en", "en")},
+              "the grid's label is not English")
+        check(set(map(tuple, languages(page, number, ".word-list li"))) == {("el", "el")},
+              "the word list is not Greek")
+        for index, word in enumerate(puzzle["words"]):
+            touch_drag(page, puzzle, word)
+            page.wait(lambda: page.found_shown(number, index, word),
+                      f"{word['text']} found by touch")
+        base.check_end(page, puzzle)
+        check(languages(page, number, ".solution p") == [["en", "en"], ["el", "el"]],
+              "the solution's lines are not English, then Greek")
+        message = page.section(number).find_element(By.CSS_SELECTOR, ".solution .message")
+        check(message.text == " ".join(puzzle["message"]), f"the solution shows {message.text}")
+
+
 def main():
     return base.run_tests(base.arguments(), [test_phone, test_phone_pan, test_feedback,
-                                             test_message_stays, test_keys, test_words_in_sight],
+                                             test_message_stays, test_keys, test_words_in_sight,
+                                             test_greek_phone],
                           "device tests")
 
 

@@ -50,16 +50,32 @@ def settings_file(rows, columns):
     return "".join(f"{line}\r\n" for line in lines)
 
 
+def write_alphabet_subjects(data, code, subjects):
+    """Makes sample subjects ones of the alphabet of that code: for each name, its description
+    and its words, in UTF-8 as the program keeps them."""
+    (data / "RUBNAMEN.ABC").write_bytes(
+        "".join(f"{name.upper()}\r\n{code}\r\n" for name in sorted(subjects)).encode())
+    catalogue = (data / "RUBNAMEN.QZ").read_bytes().split(b"\r\n")
+    for name, (description, words) in subjects.items():
+        catalogue[catalogue.index(name.upper().encode()) + 1] = description.encode()
+        (data / f"{name.upper()}.RBK").write_bytes(
+            "".join(f"{word}\r\n0\r\n" for word in words).encode())
+    (data / "RUBNAMEN.QZ").write_bytes(b"\r\n".join(catalogue))
+
+
 def make_pages(fixture, examples, work, seed, size, copies, printer, subject="animals",
-               answer_key=None, word_file=None, errors=None):
+               answer_key=None, word_file=None, errors=None, alphabet=None):
     """Runs the fixture on a fresh copy of the samples, the subject's word file replaced by
-    word_file when given; returns the table, a puzzle a line. The lines of standard error go to
-    the list errors when given."""
+    word_file when given, and subjects of another alphabet made by alphabet, (code, subjects) as
+    write_alphabet_subjects takes them; returns the table, a puzzle a line. The lines of standard
+    error go to the list errors when given."""
     data, run = work / "c", work / "run"
     shutil.rmtree(work, ignore_errors=True)
     shutil.copytree(examples, data)
     if word_file is not None:
         (data / f"{subject.upper()}.RBK").write_bytes(word_file)
+    if alphabet is not None:
+        write_alphabet_subjects(data, *alphabet)
     run.mkdir(parents=True)
     (run / "SETUP.QZ").write_bytes(settings_file(*size).encode())
     table = work / "table.jsonl"

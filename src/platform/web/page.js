@@ -111,7 +111,8 @@ class PagePuzzle {
     this.rows = [...this.grid.querySelectorAll('[role="row"]')].map((row) => [
       ...row.querySelectorAll(".cell"),
     ]);
-    this.items = [...section.querySelectorAll(".word-list li")];
+    this.wordList = section.querySelector(".word-list");
+    this.items = [...this.wordList.querySelectorAll("li")];
     this.status = section.querySelector(".status");
     this.solution = section.querySelector(".solution");
     this.answersButton = section.querySelector(".show-answers");
@@ -344,7 +345,12 @@ class PagePuzzle {
       ...lines.map((line, i) => {
         const paragraph = document.createElement("p");
         paragraph.textContent = line;
-        if (i === 1) paragraph.className = "message";
+        // The message words are the subject's, in the language of its word list; the line
+        // before them is the page's own.
+        if (i === 1) {
+          paragraph.className = "message";
+          if (this.wordList.lang) paragraph.lang = this.wordList.lang;
+        }
         return paragraph;
       }),
     );

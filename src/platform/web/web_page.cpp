@@ -108,24 +108,34 @@ std::vector<std::string_view> charactersOf(std::string_view text) {
   return characters;
 }
 
-std::string cellMarkup(int row, int column, std::string_view letter) {
+// The attribute that marks a text of the subject with its language; none for latin.
+std::string langAttribute(const PagePuzzle& puzzle) {
+  return puzzle.language.empty() ? std::string() : " lang=\"" + htmlEscaped(puzzle.language) + "\"";
+}
+
+// The cell's label is the page's own English; only its letter, the subject's, has the language
+// (`lang`), so that a screen reader reads neither in the other's voice.
+std::string cellMarkup(int row, int column, std::string_view letter, std::string_view lang) {
   const std::string r = std::to_string(row);
   const std::string c = std::to_string(column);
   const std::string shown = letter == " " ? std::string() : htmlEscaped(withoutControls(letter));
   const std::string reading = shown.empty() ? "blank" : "letter " + shown;
+  const std::string content =
+      shown.empty() || lang.empty() ? shown : "<span" + std::string(lang) + ">" + shown + "</span>";
   const char* tabIndex = row == 1 && column == 1 ? "0" : "-1";
   return "<div class=\"cell\" role=\"gridcell\" data-row=\"" + r + "\" data-col=\"" + c +
          "\" tabindex=\"" + tabIndex + "\" aria-label=\"row " + r + ", column " + c + ", " +
-         reading + "\">" + shown + "</div>";
+         reading + "\">" + content + "</div>";
 }
 
 std::string gridMarkup(const PagePuzzle& puzzle) {
   std::string markup;
+  const std::string lang = langAttribute(puzzle);
   for (std::size_t r = 0; r < puzzle.rows.size(); ++r) {
     markup += "<div role=\"row\">";
     const std::vector<std::string_view> letters = charactersOf(puzzle.rows[r]);
     for (std::size_t c = 0; c < letters.size(); ++c)
-      markup += cellMarkup(static_cast<int>(r + 1), static_cast<int>(c + 1), letters[c]);
+      markup += cellMarkup(static_cast<int>(r + 1), static_cast<int>(c + 1), letters[c], lang);
     markup += "</div>\n";
   }
   return markup;
@@ -161,9 +171,7 @@ std::string sectionMarkup(const PagePuzzle& original, const PageOptions& options
       TemplateValue{"columns",
                     std::to_string(puzzle.rows.empty() ? 0 : charactersOf(puzzle.rows[0]).size())},
       // The subject's texts in its language; the page's own stay English.
-      TemplateValue{"lang", puzzle.language.empty()
-                                ? std::string()
-                                : " lang=\"" + htmlEscaped(puzzle.language) + "\""},
+      TemplateValue{"lang", langAttribute(puzzle)},
       TemplateValue{"grid", gridMarkup(puzzle)},
       TemplateValue{"words", wordsMarkup(puzzle)},
       TemplateValue{"sentence", htmlEscaped(puzzle.remainingLetters)},

@@ -245,7 +245,9 @@ TEST(WebPage, KeepsLettersBeyondAsciiAsUtf8InTheAnswers) {
 }
 
 // A subject of another alphabet: its texts in its language, one cell a letter whatever its
-// bytes; the page's own words stay English, and a latin page names no language but its own.
+// bytes; the page's own words stay English, and a latin page names no language but its own. The
+// grid's and the cells' English labels and the solution's English first line carry no language:
+// a cell's letter and the message words do.
 TEST(WebPage, MarksTheSubjectsTextsWithItsLanguage) {
   PagePuzzle puzzle;
   puzzle.number = 3;
@@ -256,15 +258,17 @@ TEST(WebPage, MarksTheSubjectsTextsWithItsLanguage) {
   puzzle.remainingLetters = "The remaining letters form 1 word from the subject X";
   puzzle.messageWords = {"\u0401\u0416"};
   const std::string page = onePage(puzzle);
-  EXPECT_NE(page.find("<div class=\"grid\" role=\"grid\" lang=\"ru\" "), std::string::npos);
+  EXPECT_NE(page.find("<div class=\"grid\" role=\"grid\" aria-label=\"Letter grid"),
+            std::string::npos);
   EXPECT_NE(page.find("<ul class=\"word-list\" lang=\"ru\">"), std::string::npos);
-  EXPECT_NE(page.find("id=\"solution\" lang=\"ru\" hidden"), std::string::npos);
+  EXPECT_NE(page.find("id=\"solution\" hidden"), std::string::npos);
   EXPECT_NE(page.find("<p class=\"description\" lang=\"ru\">\u0417\u0412\u0415\u0420\u0418</p>"),
             std::string::npos);
-  EXPECT_EQ(count(page, "lang="), 5u);  // the four and the page's own "en"
+  EXPECT_EQ(count(page, "lang="), 8u);  // the two, five letters and the page's own "en"
   EXPECT_EQ(count(page, "role=\"gridcell\""), 6u);
   EXPECT_NE(page.find("--rows: 2; --columns: 3"), std::string::npos);
-  EXPECT_NE(page.find("aria-label=\"row 2, column 3, letter \u0416\">\u0416</div>"),
+  EXPECT_NE(page.find("aria-label=\"row 2, column 3, letter \u0416\"><span "
+                      "lang=\"ru\">\u0416</span></div>"),
             std::string::npos);
   EXPECT_NE(page.find("aria-label=\"row 2, column 2, blank\"></div>"), std::string::npos);
   EXPECT_NE(page.find("<li data-word=\"\u041A\u041E\u0422\">\u041A\u041E\u0422</li>"),
