@@ -7,7 +7,8 @@
 # puzzles stopped and played to their end, printer puzzles, the configuration written). Every run
 # has a fixed seed and avoids no words (MAZELOGRAF_AVOID=none), so that both sides draw the same
 # puzzles. Then the two data directories are compared file by file, names and bytes, and so are
-# the runs' standard outputs and printouts.
+# the runs' standard outputs and printouts (the web page without its script, whose change is said
+# but not counted).
 #
 #   scripts/compare-data-dirs.sh [-k] OLD_BINARY NEW_BINARY
 #
@@ -303,6 +304,11 @@ day_of_edits() {
   printer=kitchen.pdf cli "$dir" "$binary" 20 print-kitchen-pdf --print kitchen --copies 2
   pdftotext -layout "$dir/out/kitchen.pdf" "$dir/out/kitchen.text" && rm "$dir/out/kitchen.pdf"
   printer=clothes.html cli "$dir" "$binary" 21 print-clothes-page --print clothes --unique
+  # The page's script is the program's code, not the puzzle: it is compared apart.
+  perl -0pe 's#<script>.*?</script>#<script></script>#s; s#sha256-[A-Za-z0-9+/=]+#sha256-#g' \
+    "$dir/out/clothes.html" >"$dir/out/clothes.page"
+  perl -0ne 'print $1 if m#<script>(.*?)</script>#s' "$dir/out/clothes.html" >"$dir/script.js"
+  rm "$dir/out/clothes.html"
   menu_session "$dir" "$binary" 1989 first_session
   cli "$dir" "$binary" 14 print-musicali --print musicali --copies 2 --size fit --directions E,S,SE
   cli "$dir" "$binary" 15 export-pets --export pets
@@ -342,6 +348,8 @@ day_of_edits "$work/new" "$new"
 alike=0
 compare_trees data || alike=1
 compare_trees out || alike=1
+cmp -s "$work/old/script.js" "$work/new/script.js" ||
+  echo "(the web page's script differs, not counted as it is the program's code; -k keeps it)"
 if [ "$alike" = 0 ]; then
   echo "alike: the data directories ($(find "$work/old/data" -mindepth 1 | wc -l) files)," \
     "the standard outputs and the printouts"
