@@ -10,9 +10,9 @@ puzzle (an answer key's grid is passed over) it checks that
     read in the grid along one of the eight directions: at least once, or with --unique exactly
     once;
   - with --message (not for a web page, whose solution the page's script holds): the puzzle has
-    a solution, and for one place of each hidden word (a word read in two places is hidden in
-    one of them) the letters of the cells that no hidden word covers, read row by row, are its
-    words one after another.
+    a solution, each of its words a word of LIST when given, and for one place of each hidden
+    word (a word read in two places is hidden in one of them) the letters of the cells that no
+    hidden word covers, read row by row, are its words one after another.
 It prints a line for each puzzle, the faults on standard error, and exits 1 when there are any.
 The search is its own, so that it does not share a fault with the program's.
 """
@@ -152,6 +152,9 @@ def check(puzzle, number, options, listed, faults):
             fault("no solution")
         elif not message_read(puzzle, all_places):
             fault(f"no letters left over read the solution {' '.join(puzzle.solution)}")
+        for word in puzzle.solution:
+            if listed is not None and word not in listed:
+                fault(f"{word} of the solution is not a word of the subjects")
     print(
         f"puzzle {number}: {len(puzzle.grid)} x {len(puzzle.grid[0])}, "
         f"{len(puzzle.words)} words found; message from {puzzle.message_subject or '-'}: "
