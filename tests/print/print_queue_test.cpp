@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "generator/generate.h"
 #include "platform/print_channel/channel_printer.h"
@@ -14,6 +17,7 @@
 #include "sample_subjects.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
+#include "storage/catalogue.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/storage_state.h"
 #include "storage/word_file.h"
@@ -143,6 +147,38 @@ TEST_F(PrintQueueTest, APausedQueueIsSaidInTheWaitWindowUntilAKey) {
   server.tool("cupsenable office");
   ASSERT_TRUE(printThrough("lp:office"));  // no key needed
   EXPECT_EQ(storageState.printerPuzzleNumber, 3);
+}
+
+// A Russian subject's puzzle in a queue: the PDF job's text is in its letters, the grid of
+// Cyrillic letters only, whatever the printer's character set for text printouts.
+TEST_F(PrintQueueTest, ARussianPuzzleGoesAsAPdfJobInItsLetters) {
+  const std::vector<std::string> words{"ЯБЛОКО",   "ГРУША",    "СЛИВА",     "ВИШНЯ",  "ЛИМОН",
+                                       "АПЕЛЬСИН", "МАНДАРИН", "ВИНОГРАД",  "ДЫНЯ",   "АРБУЗ",
+                                       "ПЕРСИК",   "ЧЕРЕШНЯ",  "КЛУБНИКА",  "МАЛИНА", "ЁЖЕВИКА",
+                                       "КЛЮКВА",   "БРУСНИКА", "КРЫЖОВНИК", "ФИНИК",  "ИНЖИР"};
+  std::ofstream file(dataFile("FRUIT.RBK"), std::ios::binary);
+  for (const std::string& word : words) file << word << "\r\n0\r\n";
+  file.close();
+  std::ofstream(dataFile("RUBNAMEN.ABC"), std::ios::binary) << "FRUIT\r\nru\r\n";
+  ASSERT_FALSE(loadCatalogue().fileSkipped);
+  settings.printerRows = 8;
+  settings.printerColumns = 8;
+  setenv("MAZELOGRAF_PRINTER_CHARSET", "cp437", 1);
+  const bool printed = printThrough("lp:office");
+  unsetenv("MAZELOGRAF_PRINTER_CHARSET");
+  ASSERT_TRUE(printed) << fake.screenText();
+  ASSERT_TRUE(server.jobCompleted("office")) << server.tool("lpstat -W all -o");
+  const std::string text =
+      server.tool("pdftotext -layout '" + server.firstDocument().string() + "' -");
+  EXPECT_NE(text.find("Following words are hidden in the MAZELOGRAF."), std::string::npos) << text;
+  const std::size_t listed = std::ranges::count_if(
+      words, [&](const std::string& word) { return text.find(word) != std::string::npos; });
+  EXPECT_GE(listed, 3u) << text;
+  const std::size_t top = text.find("┌");
+  ASSERT_NE(top, std::string::npos) << text;
+  const std::string grid = text.substr(top, text.find("Nr: 1") - top);
+  EXPECT_TRUE(std::ranges::none_of(grid, [](char c) { return c >= 'A' && c <= 'Z'; })) << grid;
+  EXPECT_EQ(storageState.printerPuzzleNumber, 2);
 }
 
 }  // namespace
