@@ -22,6 +22,14 @@ void setSubjectAside(const Subject& subject) {
   }
 }
 
+// A word file of a name that the catalogue on disk does not list is what a stopped run left (a
+// delete stopped before the file went, an add before the catalogue), maybe in another alphabet:
+// a new subject of that name does not take its words, which go to a backup beside it. When that
+// fails the words join the new subject's, as any on disk do.
+void setLeftOverWordFileAside(const SubjectNameText& name) {
+  removeDataFileOnce(dataFileName(name + ".RBK"));
+}
+
 // The subject as the catalogue holds it now, put in again when another run deleted it; a new one
 // whose name another run took meanwhile joins that subject (same description) or takes the next
 // numbered name (one of another alphabet too). Its place, or 0 when there is no room for it.
@@ -31,6 +39,7 @@ std::int16_t findSubjectAgain(Subject& subject, bool newSubject) {
     subject.name = nameForDescription(subject.name, subject.description, 0, subject.alphabet);
   std::int16_t position = subjectNamed(subject.name.view());
   if (position == 0) {
+    if (newSubject) setLeftOverWordFileAside(subject.name);
     if (!putSubject(subject)) return 0;
     position = subjectNamed(subject.name.view());
   }
