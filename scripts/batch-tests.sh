@@ -1545,8 +1545,12 @@ check_printouts() {
   run MAZELOGRAF_PRINTER="$work/puzzle.html" -- --print "$subject" --size fit
   expect_status 0
   printed_words "$work/puzzle.html" "$letters"
-  for part in 'class="grid" role="grid"' 'class="word-list"' 'class="solution"'; do
+  for part in 'class="description"' 'class="cell"[^>]*><span' 'class="word-list"'; do
     grep -q "$part[^>]*lang=\"$code\"" "$work/puzzle.html" || fail "the page's $part lacks lang=$code"
+  done
+  # The English labels of the grid and its cells, and the solution's English first line, not.
+  for part in 'class="grid" role="grid"' 'class="cell"' 'class="solution"'; do
+    ! grep -q "$part[^>]*lang=" "$work/puzzle.html" || fail "the page's $part has a lang"
   done
   grep -q '<html lang="en"' "$work/puzzle.html" || fail "the page's own text is not English"
   run -- --print "$subject" --size fit --unique --copies 3

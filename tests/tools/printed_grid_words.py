@@ -84,7 +84,9 @@ def read_text(lines):
 def read_page(text):
     puzzles = []
     for grid in re.findall(r'<div class="grid" role="grid".*?</div>\s*</div>\s*</div>', text, re.S):
-        cells = re.findall(r'data-row="(\d+)" data-col="(\d+)"[^>]*>([^<]*)<', grid)
+        # A letter of another alphabet than latin stands in a span with its language.
+        cells = re.findall(r'data-row="(\d+)" data-col="(\d+)"[^>]*>(?:<span[^>]*>)?([^<]*)<',
+                           grid)
         rows = max(int(r) for r, _, _ in cells)
         columns = max(int(c) for _, c, _ in cells)
         puzzle = Puzzle()
