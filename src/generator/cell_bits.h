@@ -30,6 +30,7 @@ class CellBits {
   // Empties words 0 to count - 1.
   void clearWords(int count) { std::fill_n(from(0), count, std::uint64_t{0}); }
 
+  bool has(int cell) const { return ((*this)[cell / 64] >> (cell % 64) & 1) != 0; }
   void add(int cell) { (*this)[cell / 64] |= std::uint64_t{1} << (cell % 64); }
   void remove(int cell) { (*this)[cell / 64] &= ~(std::uint64_t{1} << (cell % 64)); }
   // Adds cells `from` to `to`.

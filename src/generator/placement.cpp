@@ -224,13 +224,20 @@ bool roomFor(int length, int direction) {
 int scanDirection(std::string_view text, const WordScan& word, int direction, bool firstDirection) {
   if (!roomFor(word.length, direction)) return 0;
   const int step = directionStep(direction);
-  if (!firstDirection && fitsAtStart(word, direction, step) &&
+  // A taken start cell is tried letter by letter; a free one is among the free starts below.
+  const bool startFree = generatorState.PuzzleGrid.cells[word.startCell] == freeCell;
+  if (!firstDirection && !startFree && fitsAtStart(word, direction, step) &&
       rulesTake(text, word, word.startCell, step))
     return word.startCell;
   const StartRange range = startRange(word, step);
   CellBits& starts = sets().scanStarts;
   if (range.lowest > range.highest || !findFreeStarts(word, direction, step, range, starts))
     return 0;
+  // Only the range's cells of the set are made for this scan.
+  if (!firstDirection && startFree && word.startCell >= range.lowest &&
+      word.startCell <= range.highest && starts.has(word.startCell) &&
+      rulesTake(text, word, word.startCell, step))
+    return word.startCell;
   if (const int cell = firstTaken(text, word, starts, std::max(word.startCell + 1, range.lowest),
                                   range.highest, step))
     return cell;
