@@ -60,7 +60,7 @@ SubjectNameAnswer enterSubjectName(std::int16_t setAsideSubject) {
     answer.newSubjectDescription = description.editValue;
     const SubjectNameText proposal =
         nameForDescription(nameFromDescription(answer.newSubjectDescription),
-                           answer.newSubjectDescription, setAsideSubject);
+                           answer.newSubjectDescription, setAsideSubject, answer.alphabet);
     const EditResult name = fields.edit(26, 4, nameMask, proposal, true, 0);
     answer.newSubjectName = name.editValue;
     answer.editEscaped = name.editEscaped;

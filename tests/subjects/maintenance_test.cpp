@@ -84,6 +84,27 @@ TEST_F(MaintenanceTest, TheDescriptionsKeyChoosesTheAlphabetOfANewSubject) {
   }
 }
 
+// The name proposed for a new subject is a subject's of the same description only when it is of
+// the same alphabet too: a Russian subject described as a latin one is not added to it.
+TEST_F(MaintenanceTest, TheProposedNameJoinsOnlyASubjectOfTheSameAlphabet) {
+  struct Case {
+    std::string_view holderAlphabet;
+    Words names;
+  };
+  const Case cases[] = {{"latin", {"ZOO", "ZOO$$$01"}}, {"ru", {"ZOO"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.holderAlphabet);
+    restart();
+    addSubjectIn(c.holderAlphabet, "ZOO", "ZOO");
+    typeSlowly(U"\x01UZOO\r\r\r");  // Russian, the name proposed, no words
+    EXPECT_TRUE(run(addSubject));
+    EXPECT_EQ(catalogueNames(), c.names);
+    for (int i = 1; i <= storageState.subjectCount; ++i)
+      EXPECT_EQ(platform::alphabetOf(storageState.SubjectCatalogue[i].alphabet).code,
+                i == 1 ? c.holderAlphabet : "ru");
+  }
+}
+
 // Once the choice is closed the field goes on where it stood, in the letters chosen.
 TEST_F(MaintenanceTest, TheDescriptionFieldGoesOnInPlaceAfterTheChoice) {
   typeSlowly(U"зоо\x01Uзв");
