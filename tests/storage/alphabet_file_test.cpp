@@ -173,6 +173,7 @@ TEST_F(AlphabetFileTest, ADamagedWordFileIsReadAsFarAsItGoesSaidAndKept) {
       {"a letter of another alphabet", "CAT\r\n0\r\nКОТ\r\n1\r\n"},
       {"a sign that is no letter", "КОТ-2\r\n0\r\nКОТ\r\n1\r\n"},
       {"a character cut short", "КОТ\r\n1\r\nЁ\xd0"},
+      {"a letter in too many bytes", "К\xe0\x90\x9eТ\r\n0\r\nКОТ\r\n1\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -46,15 +46,24 @@ long decodeUtf8Sequence(std::string_view sequence) {
   return c;
 }
 
+std::optional<Utf8Character> firstUtf8Character(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  const std::size_t length = utf8SequenceLength(static_cast<unsigned char>(text[0]));
+  if (length == 0 || length > text.size()) return std::nullopt;
+  const long c = decodeUtf8Sequence(text.substr(0, length));
+  // The least code each length may carry: below it the sequence is an overlong form.
+  constexpr long lowest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < lowest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+  return Utf8Character{static_cast<char32_t>(c), length};
+}
+
 std::optional<std::u32string> decodeUtf8(std::string_view text) {
   std::u32string characters;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = utf8SequenceLength(static_cast<unsigned char>(text[i]));
-    if (length == 0 || i + length > text.size()) return std::nullopt;
-    const long c = decodeUtf8Sequence(text.substr(i, length));
-    if (c < 0) return std::nullopt;
-    characters += static_cast<char32_t>(c);
-    i += length;
+    const std::optional<Utf8Character> next = firstUtf8Character(text.substr(i));
+    if (!next) return std::nullopt;
+    characters += next->character;
+    i += next->length;
   }
   return characters;
 }

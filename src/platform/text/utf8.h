@@ -12,6 +12,15 @@ std::string utf8Of(std::u32string_view text);
 // The characters of the text; none when it is not well-formed UTF-8.
 std::optional<std::u32string> decodeUtf8(std::string_view text);
 
+// The character the text starts with and the length of its sequence; none where the text does
+// not start with well-formed UTF-8 (a byte that starts or continues none, a sequence cut short,
+// an overlong form, a surrogate, a code past U+10FFFF).
+struct Utf8Character {
+  char32_t character = 0;
+  std::size_t length = 0;
+};
+std::optional<Utf8Character> firstUtf8Character(std::string_view text);
+
 // The length of the UTF-8 sequence that starts with `lead`; 0 for a byte that starts none.
 std::size_t utf8SequenceLength(unsigned char lead);
 // The character of a whole sequence, or -1 when a byte of it does not continue it.
