@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/text/letters.h"
+#include "platform/text/utf8.h"
 #include "platform/unicode/characters.h"
 #include "subjects/letter_folding.h"
 
@@ -18,30 +19,11 @@ struct Decoded {
   std::string_view bytes;
 };
 
-// The length of a sequence that starts with `lead`, 0 for a byte that cannot start one.
-int sequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-// One strictly decoded character at `at` (no overlong forms, no surrogates, nothing past U+10FFFF);
-// none where the bytes are no UTF-8.
+// One strictly decoded character at `at`; none where the bytes are no UTF-8.
 std::optional<Decoded> decodeAt(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const int length = sequenceLength(lead);
-  if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) return std::nullopt;
-  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(k)]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    c = c << 6 | (next & 0x3F);
-  }
-  const char32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < lowest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-  return Decoded{c, text.substr(at, static_cast<std::size_t>(length))};
+  const std::optional<platform::Utf8Character> next = platform::firstUtf8Character(text.substr(at));
+  if (!next) return std::nullopt;
+  return Decoded{next->character, text.substr(at, next->length)};
 }
 
 // The first `most` characters of the text; none when they are no UTF-8.
