@@ -7,6 +7,7 @@
 
 #include "platform/screen/program_end.h"
 #include "platform/screen/text_screen.h"
+#include "platform/text/letters.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
 #include "screen/screen_state.h"
@@ -78,13 +79,15 @@ bool isCharacter(KeyCode key, char character) {
 
 // The byte a key types in a field of the alphabet, upcased when asked: characters from space to
 // "z" and the alphabet's letters type, and upcased, so do the letters of the language that its
-// capitals write as one of them (Greek ς as Σ, ά as Α); none for any other key.
+// capitals write as one of them (Greek ς as Σ, ά as Α); none for any other key. A letter a to z
+// that the alphabet lacks is upcased all the same, as a latin field upcases it.
 std::optional<unsigned char> typedByte(KeyCode key, platform::AlphabetId alphabet, bool upcase) {
   const std::optional<unsigned char> byte = platform::byteOf(alphabet, key);
   const bool letter =
       byte && (platform::isCapitalByte(alphabet, *byte) || platform::isSmallByte(alphabet, *byte));
-  if (letter || (byte && key >= ' ' && key <= 'z')) {
-    return upcase ? platform::capitalOf(alphabet, *byte) : *byte;
+  if (letter) return upcase ? platform::capitalOf(alphabet, *byte) : *byte;
+  if (byte && key >= ' ' && key <= 'z') {
+    return upcase ? static_cast<unsigned char>(upperCaseOf(static_cast<char>(*byte))) : *byte;
   }
   if (upcase) return platform::takenOutCapitalByte(alphabet, key);
   return std::nullopt;

@@ -305,6 +305,8 @@ TEST(FieldStepTest, AFieldOfAnAlphabetTakesItsLettersAndBeepsAtOthers) {
       {"el", "&&", true, U'7', "Κ7", KeyEffect::typed},
       {"el", "@@", true, U'ω', "ΚΩ", KeyEffect::typed},
       {"el", "@@", false, U'-', "Κ-", KeyEffect::typed},
+      {"el", "@@", true, U'l', "ΚL", KeyEffect::typed},  // upcased as in latin
+      {"el", "@@", false, U'l', "Κl", KeyEffect::typed},
       {"el", "AA", true, U'l', "Κ", KeyEffect::beeped},  // a Latin letter
       {"el", "$$", true, U'ж', "Κ", KeyEffect::beeped},  // a Cyrillic one
       {"el", "AA", true, U' ', "Κ ", KeyEffect::typed},
