@@ -4,7 +4,6 @@
 #include "platform/screen/presentation.h"
 #include "platform/screen/program_end.h"
 #include "platform/screen/text_screen.h"
-#include "platform/startup/environment_check.h"
 #include "screen/windows.h"
 #include "settings/settings.h"
 #include "shell/hiding_rules.h"
@@ -16,7 +15,6 @@
 #include "storage/drive_path.h"
 #include "storage/puzzle_numbers.h"
 #include "storage/setup_file.h"
-#include "storage/storage_state.h"
 #include "subjects/picker.h"
 
 namespace {
@@ -81,17 +79,6 @@ void loadSetupOfDataDirectory() {
   loadSetup();
   settings.subjectDrive = savedDrive;
   settings.subjectPath = savedPath;
-}
-
-// A subject whose letters the terminal cannot show would put them out of place in every frame
-// they are drawn in: the run ends with the message, as for any other fault of its environment.
-void refuseLettersNotShown() {
-  for (int i = 1; i <= storageState.subjectCount; ++i) {
-    const platform::AlphabetId alphabet = storageState.SubjectCatalogue[i].alphabet;
-    if (const std::optional<std::string> fault = platform::lettersFault(alphabet)) {
-      platform::endProgram(2, "mazelograf: " + *fault);
-    }
-  }
 }
 
 void initialiseState() {

@@ -13,9 +13,6 @@ void findSettings();
 // Reads the settings file of the data directory for everything but the drive and the path, which
 // stay as they are.
 void loadSetupOfDataDirectory();
-// Ends the run (exit code 2, with the message that says why) where the catalogue holds a subject
-// whose letters the display cannot show, each in one cell.
-void refuseLettersNotShown();
 // Runs start-up, the main loop and the closing sequence, the puzzles spelling none of the words
 // `avoided`; the program ends with exit code 0.
 int runProgram(const AvoidedWordLists& avoided = {});

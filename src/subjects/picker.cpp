@@ -1,7 +1,10 @@
 #include "subjects/picker.h"
 
+#include <optional>
 #include <string>
 
+#include "platform/screen/presentation.h"
+#include "platform/screen/program_end.h"
 #include "platform/screen/text_screen.h"
 #include "platform/text/letters.h"
 #include "screen/frame.h"
@@ -122,9 +125,11 @@ std::int16_t loadChosenWords(std::int16_t chosenSubject) {
   return -1;
 }
 
-// The list is the catalogue as it is on disk now, which another run may have changed.
+// The list is the catalogue as it is on disk now, which another run may have changed, with a
+// subject added in letters this terminal cannot show.
 std::int16_t runPicker(bool loadWords) {
   reloadCatalogueIfChanged();
+  refuseLettersNotShown();
   if (storageState.subjectCount < 1) return 0;
   drawPickerFrame();
   std::int16_t chosenSubject = choosePosition(storageState.loadedSubject);
@@ -134,6 +139,17 @@ std::int16_t runPicker(bool loadWords) {
 }
 
 }  // namespace
+
+// A subject whose letters the terminal cannot show would put them out of place in every frame
+// they are drawn in: the run ends with the message, as for any other fault of its environment.
+void refuseLettersNotShown() {
+  for (int i = 1; i <= storageState.subjectCount; ++i) {
+    const platform::AlphabetId alphabet = storageState.SubjectCatalogue[i].alphabet;
+    if (const std::optional<std::string> fault = platform::lettersFault(alphabet)) {
+      platform::endProgram(2, "mazelograf: " + *fault);
+    }
+  }
+}
 
 std::int16_t pickSubject() { return runPicker(true); }
 

@@ -15,6 +15,7 @@
 #include "storage/puzzle_numbers.h"
 #include "storage/setup_file.h"
 #include "storage/storage_state.h"
+#include "subjects/picker.h"
 
 namespace {
 

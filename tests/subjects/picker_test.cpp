@@ -289,4 +289,26 @@ TEST_F(PickerTest, ShowsTheCatalogueAsAnotherRunLeftIt) {
   EXPECT_EQ(leftDescription(2), "CLOTHES AND SHOES         ");
 }
 
+// Another run added a Greek subject to the catalogue of a run whose terminal lacks Greek letters:
+// the picker ends the run with the message that start-up gives, before its frame shows the
+// description out of place; with the letters shown it lists the subject.
+TEST_F(PickerTest, ASubjectAddedInLettersTheTerminalCannotShowEndsTheRun) {
+  writeDataFile("RUBNAMEN.QZ", "1\r\nBODY\r\nTHE HUMAN BODY\r\n1\r\n");
+  ASSERT_TRUE(run([] { loadCatalogue(); }));
+  writeDataFile("RUBNAMEN.ABC", "ZOA\r\nel\r\n");
+  writeDataFile("RUBNAMEN.QZ", "2\r\nBODY\r\nTHE HUMAN BODY\r\n1\r\nZOA\r\nΖΩΑ\r\n1\r\n");
+  fake.unshownCharacters.assign(1, U'\u03C9');
+  const std::string before = fake.screenText();
+  ASSERT_FALSE(pick(""));
+  EXPECT_EQ(lastEnd.exitCode, 2);
+  EXPECT_EQ(lastEnd.message,
+            "mazelograf: the terminal cannot show the Greek letters, one column each: run "
+            "mazelograf in a UTF-8 locale where they are, such as C.UTF-8");
+  EXPECT_EQ(fake.screenText(), before);
+
+  fake.unshownCharacters.clear();
+  EXPECT_FALSE(pick(""));
+  EXPECT_EQ(leftDescription(2), "ΖΩΑ                       ");
+}
+
 }  // namespace

@@ -48,6 +48,13 @@ bool terminalShowsLetters(AlphabetId alphabet) {
          std::all_of(letters.smalls.begin(), letters.smalls.end(), shown);
 }
 
+std::optional<std::string> lettersFault(AlphabetId alphabet) {
+  if (terminalShowsLetters(alphabet)) return std::nullopt;
+  return "the terminal cannot show the " + std::string(alphabetOf(alphabet).name) +
+         " letters, one column each: run mazelograf in a UTF-8 locale where they are, such as "
+         "C.UTF-8";
+}
+
 void setCursorShape(int startLine, int endLine) {
   installedDisplay().setCursorShape(startLine, endLine);
 }

@@ -2,6 +2,9 @@
 // The screen memory shown on the terminal, and the display's other services as the program above
 // the platform sees them: the bell, the cursor shape and whether the screen is monochrome.
 
+#include <optional>
+#include <string>
+
 #include "platform/text/alphabets.h"
 
 namespace platform {
@@ -23,6 +26,10 @@ bool isMonochromeScreen();
 // True when the screen shows every letter of the alphabet, each in one cell; always for latin,
 // whose text is code page 437 and is shown as it always was.
 bool terminalShowsLetters(AlphabetId alphabet);
+// Where the terminal cannot show the letters of the alphabet, each in one cell (its locale lacks
+// them, or shows them two columns wide as some East Asian locales do): the message that says so
+// and what to do. None where it can, and never for latin.
+std::optional<std::string> lettersFault(AlphabetId alphabet);
 // Cursor shape as start and end scan lines; a start line with bit 5 set hides the cursor.
 void setCursorShape(int startLine, int endLine);
 

@@ -7,7 +7,6 @@
 #include "platform/files/environment_value.h"
 #include "platform/print_channel/printer_channel.h"
 #include "platform/random/random.h"
-#include "platform/screen/presentation.h"
 
 namespace platform {
 
@@ -52,13 +51,6 @@ std::optional<std::string> environmentFault() {
     }
   }
   return std::nullopt;
-}
-
-std::optional<std::string> lettersFault(AlphabetId alphabet) {
-  if (terminalShowsLetters(alphabet)) return std::nullopt;
-  return "the terminal cannot show the " + std::string(alphabetOf(alphabet).name) +
-         " letters, one column each: run mazelograf in a UTF-8 locale where they are, such as "
-         "C.UTF-8";
 }
 
 }  // namespace platform
