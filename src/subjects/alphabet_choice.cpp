@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/screen/presentation.h"
 #include "platform/screen/text_screen.h"
 #include "platform/text/letters.h"
 #include "screen/keys.h"
@@ -48,7 +49,8 @@ platform::AlphabetId chooseAlphabet(platform::AlphabetId chosen) {
     const int index = key - 'A';
     if (key == 0) {
       readKeyDirect();  // the scan code of a key without a character
-    } else if (index >= 0 && index < platform::alphabetCount()) {
+    } else if (index >= 0 && index < platform::alphabetCount() &&
+               platform::terminalShowsLetters(static_cast<platform::AlphabetId>(index))) {
       chosen = static_cast<platform::AlphabetId>(index);
       break;
     }

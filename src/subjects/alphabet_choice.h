@@ -10,7 +10,8 @@ inline constexpr KeyCode alphabetChoiceKey = 1;
 
 // Lists the alphabets, each after a letter, by code and English name, the one chosen so far
 // marked; a letter (small or capital) takes its alphabet, Enter or Esc keeps the one chosen, any
-// other key beeps. The active region is as before.
+// other key beeps, and so does the letter of an alphabet the terminal cannot show. The active
+// region is as before.
 platform::AlphabetId chooseAlphabet(platform::AlphabetId chosen);
 
 // A field's text in another alphabet's code: the same characters, or empty when that alphabet

@@ -53,10 +53,12 @@ struct AlphabetChoiceCase {
   std::string description;  // in UTF-8
   std::string_view alphabet;
   int bells = 0;
+  std::u32string unshown = {};  // the characters the terminal cannot show
 };
 
 // Ctrl-A in the description field of a new subject opens the choice; the text typed so far goes
-// into the chosen alphabet, or goes when that alphabet lacks a letter of it.
+// into the chosen alphabet, or goes when that alphabet lacks a letter of it. An alphabet whose
+// letters the terminal cannot show beeps, as its subject would end the next start.
 TEST_F(MaintenanceTest, TheDescriptionsKeyChoosesTheAlphabetOfANewSubject) {
   const AlphabetChoiceCase cases[] = {
       {U"\x01Uзвери\r\x18ZOO\r\r", "ЗВЕРИ", "ru"},
@@ -70,10 +72,12 @@ TEST_F(MaintenanceTest, TheDescriptionsKeyChoosesTheAlphabetOfANewSubject) {
       {U"зв\x01"
        U"Aabc\r\x18ZOO\r\r",
        "ABC", "latin", 2},
+      {U"\x01UTζωα\r\x18ZOO\r\r", "ΖΩΑ", "el", 1, U"\u0436"},
   };
   for (const AlphabetChoiceCase& c : cases) {
     SCOPED_TRACE(c.description);
     restart();
+    fake.unshownCharacters = c.unshown;
     typeSlowly(c.keys);
     EXPECT_TRUE(run(addSubject));
     ASSERT_EQ(catalogueNames(), Words{"ZOO"});
