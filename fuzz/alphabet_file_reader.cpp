@@ -10,10 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       __builtin_trap();
     }
   }
-  // What is written back reads back the same.
+  // What is written back reads back the same; without entries no file is written.
   bool damagedAgain = false;
-  if (readAlphabetLines(alphabetLines(entries), damagedAgain).size() != entries.size() ||
-      damagedAgain) {
+  if (!entries.empty() &&
+      (readAlphabetLines(alphabetLines(entries), damagedAgain).size() != entries.size() ||
+       damagedAgain)) {
     __builtin_trap();
   }
   return 0;

@@ -1261,6 +1261,12 @@ case_alphabet_files() {
   expect_in "$work/err" "ZOO.RBK ($work/c/ZOO.RBK): its content is not in the file's format;"
   expect_in "$work/err" "the lines that are no words are left out, the rest is read"
   [ "$(cat "$work/out")" = 'КОТ' ] || fail "the export of the damaged file differs"
+  # An alphabet file changed by hand is said too: its subject without an entry is latin.
+  printf 'ZOO\r\nxx\r\n' >"$work/c/RUBNAMEN.ABC"
+  run -- --list
+  expect_status 0
+  expect_in "$work/err" "RUBNAMEN.ABC ($work/c/RUBNAMEN.ABC): its content is not in the file's format;"
+  expect_in "$work/err" "the lines that name no subject's alphabet are left out, and a subject without one is taken as latin"
 }
 
 # Word lists in the encodings other systems write: UTF-16 and UTF-32 with and without their

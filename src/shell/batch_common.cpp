@@ -81,6 +81,12 @@ bool reportAndSkip(std::string_view fileName, FileAccess access, IoCondition ioE
              "; the lines that are no words are left out, the rest is read");
     return true;
   }
+  if (access == FileAccess::alphabetsInPart) {
+    complain(describeFile(fileName) + ": " + reasonOf(ioError) +
+             "; the lines that name no subject's alphabet are left out, and a subject without "
+             "one is taken as latin");
+    return true;
+  }
   const char* verb = access == FileAccess::reading ? "cannot read " : "cannot write ";
   complain(verb + describeFile(fileName) + ": " + reasonOf(ioError) + "; skipped");
   return true;

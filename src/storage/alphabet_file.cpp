@@ -4,6 +4,7 @@
 
 #include "platform/files/data_files.h"
 #include "settings/settings.h"
+#include "storage/disk_error.h"
 #include "storage/storage_state.h"
 
 namespace {
@@ -19,15 +20,18 @@ std::string nameLine(const SubjectNameText& name) {
 
 std::string alphabetFile() { return settings.catalogueName + ".ABC"; }
 
+// The program never writes a file without entries (it removes it) nor two entries of one name,
+// so either is a change by hand; of two entries the first counts.
 AlphabetEntries readAlphabetLines(const std::vector<std::string>& lines, bool& damaged) {
   AlphabetEntries entries;
   std::size_t end = lines.size();
   while (end > 0 && isBlankLine(lines[end - 1])) --end;
-  if (end % 2 != 0) damaged = true;
+  if (end % 2 != 0 || end == 0) damaged = true;
   for (std::size_t i = 0; i + 1 < end; i += 2) {
     const std::optional<std::string> name = platform::utf8ToText(platform::latinAlphabet, lines[i]);
     const std::optional<platform::AlphabetId> alphabet = platform::alphabetCoded(lines[i + 1]);
-    if (!name || name->empty() || !alphabet || *alphabet == platform::latinAlphabet) {
+    if (!name || name->empty() || !alphabet || *alphabet == platform::latinAlphabet ||
+        std::ranges::find(entries, SubjectNameText(*name), &AlphabetEntry::name) != entries.end()) {
       damaged = true;
       continue;
     }
@@ -70,16 +74,22 @@ bool alphabetFileThere() {
 
 }  // namespace
 
+// Lines passed over are said as a file read in part: ENTER reads the file again (mended by hand,
+// say), ESC goes on with the entries that were read.
 FileOutcome loadAlphabets(AlphabetEntries& entries) {
   entries.clear();
   if (!alphabetFileThere()) return {};
   bool damaged = false;
-  const FileOutcome outcome =
-      loadDataFileIfThere(alphabetFile(), [&](const std::vector<std::string>& lines) {
-        damaged = false;
-        entries = readAlphabetLines(lines, damaged);
-        return true;
-      });
+  FileOutcome outcome;
+  do {
+    outcome = loadDataFileIfThere(alphabetFile(), [&](const std::vector<std::string>& lines) {
+      damaged = false;
+      entries = readAlphabetLines(lines, damaged);
+      return true;
+    });
+  } while (!outcome.fileSkipped && damaged &&
+           !answerDiskError(dataFileName(alphabetFile()), FileAccess::alphabetsInPart,
+                            platform::IoCondition::invalidNumericFormat));
   if (!outcome.fileSkipped && damaged) keepBeforeFirstReplacement(alphabetFile());
   return outcome;
 }

@@ -21,8 +21,9 @@ void showDataLossWarning();
 
 // Reading or writing the named file, or taking the lock that the named lock file stands for;
 // readInPart: the file was read, but lines of it that are no words were left out, and giving up
-// goes on with the rest.
-enum class FileAccess { reading, writing, locking, readInPart };
+// goes on with the rest; alphabetsInPart: the same for the file of the subjects' alphabets, whose
+// subjects left without an entry are taken as latin.
+enum class FileAccess { reading, writing, locking, readInPart, alphabetsInPart };
 
 // Who answers for the user when an attempt on the named data file failed with `ioError`: by
 // default the dialog above; a run without a terminal puts in an answer of its own. True gives the

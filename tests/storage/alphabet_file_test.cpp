@@ -135,19 +135,59 @@ TEST_F(AlphabetFileTest, EntriesOfNamesNotInTheCatalogueArePassedOverAndDropped)
 }
 
 // Lines passed over: a code this program does not know, the latin one (never written), a name
-// without its code. The file is kept as it was before it is first replaced.
-TEST_F(AlphabetFileTest, ADamagedAlphabetFileIsReadAsFarAsItGoesAndKept) {
-  const std::string damaged = "ZOO\r\nru\r\nFRUIT\r\nxx\r\nPLANTS\r\nlatin\r\nTREES\r\n";
-  writeDataFile("RUBNAMEN.QZ",
-                "3\r\nFRUIT\r\nFRUIT\r\n0\r\nTREES\r\nTREES\r\n0\r\nZOO\r\nZOO\r\n0\r\n");
-  writeDataFile("RUBNAMEN.ABC", damaged);
-  startAgain();
+// without its code, a second entry of a name, a name that is no UTF-8, and a file without entries
+// (never written either). The dialog says the file is damaged, ESC goes on with the entries read,
+// and the file is kept as it was before it is first replaced.
+TEST_F(AlphabetFileTest, ADamagedAlphabetFileIsReadAsFarAsItGoesSaidAndKept) {
+  const struct {
+    const char* what;
+    std::string content;
+    std::string kept;  // what the next save writes
+  } cases[] = {
+      {"codes unknown, latin or missing",
+       "ZOO\r\nru\r\nFRUIT\r\nxx\r\nPLANTS\r\nlatin\r\nTREES\r\n", "ZOO\r\nru\r\n"},
+      {"two entries of a name", "TREES\r\nel\r\nZOO\r\nru\r\nZOO\r\nel\r\n",
+       "TREES\r\nel\r\nZOO\r\nru\r\n"},
+      {"a name that is no UTF-8",
+       "TR\xff"
+       "EES\r\nel\r\nZOO\r\nru\r\n",
+       "ZOO\r\nru\r\n"},
+      {"no entries", "\r\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dataFile("RUBNAMEN.ABC.BAK"));
+    std::filesystem::remove(dataFile("BIRDS.RBK"));
+    writeDataFile("RUBNAMEN.QZ",
+                  "3\r\nFRUIT\r\nFRUIT\r\n0\r\nTREES\r\nTREES\r\n0\r\nZOO\r\nZOO\r\n0\r\n");
+    writeDataFile("RUBNAMEN.ABC", c.content);
+    resetStorageState();
+    EXPECT_FALSE(runFileOperation(loadCatalogue));  // the dialog waits
+    EXPECT_TRUE(screenShows("Wrong file-format."));
+    closeAllWindows();
+
+    fake.pushKey(platform::character::escape);
+    startAgain();
+    EXPECT_EQ(subjectNamedNow("ZOO").alphabet, c.kept.empty() ? latin : russian);
+    EXPECT_EQ(subjectNamedNow("FRUIT").alphabet, latin);
+    saveNewSubject("BIRDS", "BIRDS", latin, {"OWL"});
+    EXPECT_EQ(readDataFile("RUBNAMEN.ABC.BAK"), c.content);
+    EXPECT_EQ(c.kept.empty() ? "none" : readDataFile("RUBNAMEN.ABC"),
+              c.kept.empty() ? "none" : c.kept);
+    EXPECT_EQ(alphabetFileThere(), !c.kept.empty());
+  }
+}
+
+// A file mended while the dialog waits is read again with ENTER.
+TEST_F(AlphabetFileTest, AnAlphabetFileMendedWhileTheDialogWaitsIsReadAgain) {
+  writeDataFile("RUBNAMEN.QZ", "1\r\nZOO\r\nZOO\r\n0\r\n");
+  writeDataFile("RUBNAMEN.ABC", "ZOO\r\nxx\r\n");
+  resetStorageState();
+  EXPECT_FALSE(runFileOperation(loadCatalogue));
+  writeDataFile("RUBNAMEN.ABC", "ZOO\r\nru\r\n");
+  fake.pushKey(platform::character::enter);
+  ASSERT_TRUE(runFileOperation(loadCatalogue));
   EXPECT_EQ(subjectNamedNow("ZOO").alphabet, russian);
-  EXPECT_EQ(subjectNamedNow("FRUIT").alphabet, latin);
-  EXPECT_EQ(subjectNamedNow("TREES").alphabet, latin);
-  saveNewSubject("BIRDS", "BIRDS", latin, {"OWL"});
-  EXPECT_EQ(readDataFile("RUBNAMEN.ABC.BAK"), damaged);
-  EXPECT_EQ(readDataFile("RUBNAMEN.ABC"), "ZOO\r\nru\r\n");
 }
 
 // A description that is no text of its alphabet keeps what it can, with '?' for the rest; the
