@@ -73,12 +73,10 @@ std::string cp437ToUtf8(std::uint8_t c) {
   return out;
 }
 
+// The glyphs of the controls and of 127 are no characters of a text.
 int unicodeToCp437(char32_t c) {
-  if (c >= 32 && c < 127) return static_cast<int>(c);
-  for (int i = 0; i < 128; ++i) {
-    if (highGlyphs[i] == c) return 128 + i;
-  }
-  return -1;
+  const int code = cp437OfGlyph(c);
+  return code >= 32 && code != 127 ? code : -1;
 }
 
 }  // namespace platform
