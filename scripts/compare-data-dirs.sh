@@ -76,6 +76,16 @@ picker_letter() {
   screen | sed -n "s/.*│ \([A-Z]\)│ │ [ *]$1 .*/\1/p" | head -1
 }
 
+# From a menu: choice CHOICE, then in the picker the subject with the description given.
+pick_subject() {
+  local letter
+  send "$1"
+  wait_for " SELECT A SUBJECT "
+  letter="$(picker_letter "$2")"
+  [ -n "$letter" ] || fail "no picker letter for $2"
+  send "$letter"
+}
+
 to_edit_menu() {
   send 3
   wait_for "MAZELOGRAF Edit Menu"
@@ -103,13 +113,9 @@ type_words() {
 
 # From the edit menu: the words of a subject (by its description), added (3) or deleted (4).
 edit_words() {
-  local choice="$1" description="$2" letter
+  local choice="$1" description="$2"
   shift 2
-  send "$choice"
-  wait_for " SELECT A SUBJECT "
-  letter="$(picker_letter "$description")"
-  [ -n "$letter" ] || fail "no picker letter for $description"
-  send "$letter"
+  pick_subject "$choice" "$description"
   wait_for "ADD OR DELETE WORDS"
   wait_for "Number of words : "
   type_words "$@"
@@ -130,12 +136,8 @@ add_subject() {
 
 # From the edit menu: a new name and description for a subject.
 rename_subject() {
-  local description="$1" new_description="$2" new_name="$3" letter
-  send 6
-  wait_for " SELECT A SUBJECT "
-  letter="$(picker_letter "$description")"
-  [ -n "$letter" ] || fail "no picker letter for $description"
-  send "$letter"
+  local description="$1" new_description="$2" new_name="$3"
+  pick_subject 6 "$description"
   wait_for "CHANGE this subject name or description (Y/N) ?"
   send Y
   wait_for "ENTER SUBJECT NAME"
@@ -148,12 +150,7 @@ rename_subject() {
 }
 
 delete_subject() {
-  local letter
-  send 2
-  wait_for " SELECT A SUBJECT "
-  letter="$(picker_letter "$1")"
-  [ -n "$letter" ] || fail "no picker letter for $1"
-  send "$letter"
+  pick_subject 2 "$1"
   wait_for "DELETE this subject (Y/N) ?"
   send Y
   wait_gone "DELETE this subject (Y/N) ?"
@@ -162,11 +159,7 @@ delete_subject() {
 
 # A screen puzzle of a subject, stopped as soon as it shows.
 stop_screen_puzzle() {
-  local letter
-  send 1
-  wait_for " SELECT A SUBJECT "
-  letter="$(picker_letter "$1")"
-  send "$letter"
+  pick_subject 1 "$1"
   wait_for " WORDS HIDDEN IN MAZELOGRAF NUMBER "
   wait_settled
   send Escape
@@ -178,23 +171,16 @@ stop_screen_puzzle() {
 }
 
 play_screen_puzzle() {
-  local letter
-  send 1
-  wait_for " SELECT A SUBJECT "
-  letter="$(picker_letter "$1")"
-  send "$letter"
+  pick_subject 1 "$1"
   play_puzzle_to_end "$2"
   send Space
   wait_for "$menu"
 }
 
 print_from_menu() {
-  local letter before
+  local before
   before="$(wc -c <"$TT_SIDE/out/printout.txt" 2>/dev/null || echo 0)"
-  send 2
-  wait_for " SELECT A SUBJECT "
-  letter="$(picker_letter "$1")"
-  send "$letter"
+  pick_subject 2 "$1"
   local deadline=$(($(tt_now) + 20000))
   until [ "$(wc -c <"$TT_SIDE/out/printout.txt" 2>/dev/null || echo 0)" -gt "$before" ] &&
     tt_shows "$menu"; do
