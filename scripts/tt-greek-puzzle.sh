@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# A subject in Greek letters beside the sample subjects, stored as a subject of another alphabet
-# is (its description and words in UTF-8, its alphabet in RUBNAMEN.ABC): the picker shows it in
-# its own letters, and a screen puzzle of it (MAZELOGRAF_SEED) is played to its solution by
-# reading the grid and the F1 word list from the screen and marking every word by its first and
-# last letter. Every letter of the grid is Greek, every word listed is one of the subject's, the
-# footer names the subject of the message words in its letters, and the word file holds its words
-# in UTF-8 after the puzzle marked them used.
+# A subject in Greek letters beside the sample subjects, made through the menus as a teacher
+# makes one: the add-subject dialog's alphabet choice (Ctrl-A), the description and the words
+# typed in small Greek letters (UTF-8 keys, the final sigma too). It is stored as a subject of
+# another alphabet is (its description and words in UTF-8, its alphabet in RUBNAMEN.ABC); the
+# picker shows it in its own letters, and a screen puzzle of it (MAZELOGRAF_SEED) is played to its
+# solution by reading the grid and the F1 word list from the screen and marking every word by its
+# first and last letter. Every letter of the grid is Greek, every word listed is one of the
+# subject's, the footer names the subject of the message words in its letters, and the word file
+# holds its words in UTF-8 after the puzzle marked them used.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/puzzle-lib.sh"
 export LC_ALL=C.UTF-8
@@ -25,19 +27,40 @@ ascii_screen() {
   screen | sed "s/[┌└]/+/g; s/─/-/g; s/[A-Z]/?/g; y/$greek/$ascii/; s/[^ -~]/#/g"
 }
 to_ascii() { sed "y/$greek/$ascii/"; }
+# The word in small letters, as a pupil writes it: a final sigma at its end.
+in_small_letters() { sed "y/$greek/αβγδεζηθικλμνξοπρστυφχψω/; s/σ$/ς/"; }
 
 drive="$(mktemp -d "${TMPDIR:-/tmp}/mzl-tt-greek-XXXXXX")"
 trap 'tt_cleanup; rm -rf "$drive"' EXIT
 cp "$TT_ROOT"/examples/* "$drive/"
-catalogue="$drive/RUBNAMEN.QZ"
-count="$(line_of "$catalogue" 1)"
-{
-  printf '%s\r\n' "$((count + 1))"
-  tail -n +2 "$catalogue"
-  printf 'ZOA\r\n%s\r\n%s\r\n' "$description" "${#words[@]}"
-} >"$drive/catalogue" && mv "$drive/catalogue" "$catalogue"
-printf 'ZOA\r\nel\r\n' >"$drive/RUBNAMEN.ABC"
-printf '%s\r\n0\r\n' "${words[@]}" >"$drive/ZOA.RBK"
+
+# From the main menu: the subject ZOA added in the edit menu, Greek chosen before its description.
+add_greek_subject() {
+  local word
+  send 3
+  wait_for "MAZELOGRAF Edit Menu"
+  send 1
+  wait_for "ENTER SUBJECT NAME"
+  send C-a
+  wait_for " CHOOSE ALPHABET "
+  wait_for "T  el     Greek"
+  send t
+  wait_gone " CHOOSE ALPHABET "
+  send_text "$(in_small_letters <<<"$description")"$'\r'
+  wait_for "Description subject  :  $description"
+  send C-x
+  send_text $'zoa\r'
+  wait_for "ADD OR DELETE WORDS"
+  for word in "${words[@]}"; do
+    send_text "$(in_small_letters <<<"$word")"$'\r'
+    wait_for "* $word"
+  done
+  wait_for "Number of words : ${#words[@]}"
+  send Enter
+  wait_gone "ADD OR DELETE WORDS"
+  send 0
+  wait_gone "MAZELOGRAF Edit Menu"
+}
 
 # Chooses the Greek subject in the picker just opened.
 choose_greek_subject() {
@@ -51,6 +74,8 @@ choose_greek_subject() {
 
 tt_start MAZELOGRAF_SEED=1989 MAZELOGRAF_DRIVE_C="$drive"
 tt_reach_main_menu
+add_greek_subject
+[ "$(cat "$drive/RUBNAMEN.ABC")" = $'ZOA\r\nel\r' ] || fail "RUBNAMEN.ABC: $(cat -A "$drive/RUBNAMEN.ABC")"
 send 1
 choose_greek_subject
 wait_for " WORDS HIDDEN IN MAZELOGRAF NUMBER "
