@@ -32,10 +32,15 @@ void setLeftOverWordFileAside(const SubjectNameText& name) {
 
 // The subject as the catalogue holds it now, put in again when another run deleted it; a new one
 // whose name another run took meanwhile joins that subject (same description) or takes the next
-// numbered name (one of another alphabet too). Its place, or 0 when there is no room for it.
+// numbered name (one of another alphabet too), and so does one that another run deleted and
+// added again in another alphabet, whose words would be garbled in it. Its place, or 0 when there
+// is no room for it.
 std::int16_t findSubjectAgain(Subject& subject, bool newSubject) {
   reloadCatalogue();
-  if (newSubject)
+  const std::int16_t held = subjectNamed(subject.name.view());
+  const bool otherAlphabet =
+      held > 0 && storageState.SubjectCatalogue[held].alphabet != subject.alphabet;
+  if (newSubject || otherAlphabet)
     subject.name = nameForDescription(subject.name, subject.description, 0, subject.alphabet);
   std::int16_t position = subjectNamed(subject.name.view());
   if (position == 0) {

@@ -298,6 +298,28 @@ TEST_F(AlphabetFileTest, TwoRunsAddingSubjectsOfDifferentAlphabetsKeepBoth) {
   EXPECT_EQ(readDataFile("RUBNAMEN.ABC"), "ZOO\r\nru\r\n");
 }
 
+// While this run edits its Russian ZOO, another deletes it and adds a latin ZOO: this run's words
+// neither join the latin subject, garbled as latin, nor turn it Russian; they keep their alphabet
+// under a name of their own, as a new subject whose name another run took does.
+TEST_F(AlphabetFileTest, ASubjectAnotherRunReplacedInAnotherAlphabetIsNotJoined) {
+  writeDataFile("RUBNAMEN.QZ", "1\r\nZOO\r\nЗВЕРИ\r\n1\r\n");
+  writeDataFile("RUBNAMEN.ABC", "ZOO\r\nru\r\n");
+  writeDataFile("ZOO.RBK", "КОТ\r\n0\r\n");
+  startAgain();
+  ASSERT_EQ(loadedWords("ZOO"), std::vector<std::string>{"КОТ"});
+  insertLoadedWord(1, textOf(russian, "ЁЖ"));
+  std::filesystem::remove(dataFile("RUBNAMEN.ABC"));
+  writeDataFile("RUBNAMEN.QZ", "1\r\nZOO\r\nZOO\r\n1\r\n");
+  writeDataFile("ZOO.RBK", "CAT\r\n0\r\n");
+  bool saved = false;
+  ASSERT_TRUE(run([&] { saved = saveSubjectWords(1, [] {}); }));
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(readDataFile("ZOO.RBK"), "CAT\r\n0\r\n");
+  EXPECT_EQ(readDataFile("ZOO$$$01.RBK"), "ЁЖ\r\n0\r\nКОТ\r\n0\r\n");
+  EXPECT_EQ(readDataFile("RUBNAMEN.ABC"), "ZOO$$$01\r\nru\r\n");
+  EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "2\r\nZOO\r\nZOO\r\n1\r\nZOO$$$01\r\nЗВЕРИ\r\n2\r\n");
+}
+
 // Another run saves between this run's read of the alphabets and its read of the catalogue: just
 // before the catalogue is read, as the program's own reads go.
 class OtherRunSavesBeforeTheCatalogueIsRead final : public platform::HostFiles {
