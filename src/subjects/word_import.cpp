@@ -86,33 +86,36 @@ bool isMark(const Decoded& d) {
   return platform::unicodeKindOf(d.character) == platform::UnicodeKind::mark;
 }
 
-// Each letter with the combining marks after it as the one character they compose, where there is
-// one: И and a breve as Й.
-std::vector<Decoded> composedLetters(const std::vector<Decoded>& characters) {
+// The characters as the alphabet reads its letters: outside latin, a letter with the combining
+// marks after it is the one character they compose where there is one (И and a breve as Й);
+// latin folds them apart, as it always has.
+std::vector<Decoded> lettersOf(const std::vector<Decoded>& characters,
+                               platform::AlphabetId alphabet) {
+  if (alphabet == platform::latinAlphabet) return characters;
   std::vector<Decoded> letters;
   for (auto at = characters.begin(); at != characters.end();) {
-    const auto marks = std::find_if_not(at + 1, characters.end(), isMark);
-    std::u32string sequence;
-    for (auto part = at; part != marks && marks - at > 1; ++part) sequence += part->character;
-    const std::u32string composed = sequence.empty() ? sequence : platform::composed(sequence);
-    if (composed.size() != 1) {
-      letters.push_back(*at++);
-      continue;
+    const auto end = std::find_if_not(at + 1, characters.end(), isMark);
+    if (end - at > 1) {
+      std::u32string sequence;
+      for (auto part = at; part != end; ++part) sequence += part->character;
+      const std::u32string composed = platform::composed(sequence);
+      if (composed.size() == 1) {
+        const std::string_view last = (end - 1)->bytes;
+        const auto length = static_cast<std::size_t>(last.data() + last.size() - at->bytes.data());
+        letters.push_back({composed.front(), std::string_view(at->bytes.data(), length)});
+        at = end;
+        continue;
+      }
     }
-    const std::string_view last = (marks - 1)->bytes;
-    const auto length = static_cast<std::size_t>(last.data() + last.size() - at->bytes.data());
-    letters.push_back({composed.front(), std::string_view(at->bytes.data(), length)});
-    at = marks;
+    letters.push_back(*at++);
   }
   return letters;
 }
 
 // Folds the characters between the trimmed ends, noting each kind of change.
-void foldCharacters(const std::vector<Decoded>& given, ImportedWord& result) {
-  const bool latin = result.alphabet == platform::latinAlphabet;
-  const std::vector<Decoded> characters = latin ? given : composedLetters(given);
+void foldCharacters(const std::vector<Decoded>& characters, ImportedWord& result) {
   std::string removed;
-  for (const Decoded& d : characters) {
+  for (const Decoded& d : lettersOf(characters, result.alphabet)) {
     const FoldedCharacter folded = foldCharacter(d.character, result.alphabet);
     switch (folded.kind) {
       case CharacterKind::letter:
@@ -253,8 +256,7 @@ std::optional<std::string> importedDescription(std::string_view text,
   const std::optional<std::vector<Decoded>> characters = decodeUtf8(text);
   if (!characters) return std::nullopt;
   std::string description;
-  for (const Decoded& d :
-       alphabet == platform::latinAlphabet ? *characters : composedLetters(*characters)) {
+  for (const Decoded& d : lettersOf(*characters, alphabet)) {
     const FoldedCharacter folded = foldCharacter(d.character, alphabet);
     if (folded.kind == CharacterKind::letter || folded.kind == CharacterKind::blank)
       description += folded.folded;
