@@ -68,7 +68,8 @@ void refuseText(const WordListText& list, const CommandLine& line) {
       converted);
 }
 
-std::string alphabetNamed(platform::AlphabetId alphabet) {
+// The alphabet as a message names it: "ru (Russian)".
+std::string alphabetDescribed(platform::AlphabetId alphabet) {
   const platform::Alphabet& named = platform::alphabetOf(alphabet);
   return std::string(named.code) + " (" + std::string(named.name) + ")";
 }
@@ -83,8 +84,8 @@ std::int16_t subjectToFill(const CommandLine& line) {
   if (search.taken) {
     const platform::AlphabetId alphabet = storageState.SubjectCatalogue[search.position].alphabet;
     if (line.alphabet && *line.alphabet != alphabet) {
-      complain(line.subject + " is written in the alphabet " + alphabetNamed(alphabet) +
-               ", not in " + alphabetNamed(*line.alphabet) + "; nothing imported");
+      complain(line.subject + " is written in the alphabet " + alphabetDescribed(alphabet) +
+               ", not in " + alphabetDescribed(*line.alphabet) + "; nothing imported");
       return 0;
     }
     if (loadWordFile(search.position).fileSkipped) return 0;
