@@ -30,7 +30,7 @@ bool isLatin(AlphabetId id) { return id == latinAlphabet || id >= tableSize; }
 int alphabetCount() { return tableSize; }
 
 const Alphabet& alphabetOf(AlphabetId id) {
-  if (id == latinAlphabet || id >= tableSize) return latin;
+  if (isLatin(id)) return latin;
   return generated[id - 1];
 }
 
