@@ -1,10 +1,14 @@
 #include "print/printer_failure.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "platform/keys/key_codes.h"
 #include "platform/screen/text_screen.h"
-#include "platform/text/cp437_text.h"
+#include "platform/text/alphabets.h"
+#include "platform/text/cp437.h"
+#include "platform/text/utf8.h"
 #include "screen/keys.h"
 #include "screen/windows.h"
 
@@ -15,16 +19,24 @@ constexpr std::size_t reasonWidth = 56;
 // reason is shown a page at a time.
 constexpr std::size_t mostReasonLines = 14;
 
-// Letters of code page 437 show as themselves; control characters would act on the screen.
-std::string plainText(std::string_view text) {
-  std::string plain = platform::utf8TextToCp437(text, '?');
-  for (char& c : plain) {
-    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+// Characters of code page 437 and the letters of the alphabets (a Cyrillic letter that a code
+// page 437 printer lacks) show as themselves; control characters would act on the screen.
+bool shownAsItIs(char32_t c) {
+  if (c < 128) return c >= 32 && c != 127;
+  return platform::unicodeToCp437(c) >= 128 || platform::isLetterOfSomeAlphabet(c);
+}
+
+std::u32string plainText(std::string_view text) {
+  std::u32string plain;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::optional<platform::Utf8Character> c = platform::firstUtf8Character(text.substr(i));
+    plain += c && shownAsItIs(c->character) ? c->character : U'?';
+    i += c ? c->length : 1;
   }
   return plain;
 }
 
-void showReasonPage(const std::vector<std::string>& lines, std::size_t page, std::size_t pages) {
+void showReasonPage(const std::vector<std::u32string>& lines, std::size_t page, std::size_t pages) {
   platform::gotoXY(2, 1);
   std::string heading = "The MAZELOGRAF could not be printed:";
   if (pages > 1)
@@ -32,15 +44,15 @@ void showReasonPage(const std::vector<std::string>& lines, std::size_t page, std
   platform::writeText(heading);
   for (std::size_t i = 0; i < mostReasonLines && i < lines.size(); ++i) {
     const std::size_t index = page * mostReasonLines + i;
-    std::string line = index < lines.size() ? lines[index] : "";
-    line.resize(reasonWidth, ' ');
+    std::u32string line = index < lines.size() ? lines[index] : U"";
+    line.resize(reasonWidth, U' ');
     platform::gotoXY(2, 2 + static_cast<int>(i));
-    platform::writeText(line);
+    platform::writeCharacters(line);
   }
 }
 
 // PgUp and PgDn turn the pages; any other key closes the window.
-void waitForClosingKey(const std::vector<std::string>& lines, std::size_t pages) {
+void waitForClosingKey(const std::vector<std::u32string>& lines, std::size_t pages) {
   std::size_t page = 0;
   for (;;) {
     if (readKeyDirect() != 0) return;
@@ -57,15 +69,15 @@ void waitForClosingKey(const std::vector<std::string>& lines, std::size_t pages)
 
 }  // namespace
 
-std::vector<std::string> wrappedReason(std::string_view reason, std::size_t width) {
-  std::vector<std::string> lines;
-  std::string line;
+std::vector<std::u32string> wrappedReason(std::string_view reason, std::size_t width) {
+  std::vector<std::u32string> lines;
+  std::u32string line;
   std::size_t start = 0;
-  const std::string text = plainText(reason);
+  const std::u32string text = plainText(reason);
   while (start < text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    std::string word = text.substr(start, end - start);
+    std::size_t end = text.find(U' ', start);
+    if (end == std::u32string::npos) end = text.size();
+    std::u32string word = text.substr(start, end - start);
     start = end + 1;
     if (!line.empty() && line.size() + 1 + word.size() > width) {
       lines.push_back(line);
@@ -75,7 +87,7 @@ std::vector<std::string> wrappedReason(std::string_view reason, std::size_t widt
       lines.push_back(word.substr(0, width));
       word.erase(0, width);
     }
-    line += (line.empty() ? "" : " ") + word;
+    line += (line.empty() ? U"" : U" ") + word;
   }
   if (!line.empty()) lines.push_back(line);
   return lines;
@@ -83,7 +95,7 @@ std::vector<std::string> wrappedReason(std::string_view reason, std::size_t widt
 
 void showPrinterFailure(std::string_view reason) {
   forgetTypedKeys();
-  const std::vector<std::string> lines = wrappedReason(reason, reasonWidth);
+  const std::vector<std::u32string> lines = wrappedReason(reason, reasonWidth);
   const std::size_t pages =
       std::max<std::size_t>(1, (lines.size() + mostReasonLines - 1) / mostReasonLines);
   const int count = static_cast<int>(std::clamp<std::size_t>(lines.size(), 1, mostReasonLines));

@@ -7,7 +7,7 @@
 #include <vector>
 
 // The reason in lines of at most `width` plain characters, broken between words where it can.
-std::vector<std::string> wrappedReason(std::string_view reason, std::size_t width);
+std::vector<std::u32string> wrappedReason(std::string_view reason, std::size_t width);
 
 // Throws away the keys typed while the printout went out, shows the window and waits for a key
 // typed after it appeared.

@@ -35,14 +35,14 @@ void showPrintingNotice() {
 void showPrinterNote(const std::string& note) {
   constexpr std::size_t noticeWidth = 42;
   forgetTypedKeys();
-  std::vector<std::string> lines = wrappedReason("queued; " + note, noticeWidth);
+  std::vector<std::u32string> lines = wrappedReason("queued; " + note, noticeWidth);
   lines.resize(2);
   if (lines[1].empty()) std::swap(lines[0], lines[1]);
   for (int row = 1; row <= 2; ++row) {
-    std::string& line = lines[static_cast<std::size_t>(row - 1)];
-    line.resize(noticeWidth, ' ');
+    std::u32string& line = lines[static_cast<std::size_t>(row - 1)];
+    line.resize(noticeWidth, U' ');
     platform::gotoXY(2, row);
-    platform::writeText(line);
+    platform::writeCharacters(line);
   }
   platform::gotoXY(2, 3);
   platform::writeText("Hit any key.");

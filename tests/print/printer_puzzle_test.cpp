@@ -214,6 +214,17 @@ TEST_F(PrinterPuzzleTest, LettersOfCodePage437ShowInTheReasonAndOthersAsQuestion
   EXPECT_EQ(fake.bellCount, 0);
 }
 
+// A code page 437 printer refuses a Russian printout by naming a letter it lacks: the window shows
+// that letter, as the terminal that shows the subject shows it.
+TEST_F(PrinterPuzzleTest, TheLettersOfAnAlphabetShowInTheReason) {
+  fake.printerFails = true;
+  fake.failureReason = "code page 437 lacks \u0417 (U+0417) and \u03C9 (U+03C9)";
+  fake.pushKeys("E");
+  EXPECT_FALSE(run([] { runPrinterPuzzle({}); }));  // waits in the printer error window
+  EXPECT_NE(fake.screenText().find("lacks \u0417 (U+0417) and \u03C9 (U+03C9)"), std::string::npos)
+      << fake.screenText();
+}
+
 // Keys typed while the printout went out would otherwise close the window before it is read.
 TEST_F(PrinterPuzzleTest, KeysTypedWhilePrintingDoNotCloseTheErrorWindow) {
   fake.printerFails = true;

@@ -60,18 +60,6 @@ constexpr std::array<NamedKey, 34> namedKeys{{
     {"kRIT5", extendedKey(scan::ctrlRight)},
 }};
 
-// A letter of an alphabet, or one of its language that the alphabet took out (Greek ς).
-bool isLetterOfSomeAlphabet(char32_t c) {
-  for (int id = 0; id < alphabetCount(); ++id) {
-    const Alphabet& alphabet = alphabetOf(static_cast<AlphabetId>(id));
-    for (const std::u32string_view letters :
-         {alphabet.capitals, alphabet.smalls, alphabet.takenOut}) {
-      if (letters.find(c) != std::u32string_view::npos) return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 std::optional<KeyPress> decodeTypedCharacter(char32_t character) {

@@ -29,6 +29,17 @@ bool isLatin(AlphabetId id) { return id == latinAlphabet || id >= tableSize; }
 
 int alphabetCount() { return tableSize; }
 
+bool isLetterOfSomeAlphabet(char32_t c) {
+  for (int id = 0; id < alphabetCount(); ++id) {
+    const Alphabet& alphabet = alphabetOf(static_cast<AlphabetId>(id));
+    for (const std::u32string_view letters :
+         {alphabet.capitals, alphabet.smalls, alphabet.takenOut}) {
+      if (letters.find(c) != std::u32string_view::npos) return true;
+    }
+  }
+  return false;
+}
+
 const Alphabet& alphabetOf(AlphabetId id) {
   if (isLatin(id)) return latin;
   return generated[id - 1];

@@ -33,6 +33,8 @@ struct Alphabet {
 };
 
 int alphabetCount();
+// A letter of an alphabet, or one of its language that the alphabet took out (Greek ς).
+bool isLetterOfSomeAlphabet(char32_t c);
 // Ids run from 0 (latin) to alphabetCount() - 1; any other id is taken as latin.
 const Alphabet& alphabetOf(AlphabetId id);
 std::optional<AlphabetId> alphabetCoded(std::string_view code);
