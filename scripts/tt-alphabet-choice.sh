@@ -2,7 +2,8 @@
 # A Russian subject added through the menus of the real program under tmux: Ctrl-A in the
 # description field of the add-subject dialog opens the alphabet choice, which the dialog never
 # shows otherwise; the description and the words are typed in Cyrillic (UTF-8 keys), the word
-# file holds them in UTF-8 and the alphabet is named beside the catalogue.
+# file holds them in UTF-8 and the alphabet is named beside the catalogue. A letter and its
+# combining mark typed apart make the one letter.
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
 
@@ -30,8 +31,13 @@ send_text $'ёж\r'
 wait_for "* ЁЖ"
 send_text $'попугай\r'
 wait_for "* ПОПУГАЙ"
+# Letters and their marks typed apart, as a pasted decomposed text brings them: one letter each.
+send_text $'е\u0308лка\r'
+wait_for "* ЁЛКА"
+send_text $'чаи\u0306\r'
+wait_for "* ЧАЙ"
 send_text $'cat\r'
-wait_for "Number of words : 2"
+wait_for "Number of words : 4"
 send Enter
 wait_gone "ADD OR DELETE WORDS"
 send 0
@@ -39,7 +45,7 @@ wait_gone "MAZELOGRAF Edit Menu"
 tt_quit
 
 drive="$TT_DIR/drive-c"
-printf 'ЁЖ\r\n0\r\nПОПУГАЙ\r\n0\r\n' >"$TT_DIR/expected.RBK"
+printf 'ЁЖ\r\n0\r\nЁЛКА\r\n0\r\nПОПУГАЙ\r\n0\r\nЧАЙ\r\n0\r\n' >"$TT_DIR/expected.RBK"
 cmp -s "$drive/ZOO.RBK" "$TT_DIR/expected.RBK" || fail "ZOO.RBK: $(od -c "$drive/ZOO.RBK")"
 grep -q $'^ZOO\r$' "$drive/RUBNAMEN.ABC" && grep -q $'^ru\r$' "$drive/RUBNAMEN.ABC" ||
   fail "RUBNAMEN.ABC does not name ZOO as ru: $(cat "$drive/RUBNAMEN.ABC")"

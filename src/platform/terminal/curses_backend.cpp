@@ -18,6 +18,7 @@
 #include "platform/terminal/terminal_session.h"
 #include "platform/text/cp437.h"
 #include "platform/text/cp437_text.h"
+#include "platform/unicode/characters.h"
 
 namespace platform {
 
@@ -147,6 +148,8 @@ std::optional<KeyPress> CursesBackend::readKey(int timeoutMs) {
       continue;
     }
     if (kind != ERR) {
+      if (kind == OK && unicodeKindOf(static_cast<char32_t>(input)) == UnicodeKind::letter)
+        input = static_cast<wint_t>(withMarksThatFollow(static_cast<char32_t>(input)));
       const std::optional<KeyPress> key = decodeInput(kind, input);
       if (key == KeyPress{escapeCode, false} && droppedUnknownSequence()) continue;
       if (key && terminalLargeEnough()) return key;
@@ -155,6 +158,27 @@ std::optional<KeyPress> CursesBackend::readKey(int timeoutMs) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     if (timeoutMs >= 0 && left.count() <= 0) return std::nullopt;
     waitForInput(timeoutMs < 0 ? -1 : static_cast<int>(left.count()));
+  }
+}
+
+// A letter and the combining marks that came at once after it (text pasted or typed in its
+// decomposed form) are the one character that holds them where Unicode has one, so that И and a
+// breve type Й; a mark that composes with nothing is dropped, as any character without a key.
+char32_t CursesBackend::withMarksThatFollow(char32_t letter) {
+  for (;;) {
+    wint_t next = 0;
+    const int kind = get_wch(&next);
+    if (kind == ERR) return letter;
+    if (kind != OK || unicodeKindOf(static_cast<char32_t>(next)) != UnicodeKind::mark) {
+      if (kind == OK) {
+        unget_wch(static_cast<wchar_t>(next));
+      } else {
+        ungetch(static_cast<int>(next));
+      }
+      return letter;
+    }
+    const std::u32string both = composed(std::u32string{letter, static_cast<char32_t>(next)});
+    if (both.size() == 1) letter = both[0];
   }
 }
 

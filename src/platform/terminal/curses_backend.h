@@ -45,6 +45,7 @@ class CursesBackend final : public Display, public Keyboard {
   void redrawAfterStop();
   std::optional<KeyPress> decodeInput(int kind, unsigned input) const;
   bool droppedUnknownSequence();
+  char32_t withMarksThatFollow(char32_t letter);
 
   ScreenImage wanted_{};  // the screen memory as last presented
   std::optional<CellPosition> inputCursor_;
