@@ -228,6 +228,24 @@ std::int16_t subjectNamed(std::string_view name) {
   return 0;
 }
 
+std::optional<platform::AlphabetId> alphabetListedOnDisk(std::string_view name) {
+  std::vector<std::string> lines;
+  if (platform::installedFiles().readTextLines(dataFileName(catalogueFileName()), lines) !=
+      platform::IoCondition::none) {
+    return std::nullopt;
+  }
+  std::int16_t count = 0;
+  SubjectTable table = emptyCatalogue();
+  bool linesLeftOver = false;
+  if (!readCatalogueLines(lines, count, table, linesLeftOver, alphabetsOnDisk()))
+    return std::nullopt;
+  const SubjectNameText wanted(name);
+  for (int i = 1; i <= count; ++i) {
+    if (table[i].name == wanted) return table[i].alphabet;
+  }
+  return std::nullopt;
+}
+
 // After the last name that is smaller, so that a catalogue out of order keeps its order too.
 std::int16_t placeOfNewName(std::string_view name) {
   const SubjectNameText wanted(name);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,9 @@ FileOutcome changeCatalogue(const std::function<void()>& change);
 
 // The subject of that name; 0 when none has it.
 std::int16_t subjectNamed(std::string_view name);
+// The alphabet of the subject of that name in the catalogue on disk, read in the alphabet file
+// beside it; none when that catalogue does not list the name or cannot be read.
+std::optional<platform::AlphabetId> alphabetListedOnDisk(std::string_view name);
 // Where a subject of that name belongs in the name order.
 std::int16_t placeOfNewName(std::string_view name);
 // Gives the subject of that name the word count, or puts the subject in where its name belongs;

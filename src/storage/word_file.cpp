@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/files/data_files.h"
+#include "storage/catalogue.h"
 #include "storage/disk_error.h"
 #include "storage/file_operation.h"
 #include "storage/loaded_words.h"
@@ -199,6 +200,12 @@ bool wordsOnDisk(const std::vector<std::string>& lines, platform::AlphabetId alp
 
 namespace {
 
+bool takenInAnotherAlphabet(std::int16_t subject) {
+  const std::optional<platform::AlphabetId> listed =
+      alphabetListedOnDisk(storageState.SubjectCatalogue[subject].name.view());
+  return listed && *listed != alphabetOfSubject(subject);
+}
+
 // The merge of mergeWordFile, where the words on disk are read, at each attempt under the lock,
 // from the word file of `source` (the subject's own name, or its old one in a rename).
 SavedWords mergeWordsFrom(std::int16_t subject, const SubjectNameText& source) {
@@ -215,6 +222,14 @@ SavedWords mergeWordsFrom(std::int16_t subject, const SubjectNameText& source) {
   const FileOutcome outcome = changeDataFile(
       wordFileName(subject),
       [&](const std::vector<std::string>* current, std::vector<std::string>& merged) {
+        // Another run deleted the subject and added one of its name in another alphabet: the
+        // file is that one's, and this run's words go to a backup beside it.
+        if (current != nullptr && takenInAnotherAlphabet(subject)) {
+          merged = *current;
+          saved = mine;
+          setAside = mine;
+          return true;
+        }
         std::vector<std::string> sourceLines;
         if (moving) {
           const bool read =

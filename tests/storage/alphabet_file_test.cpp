@@ -320,6 +320,24 @@ TEST_F(AlphabetFileTest, ASubjectAnotherRunReplacedInAnotherAlphabetIsNotJoined)
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "2\r\nZOO\r\nZOO\r\n1\r\nZOO$$$01\r\nЗВЕРИ\r\n2\r\n");
 }
 
+// The same while this run only saves the used flags of its Russian ZOO, after a puzzle: the latin
+// ZOO keeps its words, and this run's Russian ones go to a backup, not into the latin word file.
+TEST_F(AlphabetFileTest, UsedFlagsOfASubjectAnotherRunReplacedInAnotherAlphabetAreSetAside) {
+  writeDataFile("RUBNAMEN.QZ", "1\r\nZOO\r\nЗВЕРИ\r\n1\r\n");
+  writeDataFile("RUBNAMEN.ABC", "ZOO\r\nru\r\n");
+  writeDataFile("ZOO.RBK", "КОТ\r\n0\r\n");
+  startAgain();
+  ASSERT_EQ(loadedWords("ZOO"), std::vector<std::string>{"КОТ"});
+  storageState.WordList[1].used = true;
+  std::filesystem::remove(dataFile("RUBNAMEN.ABC"));
+  writeDataFile("RUBNAMEN.QZ", "1\r\nZOO\r\nZOO\r\n1\r\n");
+  writeDataFile("ZOO.RBK", "CAT\r\n0\r\n");
+  ASSERT_TRUE(runFileOperation([] { return saveWordFile(1); }));
+  EXPECT_EQ(readDataFile("ZOO.RBK"), "CAT\r\n0\r\n");
+  EXPECT_EQ(readDataFile("ZOO.RBK.BAK"), "КОТ\r\n1\r\n");
+  EXPECT_FALSE(alphabetFileThere());
+}
+
 // Another run saves between this run's read of the alphabets and its read of the catalogue: just
 // before the catalogue is read, as the program's own reads go.
 class OtherRunSavesBeforeTheCatalogueIsRead final : public platform::HostFiles {
