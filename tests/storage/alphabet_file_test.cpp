@@ -71,6 +71,20 @@ class AlphabetFileTest : public StorageTest {
     return words;
   }
   bool alphabetFileThere() const { return std::filesystem::exists(dataFile("RUBNAMEN.ABC")); }
+  // A run whose one subject, the Russian ZOO, is loaded with its word КОТ.
+  void startWithRussianZooLoaded() {
+    writeDataFile("RUBNAMEN.QZ", "1\r\nZOO\r\nЗВЕРИ\r\n1\r\n");
+    writeDataFile("RUBNAMEN.ABC", "ZOO\r\nru\r\n");
+    writeDataFile("ZOO.RBK", "КОТ\r\n0\r\n");
+    startAgain();
+    ASSERT_EQ(loadedWords("ZOO"), std::vector<std::string>{"КОТ"});
+  }
+  // What another run leaves when it deletes ZOO and adds a latin ZOO with the word CAT.
+  void anotherRunPutsALatinZooInItsPlace() {
+    std::filesystem::remove(dataFile("RUBNAMEN.ABC"));
+    writeDataFile("RUBNAMEN.QZ", "1\r\nZOO\r\nZOO\r\n1\r\n");
+    writeDataFile("ZOO.RBK", "CAT\r\n0\r\n");
+  }
 };
 
 TEST_F(AlphabetFileTest, ASubjectOfAnotherAlphabetIsStoredInUtf8AndReadBackInItsAlphabet) {
@@ -302,15 +316,9 @@ TEST_F(AlphabetFileTest, TwoRunsAddingSubjectsOfDifferentAlphabetsKeepBoth) {
 // neither join the latin subject, garbled as latin, nor turn it Russian; they keep their alphabet
 // under a name of their own, as a new subject whose name another run took does.
 TEST_F(AlphabetFileTest, ASubjectAnotherRunReplacedInAnotherAlphabetIsNotJoined) {
-  writeDataFile("RUBNAMEN.QZ", "1\r\nZOO\r\nЗВЕРИ\r\n1\r\n");
-  writeDataFile("RUBNAMEN.ABC", "ZOO\r\nru\r\n");
-  writeDataFile("ZOO.RBK", "КОТ\r\n0\r\n");
-  startAgain();
-  ASSERT_EQ(loadedWords("ZOO"), std::vector<std::string>{"КОТ"});
+  startWithRussianZooLoaded();
   insertLoadedWord(1, textOf(russian, "ЁЖ"));
-  std::filesystem::remove(dataFile("RUBNAMEN.ABC"));
-  writeDataFile("RUBNAMEN.QZ", "1\r\nZOO\r\nZOO\r\n1\r\n");
-  writeDataFile("ZOO.RBK", "CAT\r\n0\r\n");
+  anotherRunPutsALatinZooInItsPlace();
   bool saved = false;
   ASSERT_TRUE(run([&] { saved = saveSubjectWords(1, [] {}); }));
   EXPECT_TRUE(saved);
@@ -323,15 +331,9 @@ TEST_F(AlphabetFileTest, ASubjectAnotherRunReplacedInAnotherAlphabetIsNotJoined)
 // The same while this run only saves the used flags of its Russian ZOO, after a puzzle: the latin
 // ZOO keeps its words, and this run's Russian ones go to a backup, not into the latin word file.
 TEST_F(AlphabetFileTest, UsedFlagsOfASubjectAnotherRunReplacedInAnotherAlphabetAreSetAside) {
-  writeDataFile("RUBNAMEN.QZ", "1\r\nZOO\r\nЗВЕРИ\r\n1\r\n");
-  writeDataFile("RUBNAMEN.ABC", "ZOO\r\nru\r\n");
-  writeDataFile("ZOO.RBK", "КОТ\r\n0\r\n");
-  startAgain();
-  ASSERT_EQ(loadedWords("ZOO"), std::vector<std::string>{"КОТ"});
+  startWithRussianZooLoaded();
   storageState.WordList[1].used = true;
-  std::filesystem::remove(dataFile("RUBNAMEN.ABC"));
-  writeDataFile("RUBNAMEN.QZ", "1\r\nZOO\r\nZOO\r\n1\r\n");
-  writeDataFile("ZOO.RBK", "CAT\r\n0\r\n");
+  anotherRunPutsALatinZooInItsPlace();
   ASSERT_TRUE(runFileOperation([] { return saveWordFile(1); }));
   EXPECT_EQ(readDataFile("ZOO.RBK"), "CAT\r\n0\r\n");
   EXPECT_EQ(readDataFile("ZOO.RBK.BAK"), "КОТ\r\n1\r\n");
