@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/text/cp437.h"
+
 // The first byte gives the field length, the second whether letters are upcased (its lowest bit)
 // and the field's alphabet (the rest), the next ones the mask, one class each; the rest are the
 // keys, each one byte, where 0 and the three bytes after it make a code past one byte, up to the
@@ -72,6 +74,10 @@ void checkStep(const EditText& before, const FieldStep& step, KeyCode key, Alpha
     case KeyEffect::cleared:
       if (!after.empty()) __builtin_trap();
       break;
+    case KeyEffect::dropped:  // only a latin field drops, and only a key code page 437 lacks
+      if (alphabet != platform::latinAlphabet || platform::unicodeToCp437(key) >= 0)
+        __builtin_trap();
+      [[fallthrough]];
     case KeyEffect::entered:
     case KeyEffect::escaped:
     case KeyEffect::beeped:

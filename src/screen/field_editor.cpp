@@ -7,6 +7,7 @@
 
 #include "platform/screen/program_end.h"
 #include "platform/screen/text_screen.h"
+#include "platform/text/cp437.h"
 #include "platform/text/letters.h"
 #include "screen/frame.h"
 #include "screen/keys.h"
@@ -93,6 +94,12 @@ std::optional<unsigned char> typedByte(KeyCode key, platform::AlphabetId alphabe
   return std::nullopt;
 }
 
+// Whether a latin field drops the key unheard: a letter that only other alphabets have.
+bool latinFieldDrops(KeyCode key, platform::AlphabetId alphabet) {
+  return alphabet == platform::latinAlphabet && platform::isLetterOfSomeAlphabet(key) &&
+         platform::unicodeToCp437(key) < 0;
+}
+
 enum class FieldEnd { entered, escaped, byKey };
 
 // Draws each key's effect on the field and feeds the keys to the step until ENTER or ESC.
@@ -141,6 +148,8 @@ class FieldEdit {
           return FieldEnd::escaped;
         case KeyEffect::beeped:
           beep(settings.beepOn);
+          break;
+        case KeyEffect::dropped:
           break;
         case KeyEffect::badMask:
           stopForBadControlString();
@@ -216,7 +225,9 @@ EditResult editFieldKeepingTheLog(int column, int row, const ControlString& edit
 FieldStep stepField(const ControlString& mask, bool upcase, const EditText& text, KeyCode key,
                     platform::AlphabetId alphabet) {
   FieldStep step{text, KeyEffect::beeped};
-  if (const std::optional<unsigned char> typed = typedByte(key, alphabet, upcase)) {
+  if (latinFieldDrops(key, alphabet)) {
+    step.effect = KeyEffect::dropped;
+  } else if (const std::optional<unsigned char> typed = typedByte(key, alphabet, upcase)) {
     // Past the field's end the full-field class "&" applies, so a full field never reaches the
     // fault of a bad mask character.
     const char maskCharacter = text.size() < mask.size() ? mask[text.size()] : '&';

@@ -32,6 +32,7 @@ enum class KeyEffect {
   entered,  // ENTER accepts the text
   escaped,  // ESC abandons the edit
   beeped,   // the key was refused; the text is as it was
+  dropped,  // a latin field does not hear the key: no bell, the text is as it was
   badMask,  // the mask holds a character outside the classes: a fault of the program
 };
 
@@ -44,7 +45,9 @@ struct FieldStep {
 // `upcase` is set. Characters from space to "z" and the letters of the field's alphabet are
 // typed, each against its own position's class, as bytes of the alphabet's text code; the
 // classes of letters ("a", "A", "$", "&") take the alphabet's letters. Backspace and DEL delete,
-// Ctrl-X clears, ENTER and ESC end; every other key beeps, a letter of another alphabet too.
+// Ctrl-X clears, ENTER and ESC end; every other key beeps, a letter of another alphabet too,
+// except in a latin field: there a letter that code page 437 lacks is dropped, as the keyboard
+// dropped it before subjects had other alphabets.
 FieldStep stepField(const ControlString& mask, bool upcase, const EditText& text, KeyCode key,
                     platform::AlphabetId alphabet = platform::latinAlphabet);
 

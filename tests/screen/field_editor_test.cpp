@@ -229,6 +229,14 @@ TEST_F(FieldEditorTest, LettersTypedInATerminalOfAnotherLanguageReachAFieldOfThe
   EXPECT_EQ(field(5), "ΚΑΛΟ.");
 }
 
+TEST_F(FieldEditorTest, ALatinFieldDropsALetterOfAnotherAlphabetWithoutABell) {
+  fake.pushCharacters(U"aλЖςb\r");
+  ASSERT_TRUE(edit("@@@@", ""));
+  EXPECT_EQ(text, "ab");
+  EXPECT_EQ(fake.bellCount, 0);
+  EXPECT_EQ(field(4), "ab..");
+}
+
 TEST_F(FieldEditorTest, OtherControlKeysBeep) {
   fake.pushKey(platform::character::tab);
   fake.pushKey(1);
@@ -272,7 +280,7 @@ TEST(FieldStepTest, EachKeyGivesItsEffectAndTheNewText) {
       {"@@@", "AB", 0x1b, "AB", KeyEffect::escaped},
       {"@@@", "AB", U'{', "AB", KeyEffect::beeped},
       {"@@@", "AB", 0xe9, "AB", KeyEffect::beeped},
-      {"@@@", "AB", U'\u0141', "AB", KeyEffect::beeped},      // ends in the byte of "A"
+      {"@@@", "AB", U'\u0141', "AB", KeyEffect::dropped},     // ends in the byte of "A"
       {"@@@", "AB", U'\U0001F60D', "AB", KeyEffect::beeped},  // ends in the byte of ENTER
       {"@X@", "A", U'b', "A", KeyEffect::badMask},
   };
@@ -293,7 +301,7 @@ TEST(FieldStepTest, AFieldOfAnAlphabetTakesItsLettersAndBeepsAtOthers) {
     const char* mask;
     bool upcase;
     KeyCode key;
-    const char* after;  // UTF-8, after the text "Κ" (Greek) or "K"
+    const char* after;  // UTF-8, after the text "Κ" (Greek), "К" (Russian) or "K"
     KeyEffect effect;
   };
   const Case cases[] = {
@@ -320,15 +328,20 @@ TEST(FieldStepTest, AFieldOfAnAlphabetTakesItsLettersAndBeepsAtOthers) {
       {"el", "AA", true, U'ώ', "ΚΩ", KeyEffect::typed},
       {"el", "$$", false, U'ώ', "Κ", KeyEffect::beeped},  // no capital asked for
       {"es", "AA", true, U'é', "KE", KeyEffect::typed},
-      {"de", "AA", true, U'ß', "K", KeyEffect::beeped},  // written as two letters
-      {"latin", "AA", true, U'λ', "K", KeyEffect::beeped},
-      {"latin", "AA", true, U'ä', "K", KeyEffect::beeped},
+      {"de", "AA", true, U'ß', "K", KeyEffect::beeped},      // written as two letters
+      {"latin", "AA", true, U'λ', "K", KeyEffect::dropped},  // code page 437 lacks them
+      {"latin", "@@", false, U'Ж', "K", KeyEffect::dropped},
+      {"latin", "@@", true, U'ς', "K", KeyEffect::dropped},
+      {"latin", "AA", true, U'ä', "K", KeyEffect::beeped},  // code page 437 has them
+      {"latin", "@@", false, U'Σ', "K", KeyEffect::beeped},
+      {"ru", "AA", true, U'λ', "К", KeyEffect::beeped},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.alphabet) + " " + c.mask + " " + std::to_string(c.key));
     const platform::AlphabetId alphabet = *platform::alphabetCoded(c.alphabet);
-    const bool greek = std::string_view(c.alphabet) == "el";
-    const EditText start = *platform::utf8ToText(alphabet, greek ? "Κ" : "K");
+    const std::string_view code = c.alphabet;
+    const char* startUtf8 = code == "el" ? "Κ" : code == "ru" ? "К" : "K";
+    const EditText start = *platform::utf8ToText(alphabet, startUtf8);
     const FieldStep step = stepField(c.mask, c.upcase, start, c.key, alphabet);
     EXPECT_EQ(platform::textToUtf8(alphabet, step.text), c.after);
     EXPECT_EQ(step.effect, c.effect);

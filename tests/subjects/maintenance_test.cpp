@@ -71,7 +71,7 @@ TEST_F(MaintenanceTest, TheDescriptionsKeyChoosesTheAlphabetOfANewSubject) {
        "ЗВЕРИ", "ru"},
       {U"зв\x01"
        U"Aabc\r\x18ZOO\r\r",
-       "ABC", "latin", 2},
+       "ABC", "latin"},  // the latin field drops the Cyrillic letters unheard
       {U"\x01UTζωα\r\x18ZOO\r\r", "ΖΩΑ", "el", 1, U"\u0436"},
   };
   for (const AlphabetChoiceCase& c : cases) {
