@@ -232,43 +232,45 @@ TEST_F(InterruptedSaveTest, EverySubjectOpensWithItsOldOrItsNewWords) {
 
 }  // namespace
 
-// A Russian subject deleted by a run stopped at any step, then a latin subject of the same name
-// added: whatever entry or word file the stopped run left, the new subject is latin with only its
-// own words, and every other subject is as before.
-TEST_F(InterruptedSaveTest, ALatinSubjectAddedAfterAStoppedDeleteIsLatin) {
-  const Operation remove = operations[10];
-  ASSERT_EQ(std::string(remove.name), "delete a subject of another alphabet");
+// A Russian subject deleted, or added, by a run stopped at any step, then a latin subject of the
+// same name added: whatever entry or word file the stopped run left, the new subject is latin
+// with only its own words, what was left is kept in a backup, and every other subject is as
+// before.
+TEST_F(InterruptedSaveTest, ALatinSubjectAddedAfterAStoppedChangeInAnotherAlphabetIsLatin) {
   const Operation addLatin{"add ZOO in latin", start + "31" + "ZOO\r\r" + "EAGLE\rOWL\r\r"};
-  freshFiles(remove);
-  const Snapshot before = restartAndRead();
-  int steps = 0;
-  int writes = 0;
-  runToTheEnd(remove, steps, writes);
-  int deletes = 0;
-  for (int stop = 1; stop <= steps + 1; ++stop) {
-    SCOPED_TRACE("stopped before step " + std::to_string(stop) + " of " + std::to_string(steps));
-    freshFiles(remove);
-    runInChild(remove, stopBeforeStep(stop));
-    if (restartAndRead().descriptions.contains("ZOO")) continue;  // stopped before the delete
-    ++deletes;
-    const bool leftOver = std::filesystem::exists(dataFile("ZOO.RBK"));
-    int addSteps = 0;
-    int addWrites = 0;
-    runToTheEnd(addLatin, addSteps, addWrites);
-    Snapshot now = restartAndRead();
-    EXPECT_EQ(now.descriptions["ZOO"], "ZOO in latin");
-    EXPECT_TRUE(holds(now.words, "ZOO", {"EAGLE", "OWL"}))
-        << testing::PrintToString(now.words["ZOO"]);
-    if (leftOver) {
-      EXPECT_EQ(readDataFile("ZOO.RBK.BAK"), "ЁЖ\r\n0\r\nКОТ\r\n1\r\n");
-    }
-    now.descriptions.erase("ZOO");
-    now.words.erase("ZOO");
-    Snapshot others = before;
+  for (const Operation& stopped : {operations[10], operations[12]}) {
+    SCOPED_TRACE(stopped.name);
+    freshFiles(stopped);
+    Snapshot others = restartAndRead();
     others.descriptions.erase("ZOO");
     others.words.erase("ZOO");
-    EXPECT_EQ(now.descriptions, others.descriptions);
-    EXPECT_EQ(now.words, others.words);
+    int steps = 0;
+    int writes = 0;
+    runToTheEnd(stopped, steps, writes);
+    int leftWithoutZoo = 0;
+    for (int stop = 1; stop <= steps + 1; ++stop) {
+      SCOPED_TRACE("stopped before step " + std::to_string(stop) + " of " + std::to_string(steps));
+      freshFiles(stopped);
+      runInChild(stopped, stopBeforeStep(stop));
+      if (restartAndRead().descriptions.contains("ZOO")) continue;
+      ++leftWithoutZoo;
+      const bool wordFileLeft = std::filesystem::exists(dataFile("ZOO.RBK"));
+      const std::string left = wordFileLeft ? readDataFile("ZOO.RBK") : "";
+      int addSteps = 0;
+      int addWrites = 0;
+      runToTheEnd(addLatin, addSteps, addWrites);
+      Snapshot now = restartAndRead();
+      EXPECT_EQ(now.descriptions["ZOO"], "ZOO in latin");
+      EXPECT_TRUE(holds(now.words, "ZOO", {"EAGLE", "OWL"}))
+          << testing::PrintToString(now.words["ZOO"]);
+      if (wordFileLeft) {
+        EXPECT_EQ(readDataFile("ZOO.RBK.BAK"), left);
+      }
+      now.descriptions.erase("ZOO");
+      now.words.erase("ZOO");
+      EXPECT_EQ(now.descriptions, others.descriptions);
+      EXPECT_EQ(now.words, others.words);
+    }
+    EXPECT_GT(leftWithoutZoo, 1);
   }
-  EXPECT_GT(deletes, 1);
 }

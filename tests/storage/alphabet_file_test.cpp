@@ -328,6 +328,25 @@ TEST_F(AlphabetFileTest, ASubjectAnotherRunReplacedInAnotherAlphabetIsNotJoined)
   EXPECT_EQ(readDataFile("RUBNAMEN.QZ"), "2\r\nZOO\r\nZOO\r\n1\r\nZOO$$$01\r\nЗВЕРИ\r\n2\r\n");
 }
 
+// While this run edits its Russian ZOO, another renames it BEASTS: this run's ZOO comes back
+// Russian beside it, with this run's words, and both are named in the alphabet file.
+TEST_F(AlphabetFileTest, ASubjectAnotherRunRenamedComesBackInItsAlphabet) {
+  startWithRussianZooLoaded();
+  insertLoadedWord(1, textOf(russian, "ЁЖ"));
+  writeDataFile("RUBNAMEN.ABC", "BEASTS\r\nru\r\n");
+  writeDataFile("RUBNAMEN.QZ", "1\r\nBEASTS\r\nЗВЕРИ\r\n1\r\n");
+  std::filesystem::rename(dataFile("ZOO.RBK"), dataFile("BEASTS.RBK"));
+  bool saved = false;
+  ASSERT_TRUE(run([&] { saved = saveSubjectWords(1, [] {}); }));
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(readDataFile("BEASTS.RBK"), "КОТ\r\n0\r\n");
+  EXPECT_EQ(readDataFile("ZOO.RBK"), "ЁЖ\r\n0\r\nКОТ\r\n0\r\n");
+  EXPECT_EQ(readDataFile("RUBNAMEN.ABC"), "BEASTS\r\nru\r\nZOO\r\nru\r\n");
+  startAgain();
+  EXPECT_EQ(subjectNamedNow("BEASTS").alphabet, russian);
+  EXPECT_EQ(subjectNamedNow("ZOO").alphabet, russian);
+}
+
 // The same while this run only saves the used flags of its Russian ZOO, after a puzzle: the latin
 // ZOO keeps its words, and this run's Russian ones go to a backup, not into the latin word file.
 TEST_F(AlphabetFileTest, UsedFlagsOfASubjectAnotherRunReplacedInAnotherAlphabetAreSetAside) {
