@@ -42,6 +42,8 @@ struct WordScan {
   int length = 0;
   int startCell = 0;
   int startColumn = 0;
+  // With each word found once, what the check keeps of the word from its first try on.
+  WordCopies copies;
 };
 
 // Which way the last letter's column lies: +1 to the right, -1 to the left, 0 the same column.
@@ -182,9 +184,11 @@ bool spellsNoAvoidedWord(const NewCells& newCells, const CellRun& placing) {
 
 // Whether the hiding rules take the word where it fits at `cell`: with each word found once or
 // words to avoid, the word is written there for the look and taken off again.
-bool rulesTake(std::string_view text, const WordScan& word, int cell, int step) {
+bool rulesTake(std::string_view text, WordScan& word, int cell, int step) {
   const HidingRules& rules = generatorState.PuzzleGrid.rules;
   if (!rules.eachWordOnce && puzzleAvoidedWords().empty()) return true;
+  if (rules.eachWordOnce && !word.copies.ready)
+    prepareWordCopies(word.copies, text.substr(0, static_cast<std::size_t>(word.length)), sets());
   NewCells newCells;
   for (int k = 0; k < word.length; ++k) {
     std::int16_t& value = generatorState.PuzzleGrid.cells[cell + k * step];
@@ -192,17 +196,16 @@ bool rulesTake(std::string_view text, const WordScan& word, int cell, int step) 
       newCells.cells[static_cast<std::size_t>(newCells.count++)] = cell + k * step;
     value = word.letters[k];
   }
-  const bool taken =
-      (!rules.eachWordOnce || placementKeepsEachWordOnce(text.substr(0, word.length), cell, step,
-                                                         newCells.view(), sets())) &&
-      spellsNoAvoidedWord(newCells, {cell, step, word.length});
+  const bool taken = (!rules.eachWordOnce ||
+                      placementKeepsEachWordOnce(word.copies, cell, step, newCells.view())) &&
+                     spellsNoAvoidedWord(newCells, {cell, step, word.length});
   for (const int free : newCells.view()) generatorState.PuzzleGrid.cells[free] = freeCell;
   return taken;
 }
 
 // The first start cell from `from` to `to` that fits and that the rules take; 0 when none.
-int firstTaken(std::string_view text, const WordScan& word, const CellBits& starts, int from,
-               int to, int step) {
+int firstTaken(std::string_view text, WordScan& word, const CellBits& starts, int from, int to,
+               int step) {
   for (int cell = starts.firstBetween(from, to); cell != 0;
        cell = starts.firstBetween(cell + 1, to)) {
     if (rulesTake(text, word, cell, step)) return cell;
@@ -221,7 +224,7 @@ bool roomFor(int length, int direction) {
 
 // One pass in one direction, in the order of the scan: the start cell itself (except in the first
 // direction), then every free cell after it, wrapping round to the one before it. 0 when none.
-int scanDirection(std::string_view text, const WordScan& word, int direction, bool firstDirection) {
+int scanDirection(std::string_view text, WordScan& word, int direction, bool firstDirection) {
   if (!roomFor(word.length, direction)) return 0;
   const int step = directionStep(direction);
   // A taken start cell is tried letter by letter; a free one is among the free starts below.

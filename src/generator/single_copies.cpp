@@ -16,21 +16,19 @@ char letterAt(int cell) {
   return readLetter(generatorState.PuzzleGrid.alphabet, generatorState.PuzzleGrid.cells[cell]);
 }
 
-struct Place {
-  int firstCell;
-  int step;
-  int length;
-  int lastCell() const { return firstCell + (length - 1) * step; }
-};
-
-bool samePlace(const Place& a, const Place& b) {
+bool samePlace(const GridPlace& a, const GridPlace& b) {
   if (a.length != b.length) return false;
   return (a.firstCell == b.firstCell && a.step == b.step) ||
          (a.firstCell == b.lastCell() && a.step == -b.step);
 }
 
-Place placeOf(const HiddenWord& word) {
+GridPlace placeOf(const HiddenWord& word) {
   return {word.firstCell, word.step, static_cast<int>(word.text.size())};
+}
+
+GridPlace placeAt(int x, int y, int direction, int length) {
+  return {y * generatorState.PuzzleGrid.columns + x + 1,
+          cellStep(direction, generatorState.PuzzleGrid.columns), length};
 }
 
 // Whether the text reads from column x, row y (from 0) in the direction.
@@ -60,21 +58,19 @@ bool holdsLetter(int x, int y, char letter) {
 }
 
 // Whether the text can be read in the direction with its letter k on column x, row y (from 0),
-// elsewhere than at `own`.
-bool readsElsewhereAlong(std::string_view text, const Place& own, int x, int y, int k,
+// elsewhere than at `own`. The place is compared before the letters are read, as a word's own
+// place is met at each of its cells.
+bool readsElsewhereAlong(std::string_view text, const GridPlace& own, int x, int y, int k,
                          int direction) {
   const GridStep move = gridSteps[direction];
   const int startX = x - k * move.columns, startY = y - k * move.rows;
-  if (!readsAt(text, startX, startY, direction)) return false;
-  const Place found{startY * generatorState.PuzzleGrid.columns + startX + 1,
-                    cellStep(direction, generatorState.PuzzleGrid.columns),
-                    static_cast<int>(text.size())};
-  return !samePlace(found, own);
+  return !samePlace(placeAt(startX, startY, direction, static_cast<int>(text.size())), own) &&
+         readsAt(text, startX, startY, direction);
 }
 
 // Whether the text can be read with its letter k on the cell elsewhere than at `own`. A
 // neighbour of the cell rules most directions out before the whole text is read.
-bool readsElsewhereThrough(std::string_view text, const Place& own, int cell, int k) {
+bool readsElsewhereThrough(std::string_view text, const GridPlace& own, int cell, int k) {
   const int x = (cell - 1) % generatorState.PuzzleGrid.columns,
             y = (cell - 1) / generatorState.PuzzleGrid.columns;
   const auto next = static_cast<std::size_t>(k + 1 < static_cast<int>(text.size()) ? k + 1 : k - 1);
@@ -88,31 +84,63 @@ bool readsElsewhereThrough(std::string_view text, const Place& own, int cell, in
   return false;
 }
 
+// A text of one or two letters, which has no run of three, read through the cell holding
+// `letter` elsewhere than at `own`.
+bool shortTextThrough(std::string_view text, const GridPlace& own, int cell, char letter) {
+  if (text.size() >= 3) return false;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == letter && readsElsewhereThrough(text, own, cell, static_cast<int>(k)))
+      return true;
+  }
+  return false;
+}
+
 CopyIndex& copies() { return generatorState.copies; }
 
-int bucketOf(char letter, char before, char after) {
-  const auto code = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)); };
-  return static_cast<int>((code(letter) << 10 ^ code(before) << 5 ^ code(after)) %
-                          CopyIndex::bucketCount);
+// The roles of a run in its word, as RunRoles keeps them.
+constexpr int anyRun = 0, firstRun = 1, lastRun = 2;
+
+bool playsRole(bool first, bool last, int role) {
+  return role == anyRun || (role == firstRun ? first : last);
+}
+
+int bucketOf(std::uint32_t run) {
+  return static_cast<int>((run * 2654435761u) >> (32 - CopyIndex::bucketBits));
 }
 
 void addEntry(const CopyIndex::Entry& entry) {
   CopyIndex& index = copies();
-  const int bucket = bucketOf(entry.letter, entry.before, entry.after);
+  const auto bucket = static_cast<std::size_t>(bucketOf(entry.run));
   CopyIndex::Entry& slot = index.entries[static_cast<std::size_t>(++index.entryCount)];
   slot = entry;
-  slot.next = index.heads[static_cast<std::size_t>(bucket)];
-  index.heads[static_cast<std::size_t>(bucket)] = static_cast<std::int16_t>(index.entryCount);
+  slot.next = index.heads[bucket];
+  index.heads[bucket] = static_cast<std::int16_t>(index.entryCount);
+}
+
+// Calls `add(run, first, last)` for each run of three letters of the text, in order.
+template <typename Add>
+void forEachRun(std::string_view text, Add add) {
+  const std::size_t length = text.size();
+  for (std::size_t p = 0; p + 2 < length; ++p)
+    add(letterRun(text[p], text[p + 1], text[p + 2]), p == 0, p + 3 == length);
 }
 
 void indexWord(int h) {
+  CopyIndex& index = copies();
   const std::string_view text = generatorState.PuzzleGrid.hiddenWords[h].text.view();
-  const std::size_t length = text.size();
-  if (length == 1) ++copies().oneLetterWords;
-  for (std::size_t k = 0; k < length; ++k) {
-    addEntry({text[k], k > 0 ? text[k - 1] : '\0', k + 1 < length ? text[k + 1] : '\0',
-              static_cast<std::int8_t>(k), static_cast<std::int16_t>(h), 0});
+  index.shortestLength = std::min(index.shortestLength, static_cast<int>(text.size()));
+  if (text.size() < 3) {
+    index.shortWords[static_cast<std::size_t>(index.shortWordCount++)] =
+        static_cast<std::int16_t>(h);
+    return;
   }
+  std::int8_t start = 0;
+  forEachRun(text, [&](std::uint32_t run, bool first, bool last) {
+    addEntry({run, start++, first, last, static_cast<std::int16_t>(h), 0});
+    index.roles.filters[anyRun].add(run);
+    if (first) index.roles.filters[firstRun].add(run);
+    if (last) index.roles.filters[lastRun].add(run);
+  });
 }
 
 // The index of the hidden words as they are: the words added since the last check are indexed,
@@ -123,33 +151,101 @@ void catchUpIndex() {
   if (index.wordsIndexed > count) {
     index.heads.fill(0);
     index.entryCount = 0;
-    index.oneLetterWords = 0;
+    index.roles = {};
+    index.shortWordCount = 0;
+    index.shortestLength = CopyIndex{}.shortestLength;
     index.wordsIndexed = 0;
   }
   while (index.wordsIndexed < count) indexWord(++index.wordsIndexed);
 }
 
-// The letter beside column x, row y (from 0) `side` steps along the direction; 0 off the grid
-// or on a free cell.
-char letterBeside(int x, int y, int direction, int side) {
-  const GridStep move = gridSteps[direction];
-  const int nx = x + side * move.columns, ny = y + side * move.rows;
+// A cell and the letters one and two steps from it along each direction, 0 off the grid or on a
+// free cell.
+struct Surroundings {
+  int x = 0, y = 0;
+  char letter = 0;
+  std::array<std::array<char, 3>, directionCount + 1> along{};  // [direction][steps]
+};
+
+Surroundings surroundingsOf(int cell) {
   const PuzzleRecord& grid = generatorState.PuzzleGrid;
-  if (nx < 0 || ny < 0 || nx >= grid.columns || ny >= grid.rows) return 0;
-  return letterAt(ny * grid.columns + nx + 1);
+  Surroundings around;
+  around.x = (cell - 1) % grid.columns;
+  around.y = (cell - 1) / grid.columns;
+  around.letter = letterAt(cell);
+  for (int direction = 1; direction <= directionCount; ++direction) {
+    const GridStep move = gridSteps[direction];
+    for (int steps = 1; steps <= 2; ++steps) {
+      const int x = around.x + steps * move.columns, y = around.y + steps * move.rows;
+      if (x >= 0 && y >= 0 && x < grid.columns && y < grid.rows)
+        around.along[static_cast<std::size_t>(direction)][static_cast<std::size_t>(steps)] =
+            letterAt(y * grid.columns + x + 1);
+    }
+  }
+  return around;
 }
 
-// Whether a hidden word with the letter between `before` and `after` (0: its first or last
-// letter) reads through column x, row y in the direction elsewhere than its own place.
-bool bucketReadsElsewhere(char letter, char before, char after, int x, int y, int direction) {
+// Calls `found(run, role, offset, direction)` for each run of three letters through the cell
+// along each direction: its neighbours on both sides (offset 1, the cell's place in the run),
+// the two after it (0) and the two before it (2). A copy through the cell holds exactly one of
+// them in that role: the first run where it begins on the cell, the last where it ends there,
+// and otherwise the run that has the cell in the middle. True at the first that `found` takes.
+template <typename Found>
+bool anyRunThrough(const Surroundings& around, Found found) {
+  const char letter = around.letter;
+  for (int direction = 1; direction <= directionCount; ++direction) {
+    const auto& ahead = around.along[static_cast<std::size_t>(direction)];
+    const auto& behind =
+        around.along[static_cast<std::size_t>((direction + 3) % directionCount + 1)];
+    if (behind[1] != 0 && ahead[1] != 0 &&
+        found(letterRun(behind[1], letter, ahead[1]), anyRun, 1, direction))
+      return true;
+    if (ahead[1] != 0 && ahead[2] != 0 &&
+        found(letterRun(letter, ahead[1], ahead[2]), firstRun, 0, direction))
+      return true;
+    if (behind[1] != 0 && behind[2] != 0 &&
+        found(letterRun(behind[2], behind[1], letter), lastRun, 2, direction))
+      return true;
+  }
+  return false;
+}
+
+// Whether a hidden word with the run in the role reads through column x, row y in the direction,
+// the run's letter `offset` on that cell, elsewhere than its own place.
+bool hiddenWordReadsElsewhere(std::uint32_t run, int role, int offset, int x, int y,
+                              int direction) {
   const CopyIndex& index = copies();
-  for (int e = index.heads[static_cast<std::size_t>(bucketOf(letter, before, after))]; e != 0;
+  if (!index.roles.filters[static_cast<std::size_t>(role)].mayHold(run)) return false;
+  for (int e = index.heads[static_cast<std::size_t>(bucketOf(run))]; e != 0;
        e = index.entries[static_cast<std::size_t>(e)].next) {
     const CopyIndex::Entry& entry = index.entries[static_cast<std::size_t>(e)];
-    if (entry.letter != letter || entry.before != before || entry.after != after) continue;
+    if (entry.run != run || !playsRole(entry.first, entry.last, role)) continue;
     const HiddenWord& word = generatorState.PuzzleGrid.hiddenWords[entry.word];
-    if (readsElsewhereAlong(word.text.view(), placeOf(word), x, y, entry.position, direction))
+    if (readsElsewhereAlong(word.text.view(), placeOf(word), x, y, entry.start + offset, direction))
       return true;
+  }
+  return false;
+}
+
+// The same for the word being placed, at `own`.
+bool wordReadsElsewhere(const WordCopies& word, const GridPlace& own, std::uint32_t run, int role,
+                        int offset, int x, int y, int direction) {
+  if (!word.roles[static_cast<std::size_t>(role)].mayHold(run)) return false;
+  for (int i = 0; i < word.runCount; ++i) {
+    if (word.runs[static_cast<std::size_t>(i)] != run ||
+        !playsRole(i == 0, i + 1 == word.runCount, role))
+      continue;
+    if (readsElsewhereAlong(word.text, own, x, y, i + offset, direction)) return true;
+  }
+  return false;
+}
+
+bool shortHiddenWordThrough(int cell, char letter) {
+  const CopyIndex& index = copies();
+  for (int s = 0; s < index.shortWordCount; ++s) {
+    const HiddenWord& word =
+        generatorState.PuzzleGrid.hiddenWords[index.shortWords[static_cast<std::size_t>(s)]];
+    if (shortTextThrough(word.text.view(), placeOf(word), cell, letter)) return true;
   }
   return false;
 }
@@ -164,11 +260,27 @@ bool codesReadAsStored(const PlacementSets& grid) {
   return true;
 }
 
-// Whether the text reads in the direction on cells that all held their letters before the word
-// being tried was written, elsewhere than at `own`: every start at once from the grid's letter
-// sets, then each start left read again.
-bool readsOnOldCellsAlong(std::string_view text, const Place& own, const PlacementSets& grid,
-                          int direction) {
+// Keeps the place among the word's readings unless it is one of them already; true once there
+// are two.
+bool addReading(WordCopies& word, const GridPlace& place) {
+  for (int r = 0; r < word.readingCount; ++r) {
+    if (samePlace(word.readings[static_cast<std::size_t>(r)], place)) return false;
+  }
+  word.readings[static_cast<std::size_t>(word.readingCount++)] = place;
+  return word.readingCount == static_cast<int>(word.readings.size());
+}
+
+// Adds the places where the text reads at column x, row y (from 0) in any direction; true once
+// there are two.
+bool addReadingsAt(WordCopies& word, int x, int y, int direction) {
+  return readsAt(word.text, x, y, direction) &&
+         addReading(word, placeAt(x, y, direction, static_cast<int>(word.text.size())));
+}
+
+// The places where the text reads in the direction: every start at once from the grid's letter
+// sets, then each start left read again. True once there are two.
+bool addReadingsAlong(WordCopies& word, const PlacementSets& grid, int direction) {
+  const std::string_view text = word.text;
   const int step = cellStep(direction, generatorState.PuzzleGrid.columns);
   const int last = static_cast<int>(text.size()) - 1;
   const auto letter = [&](int k) {
@@ -189,42 +301,49 @@ bool readsOnOldCellsAlong(std::string_view text, const Place& own, const Placeme
   for (int w = 0; w <= generatorState.PuzzleGrid.cellCount / 64; ++w) {
     for (std::uint64_t bits = starts[w]; bits != 0; bits &= bits - 1) {
       const int cell = w * 64 + std::countr_zero(bits);
-      if (readsElsewhereAlong(text, own, (cell - 1) % columns, (cell - 1) / columns, 0, direction))
-        return true;
+      if (addReadingsAt(word, (cell - 1) % columns, (cell - 1) / columns, direction)) return true;
     }
   }
   return false;
 }
 
-// A copy of the text elsewhere either runs through one of the new cells or lies on cells that
-// held their letters already.
-bool readsElsewhere(std::string_view text, const Place& own, std::span<const int> newCells,
-                    const PlacementSets& grid) {
-  if (text.empty()) return false;
-  for (const int cell : newCells) {
-    for (std::size_t k = 0; k < text.size(); ++k) {
-      if (letterAt(cell) == text[k] && readsElsewhereThrough(text, own, cell, static_cast<int>(k)))
-        return true;
-    }
-  }
+// The places where the word reads in the grid as it is, up to two.
+void findReadings(WordCopies& word, const PlacementSets& grid) {
+  const std::string_view text = word.text;
+  if (text.empty()) return;
+  const int columns = generatorState.PuzzleGrid.columns;
   if (!codesReadAsStored(grid)) {
     for (int cell = 1; cell <= generatorState.PuzzleGrid.cellCount; ++cell) {
-      if (letterAt(cell) == text[0] && readsElsewhereThrough(text, own, cell, 0)) return true;
+      if (letterAt(cell) != text[0]) continue;
+      for (int direction = 1; direction <= directionCount; ++direction) {
+        if (addReadingsAt(word, (cell - 1) % columns, (cell - 1) / columns, direction)) return;
+      }
     }
-    return false;
+    return;
   }
   // Where every code reads as itself, a character that no code reads as is on no cell.
   for (const char c : text) {
-    if (!readsAsStored(generatorState.PuzzleGrid.alphabet, static_cast<unsigned char>(c)))
-      return false;
+    if (!readsAsStored(generatorState.PuzzleGrid.alphabet, static_cast<unsigned char>(c))) return;
   }
   for (int direction = 1; direction <= directionCount; ++direction) {
-    if (readsOnOldCellsAlong(text, own, grid, direction)) return true;
+    if (addReadingsAlong(word, grid, direction)) return;
   }
-  return false;
 }
 
-bool holdsCell(const Place& place, int cell) {
+// Whether a hidden word or the word being placed reads through the new cell elsewhere than in
+// its own place.
+bool copyThroughNewCell(int cell, const WordCopies& word, const GridPlace& own) {
+  const Surroundings around = surroundingsOf(cell);
+  if (shortHiddenWordThrough(cell, around.letter) ||
+      shortTextThrough(word.text, own, cell, around.letter))
+    return true;
+  return anyRunThrough(around, [&](std::uint32_t run, int role, int offset, int direction) {
+    return hiddenWordReadsElsewhere(run, role, offset, around.x, around.y, direction) ||
+           wordReadsElsewhere(word, own, run, role, offset, around.x, around.y, direction);
+  });
+}
+
+bool holdsCell(const GridPlace& place, int cell) {
   for (int k = 0; k < place.length; ++k) {
     if (place.firstCell + k * place.step == cell) return true;
   }
@@ -232,7 +351,7 @@ bool holdsCell(const Place& place, int cell) {
 }
 
 // Every cell of `inner` is one of `outer`.
-bool liesInside(const Place& inner, const Place& outer) {
+bool liesInside(const GridPlace& inner, const GridPlace& outer) {
   if (inner.length > outer.length) return false;
   const int last = outer.lastCell();
   if (inner.firstCell < std::min(outer.firstCell, last) ||
@@ -244,47 +363,54 @@ bool liesInside(const Place& inner, const Place& outer) {
   return true;
 }
 
-}  // namespace
-
-bool copyThrough(int cell) {
-  const char letter = letterAt(cell);
-  if (letter == 0) return false;
-  catchUpIndex();
-  const int x = (cell - 1) % generatorState.PuzzleGrid.columns,
-            y = (cell - 1) / generatorState.PuzzleGrid.columns;
-  // The letter one step along each direction; the one before the cell in a direction is the one
-  // after it in the opposite direction.
-  std::array<char, directionCount + 1> beside{};
-  for (int direction = 1; direction <= directionCount; ++direction)
-    beside[static_cast<std::size_t>(direction)] = letterBeside(x, y, direction, 1);
-  for (int direction = 1; direction <= directionCount; ++direction) {
-    const char after = beside[static_cast<std::size_t>(direction)];
-    const char before = beside[static_cast<std::size_t>((direction + 3) % directionCount + 1)];
-    // A copy with the cell's letter as its only, first, last or a middle letter.
-    if ((copies().oneLetterWords != 0 && bucketReadsElsewhere(letter, 0, 0, x, y, direction)) ||
-        (after != 0 && bucketReadsElsewhere(letter, 0, after, x, y, direction)) ||
-        (before != 0 && bucketReadsElsewhere(letter, before, 0, x, y, direction)) ||
-        (before != 0 && after != 0 && bucketReadsElsewhere(letter, before, after, x, y, direction)))
+// Whether the word at `own`, with `oldCells` of its cells taken before, lies inside a hidden
+// word or a hidden word inside it: a word with a new cell lies inside none of them, and only one
+// no longer than the word's old cells can lie inside it.
+bool nestsWithHiddenWord(const GridPlace& own, int oldCells) {
+  const bool allOld = oldCells == own.length;
+  if (!allOld && oldCells < copies().shortestLength) return false;
+  for (int h = 1; h <= generatorState.PuzzleGrid.hiddenWordCount; ++h) {
+    const GridPlace other = placeOf(generatorState.PuzzleGrid.hiddenWords[h]);
+    if ((allOld && liesInside(own, other)) || (other.length <= oldCells && liesInside(other, own)))
       return true;
   }
   return false;
 }
 
-bool placementKeepsEachWordOnce(std::string_view text, int firstCell, int step,
-                                std::span<const int> newCells, const PlacementSets& grid) {
-  const Place own{firstCell, step, static_cast<int>(text.size())};
+}  // namespace
+
+bool copyThrough(int cell) {
+  if (letterAt(cell) == 0) return false;
+  catchUpIndex();
+  const Surroundings around = surroundingsOf(cell);
+  return shortHiddenWordThrough(cell, around.letter) ||
+         anyRunThrough(around, [&](std::uint32_t run, int role, int offset, int direction) {
+           return hiddenWordReadsElsewhere(run, role, offset, around.x, around.y, direction);
+         });
+}
+
+void prepareWordCopies(WordCopies& word, std::string_view text, const PlacementSets& grid) {
+  word = WordCopies{};
+  word.text = text;
+  forEachRun(text, [&](std::uint32_t run, bool first, bool last) {
+    word.runs[static_cast<std::size_t>(word.runCount++)] = run;
+    word.roles[anyRun].add(run);
+    if (first) word.roles[firstRun].add(run);
+    if (last) word.roles[lastRun].add(run);
+  });
+  findReadings(word, grid);
+  word.ready = true;
+}
+
+bool placementKeepsEachWordOnce(const WordCopies& word, int firstCell, int step,
+                                std::span<const int> newCells) {
+  const GridPlace own{firstCell, step, static_cast<int>(word.text.size())};
+  for (int r = 0; r < word.readingCount; ++r) {
+    if (!samePlace(word.readings[static_cast<std::size_t>(r)], own)) return false;
+  }
+  catchUpIndex();
   for (const int cell : newCells) {
-    if (copyThrough(cell)) return false;
+    if (copyThroughNewCell(cell, word, own)) return false;
   }
-  if (readsElsewhere(text, own, newCells, grid)) return false;
-  // The hidden words lie on cells that were taken already: a word with a new cell lies inside
-  // none of them, and only one no longer than the word's old cells can lie inside it.
-  const int oldCells = own.length - static_cast<int>(newCells.size());
-  for (int h = 1; h <= generatorState.PuzzleGrid.hiddenWordCount; ++h) {
-    const Place other = placeOf(generatorState.PuzzleGrid.hiddenWords[h]);
-    if ((newCells.empty() && liesInside(own, other)) ||
-        (other.length <= oldCells && liesInside(other, own)))
-      return false;
-  }
-  return true;
+  return !nestsWithHiddenWord(own, own.length - static_cast<int>(newCells.size()));
 }
