@@ -37,6 +37,7 @@ platform::PagePuzzle pagePuzzle(const PuzzleRecord& puzzle, int number) {
   page.remainingLetters = puzzle.messageWordCount == 0
                               ? "The remaining letters are at random."
                               : "The remaining letters form " + utf8(messageSentence(puzzle));
+  if (puzzle.messageWordCount > 0) page.messageSubject = utf8(puzzle.messageSubjectDescription);
   for (int i = 1; i <= puzzle.messageWordCount; ++i)
     page.messageWords.push_back(utf8(puzzle.messageWords[i]));
   return page;

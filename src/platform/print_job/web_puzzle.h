@@ -25,7 +25,9 @@ struct PagePuzzle {
   std::vector<std::string> rows;          // the letters of each row, one character a cell; a
                                           // blank cell is a space
   std::vector<PageWord> words;            // in the order of the printed list
-  std::string remainingLetters;           // the sentence about the letters no word covers
+  std::string remainingLetters;           // the sentence about the letters no word covers,
+  std::string messageSubject;             // which ends in this description of the message
+                                          // words' subject, if any
   std::vector<std::string> messageWords;  // none when the remaining letters are random
 };
 

@@ -61,6 +61,7 @@ std::vector<std::pair<std::string, std::string_view>> namedTexts(const PagePuzzl
 PagePuzzle shownPuzzle(PagePuzzle puzzle) {
   puzzle.description = withoutControls(puzzle.description);
   puzzle.remainingLetters = withoutControls(puzzle.remainingLetters);
+  puzzle.messageSubject = withoutControls(puzzle.messageSubject);
   for (PageWord& word : puzzle.words) word.text = withoutControls(word.text);
   for (std::string& word : puzzle.messageWords) word = withoutControls(word);
   return puzzle;
@@ -150,6 +151,17 @@ std::string wordsMarkup(const PagePuzzle& puzzle) {
   return markup;
 }
 
+// The page's own English sentence, but the description of the message words' subject at its end
+// in the subject's language.
+std::string sentenceMarkup(const PagePuzzle& puzzle) {
+  const std::string& sentence = puzzle.remainingLetters;
+  const std::string& subject = puzzle.messageSubject;
+  if (puzzle.language.empty() || subject.empty() || !sentence.ends_with(subject))
+    return htmlEscaped(sentence);
+  return htmlEscaped(std::string_view(sentence).substr(0, sentence.size() - subject.size())) +
+         "<span" + langAttribute(puzzle) + ">" + htmlEscaped(subject) + "</span>";
+}
+
 std::string countText(std::size_t words) {
   return std::to_string(words) + (words == 1 ? " word hidden" : " words hidden");
 }
@@ -174,7 +186,7 @@ std::string sectionMarkup(const PagePuzzle& original, const PageOptions& options
       TemplateValue{"lang", langAttribute(puzzle)},
       TemplateValue{"grid", gridMarkup(puzzle)},
       TemplateValue{"words", wordsMarkup(puzzle)},
-      TemplateValue{"sentence", htmlEscaped(puzzle.remainingLetters)},
+      TemplateValue{"sentence", sentenceMarkup(puzzle)},
       TemplateValue{"answersButton",
                     options.answersButton
                         ? "<button type=\"button\" class=\"show-answers\">Show the answers</button>"

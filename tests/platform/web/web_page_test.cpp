@@ -247,7 +247,7 @@ TEST(WebPage, KeepsLettersBeyondAsciiAsUtf8InTheAnswers) {
 // A subject of another alphabet: its texts in its language, one cell a letter whatever its
 // bytes; the page's own words stay English, and a latin page names no language but its own. The
 // grid's and the cells' English labels and the solution's English first line carry no language:
-// a cell's letter and the message words do.
+// a cell's letter, the message words and the message subject's description in the sentence do.
 TEST(WebPage, MarksTheSubjectsTextsWithItsLanguage) {
   PagePuzzle puzzle;
   puzzle.number = 3;
@@ -255,7 +255,9 @@ TEST(WebPage, MarksTheSubjectsTextsWithItsLanguage) {
   puzzle.description = "\u0417\u0412\u0415\u0420\u0418";  // ЗВЕРИ
   puzzle.rows = {"\u041A\u041E\u0422", "\u0401 \u0416"};  // КОТ / Ё Ж
   puzzle.words = {{"\u041A\u041E\u0422", 1, 1, 1, 3}};
-  puzzle.remainingLetters = "The remaining letters form 1 word from the subject X";
+  puzzle.remainingLetters =
+      "The remaining letters form 1 word from the subject \u0412\u0415\u0429\u0418";
+  puzzle.messageSubject = "\u0412\u0415\u0429\u0418";  // ВЕЩИ
   puzzle.messageWords = {"\u0401\u0416"};
   const std::string page = onePage(puzzle);
   EXPECT_NE(page.find("<div class=\"grid\" role=\"grid\" aria-label=\"Letter grid"),
@@ -264,7 +266,7 @@ TEST(WebPage, MarksTheSubjectsTextsWithItsLanguage) {
   EXPECT_NE(page.find("id=\"solution\" hidden"), std::string::npos);
   EXPECT_NE(page.find("<p class=\"description\" lang=\"ru\">\u0417\u0412\u0415\u0420\u0418</p>"),
             std::string::npos);
-  EXPECT_EQ(count(page, "lang="), 8u);  // the two, five letters and the page's own "en"
+  EXPECT_EQ(count(page, "lang="), 9u);  // the two, five letters, a subject, the page's "en"
   EXPECT_EQ(count(page, "role=\"gridcell\""), 6u);
   EXPECT_NE(page.find("--rows: 2; --columns: 3"), std::string::npos);
   EXPECT_NE(page.find("aria-label=\"row 2, column 3, letter \u0416\"><span "
@@ -273,7 +275,9 @@ TEST(WebPage, MarksTheSubjectsTextsWithItsLanguage) {
   EXPECT_NE(page.find("aria-label=\"row 2, column 2, blank\"></div>"), std::string::npos);
   EXPECT_NE(page.find("<li data-word=\"\u041A\u041E\u0422\">\u041A\u041E\u0422</li>"),
             std::string::npos);
-  EXPECT_NE(page.find("<p class=\"remaining\">The remaining letters"), std::string::npos);
+  EXPECT_NE(page.find("<p class=\"remaining\">The remaining letters form 1 word from the subject "
+                      "<span lang=\"ru\">\u0412\u0415\u0429\u0418</span></p>"),
+            std::string::npos);
   EXPECT_EQ(count(onePage(smallPuzzle()), "lang="), 1u);
 }
 
