@@ -5,8 +5,9 @@
 # marking of a found word (its second Enter) running in each of the eight directions where the
 # puzzle has one, and a new page of the word list editor (a letter typed and Enter: the list from
 # that letter on, the mean of several), for each terminal type and locale, of one build or several
-# (say before and after a change). Beside each figure stands its estimated floor: the bytes that
-# the least an updater can send would take for the cells that changed, by bench/screen-floor.awk.
+# (say before and after a change). Beside each figure stands its floor: a lower bound of the bytes
+# that any updater must send for the cells that changed, under the terminal's own controls, from
+# its real state (bench/screen-floor.py says what it counts and assumes).
 #
 #   bench/terminal-bytes.sh [-k] [-t TYPE]... [-n COUNT] [BINARY...]   (default: build/mazelograf)
 #
@@ -77,40 +78,36 @@ wait_quiet() {
 # The screen with its colours, for the floor of a change.
 screen_with_looks() { tmux -L "$TT_SOCKET" capture-pane -e -p -t "$TT_TARGET"; }
 
-# The bytes of one key's answer and its floor (see screen-floor.awk): "BYTES FLOOR". The floor
-# starts where the floor of the update before left the terminal, kept in $work/left.
+# The bytes of one key's answer and its floor (see screen-floor.py): "BYTES FLOOR". The floor
+# starts from the terminal's real state: its cursor, as tmux has it, and the attributes that the
+# bytes sent so far left on.
 measure_key() {
-  local mark before changed floor row column look
+  local mark before cursor
   before="$(screen_with_looks)"
+  cursor="$(tmux -L "$TT_SOCKET" display-message -p -t "$TT_TARGET" '#{cursor_y} #{cursor_x}')"
   mark="$(bytes_so_far)"
   send "$1"
   wait_output_after "$mark"
   { echo "$before"; echo ----; screen_with_looks; } >"$work/screens"
-  read -r row column look <"$work/left"
-  read -r changed floor row column look < <(LC_ALL=C awk -v utf8="$utf8" -v from_row="$row" \
-    -v from_column="$column" -v from_look="$look" -f "$TT_ROOT/scripts/sgr-state.awk" \
-    -f "$here/screen-floor.awk" "$work/screens")
-  echo "$row $column $look" >"$work/left"
+  # shellcheck disable=SC2086
+  read -r _ floor < <(python3 "$here/screen-floor.py" --term "$measured_term" --utf8 "$utf8" \
+    --cursor $cursor --bytes "$pipe_file" "$mark" "$work/screens")
   if [ -n "$keep" ]; then
-    tail -c +"$((mark + 1))" "$pipe_file" >"$pipe_file.$1.$(date +%s%N)"
+    local kept
+    kept="$pipe_file.$1.$(date +%s%N)"
+    tail -c +"$((mark + 1))" "$pipe_file" >"$kept"
+    { echo "$cursor $mark"; cat "$work/screens"; } >"$kept.screens"
   fi
   echo "$(( $(bytes_so_far) - mark )) $floor"
 }
 
-# Moves the cursor and waits for the terminal to settle; where the floor of that update left the
-# terminal goes to $work/left.
+# Moves the cursor and waits for the terminal to settle.
 move_cursor_to() { settled_after move_to "$1" "$2"; }
 
-# Runs the command (keys sent) and waits for the terminal to settle; where the floor of that
-# update left the terminal goes to $work/left.
+# Runs the command (keys sent) and waits for the terminal to settle.
 settled_after() {
-  local before
-  before="$(screen_with_looks)"
   "$@"
   wait_quiet
-  { echo "$before"; echo ----; screen_with_looks; } >"$work/screens"
-  LC_ALL=C awk -v utf8="$utf8" -f "$TT_ROOT/scripts/sgr-state.awk" -f "$here/screen-floor.awk" \
-    "$work/screens" | cut -d' ' -f3- >"$work/left"
 }
 
 # COUNT CMD...: the command, which prints "BYTES FLOOR", run COUNT times; prints "MEAN LEAST MOST
@@ -136,7 +133,7 @@ start_measured_run() {
   local binary="$1" term="$2" locale="$3" name="$4"
   shift 4
   trap tt_cleanup EXIT
-  MZL_BIN="$binary"
+  MZL_BIN="$binary" measured_term="$term"
   utf8=$([ "$locale" = C.UTF-8 ] && echo 1 || echo 0)
   rm -f "$work/go"
   pipe_file="$work/$(basename "$(dirname "$binary")")-$term-$locale-$name.bytes"

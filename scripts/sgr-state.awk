@@ -1,7 +1,6 @@
 # The graphic state that SGR parameters ("1;5;37", as between ESC [ and m) leave, in the globals
 # fg and bg (a colour number, "38;5;N" or "48;5;N" for the 256 colours, empty for the terminal's
-# own) and flags (",N," for each other attribute on). Shared by the terminal tests and the floor
-# of the terminal-bytes benchmark.
+# own) and flags (",N," for each other attribute on). Used by the terminal tests.
 
 # Where the global `line` starts with an SGR sequence: applies it, takes it off and returns 1.
 function take_sgr(   end) {
