@@ -197,10 +197,15 @@ std::string sectionMarkup(const PagePuzzle& original, const PageOptions& options
   return filledTemplate(web_templates::puzzle, values);
 }
 
+// The link is the page's own text, the description after it the subject's.
 std::string linkMarkup(const PagePuzzle& puzzle) {
   const std::string number = std::to_string(puzzle.number);
-  return "<li><a href=\"#puzzle-" + number + "\">MAZELOGRAF nr " + number +
-         "</a>: " + htmlEscaped(withoutControls(puzzle.description)) + "</li>\n";
+  const std::string description = htmlEscaped(withoutControls(puzzle.description));
+  return "<li><a href=\"#puzzle-" + number + "\">MAZELOGRAF nr " + number + "</a>: " +
+         (puzzle.language.empty()
+              ? description
+              : "<span" + langAttribute(puzzle) + ">" + description + "</span>") +
+         "</li>\n";
 }
 
 // The hexadecimal digest as the base64 that a security policy names.

@@ -330,6 +330,17 @@ TEST(WebPage, ListsDescriptionsWithTheirControlCharactersAsReplacementCharacters
   EXPECT_NE(page.find("MAZELOGRAF nr 8</a>: PETS\uFFFD</li>"), std::string::npos);
 }
 
+// There the description of a subject of another alphabet is in its language, the link not.
+TEST(WebPage, ListsADescriptionOfAnotherAlphabetInItsLanguage) {
+  std::vector<PagePuzzle> puzzles{smallPuzzle(7), smallPuzzle(8)};
+  puzzles[1].language = "el";
+  puzzles[1].description = "\u0396\u03A9\u0391";  // ΖΩΑ
+  const std::string page = platform::webPage(puzzles, {true, true});
+  EXPECT_NE(page.find("MAZELOGRAF nr 8</a>: <span lang=\"el\">\u0396\u03A9\u0391</span></li>"),
+            std::string::npos);
+  EXPECT_NE(page.find("MAZELOGRAF nr 7</a>: "), std::string::npos);
+}
+
 struct FillCase {
   const char* text;
   const char* filled;
