@@ -1437,9 +1437,9 @@ case_import_alphabet_refused() {
     -- --import animals --alphabet de list.txt
 }
 
-# MAZELOGRAF_PRINTER_CHARSET=cp437: a printout goes out in code page 437 when that has its
-# letters (German umlauts); one of Cyrillic letters is a printer failure that names a letter, and
-# nothing is printed or taken; in UTF-8 it prints.
+# MAZELOGRAF_PRINTER_CHARSET=cp437: a printout goes out in code page 437 when that has every
+# letter of its alphabet (German umlauts); one of Cyrillic or Danish letters is a printer failure
+# that names a letter, and nothing is printed or taken; in UTF-8 it prints.
 case_print_alphabet_charset() {
   fresh "--print of a German subject in code page 437"
   printf '%s\n' BÄR LÖWE MÜCKE KÄFER HUND KATZE MAUS AFFE ESEL PFERD ZIEGE FUCHS DACHS ADLER \
@@ -1455,7 +1455,7 @@ case_print_alphabet_charset() {
   run -- --import zoo --alphabet ru list.txt
   expect_status 0
   failure_case "--print of a Russian subject in code page 437" \
-    "the printout could not be delivered: MAZELOGRAF_PRINTER_CHARSET is cp437, and code page 437 lacks letters of this printout, such as" \
+    "the printout could not be delivered: MAZELOGRAF_PRINTER_CHARSET is cp437, and code page 437 lacks letters of this printout's alphabet, such as А (U+0410)" \
     MAZELOGRAF_PRINTER_CHARSET=cp437 -- --print zoo --size 8x5
   [ -e "$work/printout.txt" ] && fail "something was printed"
   run -- --print zoo --size 8x5
@@ -1463,6 +1463,16 @@ case_print_alphabet_charset() {
   expect_in "$work/printout.txt" "MAZELOGRAF nr 12"
   [ "$(grep -c "│ . . . . . │" "$work/printout.txt")" = 8 ] || fail "not 8 rows of 5 letters"
   grep "│ . . . . . │" "$work/printout.txt" | grep -q "[A-Za-z]" && fail "a latin letter in the grid"
+  # The alphabet decides, not the letters a grid drew: Danish words without Ø are refused too.
+  fresh "--print of a Danish subject in code page 437"
+  printf '%s\n' HUS KAT HUND ÆBLE ÅL FISK BIL SKIB TOG BOG MUS HEST KANIN GRIS FÅR GED ÆSEL \
+    ELEFANT GIRAF KAMEL ZEBRA >"$work/run/list.txt"
+  run -- --import dyr --alphabet da list.txt
+  expect_status 0
+  failure_case "--print of a Danish subject in code page 437" \
+    "MAZELOGRAF_PRINTER_CHARSET is cp437, and code page 437 lacks letters of this printout's alphabet, such as Ø (U+00D8)" \
+    MAZELOGRAF_PRINTER_CHARSET=cp437 -- --print dyr --size 8x5
+  [ -e "$work/printout.txt" ] && fail "something was printed"
 }
 
 # Word lists in other alphabets, written as their languages write them (accents, final sigma).

@@ -6,6 +6,7 @@
 
 #include "generator/puzzle.h"
 #include "platform/print_job/printer.h"
+#include "platform/text/alphabets.h"
 #include "print/answer_key.h"
 #include "print/browser_page.h"
 #include "print/grid_lines.h"
@@ -222,6 +223,10 @@ platform::PrintJob composePrintout(const PuzzleRecord& puzzle, int number,
   const AnswerKey key = composeAnswerKey(page, puzzle, numberText);
   job.keyText = textStream({{key.hiddenLetters}, sheets.formFeed, sheets.inUtf8});
   job.textInUtf8 = sheets.inUtf8;
+  if (puzzle.alphabet != platform::latinAlphabet) {
+    const platform::Alphabet& alphabet = platform::alphabetOf(puzzle.alphabet);
+    job.alphabetLetters = std::u32string(alphabet.capitals) + std::u32string(alphabet.smalls);
+  }
   // The keys go at the end of a set, which keeps them until then in this small form.
   const auto kept = std::make_shared<const KeptKey>(keptKeyOf(page, puzzle, numberText, sheets));
   job.drawKeyPage = [kept](platform::PageCanvas& canvas) { drawKeptKeyPage(*kept, canvas); };

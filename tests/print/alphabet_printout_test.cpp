@@ -161,38 +161,51 @@ TEST_F(AlphabetPrintoutTest, ATextPrinterGetsTheUtf8AsItStands) {
   EXPECT_FALSE(path.empty());
 }
 
-// German letters are in code page 437, and so print there; Cyrillic ones are not.
-TEST_F(AlphabetPrintoutTest, ACodePage437PrinterTakesOnlyLettersThatCodePageHas) {
-  const AlphabetPuzzle german{"de",
-                              {"BÄRäö"},
-                              {"BÄR"},
-                              {"ÄÖ"},
-                              "TIERE",
-                              "TIERE",
-                              "T I E R E",
-                              "│ B Ä R Ä Ö │",
-                              "│ B Ä R     │",
-                              "1 other word from the subject TIERE"};
-  use(german);
-  printLines();
-  std::string failure;
+// A printer of code page 437 takes the printouts of an alphabet only when that code page has all
+// its letters (German, Spanish, Swedish), whatever letters a grid drew: a Danish grid without Ø,
+// a Turkish one without İ and a Greek one of the few Greek letters code page 437 has are refused
+// all the same, as any other grid of their alphabets would be.
+TEST_F(AlphabetPrintoutTest, ACodePage437PrinterTakesOnlyAlphabetsThatCodePageHoldsWhole) {
+  struct Case {
+    AlphabetPuzzle puzzle;
+    const char* lacked;   // the letter the failure names; empty when it prints
+    const char* printed;  // code page 437 bytes of the printout, when it prints
+  };
+  const auto sample = [](const char* alphabet, const char* row, const char* word) {
+    return AlphabetPuzzle{alphabet, {row}, {word}, {}, "TEST", " ", "", "", "", ""};
+  };
+  const Case cases[] = {
+      {{"de", {"BÄRäö"}, {"BÄR"}, {"ÄÖ"}, "TIERE", "TIERE", "", "", "", ""},
+       "",
+       "\xB3 B \x8E R \x8E \x99 \xB3"},
+      {sample("es", "AÑOsñ", "AÑO"), "", "\xB3 A \xA5 O S \xA5 \xB3"},
+      {sample("sv", "ÅLÄGö", "ÅL"), "", "\xB3 \x8F L \x8E G \x99 \xB3"},
+      {sample("da", "HUSæå", "HUS"), "Ø (U+00D8)", ""},
+      {sample("tr", "KÖPEK", "KÖPEK"), "Ğ (U+011E)", ""},
+      {sample("el", "ΦΩΣαδ", "ΦΩΣ"), "Α (U+0391)", ""},
+      {russian, "А (U+0410)", ""},
+  };
   const platform::PrinterChannel cp437{"", platform::PrinterKind::textFile, true};
-  deliveredTo("german.txt", cp437, failure);
-  EXPECT_EQ(failure, "");
-  const std::string printed = readDataFile("german.txt");
-  EXPECT_NE(printed.find("\xB3 B \x8E R \x8E \x99 \xB3"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("\x8E\x99"), std::string::npos);
-
-  SetUp();
-  use(russian);
-  printLines();
-  EXPECT_FALSE(platform::deliverPrintout(
-      {dataFile("russian.txt").string(), platform::PrinterKind::textFile, true}, composedJob(),
-      failure));
-  EXPECT_NE(failure.find("MAZELOGRAF_PRINTER_CHARSET"), std::string::npos) << failure;
-  EXPECT_NE(failure.find("code page 437 lacks"), std::string::npos) << failure;
-  EXPECT_NE(failure.find("З (U+0417)"), std::string::npos) << failure;
-  EXPECT_FALSE(std::filesystem::exists(dataFile("russian.txt")));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.puzzle.alphabet);
+    SetUp();
+    use(c.puzzle);
+    printLines();
+    std::string failure;
+    deliveredTo("printout.txt", cp437, failure);
+    if (*c.lacked == 0) {
+      EXPECT_EQ(failure, "");
+      const std::string printed = readDataFile("printout.txt");
+      EXPECT_NE(printed.find(c.printed), std::string::npos) << printed;
+      continue;
+    }
+    EXPECT_NE(failure.find("MAZELOGRAF_PRINTER_CHARSET is cp437, and code page 437 lacks letters "
+                           "of this printout's alphabet, such as " +
+                           std::string(c.lacked)),
+              std::string::npos)
+        << failure;
+    EXPECT_FALSE(std::filesystem::exists(dataFile("printout.txt")));
+  }
 }
 
 TEST_F(AlphabetPrintoutTest, ThePdfAndTheWorksheetHoldTheSubjectsLetters) {

@@ -66,6 +66,41 @@ bool appendToFile(const std::string& path, std::string_view bytes, std::string& 
   return true;
 }
 
+// `lacking` names what holds the character: "this printout" or "this printout's alphabet".
+std::string lackedCharacterFailure(char32_t c, std::string_view lacking) {
+  static constexpr char digits[] = "0123456789ABCDEF";
+  std::string code;
+  for (char32_t rest = c; rest != 0 || code.size() < 4; rest >>= 4)
+    code.insert(0, 1, digits[rest & 15]);
+  std::string character;
+  appendUtf8(character, c);
+  return "MAZELOGRAF_PRINTER_CHARSET is cp437, and code page 437 lacks letters of " +
+         std::string(lacking) + ", such as " + character + " (U+" + code +
+         "); unset it to print in UTF-8";
+}
+
+// The characters' code page 437 bytes appended to `out`; false at the first it lacks, with the
+// failure that names it.
+bool appendInCp437(std::u32string_view characters, std::string& out, std::string& failure,
+                   std::string_view lacking = "this printout") {
+  for (const char32_t c : characters) {
+    const std::optional<unsigned char> byte = byteOf(latinAlphabet, c);
+    if (!byte) {
+      failure = lackedCharacterFailure(c, lacking);
+      return false;
+    }
+    out += static_cast<char>(*byte);
+  }
+  return true;
+}
+
+// Whether code page 437 has every letter of the printout's alphabet; false with the failure that
+// names the first it lacks.
+bool cp437HasAlphabet(const PrintJob& job, std::string& failure) {
+  std::string ignored;
+  return appendInCp437(job.alphabetLetters, ignored, failure, "this printout's alphabet");
+}
+
 bool printAsText(const PrinterChannel& channel, const PrintJob& job, std::string& failure) {
   const std::string text = channel.answerKey == KeyChoice::on ? job.text + job.keyText : job.text;
   std::string bytes;
@@ -73,7 +108,7 @@ bool printAsText(const PrinterChannel& channel, const PrintJob& job, std::string
     bytes = printerBytes(text, channel.sendsCp437);
   } else if (!channel.sendsCp437) {
     bytes = text;
-  } else if (!utf8PrinterBytesInCp437(text, bytes, failure)) {
+  } else if (!cp437HasAlphabet(job, failure) || !utf8PrinterBytesInCp437(text, bytes, failure)) {
     return false;
   }
   if (channel.kind == PrinterKind::command)
@@ -99,18 +134,6 @@ bool convertLines(std::string_view bytes, std::string& out, Convert convert) {
     bytes.remove_prefix(end + lineEnd.size());
   }
   return true;
-}
-
-std::string lackedCharacterFailure(char32_t c) {
-  static constexpr char digits[] = "0123456789ABCDEF";
-  std::string code;
-  for (char32_t rest = c; rest != 0 || code.size() < 4; rest >>= 4)
-    code.insert(0, 1, digits[rest & 15]);
-  std::string character;
-  appendUtf8(character, c);
-  return "MAZELOGRAF_PRINTER_CHARSET is cp437, and code page 437 lacks letters of this printout, "
-         "such as " +
-         character + " (U+" + code + "); unset it to print in UTF-8";
 }
 
 KeyChoice keyChoiceFrom(const std::string& value) {
@@ -182,15 +205,7 @@ std::string printerBytes(std::string_view bytes, bool sendsCp437) {
 bool utf8PrinterBytesInCp437(std::string_view utf8, std::string& bytes, std::string& failure) {
   bytes.clear();
   return convertLines(utf8, bytes, [&failure](std::string_view line, std::string& out) {
-    for (const char32_t c : decodeUtf8(line).value_or(U"\uFFFD")) {
-      const std::optional<unsigned char> byte = byteOf(latinAlphabet, c);
-      if (!byte) {
-        failure = lackedCharacterFailure(c);
-        return false;
-      }
-      out += static_cast<char>(*byte);
-    }
-    return true;
+    return appendInCp437(decodeUtf8(line).value_or(U"\uFFFD"), out, failure);
   });
 }
 

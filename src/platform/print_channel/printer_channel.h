@@ -13,7 +13,8 @@
 //                                       else the text file mazelograf-printout.txt.
 // In a path, "%n" stands for the puzzle number. MAZELOGRAF_PRINTER_CHARSET is "utf-8" (the
 // default) or "cp437", for the text destinations; a printout in UTF-8 (a puzzle of another
-// alphabet than latin) that holds a character code page 437 lacks is refused there.
+// alphabet than latin) is refused there when its alphabet has a letter code page 437 lacks, or
+// it holds another character that code page lacks.
 // MAZELOGRAF_ANSWER_KEY "1" or "0" adds the answer key to each printout or leaves it out; unset,
 // PDFs have it and texts do not. Web pages have a "Show the answers" button unless it is "0".
 // MAZELOGRAF_PDF_LAYOUT "worksheet" lays PDF pages out for pupils; "printout", the default, as

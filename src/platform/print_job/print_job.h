@@ -21,6 +21,10 @@ struct PrintJob {
   // Whether text and keyText are UTF-8 already, as for a puzzle of another alphabet than latin;
   // else they are code page 437 bytes.
   bool textInUtf8 = false;
+  // The letters of a puzzle of another alphabet, capitals and small ones: a printer of code page
+  // 437 takes its printouts only when that code page has all of them, whatever letters a grid
+  // happens to draw.
+  std::u32string alphabetLetters;
   std::function<void(PageCanvas&)> drawPages;
   // The answer key: one sheet for the end of the text, one page for the end of the PDF.
   std::string keyText;
