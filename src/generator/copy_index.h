@@ -1,11 +1,12 @@
 #pragma once
-// The hidden words' runs of three letters, kept from one check of single copies to the next: a
-// copy of a hidden word of three letters or more through a cell holds the cell's letter with a
-// neighbour on each side, or with the two after it where the copy begins there, or with the two
-// before it where the copy ends there. A check reads those three cells around the cell and looks
-// at the words that hold that run in that role only. Each role has a set of bits by the run's
-// hash that rules most runs out without a look at the lists. Lists in fixed tables, so that no
-// check allocates.
+// The hidden words' runs of three letters, read forwards and backwards, kept from one check of
+// single copies to the next. A copy of a hidden word of three letters or more through a cell,
+// read along one of four directions (a copy running the other way read backwards), holds the
+// cell's letter either with a neighbour on each side, or with the two after it where the
+// reading begins on the cell. A check reads those three cells around the cell and looks at the
+// runs that stand there in that role only. Each role has a set of bits by the run's hash that
+// rules most runs out without a look at the lists. Lists in fixed tables, so that no check
+// allocates.
 
 #include <array>
 #include <cstdint>
@@ -33,27 +34,34 @@ struct RunFilter {
   friend bool operator==(const RunFilter&, const RunFilter&) = default;
 };
 
-// Where a run of three letters stands in its word.
-struct RunRoles {
-  std::array<RunFilter<15>, 3> filters;  // any run, a word's first run, a word's last run
-  friend bool operator==(const RunRoles&, const RunRoles&) = default;
+// The roles of a run: any run of a reading, and the first run of a reading.
+inline constexpr int anyRun = 0, firstRun = 1;
+using RunRoles = std::array<RunFilter<15>, 2>;
+
+// One run of three letters of a word, read forwards or backwards.
+struct WordRun {
+  std::uint32_t run = 0;
+  // The reading's letters just before and after the run, 0 where it has none.
+  char before = 0;
+  char after = 0;
+  std::int8_t start = 0;  // the position of its first letter in the reading, from 0
+  bool first = false;     // the reading begins with it
+  bool reversed = false;  // read from the word's last letter back
+  friend bool operator==(const WordRun&, const WordRun&) = default;
 };
 
 struct CopyIndex {
   static constexpr int bucketBits = 13;
   static constexpr int bucketCount = 1 << bucketBits;
-  // One run of three letters of a hidden word.
+  // One run of a hidden word.
   struct Entry {
-    std::uint32_t run = 0;
-    std::int8_t start = 0;  // the position of its first letter in the word, from 0
-    bool first = false;     // the word begins with it
-    bool last = false;      // the word ends with it
+    WordRun run;
     std::int16_t word = 0;  // its slot in hiddenWords
     std::int16_t next = 0;  // the next entry of the same bucket, 0 for none
     friend bool operator==(const Entry&, const Entry&) = default;
   };
-  std::array<std::int16_t, bucketCount> heads{};         // 0 for none
-  std::array<Entry, maxHiddenWords * 17 + 1> entries{};  // from 1
+  std::array<std::int16_t, bucketCount> heads{};             // 0 for none
+  std::array<Entry, maxHiddenWords * 17 * 2 + 1> entries{};  // from 1
   int entryCount = 0;
   RunRoles roles;
   // The hidden words of one or two letters, which have no run of three.

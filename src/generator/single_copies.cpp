@@ -97,32 +97,38 @@ bool shortTextThrough(std::string_view text, const GridPlace& own, int cell, cha
 
 CopyIndex& copies() { return generatorState.copies; }
 
-// The roles of a run in its word, as RunRoles keeps them.
-constexpr int anyRun = 0, firstRun = 1, lastRun = 2;
-
-bool playsRole(bool first, bool last, int role) {
-  return role == anyRun || (role == firstRun ? first : last);
-}
-
 int bucketOf(std::uint32_t run) {
   return static_cast<int>((run * 2654435761u) >> (32 - CopyIndex::bucketBits));
 }
 
 void addEntry(const CopyIndex::Entry& entry) {
   CopyIndex& index = copies();
-  const auto bucket = static_cast<std::size_t>(bucketOf(entry.run));
+  const auto bucket = static_cast<std::size_t>(bucketOf(entry.run.run));
   CopyIndex::Entry& slot = index.entries[static_cast<std::size_t>(++index.entryCount)];
   slot = entry;
   slot.next = index.heads[bucket];
   index.heads[bucket] = static_cast<std::int16_t>(index.entryCount);
 }
 
-// Calls `add(run, first, last)` for each run of three letters of the text, in order.
+// Calls `add(run)` for each run of three letters of the text read forwards, then backwards.
 template <typename Add>
 void forEachRun(std::string_view text, Add add) {
-  const std::size_t length = text.size();
-  for (std::size_t p = 0; p + 2 < length; ++p)
-    add(letterRun(text[p], text[p + 1], text[p + 2]), p == 0, p + 3 == length);
+  const int length = static_cast<int>(text.size());
+  for (const bool reversed : {false, true}) {
+    const auto letter = [&](int p) {
+      return text[static_cast<std::size_t>(reversed ? length - 1 - p : p)];
+    };
+    for (int p = 0; p + 2 < length; ++p) {
+      add(WordRun{letterRun(letter(p), letter(p + 1), letter(p + 2)), p > 0 ? letter(p - 1) : '\0',
+                  p + 3 < length ? letter(p + 3) : '\0', static_cast<std::int8_t>(p), p == 0,
+                  reversed});
+    }
+  }
+}
+
+void addToRoles(auto& roles, const WordRun& run) {
+  roles[anyRun].add(run.run);
+  if (run.first) roles[firstRun].add(run.run);
 }
 
 void indexWord(int h) {
@@ -134,12 +140,9 @@ void indexWord(int h) {
         static_cast<std::int16_t>(h);
     return;
   }
-  std::int8_t start = 0;
-  forEachRun(text, [&](std::uint32_t run, bool first, bool last) {
-    addEntry({run, start++, first, last, static_cast<std::int16_t>(h), 0});
-    index.roles.filters[anyRun].add(run);
-    if (first) index.roles.filters[firstRun].add(run);
-    if (last) index.roles.filters[lastRun].add(run);
+  forEachRun(text, [&](const WordRun& run) {
+    addEntry({run, static_cast<std::int16_t>(h), 0});
+    addToRoles(index.roles, run);
   });
 }
 
@@ -167,6 +170,15 @@ struct Surroundings {
   std::array<std::array<char, 3>, directionCount + 1> along{};  // [direction][steps]
 };
 
+// How many steps, up to two, stay on the grid from column x, row y (from 0) in the direction.
+int stepsOnGrid(int x, int y, const GridStep& move) {
+  const PuzzleRecord& grid = generatorState.PuzzleGrid;
+  int steps = 2;
+  if (move.columns != 0) steps = std::min(steps, move.columns > 0 ? grid.columns - 1 - x : x);
+  if (move.rows != 0) steps = std::min(steps, move.rows > 0 ? grid.rows - 1 - y : y);
+  return steps;
+}
+
 Surroundings surroundingsOf(int cell) {
   const PuzzleRecord& grid = generatorState.PuzzleGrid;
   Surroundings around;
@@ -174,68 +186,92 @@ Surroundings surroundingsOf(int cell) {
   around.y = (cell - 1) / grid.columns;
   around.letter = letterAt(cell);
   for (int direction = 1; direction <= directionCount; ++direction) {
-    const GridStep move = gridSteps[direction];
-    for (int steps = 1; steps <= 2; ++steps) {
-      const int x = around.x + steps * move.columns, y = around.y + steps * move.rows;
-      if (x >= 0 && y >= 0 && x < grid.columns && y < grid.rows)
-        around.along[static_cast<std::size_t>(direction)][static_cast<std::size_t>(steps)] =
-            letterAt(y * grid.columns + x + 1);
-    }
+    const GridStep move = gridSteps[static_cast<std::size_t>(direction)];
+    const int step = move.rows * grid.columns + move.columns;
+    const int steps = stepsOnGrid(around.x, around.y, move);
+    auto& along = around.along[static_cast<std::size_t>(direction)];
+    for (int s = 1; s <= steps; ++s) along[static_cast<std::size_t>(s)] = letterAt(cell + s * step);
   }
   return around;
 }
 
-// Calls `found(run, role, offset, direction)` for each run of three letters through the cell
-// along each direction: its neighbours on both sides (offset 1, the cell's place in the run),
-// the two after it (0) and the two before it (2). A copy through the cell holds exactly one of
-// them in that role: the first run where it begins on the cell, the last where it ends there,
-// and otherwise the run that has the cell in the middle. True at the first that `found` takes.
+// A run of three letters read through a cell in a direction, in one role, with the cell's
+// letter `offset` of it. Where the cell is in its middle, the letters just outside it are known
+// too and must be the reading's own there.
+struct RunQuery {
+  std::uint32_t run;
+  int role;
+  int offset;
+  int direction;
+  char before, after;
+};
+
+int opposite(int direction) { return (direction + 3) % directionCount + 1; }
+
+// Calls `found(query)` for each run of three letters through the cell along the four directions
+// right, down-right, down and down-left: its neighbours on both sides (offset 1, the cell's
+// place in the run), and the two after it both ways (0). A copy through the cell, read along
+// that direction, holds one of them in that role: the first run where the reading begins on
+// the cell, and otherwise the run that has the cell in the middle. True at the first that
+// `found` takes.
 template <typename Found>
 bool anyRunThrough(const Surroundings& around, Found found) {
   const char letter = around.letter;
-  for (int direction = 1; direction <= directionCount; ++direction) {
+  for (int direction = 1; direction <= directionCount / 2; ++direction) {
+    const int back = opposite(direction);
     const auto& ahead = around.along[static_cast<std::size_t>(direction)];
-    const auto& behind =
-        around.along[static_cast<std::size_t>((direction + 3) % directionCount + 1)];
+    const auto& behind = around.along[static_cast<std::size_t>(back)];
     if (behind[1] != 0 && ahead[1] != 0 &&
-        found(letterRun(behind[1], letter, ahead[1]), anyRun, 1, direction))
+        found(RunQuery{letterRun(behind[1], letter, ahead[1]), anyRun, 1, direction, behind[2],
+                       ahead[2]}))
       return true;
     if (ahead[1] != 0 && ahead[2] != 0 &&
-        found(letterRun(letter, ahead[1], ahead[2]), firstRun, 0, direction))
+        found(RunQuery{letterRun(letter, ahead[1], ahead[2]), firstRun, 0, direction, 0, 0}))
       return true;
     if (behind[1] != 0 && behind[2] != 0 &&
-        found(letterRun(behind[2], behind[1], letter), lastRun, 2, direction))
+        found(RunQuery{letterRun(letter, behind[1], behind[2]), firstRun, 0, back, 0, 0}))
       return true;
   }
   return false;
 }
 
-// Whether a hidden word with the run in the role reads through column x, row y in the direction,
-// the run's letter `offset` on that cell, elsewhere than its own place.
-bool hiddenWordReadsElsewhere(std::uint32_t run, int role, int offset, int x, int y,
-                              int direction) {
+// Whether the text, whose run this is, reads through column x, row y with the query's run on
+// the cells the query read, elsewhere than at `own`.
+bool runReadsElsewhere(std::string_view text, const GridPlace& own, const WordRun& run,
+                       const RunQuery& query, int x, int y) {
+  if (run.run != query.run || (query.role == firstRun && !run.first)) return false;
+  // In the middle the letters beyond the run are on the grid too.
+  if (query.role == anyRun && ((run.before != 0 && run.before != query.before) ||
+                               (run.after != 0 && run.after != query.after)))
+    return false;
+  const int k = run.start + query.offset;
+  if (!run.reversed) return readsElsewhereAlong(text, own, x, y, k, query.direction);
+  return readsElsewhereAlong(text, own, x, y, static_cast<int>(text.size()) - 1 - k,
+                             opposite(query.direction));
+}
+
+// Whether a hidden word with the query's run reads through column x, row y elsewhere than its
+// own place.
+bool hiddenWordReadsElsewhere(const RunQuery& query, int x, int y) {
   const CopyIndex& index = copies();
-  if (!index.roles.filters[static_cast<std::size_t>(role)].mayHold(run)) return false;
-  for (int e = index.heads[static_cast<std::size_t>(bucketOf(run))]; e != 0;
+  if (!index.roles[static_cast<std::size_t>(query.role)].mayHold(query.run)) return false;
+  for (int e = index.heads[static_cast<std::size_t>(bucketOf(query.run))]; e != 0;
        e = index.entries[static_cast<std::size_t>(e)].next) {
     const CopyIndex::Entry& entry = index.entries[static_cast<std::size_t>(e)];
-    if (entry.run != run || !playsRole(entry.first, entry.last, role)) continue;
+    if (entry.run.run != query.run) continue;
     const HiddenWord& word = generatorState.PuzzleGrid.hiddenWords[entry.word];
-    if (readsElsewhereAlong(word.text.view(), placeOf(word), x, y, entry.start + offset, direction))
-      return true;
+    if (runReadsElsewhere(word.text.view(), placeOf(word), entry.run, query, x, y)) return true;
   }
   return false;
 }
 
 // The same for the word being placed, at `own`.
-bool wordReadsElsewhere(const WordCopies& word, const GridPlace& own, std::uint32_t run, int role,
-                        int offset, int x, int y, int direction) {
-  if (!word.roles[static_cast<std::size_t>(role)].mayHold(run)) return false;
+bool wordReadsElsewhere(const WordCopies& word, const GridPlace& own, const RunQuery& query, int x,
+                        int y) {
+  if (!word.roles[static_cast<std::size_t>(query.role)].mayHold(query.run)) return false;
   for (int i = 0; i < word.runCount; ++i) {
-    if (word.runs[static_cast<std::size_t>(i)] != run ||
-        !playsRole(i == 0, i + 1 == word.runCount, role))
-      continue;
-    if (readsElsewhereAlong(word.text, own, x, y, i + offset, direction)) return true;
+    if (runReadsElsewhere(word.text, own, word.runs[static_cast<std::size_t>(i)], query, x, y))
+      return true;
   }
   return false;
 }
@@ -337,9 +373,9 @@ bool copyThroughNewCell(int cell, const WordCopies& word, const GridPlace& own) 
   if (shortHiddenWordThrough(cell, around.letter) ||
       shortTextThrough(word.text, own, cell, around.letter))
     return true;
-  return anyRunThrough(around, [&](std::uint32_t run, int role, int offset, int direction) {
-    return hiddenWordReadsElsewhere(run, role, offset, around.x, around.y, direction) ||
-           wordReadsElsewhere(word, own, run, role, offset, around.x, around.y, direction);
+  return anyRunThrough(around, [&](const RunQuery& query) {
+    return hiddenWordReadsElsewhere(query, around.x, around.y) ||
+           wordReadsElsewhere(word, own, query, around.x, around.y);
   });
 }
 
@@ -384,19 +420,17 @@ bool copyThrough(int cell) {
   catchUpIndex();
   const Surroundings around = surroundingsOf(cell);
   return shortHiddenWordThrough(cell, around.letter) ||
-         anyRunThrough(around, [&](std::uint32_t run, int role, int offset, int direction) {
-           return hiddenWordReadsElsewhere(run, role, offset, around.x, around.y, direction);
+         anyRunThrough(around, [&](const RunQuery& query) {
+           return hiddenWordReadsElsewhere(query, around.x, around.y);
          });
 }
 
 void prepareWordCopies(WordCopies& word, std::string_view text, const PlacementSets& grid) {
   word = WordCopies{};
   word.text = text;
-  forEachRun(text, [&](std::uint32_t run, bool first, bool last) {
+  forEachRun(text, [&](const WordRun& run) {
     word.runs[static_cast<std::size_t>(word.runCount++)] = run;
-    word.roles[anyRun].add(run);
-    if (first) word.roles[firstRun].add(run);
-    if (last) word.roles[lastRun].add(run);
+    addToRoles(word.roles, run);
   });
   findReadings(word, grid);
   word.ready = true;

@@ -30,9 +30,9 @@ struct WordCopies {
   // try.
   std::array<GridPlace, 2> readings{};
   int readingCount = 0;
-  std::array<std::uint32_t, 17> runs{};
+  std::array<WordRun, 17 * 2> runs{};
   int runCount = 0;
-  std::array<RunFilter<8>, 3> roles;  // as in RunRoles
+  std::array<RunFilter<9>, 2> roles;  // as in RunRoles
 };
 
 // True when a hidden word can be read through the cell somewhere else than where it is hidden.
