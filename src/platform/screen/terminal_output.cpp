@@ -128,8 +128,27 @@ std::string TerminalOutput::draw(const ScreenImage& screen,
 }
 
 // The cells as they came (reading order), and the cells grouped by look, the groups in every order
-// where they are few, so that an attribute that only a reset turns off is turned off once.
+// where they are few, so that an attribute that only a reset turns off is turned off once; each
+// also backwards, which starts nearer a cursor left after the cells.
 std::vector<std::vector<CellPosition>> TerminalOutput::orders(
+    const ScreenImage& screen, const std::vector<CellPosition>& cells) const {
+  std::vector<std::vector<CellPosition>> all = forwardOrders(screen, cells);
+  if (!reversible(screen, cells)) return all;
+  const std::size_t forward = all.size();
+  for (std::size_t i = 0; i < forward; ++i) all.emplace_back(all[i].rbegin(), all[i].rend());
+  return all;
+}
+
+// A glyph wider than its cell covers the next one, and the corner of a terminal that scrolls is
+// written with the cell before it: those go only in reading order.
+bool TerminalOutput::reversible(const ScreenImage& screen,
+                                const std::vector<CellPosition>& cells) const {
+  return std::none_of(cells.begin(), cells.end(), [&](CellPosition cell) {
+    return glyphOf(screen, cell).width != 1 || (cell == corner && cornerScrolls_);
+  });
+}
+
+std::vector<std::vector<CellPosition>> TerminalOutput::forwardOrders(
     const ScreenImage& screen, const std::vector<CellPosition>& cells) const {
   std::vector<std::vector<CellPosition>> all{cells};
   std::vector<Look> looks;

@@ -97,6 +97,9 @@ class TerminalOutput {
   bool clearable(const Look& look) const;
   std::vector<std::vector<CellPosition>> orders(const ScreenImage& screen,
                                                 const std::vector<CellPosition>& cells) const;
+  std::vector<std::vector<CellPosition>> forwardOrders(
+      const ScreenImage& screen, const std::vector<CellPosition>& cells) const;
+  bool reversible(const ScreenImage& screen, const std::vector<CellPosition>& cells) const;
   std::string drawInOrder(const ScreenImage& screen, const std::vector<CellPosition>& cells);
   Look lookOf(const ScreenImage& screen, CellPosition cell) const;
   int blankRun(const ScreenImage& screen, const std::vector<CellPosition>& cells,

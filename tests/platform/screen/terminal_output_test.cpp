@@ -251,13 +251,21 @@ TEST_F(XtermOutputTest, EachMoveTakesTheCheapestWay) {
   }
 }
 
-// Blink goes off only with everything else: the plain cells come first, the blinking after them.
+// Blink goes off only with everything else: the plain cells come first, the blinking after them
+// (each group backwards, the cheaper here).
 TEST_F(XtermOutputTest, CellsOfOneLookAreDrawnTogether) {
   draw({{9, 5}});
   put(10, 5, "k", marked);
   put(12, 5, "m", marked);
-  EXPECT_EQ(draw({{10, 5}, {11, 5}, {12, 5}, {13, 5}}),
-            "\x1b[Cl\x1b[Cn\x1b[4D\x1b[5;37;40mk\x1b[Cm");
+  EXPECT_EQ(draw({{10, 5}, {11, 5}, {12, 5}, {13, 5}}), "\x1b[3Cn\b\b\bl\x1b[5;37;40mm\b\b\bk");
+}
+
+// Cells that end just before the cursor start from the one nearest it: two steps back, where the
+// first cell in reading order is a jump of eight.
+TEST_F(XtermOutputTest, CellsNearerTheCursorAtTheirEndAreDrawnBackwards) {
+  draw({{13, 5}});
+  for (const int column : {6, 8, 10, 12}) put(column, 5, "x", blank);
+  EXPECT_EQ(draw({{6, 5}, {8, 5}, {10, 5}, {12, 5}}), "\b\b\x1b[37;40mx\b\b\bx\b\b\bx\b\b\bx");
 }
 
 }  // namespace
