@@ -359,10 +359,18 @@ def test_greek_phone(browser, fixture, examples, work):
               "the grid's label is not English")
         check(set(map(tuple, languages(page, number, ".word-list li"))) == {("el", "el")},
               "the word list is not Greek")
+        status = page.section(number).find_element(By.CSS_SELECTOR, ".status")
         for index, word in enumerate(puzzle["words"]):
             touch_drag(page, puzzle, word)
             page.wait(lambda: page.found_shown(number, index, word),
                       f"{word['text']} found by touch")
+            # The message is English but for the word found, in Greek.
+            said = browser.execute_script(
+                """return [arguments[0].closest('[lang]').lang,
+                           [...arguments[0].querySelectorAll('[lang]')].map(
+                             (part) => part.lang + ' ' + part.textContent)]""", status)
+            if index < len(puzzle["words"]) - 1:
+                check(said == ["en", [f"el {word['text']}"]], f"the message's languages: {said}")
         base.check_end(page, puzzle)
         check(languages(page, number, ".solution p") == [["en", "en"], ["el", "el"]],
               "the solution's lines are not English, then Greek")

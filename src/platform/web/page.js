@@ -267,7 +267,7 @@ class PagePuzzle {
     if (this.allFound()) return;
     if (!this.first) {
       this.choose(cell);
-      this.say("First letter " + cell.textContent + " chosen.", false);
+      this.say(["First letter ", { subject: cell.textContent }, " chosen."], false);
     } else if (this.first === cell) {
       this.choose(null);
     } else {
@@ -289,7 +289,10 @@ class PagePuzzle {
     this.markFound(index);
     const count = this.found.filter(Boolean).length;
     this.say(
-      this.items[index].dataset.word + " found: " + count + " of " + this.found.length + ".",
+      [
+        { subject: this.items[index].dataset.word },
+        " found: " + count + " of " + this.found.length + ".",
+      ],
       false,
     );
     if (this.allFound()) this.finish("All words found.");
@@ -359,9 +362,18 @@ class PagePuzzle {
     this.say(ending, false);
   }
 
-  // A message stays until the next action.
-  say(text, isWrong) {
-    this.status.textContent = text;
+  // A message stays until the next action. It is the page's own English, but for its parts
+  // { subject: text }, a word or a letter of the subject, in the language of the word list.
+  say(parts, isWrong) {
+    const pieces = (Array.isArray(parts) ? parts : [parts]).map((part) => {
+      if (typeof part === "string") return part;
+      if (!this.wordList.lang) return part.subject;
+      const span = document.createElement("span");
+      span.lang = this.wordList.lang;
+      span.textContent = part.subject;
+      return span;
+    });
+    this.status.replaceChildren(...pieces);
     this.status.classList.toggle("wrong", isWrong);
   }
 }
