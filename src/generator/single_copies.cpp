@@ -10,10 +10,24 @@
 
 namespace {
 
+// What readLetter gives for each latin value below 128, all that a latin grid being made holds,
+// so that a cell is read without a branch.
+constexpr std::array<char, 128> latinLetters = [] {
+  std::array<char, 128> letters{};
+  for (int value = 0; value < 128; ++value)
+    letters[static_cast<std::size_t>(value)] =
+        readLetter(platform::latinAlphabet, static_cast<std::int16_t>(value));
+  return letters;
+}();
+
 // The letter a reader sees in the cell: filler letters in capitals, a message blank a blank; 0
 // for a free cell.
 char letterAt(int cell) {
-  return readLetter(generatorState.PuzzleGrid.alphabet, generatorState.PuzzleGrid.cells[cell]);
+  const std::int16_t value = generatorState.PuzzleGrid.cells[cell];
+  const platform::AlphabetId alphabet = generatorState.PuzzleGrid.alphabet;
+  if (hasLatinCells(alphabet) && static_cast<std::uint16_t>(value) < latinLetters.size())
+    return latinLetters[static_cast<std::size_t>(value)];
+  return readLetter(alphabet, value);
 }
 
 bool samePlace(const GridPlace& a, const GridPlace& b) {
