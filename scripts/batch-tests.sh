@@ -1587,15 +1587,15 @@ case_alphabet_russian_printouts() {
   check_printouts zoo "$russian_letters" ru
 }
 
-# A Greek subject: tonos and dialytika go, the final ς is Σ; its puzzles are Greek.
+# A Greek subject: tonos and dialytika go, the final ς is Σ, unnamed; its puzzles are Greek.
 case_alphabet_greek_printouts() {
   fresh "--import --alphabet el and its printouts"
   greek_animals >"$work/run/zoo.txt"
   run -- --import zoo --alphabet el --description "Ζώα" zoo.txt
   expect_status 0
   expect_in "$work/out" "ZOO: 30 words added, 30 in all"
-  expect_in "$work/err" 'line 1: "σκύλος" becomes ΣΚΥΛΟΣ (accents removed, ς made Σ)'
-  expect_in "$work/err" 'line 2: "μαϊμού" becomes ΜΑΙΜΟΥ (accents removed)'
+  # Tonos, dialytika and the final ς are how Greek writes a word in capitals: no line is named.
+  [ -s "$work/err" ] && fail "an ordinary Greek line was named: $(head -3 "$work/err")"
   run -- --list
   expect_in "$work/out" "11  ZOO          30  ΖΩΑ (el)"
   check_printouts zoo "$greek_letters" el

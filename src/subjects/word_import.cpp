@@ -67,7 +67,17 @@ bool trimBlanks(std::string& text) {
   return cut;
 }
 
+// Whether the letter folds as the alphabet's own table writes it in capitals (Greek ά and Ά as Α,
+// ς as Σ; Spanish é as E): that is how the language writes a word in a grid, no change to name.
+bool foldedAsTheTableWrites(char32_t c, const FoldedCharacter& folded,
+                            platform::AlphabetId alphabet) {
+  const std::optional<unsigned char> capital =
+      platform::takenOutCapitalByte(alphabet, platform::smallLetterOf(c));
+  return capital && folded.folded == std::string(1, static_cast<char>(*capital));
+}
+
 void noteLetter(const Decoded& d, const FoldedCharacter& folded, ImportedWord& result) {
+  if (foldedAsTheTableWrites(d.character, folded, result.alphabet)) return;
   if (folded.change == LetterChange::accentsRemoved) note(result.changes, "accents removed");
   if (folded.change == LetterChange::writtenOut)
     note(result.changes,

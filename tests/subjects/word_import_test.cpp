@@ -116,10 +116,19 @@ TEST(WordImport, ALineInAnotherAlphabetKeepsItsLettersOrFoldsIntoThem) {
       {"ru", "И\xCC\x86од", "ЙОД"},                         // И and a combining breve
       {"ru", "вода\xCC\x81", "ВОДА", {"accents removed"}},  // a stress mark
       {"ru", "сине-зелёный", "СИНЕЗЕЛЁНЫЙ", {"\"-\" removed"}},
-      {"el", "Αθήνα", "ΑΘΗΝΑ", {"accents removed"}},
-      {"el", "Ελλάς", "ΕΛΛΑΣ", {"accents removed", "ς made Σ"}},
-      {"el", "θάλασσα", "ΘΑΛΑΣΣΑ", {"accents removed"}},
-      {"el", "προϊόν", "ΠΡΟΙΟΝ", {"accents removed"}},
+      // Letters the alphabet's table writes as its capitals are not named, capitals with tonos
+      // too; other folds still are.
+      {"el", "Αθήνα", "ΑΘΗΝΑ"},
+      {"el", "Ελλάς", "ΕΛΛΑΣ"},
+      {"el", "προϊόν", "ΠΡΟΙΟΝ"},
+      {"el", "Άλογο", "ΑΛΟΓΟ"},
+      {"el", "α\xCC\x81λογο", "ΑΛΟΓΟ"},                     // α and a combining acute
+      {"el", "ἄνθρωπος", "ΑΝΘΡΩΠΟΣ", {"accents removed"}},  // a polytonic letter
+      {"el", "θάλασσα ", "ΘΑΛΑΣΣΑ", {"blanks trimmed"}},
+      {"es", "canción", "CANCION"},
+      {"es", "pingüino", "PINGUINO"},
+      {"es", "Ça va", "CA VA", {"accents removed"}},
+      {"sv", "café", "CAFE"},
       {"uk", "мʼяч", "МЯЧ", {"\"ʼ\" removed"}},  // the apostrophe the table takes out
       {"tr", "istanbul", "İSTANBUL"},
       {"tr", "ılık", "ILIK"},

@@ -53,6 +53,10 @@ std::u32string decomposedWithoutMarks(char32_t c) {
   return base;
 }
 
+char32_t smallLetterOf(char32_t c) {
+  return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+}
+
 std::u32string composed(std::u32string_view text) {
   std::u16string units;
   for (const char32_t c : text) {

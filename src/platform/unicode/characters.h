@@ -24,6 +24,9 @@ std::u32string decomposedWithoutMarks(char32_t c);
 // The text in Unicode's composed form: a letter and the combining marks after it as the one
 // character that holds them all where there is one (И and a breve as Й).
 std::u32string composed(std::u32string_view text);
+// The small letter of a capital (Ά: ά), by Unicode's simple case mapping; any other character as
+// it is.
+char32_t smallLetterOf(char32_t c);
 // The English name of the script c belongs to ("Cyrillic", "Latin").
 std::string scriptNameOf(char32_t c);
 
