@@ -1437,6 +1437,17 @@ case_import_alphabet_refused() {
     -- --import animals --alphabet de list.txt
 }
 
+# refused_in_cp437 CASE CODE LETTER: the words of list.txt, imported as the subject ZOO of the
+# alphabet CODE, are refused by a code page 437 printer, naming LETTER; nothing is printed.
+refused_in_cp437() {
+  run -- --import zoo --alphabet "$2" list.txt
+  expect_status 0
+  failure_case "$1" \
+    "the printout could not be delivered: MAZELOGRAF_PRINTER_CHARSET is cp437, and code page 437 lacks letters of this printout's alphabet, such as $3" \
+    MAZELOGRAF_PRINTER_CHARSET=cp437 -- --print zoo --size 8x5
+  [ -e "$work/printout.txt" ] && fail "something was printed"
+}
+
 # MAZELOGRAF_PRINTER_CHARSET=cp437: a printout goes out in code page 437 when that has every
 # letter of its alphabet (German umlauts); one of Cyrillic or Danish letters is a printer failure
 # that names a letter, and nothing is printed or taken; in UTF-8 it prints.
@@ -1452,12 +1463,7 @@ case_print_alphabet_charset() {
   fresh "--print of a Russian subject in code page 437"
   printf '%s\n' КОШКА СОБАКА КОРОВА ЛОШАДЬ МЕДВЕДЬ ВОЛК ЛИСА ЗАЯЦ ЁЖИК БЕЛКА МЫШЬ КОЗА ОВЦА \
     ТИГР ЛЕВ СЛОН ЖИРАФ >"$work/run/list.txt"
-  run -- --import zoo --alphabet ru list.txt
-  expect_status 0
-  failure_case "--print of a Russian subject in code page 437" \
-    "the printout could not be delivered: MAZELOGRAF_PRINTER_CHARSET is cp437, and code page 437 lacks letters of this printout's alphabet, such as А (U+0410)" \
-    MAZELOGRAF_PRINTER_CHARSET=cp437 -- --print zoo --size 8x5
-  [ -e "$work/printout.txt" ] && fail "something was printed"
+  refused_in_cp437 "--print of a Russian subject in code page 437" ru "А (U+0410)"
   run -- --print zoo --size 8x5
   expect_status 0
   expect_in "$work/printout.txt" "MAZELOGRAF nr 12"
@@ -1467,12 +1473,7 @@ case_print_alphabet_charset() {
   fresh "--print of a Danish subject in code page 437"
   printf '%s\n' HUS KAT HUND ÆBLE ÅL FISK BIL SKIB TOG BOG MUS HEST KANIN GRIS FÅR GED ÆSEL \
     ELEFANT GIRAF KAMEL ZEBRA >"$work/run/list.txt"
-  run -- --import dyr --alphabet da list.txt
-  expect_status 0
-  failure_case "--print of a Danish subject in code page 437" \
-    "MAZELOGRAF_PRINTER_CHARSET is cp437, and code page 437 lacks letters of this printout's alphabet, such as Ø (U+00D8)" \
-    MAZELOGRAF_PRINTER_CHARSET=cp437 -- --print dyr --size 8x5
-  [ -e "$work/printout.txt" ] && fail "something was printed"
+  refused_in_cp437 "--print of a Danish subject in code page 437" da "Ø (U+00D8)"
 }
 
 # Word lists in other alphabets, written as their languages write them (accents, final sigma).
