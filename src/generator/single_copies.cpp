@@ -284,8 +284,8 @@ bool wordReadsElsewhere(const WordCopies& word, const GridPlace& own, const RunQ
                         int y) {
   if (!word.roles[static_cast<std::size_t>(query.role)].mayHold(query.run)) return false;
   for (int i = 0; i < word.runCount; ++i) {
-    if (runReadsElsewhere(word.text, own, word.runs[static_cast<std::size_t>(i)], query, x, y))
-      return true;
+    const WordRun& run = word.runs[static_cast<std::size_t>(i)];
+    if (run.run == query.run && runReadsElsewhere(word.text, own, run, query, x, y)) return true;
   }
   return false;
 }
