@@ -283,8 +283,9 @@ bool hiddenWordReadsElsewhere(const RunQuery& query, int x, int y) {
 bool wordReadsElsewhere(const WordCopies& word, const GridPlace& own, const RunQuery& query, int x,
                         int y) {
   if (!word.roles[static_cast<std::size_t>(query.role)].mayHold(query.run)) return false;
-  for (int i = 0; i < word.runCount; ++i) {
-    const WordRun& run = word.runs[static_cast<std::size_t>(i)];
+  for (int i = word.runLists[RunFilter<WordCopies::runListBits>::slot(query.run)]; i != 0;
+       i = word.nextRuns[static_cast<std::size_t>(i - 1)]) {
+    const WordRun& run = word.runs[static_cast<std::size_t>(i - 1)];
     if (run.run == query.run && runReadsElsewhere(word.text, own, run, query, x, y)) return true;
   }
   return false;
@@ -443,7 +444,11 @@ void prepareWordCopies(WordCopies& word, std::string_view text, const PlacementS
   word = WordCopies{};
   word.text = text;
   forEachRun(text, [&](const WordRun& run) {
-    word.runs[static_cast<std::size_t>(word.runCount++)] = run;
+    const auto i = static_cast<std::size_t>(word.runCount++);
+    word.runs[i] = run;
+    std::int8_t& list = word.runLists[RunFilter<WordCopies::runListBits>::slot(run.run)];
+    word.nextRuns[i] = list;
+    list = static_cast<std::int8_t>(i + 1);
     addToRoles(word.roles, run);
   });
   findReadings(word, grid);

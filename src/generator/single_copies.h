@@ -33,6 +33,11 @@ struct WordCopies {
   std::array<WordRun, 17 * 2> runs{};
   int runCount = 0;
   std::array<RunFilter<9>, 2> roles;  // as in RunRoles
+  // The runs by their hash into 64 lists: 1 + the index of a list's first run and of each run's
+  // next one, 0 for none.
+  static constexpr int runListBits = 6;
+  std::array<std::int8_t, 1 << runListBits> runLists{};
+  std::array<std::int8_t, 17 * 2> nextRuns{};
 };
 
 // True when a hidden word can be read through the cell somewhere else than where it is hidden.
