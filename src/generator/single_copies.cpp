@@ -10,23 +10,26 @@
 
 namespace {
 
-// What readLetter gives for each latin value below 128, all that a latin grid being made holds,
-// so that a cell is read without a branch.
-constexpr std::array<char, 128> latinLetters = [] {
-  std::array<char, 128> letters{};
-  for (int value = 0; value < 128; ++value)
+// What readLetter gives for each value below 512, all that a grid being made holds, so that a
+// cell is read without a branch: a table for latin and one for every other alphabet, as
+// readLetter tells latin's cells from the rest only.
+constexpr std::array<char, 512> lettersFor(platform::AlphabetId alphabet) {
+  std::array<char, 512> letters{};
+  for (int value = 0; value < static_cast<int>(letters.size()); ++value)
     letters[static_cast<std::size_t>(value)] =
-        readLetter(platform::latinAlphabet, static_cast<std::int16_t>(value));
+        readLetter(alphabet, static_cast<std::int16_t>(value));
   return letters;
-}();
+}
+constexpr std::array<std::array<char, 512>, 2> cellLetters = {
+    lettersFor(platform::latinAlphabet), lettersFor(platform::latinAlphabet + 1)};
 
 // The letter a reader sees in the cell: filler letters in capitals, a message blank a blank; 0
 // for a free cell.
 char letterAt(int cell) {
   const std::int16_t value = generatorState.PuzzleGrid.cells[cell];
   const platform::AlphabetId alphabet = generatorState.PuzzleGrid.alphabet;
-  if (hasLatinCells(alphabet) && static_cast<std::uint16_t>(value) < latinLetters.size())
-    return latinLetters[static_cast<std::size_t>(value)];
+  if (static_cast<std::uint16_t>(value) < cellLetters[0].size())
+    return cellLetters[hasLatinCells(alphabet) ? 0 : 1][static_cast<std::size_t>(value)];
   return readLetter(alphabet, value);
 }
 

@@ -101,3 +101,17 @@ TEST(CellValues, OutsideLatinEachStateKeepsItsLetter) {
 }
 
 }  // namespace
+
+// The check of single copies reads a grid's cells through one table for latin and one for all
+// the other alphabets: what a reader sees in a cell must not tell those alphabets apart.
+TEST(CellValues, EveryAlphabetButLatinReadsACellAlike) {
+  const auto first = static_cast<platform::AlphabetId>(platform::latinAlphabet + 1);
+  for (int id = first + 1; id < platform::alphabetCount(); ++id) {
+    SCOPED_TRACE(platform::alphabetOf(static_cast<platform::AlphabetId>(id)).code);
+    for (int value = 0; value < 512; ++value) {
+      const auto cell = static_cast<std::int16_t>(value);
+      EXPECT_EQ(readLetter(static_cast<platform::AlphabetId>(id), cell), readLetter(first, cell))
+          << value;
+    }
+  }
+}
