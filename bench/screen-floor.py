@@ -394,12 +394,14 @@ class Floor:
                 out.append(((row, begin), self.t.length("el"), covered, background))
         return out
 
-    def erase_look(self, look, background):
-        """The look to erase in and what it costs to get there."""
+    def erase_looks(self, look, background):
+        """The looks to erase in, with what it costs to get there: the look on where it gives the
+        background, else any look of the cells with that background or that background alone."""
         if not self.t.bce or look[2] == background:
-            return look, 0
-        want = (frozenset(), look[1], background, False)
-        return want, self.sgr(look, want)
+            return [(look, 0)]
+        wanted = {self.look(cell) for cell in self.changed if self.look(cell)[2] == background}
+        wanted.add((frozenset(), look[1], background, look[3]))
+        return [(want, self.sgr(look, want)) for want in wanted]
 
     def exact(self, cursor, look):
         self.changed_set = set(self.changed)
@@ -422,13 +424,13 @@ class Floor:
                 after = (cell[0], cell[1] + 1)
                 self.push(queue, done, cost + step, mask | 1 << index[cell], after, self.look(cell))
                 for where, erase, covered, background in self.erases(cell, written):
-                    erase_in, price = self.erase_look(look, background)
-                    step = self.move(cursor, where) + price + erase
                     bits = mask
                     for c in covered:
                         if c in index:
                             bits |= 1 << index[c]
-                    self.push(queue, done, cost + step, bits, where, erase_in)
+                    for erase_in, price in self.erase_looks(look, background):
+                        step = self.move(cursor, where) + price + erase
+                        self.push(queue, done, cost + step, bits, where, erase_in)
         return None
 
     @staticmethod
