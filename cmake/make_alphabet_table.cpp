@@ -102,6 +102,7 @@ bool contains(const std::vector<UChar32>& list, UChar32 c) {
 struct Letters {
   std::vector<UChar32> capitals;
   std::vector<UChar32> smalls;
+  std::vector<UChar32> takenOutUppers;
   std::vector<UChar32> takenOutCapitals;
 };
 
@@ -121,6 +122,14 @@ UChar32 writtenAsCapital(UChar32 takenOut, const icu::Locale& locale,
   }
   if (U_FAILURE(status) || base.size() != 1 || !contains(capitals, base[0])) return none;
   return base[0];
+}
+
+// The capital form of a letter taken out (Ά of ά, É of é), which a keyboard types with Caps Lock:
+// U+FFFD when it has none of its own (ß, ΐ) or it is a letter of the alphabet (Σ of ς). Greek's
+// own upcasing drops the tonos, so the form is Unicode's, not the language's.
+UChar32 upperForm(UChar32 takenOut, const std::vector<UChar32>& capitals) {
+  const UChar32 upper = u_toupper(takenOut);
+  return upper == takenOut || contains(capitals, upper) ? 0xFFFD : upper;
 }
 
 Letters lettersOf(const Review& review) {
@@ -165,8 +174,10 @@ Letters lettersOf(const Review& review) {
     letters.smalls.push_back(smallCharacters[0]);
   }
   if (letters.capitals.size() > 64) fail(std::string(review.code) + ": more than 64 letters");
-  for (const UChar32 c : out)
+  for (const UChar32 c : out) {
+    letters.takenOutUppers.push_back(upperForm(c, letters.capitals));
     letters.takenOutCapitals.push_back(writtenAsCapital(c, locale, letters.capitals));
+  }
   return letters;
 }
 
@@ -209,15 +220,15 @@ int main(int argc, char** argv) {
   out << "// Made by make_alphabet_table from ICU's locale data (CLDR, under the Unicode "
          "licence).\n"
          "// Code, English name, capitals in the language's order, their small letters, the\n"
-         "// letters taken out of CLDR's set, the capital each is written as, and why, the\n"
-         "// letters added and why.\n";
+         "// letters taken out of CLDR's set, their capital forms, the capital each is written\n"
+         "// as, and why, the letters added and why.\n";
   for (const Review& review : reviews) {
     const Letters letters = lettersOf(review);
     out << "{" << quoted(review.code) << ", " << quoted(englishName(review.code)) << ", "
         << literal(letters.capitals) << ", " << literal(letters.smalls) << ", "
-        << literal(review.takenOut) << ", " << literal(letters.takenOutCapitals) << ", "
-        << quoted(review.whyTakenOut) << ", " << literal(review.added) << ", "
-        << quoted(review.whyAdded) << "},\n";
+        << literal(review.takenOut) << ", " << literal(letters.takenOutUppers) << ", "
+        << literal(letters.takenOutCapitals) << ", " << quoted(review.whyTakenOut) << ", "
+        << literal(review.added) << ", " << quoted(review.whyAdded) << "},\n";
   }
   if (!out.flush()) fail(std::string("cannot write ") + argv[1]);
   return 0;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A Greek subject, written by hand in the data directory (its description and words in UTF-8, its
 # alphabet beside the catalogue): words typed in Greek letters (UTF-8 keys, small letters with
-# tonos and the final sigma) join its list in capitals as Greek writes them; the picker, the word
-# list editor and the overview show its letters, the word file holds the new words, and so does
-# the list after a start again.
+# tonos, a capital with tonos as Caps Lock types it, and the final sigma) join its list in
+# capitals as Greek writes them; the picker, the word list editor and the overview show its
+# letters, the word file holds the new words, and so does the list after a start again.
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
 
@@ -50,17 +50,19 @@ wait_for "Number of words : 3"
 send_text $'ελάφι\rλαγός\r'
 wait_for "* ΛΑΓΟΣ"
 wait_for "ΕΛΑΦΙ"
-wait_for "Number of words : 5"
+send_text $'ΆΛΟΓΟ\r'
+wait_for "* ΑΛΟΓΟ"
+wait_for "Number of words : 6"
 send Enter
 wait_gone "ADD OR DELETE WORDS"
 
-printf 'ΑΛΕΠΟΥ\r\n0\r\nΑΡΚΟΥΔΑ\r\n0\r\nΕΛΑΦΙ\r\n0\r\nΛΑΓΟΣ\r\n0\r\nΛΥΚΟΣ\r\n0\r\n' \
+printf 'ΑΛΕΠΟΥ\r\n0\r\nΑΛΟΓΟ\r\n0\r\nΑΡΚΟΥΔΑ\r\n0\r\nΕΛΑΦΙ\r\n0\r\nΛΑΓΟΣ\r\n0\r\nΛΥΚΟΣ\r\n0\r\n' \
   >"$TT_DIR/expected.RBK"
 cmp -s "$drive/ZOA.RBK" "$TT_DIR/expected.RBK" || fail "ZOA.RBK: $(od -c "$drive/ZOA.RBK")"
 grep -q $'^ZOA\r$' "$drive/RUBNAMEN.ABC" || fail "the alphabet file lost ZOA"
 
 send 5
-wait_for "  5*ΖΩΑ ΤΟΥ ΔΑΣΟΥΣ"
+wait_for "  6*ΖΩΑ ΤΟΥ ΔΑΣΟΥΣ"
 send Escape
 wait_gone "Page : 1"
 quit_program
@@ -70,8 +72,8 @@ tt_reach_main_menu
 send 3
 wait_for "MAZELOGRAF Edit Menu"
 open_greek_subject
-for word in ΑΛΕΠΟΥ ΑΡΚΟΥΔΑ ΕΛΑΦΙ ΛΑΓΟΣ ΛΥΚΟΣ; do wait_for "$word"; done
-wait_for "Number of words : 5"
+for word in ΑΛΕΠΟΥ ΑΛΟΓΟ ΑΡΚΟΥΔΑ ΕΛΑΦΙ ΛΑΓΟΣ ΛΥΚΟΣ; do wait_for "$word"; done
+wait_for "Number of words : 6"
 send Enter
 wait_gone "ADD OR DELETE WORDS"
 quit_program

@@ -328,6 +328,11 @@ TEST(FieldStepTest, AFieldOfAnAlphabetTakesItsLettersAndBeepsAtOthers) {
       {"el", "AA", true, U'ώ', "ΚΩ", KeyEffect::typed},
       {"el", "$$", false, U'ώ', "Κ", KeyEffect::beeped},  // no capital asked for
       {"es", "AA", true, U'é', "KE", KeyEffect::typed},
+      {"el", "AA", true, U'Ά', "ΚΑ", KeyEffect::typed},  // Caps Lock with the tonos key
+      {"el", "AA", true, U'Ϋ', "ΚΥ", KeyEffect::typed},
+      {"es", "AA", true, U'É', "KE", KeyEffect::typed},
+      {"latin", "AA", true, U'Ά', "K", KeyEffect::dropped},
+      {"latin", "AA", true, U'É', "K", KeyEffect::beeped},
       {"de", "AA", true, U'ß', "K", KeyEffect::beeped},      // written as two letters
       {"latin", "AA", true, U'λ', "K", KeyEffect::dropped},  // code page 437 lacks them
       {"latin", "@@", false, U'Ж', "K", KeyEffect::dropped},

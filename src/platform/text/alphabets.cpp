@@ -11,9 +11,16 @@
 namespace platform {
 namespace {
 
-constexpr Alphabet latin{
-    "latin", "Latin", U"ABCDEFGHIJKLMNOPQRSTUVWXYZ", U"abcdefghijklmnopqrstuvwxyz", U"", U"", "",
-    U"",     ""};
+constexpr Alphabet latin{"latin",
+                         "Latin",
+                         U"ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                         U"abcdefghijklmnopqrstuvwxyz",
+                         U"",
+                         U"",
+                         U"",
+                         "",
+                         U"",
+                         ""};
 
 constexpr Alphabet generated[] = {
 #include "platform/text/alphabet_table.inc"
@@ -30,10 +37,11 @@ bool isLatin(AlphabetId id) { return id == latinAlphabet || id >= tableSize; }
 int alphabetCount() { return tableSize; }
 
 bool isLetterOfSomeAlphabet(char32_t c) {
+  if (c == noCharacter) return false;  // what a letter taken out without a capital form has
   for (int id = 0; id < alphabetCount(); ++id) {
     const Alphabet& alphabet = alphabetOf(static_cast<AlphabetId>(id));
     for (const std::u32string_view letters :
-         {alphabet.capitals, alphabet.smalls, alphabet.takenOut}) {
+         {alphabet.capitals, alphabet.smalls, alphabet.takenOut, alphabet.takenOutUppers}) {
       if (letters.find(c) != std::u32string_view::npos) return true;
     }
   }
@@ -79,7 +87,8 @@ unsigned char capitalOf(AlphabetId id, unsigned char byte) {
 
 std::optional<unsigned char> takenOutCapitalByte(AlphabetId id, char32_t c) {
   const Alphabet& alphabet = alphabetOf(id);
-  const auto at = alphabet.takenOut.find(c);
+  auto at = alphabet.takenOut.find(c);
+  if (at == std::u32string_view::npos && c != noCharacter) at = alphabet.takenOutUppers.find(c);
   if (at == std::u32string_view::npos) return std::nullopt;
   const auto capital = alphabet.capitals.find(alphabet.takenOutCapitals[at]);
   if (capital == std::u32string_view::npos) return std::nullopt;

@@ -25,6 +25,8 @@ struct Alphabet {
   std::u32string_view capitals;  // in the alphabet's order
   std::u32string_view smalls;    // the small letter of each capital
   std::u32string_view takenOut;  // small letters of CLDR's set left out
+  // The capital form of each letter taken out (Ά of ά), which Caps Lock types; U+FFFD for none.
+  std::u32string_view takenOutUppers;
   // The capital each letter taken out is written as (ς as Σ, ά as Α); U+FFFD for none (ß).
   std::u32string_view takenOutCapitals;
   std::string_view whyTakenOut;
@@ -33,7 +35,7 @@ struct Alphabet {
 };
 
 int alphabetCount();
-// A letter of an alphabet, or one of its language that the alphabet took out (Greek ς).
+// A letter of an alphabet, or one of its language that the alphabet took out (Greek ς, ά, Ά).
 bool isLetterOfSomeAlphabet(char32_t c);
 // Ids run from 0 (latin) to alphabetCount() - 1; any other id is taken as latin.
 const Alphabet& alphabetOf(AlphabetId id);
@@ -49,8 +51,9 @@ bool isCapitalByte(AlphabetId id, unsigned char byte);
 bool isSmallByte(AlphabetId id, unsigned char byte);
 // The capital of a small letter's byte; any other byte as it is.
 unsigned char capitalOf(AlphabetId id, unsigned char byte);
-// The byte of the capital that a letter the alphabet took out is written as in capitals (Greek ς
-// as Σ, ά as Α); none for any other character and for one written as several letters (ß).
+// The byte of the capital that a letter the alphabet took out, or its capital form, is written as
+// in capitals (Greek ς as Σ, ά and Ά as Α); none for any other character and for one written as
+// several letters (ß).
 std::optional<unsigned char> takenOutCapitalByte(AlphabetId id, char32_t c);
 
 // The character of a byte of the text code (for latin, code page 437's, control glyphs aside:

@@ -51,7 +51,10 @@ TEST(KeyDecoder, TypedCharactersOfThePcOrOfAnAlphabetArriveAsTheirCodePoints) {
       {U'€', std::nullopt},           // neither in code page 437 nor a letter
       {U'ά', KeyPress{U'ά', false}},  // Greek with tonos, which Greek capitals leave out
       {U'ς', KeyPress{U'ς', false}},  // the final sigma, written Σ
-      {U'ǆ', std::nullopt},           // a letter of no alphabet's language
+      {U'Ά', KeyPress{U'Ά', false}},  // its capital form, typed with Caps Lock
+      {U'Ϊ', KeyPress{U'Ϊ', false}},
+      {U'\uFFFD', std::nullopt},  // what stands for no capital form in the table
+      {U'ǆ', std::nullopt},       // a letter of no alphabet's language
       {U'漢', std::nullopt},
       {U'↑', std::nullopt},  // a picture character on a control code
   };

@@ -119,6 +119,16 @@ TEST(AlphabetsTest, ALetterTakenOutIsWrittenAsTheCapitalItsLanguageWrites) {
       {"es", U'é', U'E'},
       {"es", U'ü', U'U'},
       {"fi", U'š', U'S'},
+      // Their capital forms, which Caps Lock types, as the same capital.
+      {"el", U'Ά', U'Α'},
+      {"el", U'Ώ', U'Ω'},
+      {"el", U'Ϊ', U'Ι'},
+      {"es", U'Ú', U'U'},
+      {"nb", U'Ô', U'O'},
+      {"sv", U'É', U'E'},
+      {"fi", U'Ž', U'Z'},
+      {"el", U'\uFFFD', std::nullopt},  // what ΐ, without a capital form, is listed with
+      {"latin", U'É', std::nullopt},
       {"de", U'ß', std::nullopt},  // two letters, SS
       {"uk", U'ʼ', std::nullopt},  // a sign
       {"el", U'σ', std::nullopt},  // a letter of the alphabet itself
