@@ -332,8 +332,9 @@ bool addReadingsAt(WordCopies& word, int x, int y, int direction) {
 }
 
 // The places where the text reads in the direction: every start at once from the grid's letter
-// sets, then each start left read again. True once there are two.
-bool addReadingsAlong(WordCopies& word, const PlacementSets& grid, int direction) {
+// sets, into `starts`, then each start left read again. True once there are two.
+bool addReadingsAlong(WordCopies& word, const PlacementSets& grid, int direction,
+                      CellBits& starts) {
   const std::string_view text = word.text;
   const int step = cellStep(direction, generatorState.PuzzleGrid.columns);
   const int last = static_cast<int>(text.size()) - 1;
@@ -343,7 +344,6 @@ bool addReadingsAlong(WordCopies& word, const PlacementSets& grid, int direction
         grid.letterCells[static_cast<unsigned char>(text[static_cast<std::size_t>(k)])], k * step);
   };
   const CellBits& first = grid.letterCells[static_cast<unsigned char>(text[0])];
-  CellBits starts;
   if (!startWhereBothHold(starts.from(0), 0, grid.gridWords - 1, first, first, letter(1),
                           letter(2)))
     return false;
@@ -379,8 +379,10 @@ void findReadings(WordCopies& word, const PlacementSets& grid) {
   for (const char c : text) {
     if (!readsAsStored(generatorState.PuzzleGrid.alphabet, static_cast<unsigned char>(c))) return;
   }
+  // Each direction sets every word of the grid that it reads.
+  CellBits starts;
   for (int direction = 1; direction <= directionCount; ++direction) {
-    if (addReadingsAlong(word, grid, direction)) return;
+    if (addReadingsAlong(word, grid, direction, starts)) return;
   }
 }
 
