@@ -3,7 +3,8 @@
 # description field of the add-subject dialog opens the alphabet choice, which the dialog never
 # shows otherwise; the description and the words are typed in Cyrillic (UTF-8 keys), the word
 # file holds them in UTF-8 and the alphabet is named beside the catalogue. A letter and its
-# combining mark typed apart make the one letter.
+# combining mark typed apart make the one letter; in a latin subject they type as they always did,
+# the letter of code page 437 without the mark.
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
 
@@ -40,6 +41,11 @@ send_text $'cat\r'
 wait_for "Number of words : 4"
 send Enter
 wait_gone "ADD OR DELETE WORDS"
+start_new_subject "Towns" TOWNS
+send_text $'cafe\u0301\rri\u0304ga\rA\u0308rhus\r'
+wait_for "Number of words : 3"
+send Enter
+wait_gone "ADD OR DELETE WORDS"
 send 0
 wait_gone "MAZELOGRAF Edit Menu"
 tt_quit
@@ -47,6 +53,8 @@ tt_quit
 drive="$TT_DIR/drive-c"
 printf 'ЁЖ\r\n0\r\nЁЛКА\r\n0\r\nПОПУГАЙ\r\n0\r\nЧАЙ\r\n0\r\n' >"$TT_DIR/expected.RBK"
 cmp -s "$drive/ZOO.RBK" "$TT_DIR/expected.RBK" || fail "ZOO.RBK: $(od -c "$drive/ZOO.RBK")"
+printf 'ARHUS\r\n0\r\nCAFE\r\n0\r\nRIGA\r\n0\r\n' >"$TT_DIR/expected-latin.RBK"
+cmp -s "$drive/TOWNS.RBK" "$TT_DIR/expected-latin.RBK" || fail "TOWNS.RBK: $(od -c "$drive/TOWNS.RBK")"
 grep -q $'^ZOO\r$' "$drive/RUBNAMEN.ABC" && grep -q $'^ru\r$' "$drive/RUBNAMEN.ABC" ||
   fail "RUBNAMEN.ABC does not name ZOO as ru: $(cat "$drive/RUBNAMEN.ABC")"
 grep -q $'^ЗВЕРИ\r$' "$drive/RUBNAMEN.QZ" || fail "the catalogue lacks the description ЗВЕРИ"

@@ -40,6 +40,14 @@ bool noColourWanted() {
   return value && *value;
 }
 
+// Only a letter that code page 437 lacks (И, ι) takes the marks after it: a latin field has always
+// had the letter of code page 437 (e, A) and dropped the mark, so pasted "cafe" and an acute
+// accent still type CAFE there. A Greek letter of code page 437 (α) goes in as the capital its
+// accented forms are written as anyway.
+bool composesWithMarks(char32_t letter) {
+  return unicodeKindOf(letter) == UnicodeKind::letter && unicodeToCp437(letter) < 0;
+}
+
 }  // namespace
 
 CursesBackend::~CursesBackend() { closeTerminalSession(); }
@@ -148,7 +156,7 @@ std::optional<KeyPress> CursesBackend::readKey(int timeoutMs) {
       continue;
     }
     if (kind != ERR) {
-      if (kind == OK && unicodeKindOf(static_cast<char32_t>(input)) == UnicodeKind::letter)
+      if (kind == OK && composesWithMarks(static_cast<char32_t>(input)))
         input = static_cast<wint_t>(withMarksThatFollow(static_cast<char32_t>(input)));
       const std::optional<KeyPress> key = decodeInput(kind, input);
       if (key == KeyPress{escapeCode, false} && droppedUnknownSequence()) continue;
