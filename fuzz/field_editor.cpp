@@ -51,12 +51,14 @@ void checkText(const ControlString& mask, const EditText& text, bool upcase, Alp
   }
 }
 
-// Past "z" only letters of the alphabet's language type.
+// Past "z" only letters of the alphabet's language type, small or capital (U+FFFD stands for a
+// taken-out letter's missing capital).
 bool mayType(KeyCode key, AlphabetId alphabet) {
   const platform::Alphabet& letters = platform::alphabetOf(alphabet);
   return key <= 'z' || letters.capitals.find(key) != std::u32string_view::npos ||
          letters.smalls.find(key) != std::u32string_view::npos ||
-         letters.takenOut.find(key) != std::u32string_view::npos;
+         letters.takenOut.find(key) != std::u32string_view::npos ||
+         (key != U'\uFFFD' && letters.takenOutUppers.find(key) != std::u32string_view::npos);
 }
 
 // The text after the step against the text before, by the effect the step named.

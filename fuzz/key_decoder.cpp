@@ -13,7 +13,7 @@ namespace {
 
 namespace scan = platform::scan;
 
-// A letter of an alphabet, or of its language where the alphabet took it out.
+// A letter of an alphabet, or of its language where the alphabet took it out (small or capital).
 bool isAlphabetLetter(char32_t c) {
   for (int id = 0; id < platform::alphabetCount(); ++id) {
     const auto alphabet = static_cast<platform::AlphabetId>(id);
@@ -22,7 +22,10 @@ bool isAlphabetLetter(char32_t c) {
         (platform::isCapitalByte(alphabet, *byte) || platform::isSmallByte(alphabet, *byte))) {
       return true;
     }
-    if (platform::alphabetOf(alphabet).takenOut.find(c) != std::u32string_view::npos) return true;
+    const platform::Alphabet& letters = platform::alphabetOf(alphabet);
+    if (letters.takenOut.find(c) != std::u32string_view::npos) return true;
+    // The capital form of a letter taken out; U+FFFD marks one that has none.
+    if (c != U'\uFFFD' && letters.takenOutUppers.find(c) != std::u32string_view::npos) return true;
   }
   return false;
 }
