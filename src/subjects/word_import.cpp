@@ -1,7 +1,6 @@
 #include "subjects/word_import.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "platform/text/letters.h"
@@ -37,12 +36,6 @@ std::optional<std::vector<Decoded>> decodeUtf8(std::string_view text,
     at += next->bytes.size();
   }
   return decoded;
-}
-
-std::string codeOf(char32_t c) {
-  char code[16];
-  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-  return code;
 }
 
 bool mayBeShown(char32_t c) {
@@ -212,7 +205,8 @@ std::string dropReason(const ImportedWord& word) {
     case LineDrop::blank:
       break;
     case LineDrop::control:
-      return "it holds the control character " + codeOf(firstCharacterOf(word.culprit));
+      return "it holds the control character " +
+             platform::codePointName(firstCharacterOf(word.culprit));
     case LineDrop::doesNotFold:
       return unfoldableReason(word.culprit, word.alphabet);
     case LineDrop::tooFewLetters:
@@ -233,7 +227,8 @@ std::string shownText(std::string_view text) {
   std::string shown;
   for (std::size_t i = 0; i < characters.size() && i < longestShownText; ++i) {
     const Decoded& d = characters[i];
-    shown += mayBeShown(d.character) ? std::string(d.bytes) : "<" + codeOf(d.character) + ">";
+    shown += mayBeShown(d.character) ? std::string(d.bytes)
+                                     : "<" + platform::codePointName(d.character) + ">";
   }
   if (characters.size() > longestShownText) shown += "...";
   return shown;

@@ -68,14 +68,10 @@ bool appendToFile(const std::string& path, std::string_view bytes, std::string& 
 
 // `lacking` names what holds the character: "this printout" or "this printout's alphabet".
 std::string lackedCharacterFailure(char32_t c, std::string_view lacking) {
-  static constexpr char digits[] = "0123456789ABCDEF";
-  std::string code;
-  for (char32_t rest = c; rest != 0 || code.size() < 4; rest >>= 4)
-    code.insert(0, 1, digits[rest & 15]);
   std::string character;
   appendUtf8(character, c);
   return "MAZELOGRAF_PRINTER_CHARSET is cp437, and code page 437 lacks letters of " +
-         std::string(lacking) + ", such as " + character + " (U+" + code +
+         std::string(lacking) + ", such as " + character + " (" + codePointName(c) +
          "); unset it to print in UTF-8";
 }
 

@@ -1,5 +1,7 @@
 #include "platform/text/utf8.h"
 
+#include <cstdio>
+
 namespace platform {
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -25,6 +27,12 @@ std::string utf8Of(std::u32string_view text) {
   out.reserve(text.size());
   for (const char32_t c : text) appendUtf8(out, c);
   return out;
+}
+
+std::string codePointName(char32_t c) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+  return name;
 }
 
 std::size_t utf8SequenceLength(unsigned char lead) {

@@ -9,6 +9,8 @@ namespace platform {
 
 void appendUtf8(std::string& out, char32_t c);
 std::string utf8Of(std::u32string_view text);
+// How Unicode names a code point: "U+041F", at least four hex digits.
+std::string codePointName(char32_t c);
 // The characters of the text; none when it is not well-formed UTF-8.
 std::optional<std::u32string> decodeUtf8(std::string_view text);
 

@@ -41,3 +41,15 @@ TEST(Utf8Test, OnlyWellFormedSequencesAreDecoded) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(CodePointNameTest, HasAtLeastFourHexDigits) {
+  EXPECT_EQ(codePointName(U'\x7'), "U+0007");
+  EXPECT_EQ(codePointName(U'П'), "U+041F");
+  EXPECT_EQ(codePointName(U'\U0001F600'), "U+1F600");
+}
+
+}  // namespace
+}  // namespace platform
